@@ -1,0 +1,29 @@
+# One interface target that carries the language level, the warnings and the Qt defines
+# for every target of the project.
+add_library(morvek_common INTERFACE)
+target_compile_features(morvek_common INTERFACE cxx_std_20)
+target_compile_options(morvek_common INTERFACE -Wall -Wextra)
+target_compile_definitions(morvek_common INTERFACE
+  QT_NO_KEYWORDS
+  QT_USE_QSTRINGBUILDER
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# morvek_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# One test executable per area, registered with CTest. Window tests run offscreen and
+# sound runs on SDL's dummy driver; each test process gets its own HOME, so its data root
+# (the documents folder) is a temporary folder of its own.
+function(morvek_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE morvek_common GTest::gtest GTest::gtest_main ${T_LIBS})
+  add_test(NAME ${T_NAME}
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-test $<TARGET_FILE:${T_NAME}>)
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;MORVEK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MORVEK_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 600)
+  if(T_LABELS)
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
