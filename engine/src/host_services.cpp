@@ -1,19 +1,15 @@
 // Host services: message boxes and the message pump, set by the program at start-up.
 #include "host_services.h"
 
-#include <atomic>
 #include <cstdio>
 
+#include "state.h"
 #include "xarocore.h"
 
 namespace xaro {
-namespace {
-std::atomic<XaroMessageBoxFn> g_hostMessageBox{nullptr};
-std::atomic<XaroMessagePumpFn> g_hostMessagePump{nullptr};
-}  // namespace
 
 void ShowMessageBox(const std::string& text, const std::string& caption, int32_t style) {
-  if (auto box = g_hostMessageBox.load()) {
+  if (auto box = g.hostMessageBox.load()) {
     box(text.c_str(), caption.c_str(), style);
     return;
   }
@@ -21,15 +17,15 @@ void ShowMessageBox(const std::string& text, const std::string& caption, int32_t
 }
 
 void PumpHostMessages() {
-  if (auto pump = g_hostMessagePump.load()) pump();
+  if (auto pump = g.hostMessagePump.load()) pump();
 }
 
 }  // namespace xaro
 
 extern "C" {
 
-XARO_API void SetHostMessageBox(XaroMessageBoxFn box) { xaro::g_hostMessageBox.store(box); }
+XARO_API void SetHostMessageBox(XaroMessageBoxFn box) { xaro::g.hostMessageBox.store(box); }
 
-XARO_API void SetHostMessagePump(XaroMessagePumpFn pump) { xaro::g_hostMessagePump.store(pump); }
+XARO_API void SetHostMessagePump(XaroMessagePumpFn pump) { xaro::g.hostMessagePump.store(pump); }
 
 }  // extern "C"

@@ -1,0 +1,29 @@
+// The one instance of the engine's state, and its reset for tests.
+#include "state.h"
+
+#include <new>
+
+namespace xaro {
+
+EngineState::EngineState()
+    : matchWordTable(static_cast<size_t>(kMatchWordRows) * kMatchWordColumns),
+      logicWordTable1(static_cast<size_t>(kLogicWordRows) * kLogicWordColumns),
+      logicWordTable2(static_cast<size_t>(kLogicWordRows) * kLogicWordColumns),
+      candidateStatements(kCandidateCapacity),
+      candidateScores(kCandidateCapacity),
+      candidateOrder(kCandidateCapacity),
+      recentReplies(kRecentReplyCapacity),
+      recentReplies2(kRecentReplyCapacity),
+      niallWordTable(kNiallWordCapacity),
+      niallSuccessorTable(kNiallSuccessorCapacity),
+      dt3WordTable(kDt3WordCapacity) {}
+
+EngineState g;
+
+void ResetEngineState() {
+  // The state is rebuilt in place so that every reference to `g` stays valid.
+  g.~EngineState();
+  new (&g) EngineState();
+}
+
+}  // namespace xaro

@@ -1,0 +1,125 @@
+// Text helpers of the engine. The case tables follow the Windows-1252 code page, which is the
+// byte form every engine text is in; they are fixed tables, not the machine's locale.
+#include "text_helpers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace xaro {
+namespace {
+
+struct CaseTables {
+  std::array<unsigned char, 256> lower{};
+  std::array<unsigned char, 256> upper{};
+  CaseTables() {
+    for (int i = 0; i < 256; ++i) lower[i] = upper[i] = static_cast<unsigned char>(i);
+    auto pair = [this](int capital, int small) {
+      lower[capital] = static_cast<unsigned char>(small);
+      upper[small] = static_cast<unsigned char>(capital);
+    };
+    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
+    for (int c = 0xC0; c <= 0xDE; ++c) {
+      if (c != 0xD7) pair(c, c + 32);  // 0xD7 and 0xF7 are the multiply and divide signs
+    }
+    pair(0x8A, 0x9A);  // S with caron
+    pair(0x8C, 0x9C);  // OE ligature
+    pair(0x8E, 0x9E);  // Z with caron
+    pair(0x9F, 0xFF);  // Y with diaeresis
+  }
+};
+
+const CaseTables& Tables() {
+  static const CaseTables tables;
+  return tables;
+}
+
+bool IsTrimmed(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Replaces in `text` every occurrence of `sought` found in `searched`, a text of the same
+// length in which every byte stands for the text's byte at the same place.
+std::string ReplaceFound(std::string_view text, std::string_view searched, std::string_view sought,
+                         std::string_view to) {
+  if (sought.empty()) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  size_t position = 0;
+  while (true) {
+    const size_t found = searched.find(sought, position);
+    if (found == std::string_view::npos) break;
+    result.append(text, position, found - position);
+    result.append(to);
+    position = found + sought.size();
+  }
+  result.append(text, position);
+  return result;
+}
+
+}  // namespace
+
+int InStrRev(std::string_view text, std::string_view sought, long limit) {
+  long searched = static_cast<long>(text.size());
+  if (limit >= 0 && limit < searched) searched = limit;
+  const long soughtLength = static_cast<long>(sought.size());
+  if (searched < soughtLength) return 0;
+  for (long start = searched - soughtLength; start >= 0; --start) {
+    if (text.compare(static_cast<size_t>(start), sought.size(), sought) == 0) {
+      return static_cast<int>(start + 1);
+    }
+  }
+  return 0;
+}
+
+std::string TextBetween(std::string_view source, std::string_view start, std::string_view end) {
+  size_t pieceStart = 0;
+  if (!start.empty()) {
+    const size_t found = source.find(start);
+    pieceStart = (found == std::string_view::npos ? 0 : found) + start.size();
+    pieceStart = std::min(pieceStart, source.size());
+  }
+  size_t pieceEnd = source.size();
+  if (!end.empty()) {
+    const size_t found = source.find(end, pieceStart);
+    if (found != std::string_view::npos) pieceEnd = found;
+  }
+  if (pieceEnd <= pieceStart) return std::string();
+  return TrimText(source.substr(pieceStart, pieceEnd - pieceStart));
+}
+
+std::string TrimText(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsTrimmed(text[first])) ++first;
+  while (last > first && IsTrimmed(text[last - 1])) --last;
+  return std::string(text.substr(first, last - first));
+}
+
+char LowerChar(char c) {
+  return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]);
+}
+
+char UpperChar(char c) {
+  return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]);
+}
+
+std::string LowerCopy(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = LowerChar(c);
+  return result;
+}
+
+std::string UpperCopy(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = UpperChar(c);
+  return result;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  return ReplaceFound(text, text, from, to);
+}
+
+std::string ReplaceNoCase(std::string_view text, std::string_view from, std::string_view to) {
+  return ReplaceFound(text, LowerCopy(text), LowerCopy(from), to);
+}
+
+}  // namespace xaro

@@ -1,0 +1,32 @@
+// The four tokenisers that cut a sentence into a word list. They share one cutting rule and
+// differ only in which finished tokens they keep.
+//
+// A word list's capacity is its size, fixed by the caller (at least 2). Tokens go from entry 0
+// on, then an empty entry, the end marker, by which readers find the end. At most capacity - 1
+// tokens are stored; when that many are, the end marker replaces the last of them, so a full
+// list keeps capacity - 2 tokens. Entries behind the end marker keep what they held.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xaro {
+
+using WordList = std::vector<std::string>;
+
+// Keeps every token but the empty one and "!"; every "." becomes ". " (a sentence-ending "."
+// is stored as ". ").
+void SplitWords(std::string_view text, WordList& list);
+
+// Removes every "." and drops the empty token, "!" and any token found anywhere (as a plain
+// substring) in trivial-word list 1 followed directly by list 2 of the engine state.
+void SplitWordsB(std::string_view text, WordList& list);
+
+// Keeps every token but the empty one and "!", dots as they are.
+void SplitWordsKeepDots(std::string_view text, WordList& list);
+
+// Removes every "." and drops the empty token, "!" and "?".
+void SplitWordsNoQuestion(std::string_view text, WordList& list);
+
+}  // namespace xaro
