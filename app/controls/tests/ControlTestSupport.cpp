@@ -1,0 +1,17 @@
+// Helpers shared by the control tests.
+#include "ControlTestSupport.h"
+
+ScriptedErrorReport::ScriptedErrorReport(controls::ErrorChoice choice) : answer(choice) {
+  previous_ = controls::setErrorHandler([this](const controls::ControlError& error) {
+    reported.push_back(error);
+    return answer;
+  });
+}
+
+ScriptedErrorReport::~ScriptedErrorReport() { controls::setErrorHandler(previous_); }
+
+QString saveRendering(const QImage& image, const QString& name) {
+  QString path = QStringLiteral("/tmp/morvek-controls-") + name + QStringLiteral(".png");
+  image.save(path);
+  return path;
+}
