@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "xarocore.h"
@@ -185,6 +186,10 @@ struct EngineState {
   std::string imageSearchUrl;             // address of the results page
   std::string imageSearchId;              // address of the picked picture
   std::atomic<Flag> imageSearchDone{0};   // 1 once the worker has finished
+  int32_t imageSearchRuns = 0;            // workers started so far; GetFotoliaImage's result
+  std::jthread imageSearchWorker;         // the last worker started; declared after the fields
+                                          //   it writes, so that unloading the library stops
+                                          //   and joins it before they go
 
   // ---- Host services. --------------------------------------------------------------------
   std::atomic<XaroMessageBoxFn> hostMessageBox{nullptr};   // shows the engine's message boxes
