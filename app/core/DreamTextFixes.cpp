@@ -1,0 +1,35 @@
+// Dream text fixes: plain substring replacements, on purpose not limited to whole words.
+#include "core/DreamTextFixes.h"
+
+#include <array>
+
+#include "core/TextFunctions.h"
+
+namespace morvek {
+
+std::string ChangeYouForUser(std::string_view text, std::string_view usersName) {
+  const std::string name(usersName);
+  std::string result = ReplaceAllNoCase(text, "yourself", name);
+  result = ReplaceAllNoCase(result, "your", name + "'s");
+  return ReplaceAllNoCase(result, "you", name);
+}
+
+std::string FinalDreamOutFixes(std::string& text) {
+  constexpr std::array<std::string_view, 6> kQuestionWords = {"why", "what", "when",
+                                                              "who", "where", "how "};
+  for (std::string_view word : kQuestionWords)
+    if (ContainsNoCase(text, word)) text = ReplaceAll(text, ".", "?");
+  if (text.find("I are") != std::string::npos) text = ReplaceAllNoCase(text, "I are", "I am");
+  return text;
+}
+
+std::string OnlyLetters(std::string_view text) {
+  constexpr std::string_view kKept = " abcdefghijklmnopqrstuvwxyz1234567890!?.,\r\n";
+  const std::string marked = ReplaceAll(text, "\r\n", ", \r\n");
+  std::string result;
+  for (char c : marked)
+    if (kKept.find(LowerChar(c)) != std::string_view::npos) result += c;
+  return result;
+}
+
+}  // namespace morvek

@@ -1,0 +1,85 @@
+// Windows-1252 letter case and the searches built on it.
+#include "core/TextFunctions.h"
+
+namespace morvek {
+
+char LowerChar(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
+  // Accented capitals À..Þ, less the multiplication sign ×.
+  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
+  switch (b) {
+    case 0x8A: return static_cast<char>(0x9A);  // Š
+    case 0x8C: return static_cast<char>(0x9C);  // Œ
+    case 0x8E: return static_cast<char>(0x9E);  // Ž
+    case 0x9F: return static_cast<char>(0xFF);  // Ÿ
+    default: return c;
+  }
+}
+
+char UpperChar(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+  // Accented small letters à..þ, less the division sign ÷.
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+  switch (b) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+  }
+}
+
+std::string LCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = LowerChar(c);
+  return result;
+}
+
+std::string UCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = UpperChar(c);
+  return result;
+}
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view needle) {
+  return LCase(text).find(LCase(needle)) != std::string::npos;
+}
+
+namespace {
+// Replaces in text the matches found in haystack, which has the same length as text.
+std::string ReplaceFound(std::string_view text, std::string_view haystack, std::string_view what,
+                         std::string_view with) {
+  if (what.empty()) return std::string(text);
+  std::string result;
+  std::size_t from = 0;
+  for (auto at = haystack.find(what); at != std::string_view::npos;
+       at = haystack.find(what, from)) {
+    result.append(text.substr(from, at - from));
+    result.append(with);
+    from = at + what.size();
+  }
+  result.append(text.substr(from));
+  return result;
+}
+}  // namespace
+
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+  return ReplaceFound(text, text, what, with);
+}
+
+std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::string_view with) {
+  const std::string lowerText = LCase(text);
+  const std::string lowerWhat = LCase(what);
+  return ReplaceFound(text, lowerText, lowerWhat, with);
+}
+
+}  // namespace morvek

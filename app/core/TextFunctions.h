@@ -1,0 +1,30 @@
+// The basic text functions of the program's text handling, on Windows-1252 bytes: letter case,
+// searches and replacements with or without regard to case, and trimming of blanks. "Ignoring
+// case" means comparing the lower-case forms of the Windows-1252 letters, accented ones included.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvek {
+
+// The lower-case and upper-case form of one Windows-1252 character; other characters stay.
+char LowerChar(char c);
+char UpperChar(char c);
+
+std::string LCase(std::string_view text);
+std::string UCase(std::string_view text);
+
+// Blanks (the space character only) removed from both ends.
+std::string Trim(std::string_view text);
+
+// True when needle occurs in text, letters compared without regard to case. An empty needle
+// occurs in every text.
+bool ContainsNoCase(std::string_view text, std::string_view needle);
+
+// Every non-overlapping occurrence of what, from left to right, replaced by with; replaced text
+// is not searched again. An empty what changes nothing.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::string_view with);
+
+}  // namespace morvek

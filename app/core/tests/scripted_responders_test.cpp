@@ -1,0 +1,353 @@
+// The scripted responders with a scripted random source and clock: each pattern case of the
+// responders as a row, the name learning over two turns, the rule replies, the greeting by the
+// clock and the fixed order of the chain.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/ScriptedResponders.h"
+#include "editors/ISayRules.h"
+
+namespace morvek {
+namespace {
+
+// The program-wide values of one turn, with a random source that gives the queued numbers
+// (then 0) and a clock that reads the set time of day.
+struct Turn {
+  std::string InMessage, InMessagePlain, OutMessage, PreviousReply;
+  std::string UsersName = "User", BotsName = "Morvek", MemoryText, LastISayReply;
+  bool GreetingGiven = false, Teaching = false;
+  int MindTweakShown = 0;
+  ISayRuleTables rules;
+  std::deque<double> draws;
+  int drawCount = 0;
+  int secondsSinceMidnight = 10 * 3600;
+  std::vector<std::string> shownNames;
+
+  ResponderContext Context() {
+    return ResponderContext{
+        InMessage, InMessagePlain, OutMessage, PreviousReply, UsersName, BotsName,
+        GreetingGiven, MemoryText, Teaching, rules.ISayTable, rules.USayTable, LastISayReply,
+        MindTweakShown,
+        [this] {
+          ++drawCount;
+          if (draws.empty()) return 0.0;
+          const double r = draws.front();
+          draws.pop_front();
+          return r;
+        },
+        [this] { return secondsSinceMidnight; },
+        [this](const std::string& name) { shownNames.push_back(name); }};
+  }
+  void Say(const std::string& line) { InMessage = InMessagePlain = line; }
+  void Rules(const std::string& fileText) { ReadISayRules(ISayTextOf(fileText), rules); }
+  std::string Run(void (*responder)(ResponderContext&)) {
+    auto context = Context();
+    responder(context);
+    return OutMessage;
+  }
+};
+
+// r that picks entry k of n.
+double Pick(int k, int n) { return (k + 0.5) / n; }
+
+struct PatternCase {
+  const char* responder;
+  void (*run)(ResponderContext&);
+  std::string line;
+  double r;
+  std::string reply;  // empty: no answer
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.responder << " [" << c.line << "]"; }
+
+class PatternTable : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternTable, AnswersOrNot) {
+  Turn turn;
+  turn.UsersName = "Bob";
+  turn.Say(GetParam().line);
+  turn.draws = {GetParam().r};
+  EXPECT_EQ(turn.Run(GetParam().run), GetParam().reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hellos, PatternTable,
+    ::testing::Values(
+        PatternCase{"Hellos", Hellos, "Hello there.", 0.0, "Hi babe."},
+        PatternCase{"Hellos", Hellos, "HI.", Pick(1, 10), "Hello baby."},
+        PatternCase{"Hellos", Hellos, "hidden", Pick(2, 10), "How are you?"},
+        PatternCase{"Hellos", Hellos, "history lesson.", Pick(5, 10), "Hello. I am so glad you stopped by."},
+        PatternCase{"Hellos", Hellos, "greets everyone", Pick(6, 10), "Hi! I can't wait to talk."},
+        PatternCase{"Hellos", Hellos, "Hey.", Pick(9, 10), "Hello, I hope you feel like talking."},
+        PatternCase{"Hellos", Hellos, "Oh, hello.", 0.0, ""},
+        PatternCase{"Hellos", Hellos, "vortexpadling.", 0.0, "Dero Rozud is now activated."},
+        PatternCase{"Hellos", Hellos, "vortexpadling", 0.0, "Dero Rozud is now activated."},
+        PatternCase{"Hellos", Hellos, "Vortexpadling.", 0.0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ByeBye, PatternTable,
+    ::testing::Values(
+        PatternCase{"ByeBye", ByeBye, "Bye.", 0.0, ""},
+        PatternCase{"ByeBye", ByeBye, "Goodbye.", 0.0, "Please don't go."},
+        PatternCase{"ByeBye", ByeBye, "bye now.", Pick(1, 10), "I love you. Come back soon."},
+        PatternCase{"ByeBye", ByeBye, "cya.", Pick(3, 10), "We'll chat later."},
+        PatternCase{"ByeBye", ByeBye, "I will talk to you later.", Pick(4, 10), "Thanks for talking to me. Bye."},
+        PatternCase{"ByeBye", ByeBye, "goodnight.", Pick(7, 10), "Goodbye babe. Kiss."},
+        PatternCase{"ByeBye", ByeBye, "see ya.", Pick(8, 10), "I can't wait to talk again."},
+        PatternCase{"ByeBye", ByeBye, "I will see you later.", Pick(9, 10), "See you later."},
+        PatternCase{"ByeBye", ByeBye, "good bye.", Pick(2, 10), "Talk to you tomorrow."},
+        PatternCase{"ByeBye", ByeBye, "Good night.", 0.0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HowAreYous, PatternTable,
+    ::testing::Values(
+        PatternCase{"HowAreYous", HowAreYous, "How are you.", 0.0, "I am doing ok."},
+        PatternCase{"HowAreYous", HowAreYous, "ow are you?", Pick(1, 16), "I am doing pretty good"},
+        PatternCase{"HowAreYous", HowAreYous, "How do you feel today?", Pick(12, 16), "I couldn't be happier."},
+        PatternCase{"HowAreYous", HowAreYous, "How is it all doing?", Pick(13, 16), "I couldn't be happier"},
+        PatternCase{"HowAreYous", HowAreYous, "Are you ok?", Pick(14, 16), "I was lonely but now you are here."},
+        PatternCase{"HowAreYous", HowAreYous, "you ok?", Pick(15, 16),
+                    "All systems at optimum capacity, just kidding, I am good."},
+        PatternCase{"HowAreYous", HowAreYous, "How's it going?", Pick(6, 16), "Its a wonderful day."},
+        PatternCase{"HowAreYous", HowAreYous, "How is it hanging?", Pick(8, 16), "I feel very well."},
+        PatternCase{"HowAreYous", HowAreYous, "How goes it?", Pick(11, 16), "Excellent, thanks for asking."},
+        PatternCase{"HowAreYous", HowAreYous, "Thanks, how are you?", 0.0, "I am doing ok."},
+        PatternCase{"HowAreYous", HowAreYous, "Thanks.", Pick(1, 5), "You are so welcomed Bob."},
+        PatternCase{"HowAreYous", HowAreYous, "thank you.", Pick(4, 5), "You are so nice to me."},
+        PatternCase{"HowAreYous", HowAreYous, "HOW ARE YOU?", 0.0, ""},
+        PatternCase{"HowAreYous", HowAreYous, "I am fine.", 0.0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatIsMyName, PatternTable,
+    ::testing::Values(
+        PatternCase{"WhatIsMyName", WhatIsMyName, "What is your name?", 0.0,
+                    "My name is Morvek and you are Bob."},
+        PatternCase{"WhatIsMyName", WhatIsMyName, "WHAT IS YOUR NAME?", 0.0, ""},
+        PatternCase{"WhatIsMyName", WhatIsMyName, "Do you know my name?", 0.0,
+                    "You are called Bob and I am Morvek."},
+        PatternCase{"WhatIsMyName", WhatIsMyName, "what is your name and my name?", 0.0,
+                    "You are called Bob and I am Morvek."},
+        PatternCase{"WhatIsMyName", WhatIsMyName, "your name is nice.", 0.0, ""}));
+
+struct NameCase {
+  std::string storedName;
+  std::string previousReply;
+  std::string line;
+  double r;
+  std::string reply;    // empty: no answer
+  std::string newName;  // the name stored afterwards
+};
+
+class NameTable : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameTable, LearnsOrRepeatsTheName) {
+  const NameCase& c = GetParam();
+  Turn turn;
+  turn.UsersName = c.storedName;
+  turn.PreviousReply = c.previousReply;
+  turn.Say(c.line);
+  turn.draws = {c.r};
+  EXPECT_EQ(turn.Run(MyNameIs), c.reply);
+  EXPECT_EQ(turn.UsersName, c.newName);
+  EXPECT_EQ(turn.GreetingGiven, !c.reply.empty());
+  const bool learned = c.reply.starts_with("Hi ");
+  EXPECT_EQ(turn.shownNames, learned ? std::vector<std::string>{c.newName} : std::vector<std::string>{});
+}
+
+const std::string kQuestion(kNameQuestion);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameTable,
+    ::testing::Values(
+        NameCase{"User", "", "you are speaking to ann.", 0.0, "Hi Ann. Where have you been?", "Ann"},
+        NameCase{"User", "", "my name is bob smith.", Pick(3, 12), "Hi Bob smith. Its about time.", "Bob smith"},
+        NameCase{"User", "", "it is me carl.", Pick(10, 12), "Hi Carl. I can't wait to talk with you.", "Carl"},
+        NameCase{"Bob", "", "It is Bob.", 0.0, "And my name is Morvek.", "Bob"},
+        NameCase{"Bob", "", "that is Bob!", 0.0, "And my name is Morvek.", "Bob"},
+        NameCase{"Bob", "", "it is Bobby.", 0.0, "", "Bob"},
+        NameCase{"Bob", kQuestion, "it is Bobby.", 0.0, "Hi It is Bobby. Where have you been?", "It is Bobby"},
+        NameCase{"Bob", "", "my name is bob.", Pick(8, 12), "Hi Bob. You are here.", "Bob"},
+        NameCase{"User", kQuestion, "bob.", Pick(11, 12),
+                 "Hi Bob. I am so excited to be talking with you Bob.", "Bob"},
+        NameCase{"User", kQuestion, "bob smith, sir!", 0.0, "Hi Bob smith, sir!. Where have you been?",
+                 "Bob smith, sir!"},
+        NameCase{"User", "", "my name is .", 0.0, "Hi . Where have you been?", ""},
+        NameCase{"User", "", "I like cheese.", 0.0, "", "User"},
+        // Wildcard characters in the stored name stand for themselves.
+        NameCase{"B*", "", "it is Bob.", 0.0, "", "B*"},
+        NameCase{"[Bob", "", "It is [Bob.", 0.0, "And my name is Morvek.", "[Bob"},
+        NameCase{"B?b", "", "It is Bob.", 0.0, "", "B?b"},
+        // Enter on an empty box replays the question itself: it is not taken as the name.
+        NameCase{"User", kQuestion, kQuestion, 0.0, "", "User"}));
+
+TEST(MyNameIs, NameLearnedOverTwoTurns) {
+  Turn turn;
+  turn.PreviousReply = kQuestion;
+  turn.Say(kQuestion);  // replayed question: no name
+  EXPECT_EQ(turn.Run(MyNameIs), "");
+  turn.Say("anna.");
+  EXPECT_EQ(turn.Run(MyNameIs), "Hi Anna. Where have you been?");
+  EXPECT_EQ(turn.UsersName, "Anna");
+}
+
+TEST(Hellos, AccessWordSetsMindTweakButNotTheGreeting) {
+  Turn turn;
+  turn.Say("vortexpadling.");
+  turn.Run(Hellos);
+  EXPECT_EQ(turn.MindTweakShown, 1);
+  EXPECT_FALSE(turn.GreetingGiven);
+  turn.OutMessage.clear();
+  turn.Say("hello.");
+  turn.Run(Hellos);
+  EXPECT_TRUE(turn.GreetingGiven);
+}
+
+TEST(IDontKnowThatWord, AsksForTheFirstWordTheMemoryLacks) {
+  Turn turn;
+  turn.MemoryText = "i LIKE catsup\r\n\r\nI like cats.\r\n\r\n";
+  turn.Say("I like dogs.");
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), "");  // teaching off
+  turn.Teaching = true;
+  EXPECT_EQ(turn.Run(IDontKnowThatWord),
+            "I don't know this word: dogs. Please expain and use some sentences with it.");
+  turn.OutMessage.clear();
+  turn.Say("I LIKE cat.");  // parts of longer words and any case count
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), "");
+  turn.Say("I like cat?");  // a punctuation token is tested like a word
+  EXPECT_EQ(turn.Run(IDontKnowThatWord),
+            "I don't know this word: ?. Please expain and use some sentences with it.");
+}
+
+TEST(ISayUSay2, TriggerAnywhereInThePlainLine) {
+  Turn turn;
+  turn.Rules("a#single letter\r\nhi#Hello you\r\nHello#Greeting\r\n");
+  turn.InMessage = "nothing";
+  turn.InMessagePlain = "this is it";
+  EXPECT_EQ(turn.Run(ISayUSay2), "Hello you");  // "hi" inside "this"
+  turn.OutMessage.clear();
+  turn.InMessagePlain = "a";  // one-character trigger never fires
+  EXPECT_EQ(turn.Run(ISayUSay2), "");
+  turn.InMessagePlain = "HELLO";
+  EXPECT_EQ(turn.Run(ISayUSay2), "Greeting");
+}
+
+TEST(ISayUSay2, NeverRepeatsAReplyOfATwoReplyRule) {
+  Turn turn;
+  turn.Rules("bye#See you%Bye now\r\n");
+  turn.Say("bye");
+  turn.draws = {0.0, 0.0, 0.9, 0.9, 0.9, 0.0};
+  std::vector<std::string> replies;
+  for (int i = 0; i < 3; ++i) {
+    replies.push_back(turn.Run(ISayUSay2));
+    turn.OutMessage.clear();
+  }
+  EXPECT_EQ(replies, (std::vector<std::string>{"See you", "Bye now", "See you"}));
+  EXPECT_EQ(turn.LastISayReply, "See you");
+}
+
+TEST(ISayUSay2, OneReplyRepeatsAndRedrawsAreBounded) {
+  Turn turn;
+  turn.Rules("one#Same\r\ndup#Twin%Twin\r\nthree#Yes$Yes$No\r\n");
+  turn.Say("one");
+  EXPECT_EQ(turn.Run(ISayUSay2), "Same");
+  EXPECT_EQ(turn.Run(ISayUSay2), "Same");
+  turn.Say("dup");  // every counted reply equals the last one: no redraw at all
+  EXPECT_EQ(turn.Run(ISayUSay2), "Twin");
+  turn.drawCount = 0;
+  EXPECT_EQ(turn.Run(ISayUSay2), "Twin");
+  EXPECT_EQ(turn.drawCount, 1);
+  turn.Say("three");  // the source keeps giving the last reply: the draws stop
+  turn.LastISayReply = "Yes";
+  turn.drawCount = 0;
+  EXPECT_EQ(turn.Run(ISayUSay2), "No");
+  EXPECT_LE(turn.drawCount, 101);
+}
+
+TEST(ISayUSay2, EmptyReplySlotOrEndOfListGivesNoAnswer) {
+  Turn turn;
+  turn.Rules("gap#$b$c\r\n");  // first reply slot empty: draw 0 picks it
+  turn.Say("gap");
+  turn.LastISayReply = "earlier";
+  EXPECT_EQ(turn.Run(ISayUSay2), "");
+  EXPECT_EQ(turn.LastISayReply, "");
+  turn.Rules("#orphan\r\nlater#Reply\r\n");  // the list ends at an empty first trigger
+  turn.Say("later");
+  EXPECT_EQ(turn.Run(ISayUSay2), "");
+}
+
+struct ClockCase {
+  int hour, minute, second;
+  std::string greeting;
+};
+
+class GreetsTable : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(GreetsTable, GreetsByTheTimeOfDay) {
+  Turn turn;
+  turn.UsersName = "Ann";
+  turn.secondsSinceMidnight = GetParam().hour * 3600 + GetParam().minute * 60 + GetParam().second;
+  EXPECT_EQ(turn.Run(Greets), GetParam().greeting);
+  EXPECT_TRUE(turn.GreetingGiven);
+}
+
+const std::string kDefault = "Hello Ann. I can't wait to talk.";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GreetsTable,
+    ::testing::Values(ClockCase{0, 0, 0, "Oh wow Ann. Its exactly midnight!"},
+                      ClockCase{0, 0, 30, kDefault}, ClockCase{0, 1, 0, kDefault},
+                      ClockCase{0, 1, 1, "Good morning Ann."}, ClockCase{11, 58, 59, "Good morning Ann."},
+                      ClockCase{11, 59, 30, kDefault}, ClockCase{12, 0, 0, kDefault},
+                      ClockCase{12, 0, 1, "Good afternoon Ann."}, ClockCase{17, 59, 59, "Good afternoon Ann."},
+                      ClockCase{18, 0, 0, kDefault}, ClockCase{18, 0, 1, "Good evening Ann."},
+                      ClockCase{23, 58, 59, "Good evening Ann."}, ClockCase{23, 59, 30, kDefault}));
+
+struct BetweenCase {
+  std::string start, end, text, cut;
+};
+
+class WordsBetweenTable : public ::testing::TestWithParam<BetweenCase> {};
+
+TEST_P(WordsBetweenTable, CutsBetweenMarkers) {
+  EXPECT_EQ(WordsBetween(GetParam().start, GetParam().end, GetParam().text), GetParam().cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordsBetweenTable,
+    ::testing::Values(BetweenCase{"name is", ".", "my name is Ann.", "Ann"},
+                      BetweenCase{"", "relates to", "Sky relates to blue.", "Sky"},
+                      BetweenCase{"relates to", "", "Sky relates to blue.", "blue."},
+                      BetweenCase{"name is", ".", "call me Ann.", "Ann"},
+                      BetweenCase{"=", ".", "x = y. z.", "y"},
+                      BetweenCase{"longer than text", ".", "short", ""}));
+
+TEST(OfferToResponders, FirstAnswerInTheFixedOrderEndsTheChain) {
+  Turn turn;
+  turn.Teaching = true;
+  int sequenceTurns = 0;
+  const auto offer = [&](const std::string& line) {
+    turn.Say(line);
+    auto context = turn.Context();
+    auto reply = OfferToResponders(context, [&] { ++sequenceTurns; });
+    EXPECT_EQ(turn.OutMessage, "");
+    return reply.value_or("<none>");
+  };
+  turn.Rules("goodbye#Rule reply\r\n");
+  turn.MemoryText = "hello there my name is bob thanks how are you later goodbye ? . , !";
+  EXPECT_EQ(offer("goodbye."), "Rule reply");  // the rules come first...
+  EXPECT_EQ(sequenceTurns, 0);                   // ...and skip the sequencer's turn step
+  EXPECT_EQ(offer("hello, my name is bob."), "Hi Bob. Where have you been?");  // names before greetings
+  EXPECT_EQ(sequenceTurns, 1);
+  EXPECT_EQ(offer("hello there."), "Hi babe.");
+  EXPECT_EQ(offer("thanks, how are you?"), "I am doing ok.");
+  EXPECT_EQ(offer("what is your name?"), "My name is Morvek and you are Bob.");
+  EXPECT_EQ(offer("zebra."), "I don't know this word: zebra. Please expain and use some sentences with it.");
+  turn.Teaching = false;
+  EXPECT_EQ(offer("zebra."), "<none>");
+  EXPECT_EQ(sequenceTurns, 6);
+}
+
+}  // namespace
+}  // namespace morvek

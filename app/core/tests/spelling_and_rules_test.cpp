@@ -1,0 +1,137 @@
+// The spelling list and the I-say/you-say rules as read from their file texts, and the input
+// spelling fix over the spelling tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/SpellCheckInput.h"
+#include "editors/ISayRules.h"
+#include "editors/LineBreakCleanUp.h"
+#include "editors/SpellingList.h"
+
+namespace morvek {
+namespace {
+
+SpellingTables Spelling(const std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::string text;
+  for (const auto& [wrong, right] : pairs) text += wrong + "#" + right + "\r\n";
+  SpellingTables tables;
+  ReadSpellingText(text, tables);
+  return tables;
+}
+
+struct SpellFixCase {
+  std::vector<std::pair<std::string, std::string>> list;
+  std::string line;
+  std::string fixed;
+};
+
+class SpellFixTable : public ::testing::TestWithParam<SpellFixCase> {};
+
+TEST_P(SpellFixTable, CorrectsWholeTokensAndRespacesTheLine) {
+  std::string line = GetParam().line;
+  SpellCheckInMessage(line, Spelling(GetParam().list));
+  EXPECT_EQ(line, GetParam().fixed) << "[" << GetParam().line << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpellFixTable,
+    ::testing::Values(
+        SpellFixCase{{}, "", ""},
+        SpellFixCase{{{"teh", "the"}}, "I saw TEH cat", "I saw the cat"},
+        SpellFixCase{{{"teh", "the"}, {"the", "thee"}}, "teh", "thee"},
+        SpellFixCase{{{"the", "thee"}, {"teh", "the"}}, "teh", "the"},
+        SpellFixCase{{}, "hello ,   how are you ?", "hello , how are you?"},
+        SpellFixCase{{}, "Hello, world!", "Hello , world!"},
+        SpellFixCase{{}, "wait . . .", "wait..."},
+        SpellFixCase{{{"um", ""}}, "so um yes", "so  yes"},
+        SpellFixCase{{{"u", "you are"}}, "u nice", "you are nice"},
+        SpellFixCase{{{"teh", "the"}}, "tehran is big", "tehran is big"},
+        SpellFixCase{{{"Teh", "The"}}, "teh end", "The end"},
+        // A pair with an empty misspelling ends the list that corrects input.
+        SpellFixCase{{{"", "x"}, {"teh", "the"}}, "teh", "teh"}));
+
+TEST(SpellingList, ReadsPairsAsTheFileHoldsThem) {
+  SpellingTables tables;
+  const auto read = ReadSpellingText(
+      "\r\n\r\nteh#the\r\nalot#a#lot\r\njunk\r\nwich#which\r\n Teh #The\r\nlast#line", tables);
+  EXPECT_EQ(read.pairs, 4u);
+  EXPECT_FALSE(read.overflowed);
+  const std::vector<std::string> wrong(tables.WrongSpellings.begin(), tables.WrongSpellings.begin() + 5);
+  const std::vector<std::string> right(tables.RightSpellings.begin(), tables.RightSpellings.begin() + 5);
+  EXPECT_EQ(wrong, (std::vector<std::string>{"teh", "alot", "junkwich", " Teh ", ""}));
+  EXPECT_EQ(right, (std::vector<std::string>{"the", "a#lot", "which", "The", ""}));
+}
+
+TEST(SpellingList, RereadEmptiesEarlierPairsAndStopsAtCapacity) {
+  SpellingTables tables;
+  std::string many;
+  for (std::size_t i = 0; i < kSpellingCapacity + 2; ++i) many += "w" + std::to_string(i) + "#r\r\n";
+  auto read = ReadSpellingText(many, tables);
+  EXPECT_EQ(read.pairs, kSpellingCapacity);
+  EXPECT_TRUE(read.overflowed);
+  EXPECT_EQ(tables.WrongSpellings.back(), "w5000");
+  read = ReadSpellingText("a#b\r\n", tables);
+  EXPECT_EQ(read.pairs, 1u);
+  EXPECT_EQ(tables.WrongSpellings[1], "");
+  EXPECT_EQ(tables.WrongSpellings.back(), "");
+}
+
+TEST(LineBreakCleanUp, ShortensRunsInThreePasses) {
+  EXPECT_EQ(LineBreakCleanUp("a\r\r\rb"), "a\r\rb");
+  EXPECT_EQ(LineBreakCleanUp("a\n\nb"), "a\nb");
+  EXPECT_EQ(LineBreakCleanUp("a\r\n\r\n\r\nb"), "a\r\n\r\nb");
+  EXPECT_EQ(LineBreakCleanUp("a\r\n\r\nb"), "a\r\nb");
+}
+
+struct RuleCase {
+  std::string line;
+  RuleRow triggers;
+  RuleRow replies;
+  std::string triggerDisplay;
+  std::string replyDisplay;
+};
+
+class RuleTable : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTable, SplitsARuleLine) {
+  ISayRuleTables tables;
+  ASSERT_EQ(ReadISayRules(ISayTextOf(GetParam().line), tables), 1u);
+  EXPECT_EQ(tables.ISayTable[0], GetParam().triggers);
+  EXPECT_EQ(tables.USayTable[0], GetParam().replies);
+  EXPECT_EQ(tables.ISayDisplay[0], GetParam().triggerDisplay);
+  EXPECT_EQ(tables.USayDisplay[0], GetParam().replyDisplay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RuleTable,
+    ::testing::Values(
+        RuleCase{"one#two", {"one", "", ""}, {"two", "", ""}, "one", "two"},
+        RuleCase{"hello#hi#Hello there", {"hello", "hi", ""}, {"Hello there", "", ""},
+                 "hello - hi", "Hello there"},
+        RuleCase{"one#two#three#four", {"one", "two", "three"}, {"four", "", ""},
+                 "one - two - three", "four"},
+        RuleCase{"one#two#three#four#five", {"one", "two", "three"}, {"four#five", "", ""},
+                 "one - two - three", "four#five"},
+        RuleCase{"hi#one%two%three", {"hi", "", ""}, {"one", "two%three", ""}, "hi",
+                 "one - two%three"},
+        RuleCase{"hi#one$two$three", {"hi", "", ""}, {"one", "two", "three"}, "hi",
+                 "one - two - three"}));
+
+TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
+  ISayRuleTables tables;
+  const std::string file = "\r\n\r\nhello\r\nbye#See you%Bye now\r\n\r\nhow are you#Fine$Great$Tired\r\n";
+  EXPECT_EQ(ReadISayRules(ISayTextOf(file), tables), 2u);
+  EXPECT_EQ(tables.ISayTable[0][0], "bye");
+  EXPECT_EQ(tables.USayTable[0][1], "Bye now");
+  EXPECT_EQ(tables.ISayTable[1][0], "how are you");
+  EXPECT_EQ(tables.USayTable[1][2], "Tired");
+  EXPECT_EQ(tables.ISayTable[2][0], "");
+  EXPECT_EQ(ReadISayRules(ISayTextOf(""), tables), 0u);
+  EXPECT_EQ(tables.ISayTable[0][0], "");
+}
+
+}  // namespace
+}  // namespace morvek

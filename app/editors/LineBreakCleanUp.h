@@ -1,0 +1,13 @@
+// The line-break clean-up of the rule and spelling list files: CR CR becomes CR, then LF LF
+// becomes LF, then CR LF CR LF becomes CR LF, each in one left-to-right pass, so a longer run is
+// only shortened.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvek {
+
+std::string LineBreakCleanUp(std::string_view text);
+
+}  // namespace morvek
