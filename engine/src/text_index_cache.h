@@ -30,4 +30,36 @@ class RelatedWordsIndex {
   std::unordered_map<std::string_view, std::vector<uint32_t>> keys_;
 };
 
+// The word-pair lines of a pair text (word-weight map, word-relations library): a line is
+// CR LF, the first word, "-", the second word, a blank and a count, and is found by its key
+// CR LF + first word + "-". The first line of a text has no CR LF before it and is never found.
+class WordPairIndex {
+ public:
+  // One found line: where its second word stands in the text, and its count.
+  struct Line {
+    uint32_t second = 0;        // 0-based start of the second word in the indexed text
+    uint32_t secondLength = 0;
+    int16_t count = 0;
+    bool unreadable = false;    // no blank follows the second word anywhere in the text
+  };
+
+  // Makes the index describe `text`; returns the indexed copy, equal to `text`.
+  const std::string& Update(std::string_view text);
+
+  // The lines whose key is CR LF + `word` + "-", in text order, at most `limit` of them.
+  std::vector<Line> Lines(std::string_view word, size_t limit) const;
+
+  std::string_view Second(const Line& line) const {
+    return std::string_view(text_).substr(line.second, line.secondLength);
+  }
+
+ private:
+  void Rebuild();
+  Line ReadLine(size_t afterKey) const;
+
+  bool built_ = false;
+  std::string text_;
+  std::unordered_map<std::string_view, std::vector<Line>> words_;
+};
+
 }  // namespace xaro
