@@ -5,8 +5,6 @@
 
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 std::string ChangeYouForUser(std::string_view text, std::string_view usersName) {
   const std::string name(usersName);
   std::string result = ReplaceAllNoCase(text, "yourself", name);
@@ -31,5 +29,3 @@ std::string OnlyLetters(std::string_view text) {
     if (kKept.find(LowerChar(c)) != std::string_view::npos) result += c;
   return result;
 }
-
-}  // namespace morvek

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace morvek {
-
 // "yourself", then "your", then "you" (plain substrings, any case) replaced by the user's name,
 // "your" by the name and "'s".
 std::string ChangeYouForUser(std::string_view text, std::string_view usersName);
@@ -20,5 +18,3 @@ std::string FinalDreamOutFixes(std::string& text);
 // ", " put before every CR LF, then every character removed whose lower-case form is not a
 // blank, a letter a-z, a digit, "!", "?", "." or ",", or CR or LF.
 std::string OnlyLetters(std::string_view text);
-
-}  // namespace morvek

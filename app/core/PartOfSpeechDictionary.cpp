@@ -5,8 +5,6 @@
 
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 namespace {
 constexpr char kSeparator = static_cast<char>(0xD7);
 constexpr std::string_view kLineEnd = "\r\n";
@@ -63,5 +61,3 @@ const PartOfSpeechDictionary& ProgramDictionary(const std::string& dictionaryTex
   if (index.Text() != dictionaryText) index = PartOfSpeechDictionary(dictionaryText);
   return index;
 }
-
-}  // namespace morvek

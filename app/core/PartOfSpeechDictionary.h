@@ -12,8 +12,6 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace morvek {
-
 class PartOfSpeechDictionary {
  public:
   PartOfSpeechDictionary() = default;
@@ -40,5 +38,3 @@ class PartOfSpeechDictionary {
 // The index of the program's dictionary text DictionaryText, built once for each text loaded
 // and rebuilt only when that text changes.
 const PartOfSpeechDictionary& ProgramDictionary(const std::string& dictionaryText);
-
-}  // namespace morvek

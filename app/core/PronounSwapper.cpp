@@ -12,8 +12,6 @@
 #include "core/TextFunctions.h"
 #include "core/WildcardPattern.h"
 
-namespace morvek {
-
 namespace {
 
 constexpr std::array<std::string_view, 4> kNextWordsForI = {"just", "hope", "would", "can"};
@@ -108,5 +106,3 @@ void ChangeYourForMyEtc(std::string& text, const PartOfSpeechDictionary& diction
 void WierdStuff(std::string& text) {
   if (ContainsNoCase(text, "love I just ")) text = ReplaceAllNoCase(text, "love I just ", "love me just ");
 }
-
-}  // namespace morvek

@@ -8,12 +8,8 @@
 
 #include "core/PartOfSpeechDictionary.h"
 
-namespace morvek {
-
 // Rewrites text in place; an empty text stays empty.
 void ChangeYourForMyEtc(std::string& text, const PartOfSpeechDictionary& dictionary);
 
 // Repairs the one known artefact of the swap: "love I just " (any case) becomes "love me just ".
 void WierdStuff(std::string& text);
-
-}  // namespace morvek

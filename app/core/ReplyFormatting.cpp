@@ -4,8 +4,6 @@
 
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 void Capitalise(std::string& text) {
   if (!text.empty()) text[0] = UpperChar(text[0]);
 }
@@ -75,5 +73,3 @@ void RemoveUnwantedSpaces(std::string& text) {
   text = CloseBlankGaps(Trim(text));
   CloseQuoteGaps(text);
 }
-
-}  // namespace morvek

@@ -5,8 +5,6 @@
 
 #include <string>
 
-namespace morvek {
-
 // Upper-cases the first character and closes the text with AddPeriod.
 void FormatOutMessage(std::string& text);
 
@@ -21,5 +19,3 @@ void Capitalise(std::string& text);
 // drops the blank just inside a pair of quote marks (double quotes, or apostrophes that do not
 // stand between two lower-case letters or digits).
 void RemoveUnwantedSpaces(std::string& text);
-
-}  // namespace morvek

@@ -13,8 +13,6 @@
 #include "core/TextFunctions.h"
 #include "core/WildcardPattern.h"
 
-namespace morvek {
-
 namespace {
 
 // A redraw that keeps hitting the last reply gives up after this many draws.
@@ -268,5 +266,3 @@ std::string WordsBetween(std::string_view startMarker, std::string_view endMarke
   if (start >= end) return {};
   return Trim(text.substr(start, end - start));
 }
-
-}  // namespace morvek

@@ -16,8 +16,6 @@
 #include <string_view>
 #include <vector>
 
-namespace morvek {
-
 // The opening line's name question; while it is the previous reply, the next line names the user.
 inline constexpr std::string_view kNameQuestion =
     "This is our first time talking. I am so excited. What is your name?";
@@ -66,5 +64,3 @@ void Greets(ResponderContext& turn);
 // not occur still skips as many characters as it has.
 std::string WordsBetween(std::string_view startMarker, std::string_view endMarker,
                          std::string_view text);
-
-}  // namespace morvek

@@ -3,8 +3,6 @@
 // follows it inside a word; blanks separate tokens; everything else joins the token it is in.
 #include "core/SentenceSplitting.h"
 
-namespace morvek {
-
 void GetWord(std::size_t& count, std::string& word, WordArray& words) {
   if (words.empty() || count + 2 >= words.size() || word.empty()) return;
   words[count] = word;
@@ -40,5 +38,3 @@ void BreakUpSentence(std::string_view sentence, WordArray& words) {
   GetWord(count, token, words);
   words[count].clear();
 }
-
-}  // namespace morvek

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace morvek {
-
 // A word array: slots 0 to its upper bound. The splitter fills it from slot 0 and writes the
 // empty text behind the last token; every reader stops at the first empty slot.
 using WordArray = std::vector<std::string>;
@@ -24,5 +22,3 @@ void BreakUpSentence(std::string_view sentence, WordArray& words);
 // Stores a finished token in slot count and empties it, unless the token is empty or the array
 // has no room left before its last slot.
 void GetWord(std::size_t& count, std::string& word, WordArray& words);
-
-}  // namespace morvek

@@ -5,8 +5,6 @@
 #include "core/SentenceSplitting.h"
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 void SpellCheckInMessage(std::string& inMessage, const SpellingTables& spelling) {
   WordArray words = MakeWordArray(400);
   BreakUpSentence(inMessage, words);
@@ -28,5 +26,3 @@ void SpellCheckInMessage(std::string& inMessage, const SpellingTables& spelling)
   output = ReplaceAll(output, " !", "!");
   inMessage = Trim(output);
 }
-
-}  // namespace morvek

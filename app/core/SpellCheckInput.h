@@ -7,11 +7,7 @@
 
 #include "editors/SpellingList.h"
 
-namespace morvek {
-
 // Rewrites inMessage in place. Each token is compared, letters without regard to case, with every
 // misspelling up to the first empty one; a match puts the correction in as stored, and the
 // following entries are compared with the token as replaced so far.
 void SpellCheckInMessage(std::string& inMessage, const SpellingTables& spelling);
-
-}  // namespace morvek

@@ -1,8 +1,6 @@
 // Windows-1252 letter case and the searches built on it.
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 char LowerChar(char c) {
   const auto b = static_cast<unsigned char>(c);
   if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
@@ -81,5 +79,3 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::
   const std::string lowerWhat = LCase(what);
   return ReplaceFound(text, lowerText, lowerWhat, with);
 }
-
-}  // namespace morvek

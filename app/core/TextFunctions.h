@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace morvek {
-
 // The lower-case and upper-case form of one Windows-1252 character; other characters stay.
 char LowerChar(char c);
 char UpperChar(char c);
@@ -26,5 +24,3 @@ bool ContainsNoCase(std::string_view text, std::string_view needle);
 // is not searched again. An empty what changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::string_view with);
-
-}  // namespace morvek

@@ -1,8 +1,6 @@
 // Splitting a trivial-word list. Only CR LF ends an entry; a lone CR or LF belongs to the entry.
 #include "core/TrivialWords.h"
 
-namespace morvek {
-
 TrivialArray TrivialEntries(std::string_view text) {
   constexpr std::string_view kLineEnd = "\r\n";
   TrivialArray entries;
@@ -26,5 +24,3 @@ void ParseTriv(std::string_view text, int listNumber, TrivialArray& list1, Trivi
     default: break;
   }
 }
-
-}  // namespace morvek

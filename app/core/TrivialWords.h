@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace morvek {
-
 // Slots of a trivial-word array: a line, or nothing in the slot behind the last line.
 using TrivialArray = std::vector<std::optional<std::string>>;
 
@@ -20,5 +18,3 @@ TrivialArray TrivialEntries(std::string_view text);
 // Replaces the array of list 1, 2 or 3 with the entries of the text; any other number fills none.
 void ParseTriv(std::string_view text, int listNumber, TrivialArray& list1, TrivialArray& list2,
                TrivialArray& list3);
-
-}  // namespace morvek

@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-namespace morvek {
-
 namespace {
 
 struct Token {
@@ -116,5 +114,3 @@ std::string LikeLiteral(std::string_view literal) {
   }
   return pattern;
 }
-
-}  // namespace morvek

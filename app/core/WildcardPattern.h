@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace morvek {
-
 // True when the whole text fits the pattern. A malformed pattern (an unclosed "[" or a range
 // that runs backwards) fits no text.
 bool Like(std::string_view text, std::string_view pattern);
@@ -18,5 +16,3 @@ bool Like(std::string_view text, std::string_view pattern);
 // read as a wildcard is put in brackets. Used wherever outside text, such as a user's name, is
 // pasted into a pattern.
 std::string LikeLiteral(std::string_view literal);
-
-}  // namespace morvek

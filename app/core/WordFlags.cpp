@@ -3,8 +3,6 @@
 
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 namespace {
 std::string WithoutLast(std::string_view word, std::size_t count) {
   return std::string(word.substr(0, word.size() >= count ? word.size() - count : 0));
@@ -46,5 +44,3 @@ std::optional<std::string> GetWordFlags(std::string_view word,
 bool EndsWithIng(std::string_view word) {
   return word.size() > 4 && LCase(word.substr(word.size() - 3)) == "ing";
 }
-
-}  // namespace morvek

@@ -9,8 +9,6 @@
 
 #include "core/PartOfSpeechDictionary.h"
 
-namespace morvek {
-
 // The flags text of the word, or nothing when no form of it is in the dictionary. A word longer
 // than two characters that ends in "ed" is first replaced by GetED's form (no form: nothing), and
 // then one that ends in "s" by GetS's form.
@@ -26,5 +24,3 @@ std::optional<std::string> GetS(std::string_view word, const PartOfSpeechDiction
 
 // True when the word is longer than four characters and ends in "ing" in any case.
 bool EndsWithIng(std::string_view word);
-
-}  // namespace morvek

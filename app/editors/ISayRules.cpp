@@ -5,8 +5,6 @@
 
 #include "editors/LineBreakCleanUp.h"
 
-namespace morvek {
-
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -77,5 +75,3 @@ std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables) {
   }
   return row;
 }
-
-}  // namespace morvek

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-namespace morvek {
-
 inline constexpr std::size_t kISayRuleCapacity = 10001;
 
 using RuleRow = std::array<std::string, 3>;
@@ -37,5 +35,3 @@ struct RuleEntryCounts {
   std::size_t replies = 0;
 };
 RuleEntryCounts SplitRuleLine(std::string_view line, RuleRow& triggers, RuleRow& replies);
-
-}  // namespace morvek

@@ -3,12 +3,8 @@
 
 #include "core/TextFunctions.h"
 
-namespace morvek {
-
 std::string LineBreakCleanUp(std::string_view text) {
   std::string result = ReplaceAll(text, "\r\r", "\r");
   result = ReplaceAll(result, "\n\n", "\n");
   return ReplaceAll(result, "\r\n\r\n", "\r\n");
 }
-
-}  // namespace morvek

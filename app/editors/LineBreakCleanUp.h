@@ -6,8 +6,4 @@
 #include <string>
 #include <string_view>
 
-namespace morvek {
-
 std::string LineBreakCleanUp(std::string_view text);
-
-}  // namespace morvek

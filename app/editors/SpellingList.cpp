@@ -5,8 +5,6 @@
 
 #include "editors/LineBreakCleanUp.h"
 
-namespace morvek {
-
 namespace {
 std::string WithoutLineBreaks(std::string_view side) {
   std::string result(side);
@@ -39,5 +37,3 @@ SpellingRead ReadSpellingText(std::string_view spellingText, SpellingTables& tab
   }
   return read;
 }
-
-}  // namespace morvek

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-namespace morvek {
-
 inline constexpr std::size_t kSpellingCapacity = 5001;
 
 struct SpellingTables {
@@ -27,5 +25,3 @@ struct SpellingRead {
 // A pair's sides lose every CR and LF; a last line without CR LF is not read; the first "#" of a
 // line separates the sides.
 SpellingRead ReadSpellingText(std::string_view spellingText, SpellingTables& tables);
-
-}  // namespace morvek

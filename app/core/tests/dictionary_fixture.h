@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace morvek::testing {
+namespace fixture {
 
 inline std::string DictionaryText(const std::vector<std::pair<std::string, std::string>>& lines,
                                   const std::string& firstLine = "first\xD7N") {
@@ -16,4 +16,4 @@ inline std::string DictionaryText(const std::vector<std::pair<std::string, std::
   return text;
 }
 
-}  // namespace morvek::testing
+}  // namespace fixture

@@ -6,11 +6,10 @@
 #include "core/PronounSwapper.h"
 #include "dictionary_fixture.h"
 
-namespace morvek {
 namespace {
 
 const PartOfSpeechDictionary& Fixture() {
-  static const PartOfSpeechDictionary dictionary(testing::DictionaryText({
+  static const PartOfSpeechDictionary dictionary(fixture::DictionaryText({
       {"saw", "tN"},       // a transitive verb: "you" after it is the object...
       {"went", "Vi"},      // ...unless the next word is a participle
       {"hit", "t"},        // "hits" is looked up as "hit"
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"the red you", "the red I"}));                      // unknown word
 
 TEST(PronounSwapper, FirstLineOfTheDictionaryIsNeverFound) {
-  const PartOfSpeechDictionary dictionary(testing::DictionaryText({}, "hit\xD7t"));
+  const PartOfSpeechDictionary dictionary(fixture::DictionaryText({}, "hit\xD7t"));
   std::string text = "He hits you";
   ChangeYourForMyEtc(text, dictionary);
   EXPECT_EQ(text, "He hits I");
@@ -94,4 +93,3 @@ TEST(WierdStuff, RepairsLoveIJustInAnyCase) {
 }
 
 }  // namespace
-}  // namespace morvek

@@ -6,7 +6,6 @@
 
 #include "core/ReplyFormatting.h"
 
-namespace morvek {
 namespace {
 
 struct FormatCase {
@@ -56,4 +55,3 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"spaces empty", RemoveUnwantedSpaces, "", ""}));
 
 }  // namespace
-}  // namespace morvek

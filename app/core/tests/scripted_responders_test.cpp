@@ -10,7 +10,6 @@
 #include "core/ScriptedResponders.h"
 #include "editors/ISayRules.h"
 
-namespace morvek {
 namespace {
 
 // The program-wide values of one turn, with a random source that gives the queued numbers
@@ -350,4 +349,3 @@ TEST(OfferToResponders, FirstAnswerInTheFixedOrderEndsTheChain) {
 }
 
 }  // namespace
-}  // namespace morvek

@@ -6,7 +6,6 @@
 
 #include "core/SentenceSplitting.h"
 
-namespace morvek {
 namespace {
 
 std::vector<std::string> Tokens(const std::string& sentence, std::size_t upperBound = 100) {
@@ -68,4 +67,3 @@ TEST(BreakUpSentence, KeepsRoomForTheEndMarkerWhenTheLineIsLong) {
 }
 
 }  // namespace
-}  // namespace morvek

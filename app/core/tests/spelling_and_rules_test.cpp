@@ -11,7 +11,6 @@
 #include "editors/LineBreakCleanUp.h"
 #include "editors/SpellingList.h"
 
-namespace morvek {
 namespace {
 
 SpellingTables Spelling(const std::vector<std::pair<std::string, std::string>>& pairs) {
@@ -134,4 +133,3 @@ TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
 }
 
 }  // namespace
-}  // namespace morvek

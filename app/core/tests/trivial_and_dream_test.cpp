@@ -7,7 +7,6 @@
 #include "core/DreamTextFixes.h"
 #include "core/TrivialWords.h"
 
-namespace morvek {
 namespace {
 
 using Slots = TrivialArray;
@@ -96,4 +95,3 @@ INSTANTIATE_TEST_SUITE_P(
                       DreamCase{"line\nbreak\r", "line\nbreak\r"}));
 
 }  // namespace
-}  // namespace morvek

@@ -5,7 +5,6 @@
 
 #include "core/WildcardPattern.h"
 
-namespace morvek {
 namespace {
 
 struct LikeCase {
@@ -54,4 +53,3 @@ TEST(LikeLiteral, FitsExactlyTheLiteralText) {
 }
 
 }  // namespace
-}  // namespace morvek

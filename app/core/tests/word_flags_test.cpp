@@ -8,10 +8,9 @@
 #include "core/WordFlags.h"
 #include "dictionary_fixture.h"
 
-namespace morvek {
 namespace {
 
-using testing::DictionaryText;
+using fixture::DictionaryText;
 
 TEST(PartOfSpeechDictionary, FindsTheLastLineOfAWordButNeverTheFirstLine) {
   const PartOfSpeechDictionary dictionary(DictionaryText(
@@ -85,4 +84,3 @@ TEST(EndsWithIng, TestsLengthAndEnding) {
 }
 
 }  // namespace
-}  // namespace morvek
