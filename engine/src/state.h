@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "dictionary_index.h"
 #include "xarocore.h"
 
 namespace xaro {
@@ -111,6 +112,8 @@ struct EngineState {
   std::string dt3PersonalityText;        // the personality's word-web text (.dt3 file)
   std::string ww3Text;                   // the word-relations library; word-web learning appends
   std::string mobyText;                  // the part-of-speech dictionary, lines ended by CR LF
+  DictionaryIndex mobyIndex;             // word to flags over mobyText; whoever changes
+                                         //   mobyText calls DictionaryTextChanged()
   std::string spellData;                 // spelling corrections
   std::string trivialList1;              // trivial-word lists, categories 1..3, one word per
   std::string trivialList2;              //   line, each line ended by CR LF
@@ -141,6 +144,9 @@ struct EngineState {
   Flag romanticFlag = 0;         // the input held a romantic word (unread)
   std::string perspectiveInput;  // the input switched to the companion's perspective
   std::string ruleAnswerSubject; // subject of the rule answer, read by scoring
+  std::string ruleAnswerText;    // the same subject, set together with ruleAnswerSubject
+  std::string ruleWorkSubject;   // the rule answer's working subject: kept from one record to
+                                 //   the next, so a one-word follow-up takes the one before
   std::string logicAnswer1;      // the last logic-word answers, kept until the next one
   std::string logicAnswer2;
   std::string matchWordList;     // built by GetWWWordList1

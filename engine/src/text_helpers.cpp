@@ -119,7 +119,52 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string ReplaceNoCase(std::string_view text, std::string_view from, std::string_view to) {
-  return ReplaceFound(text, LowerCopy(text), LowerCopy(from), to);
+  if (from.empty()) return std::string(text);
+  const std::string sought = LowerCopy(from);
+  const std::string searched = LowerCopy(text);
+  // The search resumes at the first character of an inserted replacement, so the replacement
+  // followed by the rest of the text can match again; when the replacement itself holds the
+  // sought text it resumes behind the replacement instead, so it is not replaced again.
+  const bool resumeBehind = to.find(sought) != std::string_view::npos;
+  std::string result;
+  result.reserve(text.size());
+  // The unsearched rest is `pending` (a replacement just inserted, as given) followed by the
+  // text from `rest` on.
+  std::string pending;
+  size_t rest = 0;
+  while (true) {
+    if (!pending.empty()) {
+      // A match that starts inside the pending replacement runs on into the text, since the
+      // replacement alone does not hold the sought text.
+      const size_t tail = std::min(sought.size() - 1, searched.size() - rest);
+      const std::string joined = pending + searched.substr(rest, tail);
+      const size_t found = joined.find(sought);
+      if (found != std::string::npos) {
+        result.append(pending, 0, found);
+        rest += sought.size() - (pending.size() - found);
+        pending.assign(to);
+        continue;
+      }
+      result += pending;
+      pending.clear();
+    }
+    const size_t found = searched.find(sought, rest);
+    if (found == std::string::npos) break;
+    result.append(text.substr(rest, found - rest));
+    rest = found + sought.size();
+    if (resumeBehind) {
+      result.append(to);
+    } else {
+      pending.assign(to);
+    }
+  }
+  result.append(text.substr(rest));
+  return result;
+}
+
+void ReplaceFirst(std::string_view sought, std::string_view replacement, std::string& text) {
+  const size_t found = text.find(sought);
+  if (found != std::string::npos) text.replace(found, sought.size(), replacement);
 }
 
 }  // namespace xaro

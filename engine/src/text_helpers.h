@@ -36,7 +36,14 @@ std::string UpperCopy(std::string_view text);
 // changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// The same, finding `from` without regard to case (Windows-1252 case pairs).
+// Every occurrence of `from`, found without regard to case (Windows-1252 case pairs),
+// replaced by `to` as given. The search resumes at the first character of each inserted
+// replacement, so the replacement followed by the rest of the text can match again ("abb"
+// with "ab" by "a" gives "a"); when `to` itself holds `from` (lower-cased) it resumes behind
+// the replacement ("me" by "me too" gives "me too"). An empty `from` changes nothing.
 std::string ReplaceNoCase(std::string_view text, std::string_view from, std::string_view to);
+
+// Replaces the first exact occurrence of `sought` in `text`, if there is one.
+void ReplaceFirst(std::string_view sought, std::string_view replacement, std::string& text);
 
 }  // namespace xaro

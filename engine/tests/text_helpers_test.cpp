@@ -39,6 +39,24 @@ TEST(TextHelpers, TrimAndReplace) {
   EXPECT_EQ(xaro::ReplaceNoCase("\xC9T\xC9", "\xE9t\xE9", "x"), "x");
 }
 
+TEST(TextHelpers, ReplaceNoCaseResumesAtTheReplacement) {
+  EXPECT_EQ(xaro::ReplaceNoCase("I'M here, i'm fine", "i'm", "I am"), "I am here, I am fine");
+  EXPECT_EQ(xaro::ReplaceNoCase("me", "me", "me too"), "me too");  // resumes behind it
+  EXPECT_EQ(xaro::ReplaceNoCase("abc", "", "x"), "abc");
+  // The inserted replacement and the rest of the text can make the next match.
+  EXPECT_EQ(xaro::ReplaceNoCase("abb", "ab", "a"), "a");
+  EXPECT_EQ(xaro::ReplaceNoCase("xAbBy", "ab", "a"), "xay");
+  EXPECT_EQ(xaro::ReplaceNoCase("Hello HELLO", "hello", ""), " ");
+}
+
+TEST(TextHelpers, ReplaceFirst) {
+  std::string text = "abcb";
+  xaro::ReplaceFirst("b", "x", text);
+  EXPECT_EQ(text, "axcb");
+  xaro::ReplaceFirst("z", "x", text);
+  EXPECT_EQ(text, "axcb");
+}
+
 TEST(TextHelpers, Windows1252CaseCopies) {
   EXPECT_EQ(xaro::LowerCopy("ABC xyz \xC0\xDE\x8A\x8C\x8E\x9F\xD7"),
             "abc xyz \xE0\xFE\x9A\x9C\x9E\xFF\xD7");

@@ -1,0 +1,161 @@
+// Rule and agreement answers. All pattern tests are anchored, case-sensitive wildcard
+// matches; "contains" tests are case-sensitive substring searches; replacements are
+// case-insensitive.
+#include "rule_answers.h"
+
+#include <array>
+#include <string>
+
+#include "text_helpers.h"
+#include "state.h"
+#include "wildcard.h"
+
+namespace xaro {
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Which earlier reply an agreement word points back to.
+enum class Refers { kLast, kBefore };
+
+struct AgreementTest {
+  std::string_view word;
+  Refers refers;
+};
+
+// Tested in order; every hit sets the input, so the last hit decides.
+constexpr std::array<AgreementTest, 21> kAgreementWords{{
+    {"they", Refers::kLast},        {"tell me", Refers::kLast},    {"yeah", Refers::kLast},
+    {"you do", Refers::kLast},      {"don't know", Refers::kBefore},
+    {"dont know", Refers::kBefore}, {"yes", Refers::kLast},        {"sure.", Refers::kLast},
+    {"fine", Refers::kLast},        {"yep", Refers::kLast},        {"i agree", Refers::kLast},
+    {"right", Refers::kLast},       {"maybe", Refers::kLast},      {"is true", Refers::kLast},
+    {"ok", Refers::kLast},          {"i bet", Refers::kLast},      {"of course", Refers::kLast},
+    {"no.", Refers::kBefore},       {"not true", Refers::kBefore},
+    {"not really", Refers::kBefore}, {"disagree", Refers::kBefore},
+}};
+
+constexpr std::array<std::string_view, 13> kFollowUpPatterns{
+    "Which*", "Why*", "Where*", "When*", "What*", "Who*", "How*", "did*",
+    "yes[!a-z]*", "no[!a-z]*", "maybe[!a-z]*", "because[!a-z]*", "perhaps[!a-z]*"};
+
+constexpr std::array<std::string_view, 10> kPossessiveVerbs{
+    "are", "has", "is", "was", "were", "could", "will", "might", "may", "can"};
+
+void RemoveFinal(std::string& text, std::string_view ending) {
+  if (text.ends_with(ending)) text.erase(text.size() - ending.size());
+}
+
+// The working subject for a record with blanks, or false when the record has no subject.
+bool SubjectOfSentence(const std::string& record, std::string& subject) {
+  if (LikeText(record, "* means *")) {
+    subject = TextBetween(record, "", "means");
+    return true;
+  }
+  if (LikeText(record, "*'s * *")) {
+    for (std::string_view verb : kPossessiveVerbs) {
+      if (!LikeText(record, "* " + std::string(verb) + " *")) continue;
+      const std::string marker = " " + std::string(verb) + " ";
+      subject = TextBetween(record, "", marker);
+      if (subject.empty()) {
+        subject = TextBetween(record, marker, "");
+        RemoveFinal(subject, "?.");
+        RemoveFinal(subject, ".");
+      }
+      return true;
+    }
+    subject = "I";
+    return true;
+  }
+  if (LikeText(record, "*subject*[?]*")) return false;
+  if (LikeText(record, "Who is it[?]*") || LikeText(record, "Who am I speaking to[?]*") ||
+      LikeText(record, "Who am I talking to[?]*")) {
+    subject = "My name";
+    return true;
+  }
+  if (LikeText(record, "Is it you *[?]*") || LikeText(record, "Is that you *[?]*")) {
+    if (LikeText(record, "* who *") || LikeText(record, "* that *")) return false;
+    subject = "My name";
+    return true;
+  }
+  if (LikeText(record, "* the *est [a-z]*[?]*")) {
+    subject = "the " + TextBetween(record, "the ", "?");
+    return true;
+  }
+  subject = TextBetween(record, "talk about", "");
+  return true;
+}
+
+// The working subject for a one-word record, or false when the record has no subject.
+bool SubjectOfWord(const std::string& record, std::string& subject) {
+  for (std::string_view pattern : kFollowUpPatterns) {
+    if (LikeText(record, pattern)) return true;
+  }
+  if (LikeText(record, "[a-z0-9]*")) {
+    subject = record;
+    return true;
+  }
+  return LikeText(record, "*are[!a-z]*");
+}
+
+}  // namespace
+
+void AnswerAgreement() {
+  const std::string lower = LowerCopy(g.currentInput);
+  bool agreed = false;
+  if (Contains(lower, "lets talk about")) {
+    g.currentInput = ReplaceNoCase(g.currentInput, "Lets talk about", "");
+    g.currentInput = ReplaceNoCase(g.currentInput, "lets talk about", "");
+    agreed = true;
+  }
+  if (Contains(lower, "talk about")) {
+    g.currentInput = ReplaceNoCase(g.currentInput, "talk about", "");
+    agreed = true;
+  }
+  if (Contains(lower, "do you think") && Contains(lower, "?")) {
+    g.currentInput = ReplaceNoCase(g.currentInput, "do you think", "");
+  }
+  if (g.rawOutMessage.empty()) return;
+
+  auto referBack = [&](Refers refers) {
+    g.currentInput = refers == Refers::kLast ? g.rawOutMessage : g.prevRawOutMessage;
+    agreed = true;
+  };
+  for (const AgreementTest& test : kAgreementWords) {
+    if (Contains(lower, test.word)) referBack(test.refers);
+  }
+  if (Contains(lower, "what") && Contains(lower, "thinking")) referBack(Refers::kLast);
+  for (std::string_view word : {" it.", "that", "this", " it "}) {
+    if (Contains(lower, word)) referBack(Refers::kLast);
+  }
+  if (Contains(g.currentInput, "It ")) referBack(Refers::kLast);
+  for (std::string_view word : {"what do you mean", "hope so", "sounds"}) {
+    if (Contains(lower, word)) referBack(Refers::kLast);
+  }
+
+  if (Contains(lower, "why?") || Contains(lower, "what?") || Contains(lower, "do you think?")) {
+    referBack(Refers::kLast);
+  } else if (agreed && Contains(lower, "?")) {
+    g.currentInput = g.prevRawOutMessage;
+  }
+  if (agreed) g.skipLearning = 1;
+}
+
+void AnswerRuleQuestion(std::string_view recordText) {
+  if (recordText.empty()) return;
+  const std::string record(recordText);
+  g.ruleAnswerText.clear();
+  g.ruleAnswerSubject.clear();
+  std::string& subject = g.ruleWorkSubject;
+  const bool found = LikeText(record, "* *") ? SubjectOfSentence(record, subject)
+                                              : SubjectOfWord(record, subject);
+  if (!found || subject.empty()) return;
+  std::string answer = subject;
+  while (!answer.empty() && LikeText(answer.substr(answer.size() - 1), "[.?!]")) answer.pop_back();
+  g.ruleAnswerText = answer;
+  g.ruleAnswerSubject = answer;
+}
+
+}  // namespace xaro
