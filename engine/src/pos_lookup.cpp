@@ -2,10 +2,19 @@
 // per loaded dictionary, and answers what a search of the whole text would answer.
 #include "pos_lookup.h"
 
+#include <algorithm>
+
+#include "grammar_repair.h"
+#include "memory_cursor.h"
+#include "perspective.h"
 #include "state.h"
+#include "text_helpers.h"
+#include "tokenisers.h"
 
 namespace xaro {
 namespace {
+
+constexpr int kListingWords = 201;
 
 bool IsListed(std::string_view word) {
   return g.mobyIndex.Find(g.mobyText, word).has_value();
@@ -43,6 +52,41 @@ std::string GetMobyFlags(std::string word) {
     if (word.ends_with("s")) word = StripSuffixS(word);
   }
   return RawWordFlags(word);
+}
+
+std::string PartOfSpeechListing() {
+  std::string listing;
+  g.memoryPosition = static_cast<double>(g.memoryText.size());
+  WordList words(kListingWords);
+  for (std::string record = GetMemoryRecordAt(); !record.empty();
+       record = GetMemoryRecordAt()) {
+    SwapIamYouAre(record);
+    ChangeYouMyText(record);
+    FinishSentence(record);
+    // The use counter " #[n]#" is not part of the sentence; one at the very start stays.
+    const size_t counter = record.find("#[");
+    if (counter != std::string::npos && counter > 0) {
+      const size_t close = record.find("]#");
+      if (close != std::string::npos && close >= counter + 2) {
+        const std::string count = record.substr(counter + 2, close - counter - 2);
+        record = ReplaceNoCase(record, " #[" + count + "]#", "");
+      }
+    }
+    std::fill(words.begin(), words.end(), std::string());
+    SplitWords(record, words);
+    std::string flagsLine;
+    for (std::string& word : words) {
+      if (word.empty() || word == "." || word == "?") break;
+      word = LowerCopy(word);
+      flagsLine += GetMobyFlags(word);
+      flagsLine += ' ';
+    }
+    listing += flagsLine;
+    listing += " # ";
+    listing += record;
+    listing += "%\r\n";
+  }
+  return listing;
 }
 
 }  // namespace xaro

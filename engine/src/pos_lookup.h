@@ -1,6 +1,7 @@
 // Part-of-speech lookup in the loaded dictionary text (lines of word, byte 0xD7, flag letters,
 // each line after the first found only behind a CR LF): the raw lookup the perspective
-// rewriters use and the suffix-reducing lookup behind GetWordFlagsMOBY.
+// rewriters use, the suffix-reducing lookup behind GetWordFlagsMOBY, and the listing of every
+// memory record with the flags of its words behind GetWordFlagsMOBYB.
 #pragma once
 
 #include <string>
@@ -22,6 +23,12 @@ std::string StripSuffixEd(std::string_view word);
 // For a word ending in "s": the first listed of stem, the word, word less "s" + "ss"; else
 // empty.
 std::string StripSuffixS(std::string_view word);
+
+// One line per memory record, from the end of the memory text towards its start (the first
+// record never appears): the flags of each word of the record's first sentence, each followed
+// by a blank, then " # ", the record rewritten and finished without its use counter, "%" and
+// CR LF. Moves the memory cursor.
+std::string PartOfSpeechListing();
 
 // Tells the index that the dictionary text changed; the loaders call it.
 void DictionaryTextChanged();

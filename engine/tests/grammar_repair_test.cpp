@@ -6,6 +6,7 @@
 
 #include "grammar_repair.h"
 #include "logic_words.h"
+#include "spelling_cleanup.h"
 #include "state.h"
 
 namespace {
@@ -110,6 +111,37 @@ TEST_F(LogicRows, OnlyRowsUpTo35AreVisited) {
   SetRow(35, "w", 4);
   SetRow(36, "w", 8);
   EXPECT_EQ(xaro::LargestLogicRow(), 35);
+}
+
+class SpellingCleanUp : public ::testing::Test {
+ protected:
+  void SetUp() override { xaro::ResetEngineState(); }
+  void TearDown() override { xaro::ResetEngineState(); }
+};
+
+TEST_F(SpellingCleanUp, DeletesRecordsWithUnknownWords) {
+  xaro::g.memoryText =
+      "First record xyzzy.\r\n\r\nHello you.\r\n\r\nHello there.\r\n\r\n"
+      "Don't go.\r\n\r\nHello there. Zork!\r\n\r\n";
+  xaro::g.spellData = "hello there";
+  xaro::RemoveMisspeltRecords();
+  // "you" is unknown; a record with an apostrophe is never found; only the first sentence
+  // counts; the first record is never visited.
+  EXPECT_EQ(xaro::g.memoryText,
+            "First record xyzzy.\r\n\r\nHello there.\r\n\r\nDon't go.\r\n\r\n"
+            "Hello there. Zork!\r\n\r\n");
+}
+
+TEST_F(SpellingCleanUp, EmptySpellDataDeletesEveryRecordItCanMatch) {
+  xaro::g.memoryText = "One.\r\n\r\nTwo.\r\n\r\nThree.\r\n\r\n";
+  xaro::RemoveMisspeltRecords();
+  EXPECT_EQ(xaro::g.memoryText, "One.\r\n\r\n");
+}
+
+TEST_F(SpellingCleanUp, EmptyMemoryStaysEmpty) {
+  xaro::g.spellData = "anything";
+  xaro::RemoveMisspeltRecords();
+  EXPECT_EQ(xaro::g.memoryText, "");
 }
 
 }  // namespace

@@ -100,4 +100,23 @@ TEST_F(PosLookup, IndexAnswersAsThePlainSearchOfTheText) {
   }
 }
 
+TEST_F(PosLookup, ListingShowsEveryRecordRewrittenWithItsFlags) {
+  UseDictionary(DictionaryText({{"you", "r"}, {"like", "Vt"}, {"tea", "N"}, {"cat", "N"}}));
+  xaro::g.memoryText = "My cat.\r\n\r\nI like tea #[3]#\r\n\r\n#[2]# odd\r\n\r\nok\r\n\r\n";
+  const std::string listing = xaro::PartOfSpeechListing();
+  // One flags entry and one blank per word, the dot token included; the records are rewritten
+  // twice (swapped, then switched back) and finished; a counter at the very start stays.
+  EXPECT_EQ(listing,
+            "   # Ok.%\r\n"
+            "    # #[2]# odd.%\r\n"
+            " Vt N   # I like tea.%\r\n"
+            " N   # My cat.%\r\n");
+}
+
+TEST_F(PosLookup, EmptyDictionaryListsBlanksOnly) {
+  xaro::g.memoryText = "x\r\n\r\nsome words here\r\n\r\n";
+  // A first record of one character is never reached.
+  EXPECT_EQ(xaro::PartOfSpeechListing(), "     # Some words here.%\r\n");
+}
+
 }  // namespace
