@@ -1,6 +1,8 @@
 // Builds the dictionary index in one pass over the text's lines.
 #include "dictionary_index.h"
 
+#include <algorithm>
+
 namespace xaro {
 namespace {
 
@@ -40,6 +42,7 @@ std::optional<std::string_view> DictionaryIndex::Find(const std::string& text,
 void DictionaryIndex::Build(const std::string& text) {
   flags_.clear();
   const std::string_view all(text);
+  flags_.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), '\n')));
   // A line is found only behind a CR LF, so the first line never is.
   size_t lineBreak = all.find(kLineBreak);
   while (lineBreak != std::string_view::npos) {
