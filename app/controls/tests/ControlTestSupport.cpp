@@ -15,3 +15,9 @@ QString saveRendering(const QImage& image, const QString& name) {
   image.save(path);
   return path;
 }
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+void PrintTo(const QStringList& list, std::ostream* out) {
+  *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}

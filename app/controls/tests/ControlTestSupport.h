@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <vector>
 
 #include "controls/ControlError.h"
@@ -35,3 +36,7 @@ class ScriptedErrorReport {
 
 // Saves a rendered control under /tmp for looking at it; returns the path.
 QString saveRendering(const QImage& image, const QString& name);
+
+// Readable failure messages for Qt texts.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& list, std::ostream* out);
