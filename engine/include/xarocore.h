@@ -34,6 +34,207 @@ typedef void (*XaroMessagePumpFn)(void);
 XARO_API void SetHostMessageBox(XaroMessageBoxFn box);
 XARO_API void SetHostMessagePump(XaroMessagePumpFn pump);
 
+/* ---- Loading and saving. ----------------------------------------------------------------
+ * Each loader replaces the engine text it names with a copy of its argument. The file
+ * readers and writers take file paths; the engine reads and writes the files byte for byte
+ * and replaces a file it writes atomically (a temporary file renamed over the old one).
+ * A missing path, or a file that cannot be written, is reported in a message box. */
+
+/* Reads the settings file, the part-of-speech dictionary and the three trivial-word lists,
+ * and applies the settings keys. The dictionary and the lists are appended to what the
+ * engine holds. */
+XARO_API void LoadFiles(const char* settingsPath, const char* dictionaryPath,
+                        const char* trivialPath1, const char* trivialPath2,
+                        const char* trivialPath3);
+/* Applies the keys of a whole settings text (key=value lines; a key counts only where it
+ * starts a line). */
+XARO_API void LoadXaroSettings(const char* settingsText);
+/* Writes the engine's settings keys to the file. */
+XARO_API void SaveXaroSettings(const char* path);
+/* Reads a personality's memory, related-words and word-web files. The related-words and
+ * word-web texts are appended to what the engine holds. */
+XARO_API void LoadXaroPersonality(const char* memoryPath, const char* relatedWordsPath,
+                                  const char* wordWebPath);
+/* Writes the same three files. */
+XARO_API void SaveXaroPersonality(const char* memoryPath, const char* relatedWordsPath,
+                                  const char* wordWebPath);
+/* The memory text (records separated by CR LF CR LF, without the trailer line); also
+ * rebuilds the memory list from its lines. */
+XARO_API void LoadMemory(const char* memoryText);
+/* The memory text with every CR CR turned into CR LF; the memory list stays. */
+XARO_API void LoadMemoryDirect(const char* memoryText);
+/* The related-words text; runs of blank lines are folded into one. */
+XARO_API void LoadDT2(const char* text);
+/* The word-weight map. */
+XARO_API void LoadDT3(const char* text);
+/* The part-of-speech dictionary. */
+XARO_API void LoadDictionary(const char* text);
+/* The spelling corrections. */
+XARO_API void LoadSpellData(const char* text);
+/* The word-relations library. */
+XARO_API void LoadWW3(const char* text);
+/* The last raw reply of the previous run. */
+XARO_API void LoadLastRawOutMessage(const char* text);
+/* The trivial-word lists 1 to 3: one word per line, each line ended by CR LF. */
+XARO_API void SetTrivs1(const char* list);
+XARO_API void SetTrivs2(const char* list);
+XARO_API void SetTrivs3(const char* list);
+/* Changes no list the reply engine reads; with list number 1 it shows the message "!". */
+XARO_API void LoadTrivials(const char* list, int32_t listNumber);
+
+/* ---- Tuning values and drives. -----------------------------------------------------------
+ * Each setter reads the 16-bit number its argument points to once (or copies its text) and
+ * stores it in the engine; a null number pointer reads as 0. */
+XARO_API void ChangeMinimumRelevance(const int16_t* value);
+XARO_API void ChangeMaximumRelevance(const int16_t* value);
+XARO_API void ChangeRelatedWordValue(const int16_t* value);
+XARO_API void ChangeSameWordValue(const int16_t* value);
+XARO_API void ChangeQuestionFrequencyValue(const int16_t* value);
+XARO_API void ChangeScopeValue(const int16_t* value);
+XARO_API void ChangeTrivial1Value(const int16_t* value);
+XARO_API void ChangeTrivial2Value(const int16_t* value);
+XARO_API void ChangeTrivial3Value(const int16_t* value);
+XARO_API void SetFractalRelType(const int16_t* value);
+XARO_API void SetWW3Multiplier(const int16_t* value);
+XARO_API void SetWW3MultiplierB(const int16_t* value);
+XARO_API void SetHighRelValue0(const int16_t* value);
+XARO_API void SetHighRelValue1(const int16_t* value);
+XARO_API void SetHighRelValue2(const int16_t* value);
+XARO_API void SetHighRelValue3(const int16_t* value);
+XARO_API void SetHighRelValue4(const int16_t* value);
+XARO_API void SetHighRelWord0(const char* word);
+XARO_API void SetHighRelWord1(const char* word);
+XARO_API void SetHighRelWord2(const char* word);
+XARO_API void SetHighRelWord3(const char* word);
+XARO_API void SetHighRelWord4(const char* word);
+XARO_API void SetLoveValue(const int16_t* value);
+XARO_API void SetEgoValue(const int16_t* value);
+XARO_API void SetHornyValue(const int16_t* value);
+XARO_API void SetIdea1Value(const int16_t* value);
+XARO_API void SetIdea2Value(const int16_t* value);
+XARO_API void SetIdea3Value(const int16_t* value);
+XARO_API void SetIdea4Value(const int16_t* value);
+XARO_API void SetIdea5Value(const int16_t* value);
+XARO_API void SetIdea6Value(const int16_t* value);
+XARO_API void SetIdea7Value(const int16_t* value);
+XARO_API void SetIdea8Value(const int16_t* value);
+XARO_API void SetIdea9Value(const int16_t* value);
+XARO_API void SetIdea10Value(const int16_t* value);
+XARO_API void SetIdea1Text(const char* text);
+XARO_API void SetIdea2Text(const char* text);
+XARO_API void SetIdea3Text(const char* text);
+XARO_API void SetIdea4Text(const char* text);
+XARO_API void SetIdea5Text(const char* text);
+XARO_API void SetIdea6Text(const char* text);
+XARO_API void SetIdea7Text(const char* text);
+XARO_API void SetIdea8Text(const char* text);
+XARO_API void SetIdea9Text(const char* text);
+XARO_API void SetIdea10Text(const char* text);
+/* Independence 0..20, 10 neutral. */
+XARO_API void SetIndependence(const int16_t* value);
+XARO_API int32_t GetIndependence(void);
+XARO_API void SetUsersName(const char* name);
+XARO_API void SetBotsName(const char* name);
+XARO_API void SetDefaultReply1(const char* reply);
+XARO_API void SetDefaultReply2(const char* reply);
+XARO_API void SetDefaultReply3(const char* reply);
+XARO_API void SetDefaultReply4(const char* reply);
+XARO_API void SetDefaultReply5(const char* reply);
+XARO_API void SetDefaultReply6(const char* reply);
+XARO_API void SetDefaultReply7(const char* reply);
+XARO_API void SetDefaultReply8(const char* reply);
+XARO_API void SetDefaultReply9(const char* reply);
+XARO_API void SetDefaultReply10(const char* reply);
+XARO_API void SetDefaultQReply1(const char* reply);
+XARO_API void SetDefaultQReply2(const char* reply);
+XARO_API void SetDefaultQReply3(const char* reply);
+XARO_API void SetDefaultQReply4(const char* reply);
+XARO_API void SetDefaultQReply5(const char* reply);
+/* Memory priority: "shrt" or "long". A text holding neither word means "shrt"; any other
+ * text changes nothing. */
+XARO_API void SetMemoryType(const char* code);
+/* Copies "shrt" or "long"; leaves the buffer unchanged (and returns 0) when the priority is
+ * neither. */
+XARO_API int32_t GetMemoryType(char* buffer, int32_t capacity);
+
+/* ---- Switches. ----------------------------------------------------------------------------
+ * Each pair sets one engine switch on or off. */
+XARO_API void LearningEnable(void);
+XARO_API void LearningDisable(void);
+XARO_API void LearningMeYouExcludeEnable(void);
+XARO_API void LearningMeYouExcludeDisable(void);
+XARO_API void WordWeightsEnable(void);
+XARO_API void WordWeightsDisable(void);
+/* 1 while word weights are on, else 0. */
+XARO_API int32_t WordWeightsEnabled(void);
+XARO_API void SuggestibleOn(void);
+XARO_API void SuggestibleOff(void);
+XARO_API void IdeasOnlyEnable(void);
+XARO_API void IdeasOnlyDisable(void);
+XARO_API void MultiThreadEnable(void);
+XARO_API void MultiThreadDisable(void);
+/* Sets a flag that the end of every turn clears. */
+XARO_API void GoFig(void);
+/* 1 or 0 sets the switch (1 also shows the message "1", caption "hi1"); other values change
+ * nothing. */
+XARO_API void SetSkipSortMessages(const int16_t* value);
+
+/* ---- Text getters. --------------------------------------------------------------------------
+ * A copy getter copies the engine's text into the caller's buffer (see the boundary rules:
+ * never more than capacity - 1 bytes and a zero) and returns the text's full length; its
+ * ...Length partner returns that length without copying. */
+XARO_API int32_t GetDT2String(char* buffer, int32_t capacity);
+XARO_API int32_t GetDT2Length(void);
+/* The personality's word-web text. */
+XARO_API int32_t GetDT3String(char* buffer, int32_t capacity);
+XARO_API int32_t GetDT3Length(void);
+XARO_API int32_t GetWW3(char* buffer, int32_t capacity);
+XARO_API int32_t GetWW3Length(void);
+/* The memory text as it is. */
+XARO_API int32_t GetMemoryStringDirect(char* buffer, int32_t capacity);
+/* The memory file text: the memory text (its blank lines first made CR LF CR LF), then
+ * CR LF CR LF, "$ZIZEDE DERODODI VERSION 3.07" and CR LF CR LF CR LF. */
+XARO_API int32_t GetMemoryString(char* buffer, int32_t capacity);
+XARO_API int32_t GetMemoryLength(void);
+XARO_API int32_t GetBotsName(char* buffer, int32_t capacity);
+XARO_API int32_t GetBotsNameLength(void);
+/* The engine's own text of the user's name: valid until the name is set again; the caller
+ * must not free or change it. */
+XARO_API const char* GetUsersName(void);
+XARO_API int32_t GetUsersNameLength(void);
+XARO_API int32_t GetDefaultReply1(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply2(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply3(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply4(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply5(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply6(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply7(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply8(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply9(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultReply10(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultQReply1(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultQReply2(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultQReply3(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultQReply4(char* buffer, int32_t capacity);
+XARO_API int32_t GetDefaultQReply5(char* buffer, int32_t capacity);
+/* Texts that nothing fills: each copies the empty text. */
+XARO_API int32_t GetTovlMessage(char* buffer, int32_t capacity);
+XARO_API int32_t GetLastStats(char* buffer, int32_t capacity);
+XARO_API int32_t GetLastVals(char* buffer, int32_t capacity);
+/* Always copies "0". */
+XARO_API int32_t GetLastTovlRelevance(char* buffer, int32_t capacity);
+/* The memory record cursor, truncated toward zero. */
+XARO_API int32_t GetMemoryPosition(void);
+
+/* ---- Memory edits. -----------------------------------------------------------------------*/
+/* Replaces every occurrence of oldText in the memory text by newText, ignoring case. */
+XARO_API void ReplaceMemorySentence(const char* oldText, const char* newText);
+/* Replace the reply chosen by the last, second last or third last statement search, where
+ * it starts a line of the memory text, by the new sentence, ignoring case. */
+XARO_API void ReplacePrevOutMessage(const char* newText);
+XARO_API void ReplacePrevPrevOutMessage(const char* newText);
+XARO_API void ReplacePrevPrevPrevOutMessage(const char* newText);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,9 +4,12 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+// Each LoadedEngine loads the library afresh when no other one holds it, so a test that makes
+// its own starts from the engine state of a newly loaded library.
 class LoadedEngine {
  public:
   LoadedEngine();
@@ -24,6 +27,19 @@ class LoadedEngine {
 
   bool has(const char* name) const { return dlsym(handle_, name) != nullptr; }
 
+  // The whole text of a copy getter: asks for the length with an empty buffer, then copies.
+  template <typename Getter>
+  static std::string copyAll(Getter getter) {
+    const int32_t length = getter(nullptr, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    getter(text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+  }
+
  private:
   void* handle_ = nullptr;
 };
+
+// The export `name` of a LoadedEngine, typed from its declaration in xarocore.h.
+#define XARO_EXPORT(engine, name) (engine).get<decltype(&name)>(#name)

@@ -1,0 +1,105 @@
+// Loading, normalising, editing and saving the memory text and the personality's texts.
+#include "memory_text.h"
+
+#include "export_boundary.h"
+#include "file_io.h"
+#include "host_services.h"
+#include "parsers.h"
+#include "state.h"
+#include "text_helpers.h"
+
+namespace xaro {
+namespace {
+
+void ShowError(const std::string& text) {
+  ShowMessageBox(text, kEngineCaption, kBoxOk | kBoxIconError);
+}
+
+// Cuts every CR and LF from the end of the memory text and appends CR CR, looking backwards
+// from the last character and stopping at the first that is neither; when only the first
+// character is neither, the text stays as it is.
+void EndMemoryWithDoubleCr(std::string& text) {
+  for (size_t i = text.size(); i >= 2; --i) {
+    const char c = text[i - 1];
+    if (c != '\r' && c != '\n') {
+      text.resize(i);
+      text.append("\r\r");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void LoadMemoryText(std::string_view text) {
+  g.memoryText.assign(text);
+  g.memoryList.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) g.memoryList.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void LoadMemoryTextDirect(std::string_view text) { g.memoryText = ReplaceAll(text, "\r\r", "\r\n"); }
+
+std::string FoldRelatedWordsBlankLines(std::string_view text) {
+  std::string folded = ReplaceAll(text, "\r\n\r\n\r\n\r\n", "\r\n\r\n");
+  folded = ReplaceAll(folded, "\r\n\r\n\r\n", "\r\n\r\n");
+  return ReplaceAll(folded, " \r\n\r\n", "\r\n\r\n");
+}
+
+std::string NormalisedMemoryText(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, "\r\r", "\r\n\r\n"), "\n\n", "\r\n\r\n");
+}
+
+std::string MemoryFileText(std::string_view memoryText) {
+  std::string file;
+  file.reserve(memoryText.size() + kMemoryFileExtra);
+  file.append(memoryText).append("\r\n\r\n").append(kMemoryTrailer).append("\r\n\r\n\r\n");
+  return file;
+}
+
+void ReplaceInMemory(std::string_view oldText, std::string_view newText) {
+  g.memoryText = ReplaceNoCase(g.memoryText, oldText, newText);
+}
+
+void ReplaceChosenReply(const std::string& chosenReply, std::string_view newText) {
+  if (chosenReply.size() <= 1) return;
+  g.memoryText = ReplaceNoCase(g.memoryText, "\r\n" + chosenReply, "\r\n" + std::string(newText));
+}
+
+void LoadPersonalityFiles(const std::string& memoryPath, const std::string& relatedWordsPath,
+                          const std::string& wordWebPath) {
+  // A final line break ends the last line: texts written back by SavePersonalityFiles read
+  // in again unchanged instead of growing an empty line per save and load.
+  constexpr auto kFinal = FinalLineBreak::kEndsLastLine;
+  if (memoryPath.empty()) return ShowError("Personality file does not exist");
+  std::string memoryFile;
+  AppendFileLines(memoryPath, kCrLf, kFinal, memoryFile);
+  if (relatedWordsPath.empty()) return ShowError("DT2 file does not exist");
+  AppendFileLines(relatedWordsPath, kCrLf, kFinal, g.relatedWordsText);
+  if (wordWebPath.empty()) return ShowError("DT3 file does not exist");
+  AppendFileLines(wordWebPath, kCrLf, kFinal, g.dt3PersonalityText);
+  ParseMemoryText(memoryFile);
+  if (g.memoryText.empty()) return;
+  g.memoryText = ReplaceAll(g.memoryText, "\r\n\r\n\r\n", "\r\n\r\n");
+  g.memoryText = ReplaceAll(g.memoryText, " \r\n\r\n", "\r\n\r\n");
+  g.relatedWordsText = FoldRelatedWordsBlankLines(g.relatedWordsText);
+  EndMemoryWithDoubleCr(g.memoryText);
+}
+
+void SavePersonalityFiles(const std::string& memoryPath, const std::string& relatedWordsPath,
+                          const std::string& wordWebPath) {
+  const std::pair<const std::string*, std::string> files[] = {
+      {&memoryPath, MemoryFileText(g.memoryText)},
+      {&relatedWordsPath, g.relatedWordsText},
+      {&wordWebPath, g.dt3PersonalityText}};
+  for (const auto& [path, bytes] : files) {
+    if (auto failure = WriteFileAtomically(*path, bytes)) ShowError(*failure);
+  }
+}
+
+}  // namespace xaro
