@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <system_error>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -13,19 +16,26 @@ class CommaNumpunct : public std::numpunct<char> {
   char do_thousands_sep() const override { return '.'; }
 };
 
+// The folder holding the compiled locale, shared by the test processes of one machine. Each
+// process compiles into a folder of its own and renames it into place, so processes that run
+// at the same time never see a half-written locale.
 std::string CompiledLocaleFolder() {
-  static std::string folder = [] {
-    const auto dir = std::filesystem::temp_directory_path() / "xarocore-test-locales";
-    std::filesystem::create_directories(dir);
-    const auto target = dir / "de_DE.UTF-8";
-    if (!std::filesystem::exists(target / "LC_NUMERIC")) {
-      const std::string command =
-          "localedef -i de_DE -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
-      if (std::system(command.c_str()) != 0 && !std::filesystem::exists(target / "LC_NUMERIC")) {
-        return std::string();
-      }
-    }
-    return dir.string();
+  static std::string folder = []() -> std::string {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "xarocore-test-locales";
+    const fs::path target = dir / "de_DE.UTF-8";
+    if (fs::exists(target / "LC_NUMERIC")) return dir.string();
+    std::error_code ignored;
+    fs::create_directories(dir, ignored);
+    std::string pattern = (dir / "build-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::string();
+    const fs::path staging = fs::path(pattern) / "de_DE.UTF-8";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + staging.string() + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    if (status == 0 || fs::exists(staging / "LC_NUMERIC")) fs::rename(staging, target, ignored);
+    fs::remove_all(pattern, ignored);
+    return fs::exists(target / "LC_NUMERIC") ? dir.string() : std::string();
   }();
   return folder;
 }

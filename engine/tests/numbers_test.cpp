@@ -44,6 +44,7 @@ TEST(Numbers, ParseAndFormatInTheEngineForms) { ExpectEngineNumberForms(); }
 
 TEST(Numbers, AreTheSameUnderACommaDecimalLocale) {
   const std::string active = UseCommaDecimalLocale();
+  RecordProperty("locale", active);
   if (active == "de_DE.UTF-8") {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
