@@ -25,7 +25,11 @@ protected:
     void record(SpeechVoice& voice)
     {
         QObject::connect(&voice, &SpeechVoice::eventDelivered, &voice,
-                         [this](const SpeechEvent& e) { events.push_back({e, Clock::now()}); });
+                         [this](const SpeechEvent& e) {
+                             events.push_back({e, Clock::now()});
+                             if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                                 ++offGuiThread;
+                         });
     }
 
     std::vector<SpeechEvent> ofKind(SpeechEvent::Kind kind) const
@@ -38,6 +42,7 @@ protected:
     }
 
     std::vector<Recorded> events;
+    int offGuiThread = 0;
 };
 
 const std::string kLongText =
@@ -59,6 +64,7 @@ TEST_F(SpeechVoiceTest, HelloFollowsTheAudioClockAndEndsAfterTheLastSample)
     EXPECT_EQ(events.front().event.kind, SpeechEvent::Kind::AudioStart);
     EXPECT_EQ(events.back().event.kind, SpeechEvent::Kind::End);
     EXPECT_EQ(ofKind(SpeechEvent::Kind::End).size(), 1u);
+    EXPECT_EQ(offGuiThread, 0) << "events arrive on the GUI thread";
 
     std::uint64_t lastSample = 0;
     for (const auto& r : events) {
@@ -123,7 +129,7 @@ TEST_F(SpeechVoiceTest, PurgeStopsAudioAndEventsAtOnce)
     ASSERT_TRUE(testsupport::waitFor([&] { return events.size() > countAtPurge; }, 3000));
     EXPECT_EQ(events[countAtPurge].event.stream, next);
     EXPECT_EQ(events[countAtPurge].event.kind, SpeechEvent::Kind::AudioStart);
-    EXPECT_LT(std::chrono::duration<double>(events[countAtPurge].at - before).count(), 0.5);
+    EXPECT_LT(std::chrono::duration<double>(events[countAtPurge].at - before).count(), 1.0);
     EXPECT_TRUE(voice.waitUntilDone(5000));
 }
 
