@@ -32,7 +32,12 @@ void BM_SpeakToFirstSample(benchmark::State& state)
     const std::string text = "Hello, how are you today?";
     latencyOf(player, text, voice);  // opens the audio device once
     double worst = 0;
+    int iteration = 0;
     for (auto _ : state) {
+        // Speak at varying points of the device period, as a reply would.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + (iteration++ * 7) % 23));
+        state.ResumeTiming();
         const double seconds = latencyOf(player, text, voice);
         worst = std::max(worst, seconds);
         state.SetIterationTime(seconds);
