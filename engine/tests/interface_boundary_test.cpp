@@ -146,6 +146,13 @@ TEST(Boundary, SwitchesAndTheirMessages) {
   XARO_EXPORT(engine, SetHostMessageBox)(nullptr);
 }
 
+TEST(Boundary, WithoutAHostMessageBoxMessagesGoToStandardError) {
+  LoadedEngine engine;
+  testing::internal::CaptureStderr();
+  XARO_EXPORT(engine, LoadTrivials)("", 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("!"), std::string::npos);
+}
+
 TEST(Boundary, EachLoadStartsAFreshEngine) {
   {
     LoadedEngine engine;
