@@ -235,6 +235,33 @@ XARO_API void ReplacePrevOutMessage(const char* newText);
 XARO_API void ReplacePrevPrevOutMessage(const char* newText);
 XARO_API void ReplacePrevPrevPrevOutMessage(const char* newText);
 
+/* ---- Sentence tools. ---------------------------------------------------------------------
+ * Each runs one language step of the reply engine. The in-place rewriters read the text the
+ * buffer holds (up to its zero, within `capacity` bytes) and write the result over it; the
+ * result can be longer than the text: it is cut to the buffer and the full length returned,
+ * so a caller can repeat the call with the text in a bigger buffer. */
+
+/* Rewrites the sentence from the other speaker's perspective ("I think you are nice." gives
+ * "You think I am nice."), first letter upper-cased, pronoun grammar repaired. */
+XARO_API int32_t ChangeYouMy(char* buffer, int32_t capacity);
+/* Lower-cases and rewrites the sentence from the other speaker's perspective, words in quotes
+ * kept; first letter upper-cased; a final "." added unless it ends with "." or holds a "?". */
+XARO_API int32_t SwitchYouMe(char* buffer, int32_t capacity);
+/* Repairs the sentence's pronoun grammar ("you was" gives "you were."). */
+XARO_API int32_t FixPronouns(char* buffer, int32_t capacity);
+/* Replaces the word in the buffer by its part-of-speech flag letters from the loaded
+ * dictionary (a final "ed" or "s" reduced to a listed form first); empty when not listed. */
+XARO_API int32_t GetWordFlagsMOBY(char* buffer, int32_t capacity);
+/* Copies a listing of the memory records, one line each from the last to the first: the
+ * flags of each word, " # ", the record rewritten and finished, "%", CR LF. The buffer's
+ * content is not read. Moves the memory cursor. */
+XARO_API int32_t GetWordFlagsMOBYB(char* buffer, int32_t capacity);
+/* Deletes from the memory text every record whose first sentence holds a word that the
+ * spelling data does not hold. Lets the host service its events once per record. */
+XARO_API void FixSpelling1(void);
+/* 1 when the last final reply holds a word of the naughty list, else 0. */
+XARO_API int32_t LastOutMessageWasNaughty(void);
+
 #ifdef __cplusplus
 }
 #endif

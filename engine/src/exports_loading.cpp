@@ -4,6 +4,7 @@
 #include "export_boundary.h"
 #include "host_services.h"
 #include "memory_text.h"
+#include "pos_lookup.h"
 #include "settings_text.h"
 #include "state.h"
 #include "xarocore.h"
@@ -66,7 +67,12 @@ XARO_API void LoadDT2(const char* text) {
 }
 
 XARO_TEXT_LOADER(LoadDT3, g.dt3Text)
-XARO_TEXT_LOADER(LoadDictionary, g.mobyText)
+XARO_API void LoadDictionary(const char* text) {
+  Guarded("LoadDictionary", [&] {
+    g.mobyText.assign(TextArgument(text));
+    DictionaryTextChanged();
+  });
+}
 XARO_TEXT_LOADER(LoadSpellData, g.spellData)
 XARO_TEXT_LOADER(LoadWW3, g.ww3Text)
 XARO_TEXT_LOADER(LoadLastRawOutMessage, g.lastRawOutMessage)

@@ -8,6 +8,7 @@
 #include "file_io.h"
 #include "host_services.h"
 #include "numbers.h"
+#include "pos_lookup.h"
 #include "state.h"
 #include "text_helpers.h"
 #include "tuning.h"
@@ -134,6 +135,7 @@ void LoadSettingsFiles(const std::string& settingsPath, const std::string& dicti
   AppendFileLines(settingsPath, "\r", FinalLineBreak::kYieldsEmptyLine, settings);
   if (dictionaryPath.empty()) return ShowFileMissing("Moby file does not exist");
   AppendFileLines(dictionaryPath, kCrLf, FinalLineBreak::kYieldsEmptyLine, g.mobyText);
+  DictionaryTextChanged();
   ApplySettingsText(settings);
   const std::string* paths[3] = {&trivialPath1, &trivialPath2, &trivialPath3};
   std::string* lists[3] = {&g.trivialList1, &g.trivialList2, &g.trivialList3};

@@ -7,6 +7,7 @@
 #include "drive_dice.h"
 #include "random_source.h"
 #include "state.h"
+#include "xarocore.h"
 
 namespace {
 
@@ -103,6 +104,14 @@ TEST_F(DriveDice, InputFlagsFollowTheLists) {
   xaro::ScoreRomanticNaughty("hello");
   EXPECT_EQ(xaro::g.naughtyFlag, 0);
   EXPECT_EQ(xaro::g.romanticFlag, 0);
+}
+
+TEST_F(DriveDice, LastOutMessageIsTestedForNaughtyWords) {
+  EXPECT_EQ(LastOutMessageWasNaughty(), 0);
+  xaro::g.finalOutMessage = "Such a naughty idea.";
+  EXPECT_EQ(LastOutMessageWasNaughty(), 1);
+  xaro::g.finalOutMessage = "Pass the salt.";
+  EXPECT_EQ(LastOutMessageWasNaughty(), 0);
 }
 
 }  // namespace
