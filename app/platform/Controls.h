@@ -1,0 +1,95 @@
+// The standard controls of the program's windows: check box, option button and text box.
+// Each carries the system's name and its window's name; its event handlers run under the
+// standard error report as window.Name_Event. Setting a value from code runs the same handler
+// as a user's change: a check box's Click and a text box's Change only when the value changes,
+// an option button's Click whenever it is set True.
+#pragma once
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// Runs a control's handler under the standard error report.
+void runControlHandler(const std::string& window, const std::string& procedure,
+                       const std::function<void()>& handler);
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  CheckBox(QWidget* parent, std::string window, std::string name, const QString& caption = {});
+  // 0 unchecked, 1 checked, 2 greyed.
+  int Value() const;
+  void setValue(int value);
+  bool Enabled() const { return isEnabled(); }
+  void setEnabled(bool enabled) { QCheckBox::setEnabled(enabled); }
+  void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+ private:
+  void runClick();
+  std::string window_;
+  std::string name_;
+  std::function<void()> click_;
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  OptionButton(QWidget* parent, std::string window, std::string name, const QString& caption = {});
+  bool Value() const { return isChecked(); }
+  // True selects it (the others of its group go off) and runs Click; False clears it.
+  void setValue(bool value);
+  void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+ private:
+  void runClick();
+  std::string window_;
+  std::string name_;
+  std::function<void()> click_;
+};
+
+// A text box, single- or multi-line. Its text is Windows-1252 bytes; a multi-line box holds
+// its line breaks as CR LF. Font sizes are kept as set, to four decimals.
+class TextBox : public QWidget {
+  Q_OBJECT
+ public:
+  TextBox(QWidget* parent, std::string window, std::string name, bool multiLine = false);
+
+  const std::string& Text() const { return text_; }
+  void setText(const std::string& text);
+  bool Locked() const { return locked_; }
+  void setLocked(bool locked);
+
+  std::string FontName() const;
+  void setFontName(const std::string& name);
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double points);
+  bool FontBold() const { return font().bold(); }
+  void setFontBold(bool bold);
+  bool FontItalic() const { return font().italic(); }
+  void setFontItalic(bool italic);
+  // The text colour as the system's colour value.
+  int32_t ForeColor() const { return foreColor_; }
+  void setForeColor(int32_t colour);
+
+  void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+
+ private:
+  void applyFont(const QFont& font);
+  void takeEditedText();
+
+  std::string window_;
+  std::string name_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* multi_ = nullptr;
+  std::string text_;
+  bool locked_ = false;
+  bool updating_ = false;
+  double fontSize_ = 8.25;
+  int32_t foreColor_;
+  std::function<void()> change_;
+};

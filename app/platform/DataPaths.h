@@ -1,0 +1,34 @@
+// Paths of the data root. The system writes its paths with "\" ("Data\Settings.dat"); these
+// functions turn such texts into native paths under a root folder, resolve names of shipped
+// data without regard to letter case, and check names that come from users, settings or scene
+// files before they become part of a path.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace paths {
+
+// The root with one separator at its end (it keeps the one it has).
+std::string folderText(const std::string& root);
+
+// `relative` ("Data\Settings.dat", "\Data\tdat1.dt4") under `root`, as a native path. Each
+// part that does not exist with its exact letters takes the one existing entry of that folder
+// whose name differs only in letter case; a part with no such entry is kept as written.
+QString underRoot(const std::string& root, const std::string& relative);
+
+// A path text of the system (Windows-1252, "\" or "/" separators) as a native path.
+QString nativePath(const std::string& systemPath);
+
+// A name that may become one part of a path: not empty, no "/" or "\", not "." or "..",
+// no ".." inside, no control character.
+bool isSafeName(std::string_view name);
+
+// `folder` + "/" + name + extension when the name passes the check and the result stays
+// inside `folder`; nothing otherwise.
+std::optional<QString> childPath(const QString& folder, const std::string& name,
+                                 const std::string& extension = {});
+
+}  // namespace paths

@@ -1,0 +1,28 @@
+// Whole-file reading and writing. The program reads each text file whole in one read and
+// rewrites a file whole; a rewrite goes to a temporary file in the same folder that is then
+// renamed over the old one, so a crash or a full disk never leaves a truncated file.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// Why a file operation failed: the program's run-time error number and description
+// (53 file not found, 75 path/file access error, 76 path not found, 61 disk full).
+struct Failure {
+  int number = 0;
+  std::string description;
+};
+
+// The file's bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> readWhole(const QString& path);
+// Writes `bytes` as the file's whole new content; nothing on success.
+std::optional<Failure> writeWhole(const QString& path, std::string_view bytes);
+
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+
+}  // namespace files

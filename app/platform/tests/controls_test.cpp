@@ -1,0 +1,76 @@
+// Standard controls: values set from code run the handlers a user's change would.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/OleColor.h"
+
+TEST(Controls, CheckBoxClickRunsOnlyWhenTheValueChanges) {
+  QWidget window;
+  CheckBox box(&window, "POptions", "Check4");
+  window.show();
+  int clicks = 0;
+  box.onClick([&] { ++clicks; });
+  box.setValue(0);
+  EXPECT_EQ(clicks, 0);
+  box.setValue(1);
+  box.setValue(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box.Value(), 1);
+  QTest::mouseClick(&box, Qt::LeftButton);  // a user's click: unchecked, handler runs
+  EXPECT_EQ(box.Value(), 0);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_THROW(box.setValue(3), RuntimeError);
+}
+
+TEST(Controls, OptionButtonClickRunsWheneverSetTrue) {
+  QWidget window;
+  OptionButton first(&window, "POptions", "Option3");
+  OptionButton second(&window, "POptions", "Option4");
+  std::vector<std::string> clicks;
+  first.onClick([&] { clicks.push_back("3"); });
+  second.onClick([&] { clicks.push_back("4"); });
+  first.setValue(true);
+  first.setValue(true);
+  second.setValue(true);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"3", "3", "4"}));
+  EXPECT_FALSE(first.Value());
+  EXPECT_TRUE(second.Value());
+  second.setValue(false);
+  EXPECT_FALSE(second.Value());
+}
+
+TEST(Controls, TextBoxChangeAndProperties) {
+  QWidget window;
+  TextBox box(&window, "POptions", "Text2");
+  std::vector<std::string> seen;
+  box.onChange([&] { seen.push_back(box.Text()); });
+  box.setText("Ann");
+  box.setText("Ann");
+  EXPECT_EQ(seen, std::vector<std::string>{"Ann"});
+  QLineEdit* edit = box.findChild<QLineEdit*>();
+  ASSERT_TRUE(edit);
+  QTest::keyClicks(edit, "e");  // a user's typing runs Change too
+  EXPECT_EQ(box.Text(), "Anne");
+  EXPECT_EQ(seen.size(), 2u);
+
+  box.setFontName("Comic Sans MS");
+  box.setFontSize(9.75);
+  box.setForeColor(olecolor::kWindowText);
+  EXPECT_EQ(box.FontName(), "Comic Sans MS");
+  EXPECT_DOUBLE_EQ(box.FontSize(), 9.75);
+  EXPECT_EQ(box.ForeColor(), -2147483640);
+  box.setForeColor(0x0000FF);
+  EXPECT_EQ(olecolor::toQColor(box.ForeColor()), QColor(255, 0, 0));
+  EXPECT_THROW(box.setFontSize(0), RuntimeError);
+
+  TextBox multi(&window, "MainInterface", "Text1", true);
+  multi.setText("one\r\ntwo");
+  EXPECT_EQ(multi.Text(), "one\r\ntwo");
+  multi.setLocked(true);
+  EXPECT_TRUE(multi.Locked());
+}
