@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/ErrorReport.h"
-#include "platform/OleColor.h"
+#include "controls/ColorValue.h"
 #include "platform/Text1252.h"
 
 void runControlHandler(const std::string& window, const std::string& procedure,
@@ -63,7 +63,7 @@ TextBox::TextBox(QWidget* parent, std::string window, std::string name, bool mul
     : QWidget(parent),
       window_(std::move(window)),
       name_(std::move(name)),
-      foreColor_(olecolor::kWindowText) {
+      foreColor_(static_cast<int32_t>(SystemColor::WindowText)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (multiLine) {
@@ -147,7 +147,7 @@ void TextBox::setFontItalic(bool italic) {
 void TextBox::setForeColor(int32_t colour) {
   foreColor_ = colour;
   QPalette palette = (multi_ ? static_cast<QWidget*>(multi_) : line_)->palette();
-  palette.setColor(QPalette::Text, olecolor::toQColor(colour));
+  palette.setColor(QPalette::Text, colorFromValue(static_cast<uint32_t>(colour)));
   (multi_ ? static_cast<QWidget*>(multi_) : line_)->setPalette(palette);
 }
 

@@ -66,12 +66,12 @@ std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogServic
 }
 
 MsgBoxResult MsgBox(const std::string& text, int style, const std::string& caption) {
-  return dialogs().messageBox(text, style, caption.empty() ? std::string("MorvekGIRL") : caption);
+  return dialogs().messageBox(text, style, caption.empty() ? std::string(kProgramTitle) : caption);
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
-  return dialogs().inputBox(prompt, title.empty() ? std::string("MorvekGIRL") : title, defaultText)
+  return dialogs().inputBox(prompt, title.empty() ? std::string(kProgramTitle) : title, defaultText)
       .value_or(std::string());
 }
 

@@ -67,7 +67,10 @@ DialogService& dialogs();
 // Installs a service; returns the one it replaces.
 std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogService> service);
 
-// The system's `MsgBox`: caption "MorvekGIRL" when none is given.
+// The program's title: the caption of a box that names none.
+inline constexpr const char* kProgramTitle = "ZediDaza";
+
+// The system's `MsgBox`: the program's title as caption when none is given.
 MsgBoxResult MsgBox(const std::string& text, int style = vbOKOnly, const std::string& caption = {});
 // The system's `InputBox`: the empty text when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = {},

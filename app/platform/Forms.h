@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = 15;  // as screen::kTwipsPerPixelX and Y
 inline double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 inline double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 

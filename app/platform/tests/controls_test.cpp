@@ -7,7 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
-#include "platform/OleColor.h"
+#include "controls/ColorValue.h"
 
 TEST(Controls, CheckBoxClickRunsOnlyWhenTheValueChanges) {
   QWidget window;
@@ -60,12 +60,12 @@ TEST(Controls, TextBoxChangeAndProperties) {
 
   box.setFontName("Comic Sans MS");
   box.setFontSize(9.75);
-  box.setForeColor(olecolor::kWindowText);
+  box.setForeColor(static_cast<int32_t>(SystemColor::WindowText));
   EXPECT_EQ(box.FontName(), "Comic Sans MS");
   EXPECT_DOUBLE_EQ(box.FontSize(), 9.75);
   EXPECT_EQ(box.ForeColor(), -2147483640);
   box.setForeColor(0x0000FF);
-  EXPECT_EQ(olecolor::toQColor(box.ForeColor()), QColor(255, 0, 0));
+  EXPECT_EQ(colorFromValue(static_cast<uint32_t>(box.ForeColor())), QColor(255, 0, 0));
   EXPECT_THROW(box.setFontSize(0), RuntimeError);
 
   TextBox multi(&window, "MainInterface", "Text1", true);

@@ -94,6 +94,6 @@ TEST(ScriptedDialogs, AnswerWithoutAPerson) {
   dialogs.answerFile(std::string("/tmp/a.scn"));
   EXPECT_EQ(dialogs.fileDialog({"Open", "Scenes (*.scn)|*.scn", "", "", false}), "/tmp/a.scn");
   ASSERT_EQ(dialogs.shown().size(), 5u);
-  EXPECT_EQ(dialogs.shown()[2].caption, "MorvekGIRL");
+  EXPECT_EQ(dialogs.shown()[2].caption, "ZediDaza");
   EXPECT_EQ(dialogs.shown()[2].text, "Personality file is missing!");
 }

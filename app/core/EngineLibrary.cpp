@@ -1,0 +1,91 @@
+// Loading the engine library and binding its exports with dlopen/dlsym.
+#include "core/EngineLibrary.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
+
+namespace engine {
+namespace {
+
+struct Library {
+  QString path;
+  void* handle = nullptr;
+  uint64_t generation = 1;  // changes whenever the open library changes
+};
+
+Library& library() {
+  static Library state;
+  return state;
+}
+
+// The engine's message boxes go through the program's dialog service.
+void hostMessageBox(const char* text, const char* caption, int32_t style) {
+  MsgBox(text ? text : "", static_cast<int>(style), caption ? caption : "");
+}
+
+void hostMessagePump() { DoEvents(); }
+
+void installHostServices(void* handle) {
+  using SetBox = void (*)(void (*)(const char*, const char*, int32_t));
+  using SetPump = void (*)(void (*)());
+  if (auto setBox = reinterpret_cast<SetBox>(dlsym(handle, "SetHostMessageBox")))
+    setBox(&hostMessageBox);
+  if (auto setPump = reinterpret_cast<SetPump>(dlsym(handle, "SetHostMessagePump")))
+    setPump(&hostMessagePump);
+}
+
+void* openLibrary() {
+  Library& state = library();
+  if (state.handle) return state.handle;
+  const QString path = libraryPath();
+  const QString fileName = QFileInfo(path).fileName();
+  if (!QFileInfo(path).isFile())
+    throw RuntimeError(53, "File not found: " + fileName.toStdString());
+  state.handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!state.handle) throw RuntimeError(48, "Error in loading DLL: " + fileName.toStdString());
+  installHostServices(state.handle);
+  return state.handle;
+}
+
+}  // namespace
+
+QString libraryPath() {
+  Library& state = library();
+  if (!state.path.isEmpty()) return state.path;
+  const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QFileInfo("/proc/self/exe").canonicalPath();
+  return folder + QStringLiteral("/libxarocore.so");
+}
+
+void setLibraryPath(const QString& path) {
+  Library& state = library();
+  if (state.handle) dlclose(state.handle);
+  state.handle = nullptr;
+  state.path = path;
+  ++state.generation;
+}
+
+void* exportAddress(const char* name) {
+  void* handle = openLibrary();
+  void* address = dlsym(handle, name);
+  if (!address)
+    throw RuntimeError(453, std::string("Can't find DLL entry point ") + name + " in xarocore");
+  return address;
+}
+
+void* ExportSlot::address() {
+  if (!address_ || generation_ != library().generation) {
+    address_ = exportAddress(name_);
+    generation_ = library().generation;
+  }
+  return address_;
+}
+
+}  // namespace engine

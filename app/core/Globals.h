@@ -1,0 +1,139 @@
+// The program's shared state: one set of globals, read and written directly by every window
+// (there is no accessor layer), with the names the system gives them. Values start False, 0 or
+// empty unless a comment says otherwise; general values (Variant) start never set. Tests reset
+// the whole set with `g = SharedGlobals{}`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Variant.h"
+
+struct SharedGlobals {
+  // Folders and start-up.
+  std::string DocumentsFolder;  // the user's documents folder, no separator at its end
+  std::string DataRoot;         // DocumentsFolder + "/Morvek4Pro/"
+  bool StartingUp = false;      // from the splash window's load until the loader is done
+  Variant RunNumber;            // the run count read from the settings text
+  bool ShowIntro = false;       // the intro window opens before the start
+
+  // Texts read whole at start-up.
+  std::string SettingsText;      // "Data\Settings.dat"
+  std::string DictionaryText;    // "Data\Mobypos.txt"
+  std::string TrivialWords1, TrivialWords2, TrivialWords3;
+  std::string PersonalityFileText;  // the personality's memory file as read
+  std::string MemoryText;           // the memory text of the loaded personality
+  std::string WordRelationsText;    // the word-relations library less its last two characters
+  std::string SceneText;            // the current scene file
+  bool SceneAssociated = false;     // the current scene names its personality ("Associated=")
+  bool SceneSkinAssociated = false; // the current scene names its skin ("SkinAssoc=")
+
+  // Current character.
+  Variant CurrentScene;
+  std::string CurrentPersonality;
+  std::string CurrentSkin;
+  std::string ActiveSkin;
+  int16_t SceneListIndex = 0;
+  int32_t SceneSize = 0;  // main window width in pixels; the reader's default is 700
+
+  // Conversation switches and options.
+  bool UseCPPEngine = false;  // True once the loader feeds the engine
+  Variant Learning;           // 1 learning on, 0 off, or the text read
+  bool LearningModeOne = false;
+  bool Teaching = false;
+  Variant UsersName;
+  Variant BotsName;
+  bool OrthrusOn = false, ChimeraOn = false, OuroborusOn = false;
+  Variant SecsBtwnComments;   // idle seconds before the character speaks by itself
+  bool AutoTrig = false;      // scene triggers
+  std::string Elaborate;      // engine mode "1", "2" or "R"
+  bool Talkative = false;
+  bool ChatWithUserVoice = false;
+  std::string Speaker;        // "User" or "Morvek": who speaks now
+  bool Suggestible = false;
+  std::string MemoryType;     // "Short" or "Long"
+  Variant QuestFreq;
+  Variant Independence;
+  Variant Scope;
+  int16_t Recursion = 0;
+  int16_t CurrentFractal = 0;
+  int16_t MessageDelay = 0;   // the reader's default is 5
+  bool ReturnImmediately = false;
+  bool FotoliaFirst = false;
+  bool SwitchChars = false;
+  bool WordWeightsOn = false;
+  std::string LastWW;
+  int16_t Weight = 0;         // word-weight multiplier; the reader's default is 1
+  int32_t SavePersonalityValue = 0;  // personality autosave interval; the reader's default is 2
+  Variant MindTweakActivated; // 1 once the reply-tuning option has been activated in this run
+  bool VistaPain = false;
+  bool DoNotShowFullscreenInfo = false;
+  bool Character3DOn = false;
+
+  // Voices.
+  Variant XSapi4Voice;
+  int16_t XSapi5Voice = 0;
+  Variant XSapiVers;
+  Variant USapi4Voice, USapi5Voice, USapiVers;
+  Variant DefaultVoice4, DefaultVoice5;
+
+  // Drives.
+  bool LibidoBehave = false, EgoBehave = false, LoveBehave = false;
+  bool Idea1Behave = false, Idea2Behave = false, Idea3Behave = false, Idea4Behave = false,
+       Idea5Behave = false, Idea6Behave = false, Idea7Behave = false, Idea8Behave = false,
+       Idea9Behave = false, Idea10Behave = false;
+  Variant Ego, Horny, Love;
+  Variant Idea1Value, Idea2Value, Idea3Value, Idea4Value, Idea5Value, Idea6Value, Idea7Value,
+      Idea8Value, Idea9Value, Idea10Value;
+  Variant Idea1Text, Idea2Text, Idea3Text, Idea4Text, Idea5Text, Idea6Text, Idea7Text,
+      Idea8Text, Idea9Text, Idea10Text;
+
+  // Reply tuning (the program's relevance variables and trivial-word weights).
+  Variant RelVar, RelVar2, RelVar3, RelVar4, RelVar5, RelVar6, RelVar7, RelVar8, RelVar9,
+      RelVar10;
+  Variant TrivCat1, TrivCat2, TrivCat3;
+
+  // Default replies.
+  std::string DefaultReply1, DefaultReply2, DefaultReply3, DefaultReply4, DefaultReply5,
+      DefaultReply6, DefaultReply7, DefaultReply8, DefaultReply9, DefaultReply10;
+  std::string DefaultQReply1, DefaultQReply2, DefaultQReply3, DefaultQReply4, DefaultQReply5;
+  std::string DefaultQReplyB1;
+
+  // Scene sound.
+  bool SoundOn = false;
+
+  // Word-relations library.
+  bool DizevirEdodOn = false;
+  int16_t ECValue = 0;  // word-relations multiplier; the reader's default is 1
+
+  // Dreams and the sentence generator.
+  std::string BotFontDreamName;
+  float BotFontDreamSize = 0;
+  bool BotFontDreamBold = false, BotFontDreamItalic = false, BotFontDreamUnderline = false;
+  float BotFontDreamColorR = 0, BotFontDreamColorG = 0, BotFontDreamColorB = 0;
+  std::string DreamLandImagePath;
+  std::string DreamerType;  // "O" or "P"
+  int32_t NLGRandom = 0;
+  bool NLGOption1 = false, NLGOption2 = false, NLGOption3 = false;
+  int32_t NLGScanDepth = 0;
+
+  // Magic ball.
+  bool MagicBallOn = false;
+  bool BallSoundOn = false;
+  Variant BallMotionMode;
+  std::array<bool, 2> BallMotionOn{};  // 0 BOUNCE ticked, 1 MOOSHOO ticked
+  std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
+
+  // The numbered families, 1-based.
+  bool& IdeaBehave(int n);
+  Variant& IdeaValue(int n);
+  Variant& IdeaText(int n);
+  Variant& RelVarN(int n);  // RelVar for 1, RelVar2 .. RelVar10
+  Variant& TrivCat(int n);
+  std::string& DefaultReply(int n);
+  std::string& DefaultQReply(int n);
+};
+
+// The program's one instance.
+extern SharedGlobals g;

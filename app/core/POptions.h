@@ -1,0 +1,51 @@
+// The options window: the conversation switches, the two names, the idle seconds, the
+// question-frequency slider, the elaboration mode and the memory priority. Its controls are
+// also the road by which stored settings reach the globals and the engine at start-up: setting
+// a control runs its handler as a user's change would.
+#pragma once
+
+#include <QWidget>
+
+#include "controls/ucSlider.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+class POptions : public Form {
+  Q_OBJECT
+ public:
+  POptions();
+  void Form_Load() override;
+
+  CheckBox Check1;  // read the user's lines aloud
+  CheckBox Check4;  // learning
+  CheckBox Check5;  // talkative
+  CheckBox Check6;  // AutoChat
+  CheckBox Check7;  // multithread (hidden, never ticked by the program)
+  CheckBox Check8;  // suggestible (hidden)
+  CheckBox Check9;  // teaching
+  TextBox Text1;    // the character's name
+  TextBox Text2;    // the user's name
+  TextBox Text3;    // seconds between comments
+  ucSlider ucSlider4;  // question frequency, 0 to 99
+  QWidget ElaborationFrame;
+  OptionButton Option1, Option2, Option5;  // elaboration "1", "2", "R"
+  QWidget MemoryFrame;                     // hidden
+  OptionButton Option3, Option4;           // memory priority "Short", "Long"
+
+  void Check1_Click();
+  void Check4_Click();
+  void Check5_Click();
+  void Check6_Click();
+  void Check7_Click();
+  void Check8_Click();
+  void Check9_Click();
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void Option5_Click();
+  void Text1_Change();
+  void Text2_Change();
+  void Text3_Change();
+  void ucSlider4_Change();
+};

@@ -1,0 +1,23 @@
+// Wiring the platform services together at start.
+#include "core/ProgramServices.h"
+
+#include "controls/ControlError.h"
+#include "core/SettingsWriter.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Random.h"
+#include "platform/Text1252.h"
+
+void InstallProgramServices() {
+  installDialogService(std::make_unique<WidgetDialogs>());
+  controls::setErrorHandler([](const controls::ControlError& error) {
+    const RuntimeError runtime(error.number, text1252::fromQString(error.description));
+    const auto answer = errorreport::report(text1252::fromQString(error.object),
+                                            text1252::fromQString(error.procedure), runtime);
+    return answer == errorreport::Answer::Retry ? controls::ErrorChoice::Retry
+                                                : controls::ErrorChoice::Ignore;
+  });
+  // Abort saves what the exit sequence saves.
+  errorreport::setExitSave([] { SaveSettings(); });
+  Randomize();
+}

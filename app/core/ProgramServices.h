@@ -1,0 +1,6 @@
+// The services the program installs before its first window: the real dialogs, the custom
+// controls' errors routed to the standard error report, the exit save of the report's Abort
+// and the random source seeded from the clock.
+#pragma once
+
+void InstallProgramServices();

@@ -1,0 +1,94 @@
+// The engine binding: bound by name at the first call, buffers sized to the whole text, host
+// services installed, a missing library or export reported at the call, not at start.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "core/Engine.h"
+#include "core/EngineLibrary.h"
+#include "platform/ErrorReport.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace {
+
+class FixtureLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::setLibraryPath(QStringLiteral(BINDING_FIXTURE_PATH)); }
+  void TearDown() override { engine::setLibraryPath({}); }
+};
+
+}  // namespace
+
+TEST_F(FixtureLibrary, TextsComeBackWhole) {
+  const std::string longName(5000, 'n');
+  engine::SetBotsName(longName);
+  EXPECT_EQ(engine::GetBotsNameLength(), 5000);
+  EXPECT_EQ(engine::GetBotsName(), longName);  // sized from its length export
+
+  const std::string reply = engine::GetFinalOutMessage();  // asked again with a bigger buffer
+  EXPECT_EQ(reply.size(), 3000u);
+  EXPECT_EQ(reply.back(), '!');
+
+  const std::string sentence(1500, 'y');
+  EXPECT_EQ(engine::ChangeYouMy(sentence), sentence + sentence + sentence);
+
+  engine::SetLoveValue(7);
+  EXPECT_EQ(engine::GetBotsName(), "love 7");
+}
+
+TEST_F(FixtureLibrary, HostMessageBoxAndPumpAreInstalled) {
+  auto& dialogs = ScriptedDialogs::install();
+  bool pumped = false;
+  QTimer::singleShot(0, [&] { pumped = true; });
+  engine::DeliverMessage("The DizevirEdod is missing!");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "The DizevirEdod is missing!");
+  EXPECT_EQ(dialogs.shown()[0].caption, "xarocore");
+  EXPECT_EQ(dialogs.shown()[0].style, 0x30);
+  EXPECT_TRUE(pumped);
+}
+
+TEST_F(FixtureLibrary, MissingExportFailsAtTheCallWithTheErrorReport) {
+  auto& dialogs = ScriptedDialogs::install();
+  engine::SetBotsName("Morvek");  // the library is open and other exports work
+  errorreport::run("Module1", "LoadPersonalitySub", [] { engine::GetMemoryString(); });
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text.rfind("Error 453\r\nCan't find DLL entry point GetMemoryString", 0), 0u)
+      << dialogs.shown()[0].text;
+  EXPECT_NE(dialogs.shown()[0].text.find("Location: MorvekGIRL.Module1.LoadPersonalitySub"),
+            std::string::npos);
+  EXPECT_EQ(engine::GetBotsName(), "Morvek");
+}
+
+TEST(EngineBinding, MissingLibraryFailsAtTheCall) {
+  engine::setLibraryPath(QStringLiteral("/nonexistent/libxarocore.so"));
+  try {
+    engine::SetBotsName("x");
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 53);
+  }
+  engine::setLibraryPath({});
+}
+
+TEST(EngineBinding, BindsTheRealLibraryBesideTheProgram) {
+  engine::setLibraryPath({});
+  EXPECT_EQ(engine::libraryPath(), QCoreApplication::applicationDirPath() + "/libxarocore.so");
+  EXPECT_NE(engine::exportAddress("SetHostMessageBox"), nullptr);
+  try {
+    engine::exportAddress("NoSuchExport");
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 453);
+  }
+  bool hasNames = true;
+  try {
+    engine::exportAddress("GetBotsNameLength");
+  } catch (const RuntimeError&) {
+    hasNames = false;
+  }
+  if (!hasNames) GTEST_SKIP() << "the engine library has no name exports yet";
+  engine::SetBotsName("Morvek \xE9");
+  EXPECT_EQ(engine::GetBotsName(), "Morvek \xE9");
+}

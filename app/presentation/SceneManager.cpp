@@ -1,0 +1,49 @@
+// The scene window's controls, its load and its switch handlers.
+#include "presentation/SceneManager.h"
+
+#include <QDir>
+
+#include "core/DataFolder.h"
+#include "core/Globals.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+
+SceneManager::SceneManager()
+    : Form("SceneManager"),
+      List1(this),
+      Check1(this, "SceneManager", "Check1", QStringLiteral("Triggers")),
+      Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
+      ucSlider3(this),
+      ucSlider4(this) {
+  setWindowTitle(QStringLiteral("Scenes"));
+  resize(198, 605);
+  List1.setGeometry(8, 8, 182, 380);
+  Check1.setGeometry(8, 396, 182, 20);
+  Check3.setGeometry(8, 420, 182, 20);
+  ucSlider3.setGeometry(8, 448, 182, 24);
+  ucSlider4.setGeometry(8, 480, 182, 24);
+  ucSlider3.setMax(1920);
+  ucSlider3.setMin(200);
+  ucSlider4.setMax(100);
+  ucSlider4.setMin(0);
+  Check1.onClick([this] { Check1_Click(); });
+  Check3.onClick([this] { Check3_Click(); });
+}
+
+void SceneManager::Form_Load() {
+  // The scene list: every scene file of the data root's "Scenes" folder, by name.
+  List1.clear();
+  const QDir scenes(DataPath("Scenes"));
+  for (const QString& file : scenes.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name))
+    List1.addItem(file.left(file.size() - 4));
+}
+
+std::string SceneManager::List(int row) const {
+  const QListWidgetItem* item = List1.item(row);
+  if (!item) throw RuntimeError(381, "Invalid property array index");
+  return text1252::fromQString(item->text());
+}
+
+void SceneManager::Check1_Click() { g.AutoTrig = Check1.Value() == 1; }
+
+void SceneManager::Check3_Click() { g.SoundOn = Check3.Value() == 1; }

@@ -1,0 +1,29 @@
+// The scene window: the list of scenes, the scene sound and trigger switches and the volume
+// and size sliders. So far it holds what start-up and the settings use; the scene player and
+// the skins fill it in.
+#pragma once
+
+#include <QListWidget>
+
+#include "controls/ucSlider.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+class SceneManager : public Form {
+  Q_OBJECT
+ public:
+  SceneManager();
+  void Form_Load() override;
+
+  QListWidget List1;  // scene names, one a row
+  CheckBox Check1;    // scene triggers
+  CheckBox Check3;    // scene sound
+  ucSlider ucSlider3; // main-window width in pixels, 200 to 1920
+  ucSlider ucSlider4; // output volume in per cent, 0 to 100
+
+  void Check1_Click();
+  void Check3_Click();
+
+  int ListCount() const { return List1.count(); }
+  std::string List(int row) const;
+};
