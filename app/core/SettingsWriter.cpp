@@ -1,6 +1,9 @@
 // The settings file, row by row in the order its readers expect.
 #include "core/SettingsWriter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/LastRawOutMessages.h"
@@ -8,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "platform/audio_system.h"
 #include "presentation/SceneManager.h"
 #include "shell/MainInterface.h"
 
@@ -19,8 +23,17 @@ std::function<void()>& characterSettingsSaver() {
   return save;
 }
 
+// The program's own output volume in the wave-out form: each channel 0 to 65535.
+std::optional<uint32_t> programVolume() {
+  auto channel = [](int percent) {
+    return static_cast<uint32_t>(std::lround(std::clamp(percent, 0, 100) / 100.0 * 65535.0));
+  };
+  return channel(platform::applicationVolumeLeft()) |
+         (channel(platform::applicationVolumeRight()) << 16);
+}
+
 std::function<std::optional<uint32_t>()>& volumeQuery() {
-  static std::function<std::optional<uint32_t>()> query;
+  static std::function<std::optional<uint32_t>()> query = programVolume;
   return query;
 }
 
@@ -31,7 +44,7 @@ void setCharacterSettingsSaver(std::function<void()> save) {
 }
 
 void setVolumeQuery(std::function<std::optional<uint32_t>()> query) {
-  volumeQuery() = std::move(query);
+  volumeQuery() = query ? std::move(query) : programVolume;
 }
 
 }  // namespace settingswriter

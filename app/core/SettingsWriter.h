@@ -21,7 +21,8 @@ namespace settingswriter {
 // Saves the full-body 3D characters' appearance; called first while `Character3DOn` is on.
 void setCharacterSettingsSaver(std::function<void()> save);
 // The output volume of device 0 as the platform reports it: the left channel in the low 16
-// bits, the right in the high 16; nothing when it cannot be queried.
+// bits, the right in the high 16; nothing when it cannot be queried. By default the program's
+// own output volume; an empty function restores that.
 void setVolumeQuery(std::function<std::optional<uint32_t>()> query);
 
 }  // namespace settingswriter

@@ -13,9 +13,11 @@ struct Entry {
   std::unique_ptr<Form> form;
 };
 
+// Never destroyed: windows live until the program ends, and must not be deleted after the
+// application object is gone.
 std::vector<Entry>& registry() {
-  static std::vector<Entry> entries;
-  return entries;
+  static auto* entries = new std::vector<Entry>;
+  return *entries;
 }
 
 }  // namespace

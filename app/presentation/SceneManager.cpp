@@ -7,6 +7,8 @@
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
+#include "platform/audio_system.h"
+#include "platform/sound_mixer.h"
 
 SceneManager::SceneManager()
     : Form("SceneManager"),
@@ -28,6 +30,9 @@ SceneManager::SceneManager()
   ucSlider4.setMin(0);
   Check1.onClick([this] { Check1_Click(); });
   Check3.onClick([this] { Check3_Click(); });
+  connect(&ucSlider4, &ucSlider::Change, this, [this] {
+    runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
+  });
 }
 
 void SceneManager::Form_Load() {
@@ -46,4 +51,15 @@ std::string SceneManager::List(int row) const {
 
 void SceneManager::Check1_Click() { g.AutoTrig = Check1.Value() == 1; }
 
-void SceneManager::Check3_Click() { g.SoundOn = Check3.Value() == 1; }
+void SceneManager::Check3_Click() {
+  g.SoundOn = Check3.Value() == 1;
+  if (g.SoundOn) return;
+  // Scene sound off: what is playing stops.
+  auto& mixer = platform::SoundMixer::shared();
+  for (int channel = 0; channel < platform::SoundMixer::kChannelCount; ++channel) mixer.stop(channel);
+  mixer.stopLooping();
+}
+
+void SceneManager::ucSlider4_Change() {
+  platform::setApplicationVolume(ucSlider4.Value(), ucSlider4.Value());
+}

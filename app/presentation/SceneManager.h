@@ -23,6 +23,8 @@ class SceneManager : public Form {
 
   void Check1_Click();
   void Check3_Click();
+  // The program's output volume on both channels, in per cent.
+  void ucSlider4_Change();
 
   int ListCount() const { return List1.count(); }
   std::string List(int row) const;

@@ -82,13 +82,11 @@ TEST(EngineBinding, BindsTheRealLibraryBesideTheProgram) {
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 453);
   }
-  bool hasNames = true;
-  try {
-    engine::exportAddress("GetBotsNameLength");
-  } catch (const RuntimeError&) {
-    hasNames = false;
-  }
-  if (!hasNames) GTEST_SKIP() << "the engine library has no name exports yet";
   engine::SetBotsName("Morvek \xE9");
   EXPECT_EQ(engine::GetBotsName(), "Morvek \xE9");
+  engine::SetIndependence(7);
+  EXPECT_EQ(engine::GetIndependence(), 7);
+  const std::string longReply(4000, 'a');
+  engine::SetDefaultReply3(longReply);
+  EXPECT_EQ(engine::GetDefaultReply3(), longReply);  // longer than the first buffer
 }

@@ -175,7 +175,7 @@ TEST_F(SettingsWriter, SwitchesOffAndConditionalRows) {
                            "SoundOn=False", "Intro=False", "VistaPain=False", "UseCPPEngine=False",
                            "DizevirEdodOn=False", "DoNotShowFullscreenInfo=False",
                            "MultiThreaded=False", "UsersName=", "RunNum=1", "NLGType=1",
-                           "DreamerType=O", "MemoryPriority=", "MasterVolume=0"})
+                           "DreamerType=O", "MemoryPriority=", "MasterVolume=65535"})
     EXPECT_NE(text.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
   for (const char* absent : {"OrthrusOn", "ChimeraOn", "OuroborusOn", "Behave", "MindTweak",
                              "SwitchChars", "WordWeights", "LastWW", "Suggestible", "FotoliaFirst",
@@ -232,6 +232,15 @@ TEST_F(SettingsWriter, DataRootWithOrWithoutSeparatorAndAMissingFolder) {
   SaveSettings();
   ASSERT_GE(dialogs->shown().size(), 1u);
   EXPECT_EQ(dialogs->shown()[0].text.rfind("Error 76\r\n", 0), 0u) << dialogs->shown()[0].text;
+}
+
+TEST_F(SettingsWriter, MasterVolumeIsTheLeftChannelOfTheProgramsVolume) {
+  settingswriter::setVolumeQuery({});
+  forms::get<SceneManager>().ucSlider4.setValue(100);
+  forms::get<SceneManager>().ucSlider4.setValue(50);  // the scene window's volume slider
+  EXPECT_NE(saveAndRead().find("\r\nMasterVolume=32768\r\n"), std::string::npos);
+  forms::get<SceneManager>().ucSlider4.setValue(100);
+  EXPECT_NE(saveAndRead().find("\r\nMasterVolume=65535\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsWriter, CharacterSettingsAreSavedFirstWhileTheCharacterIsOn) {

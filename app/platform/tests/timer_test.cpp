@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 
 #include "platform/ErrorReport.h"
@@ -77,4 +78,16 @@ TEST(Timer, RetryRunsTheHandlerAgainAndKeepsTicking) {
   EXPECT_TRUE(events::waitUntil([&] { return ticks >= 4; }, 1000));
   EXPECT_EQ(dialogs.shown().size(), 1u);
   EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(Events, WaitsAreBoundedAndServiceEvents) {
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(events::waitUntil([] { return false; }, 60));
+  EXPECT_GE(clock.elapsed(), 60);
+  EXPECT_LT(clock.elapsed(), 1000);
+  bool delivered = false;
+  QTimer::singleShot(0, [&] { delivered = true; });
+  DoEvents();
+  EXPECT_TRUE(delivered);
 }
