@@ -262,6 +262,66 @@ XARO_API void FixSpelling1(void);
 /* 1 when the last final reply holds a word of the naughty list, else 0. */
 XARO_API int32_t LastOutMessageWasNaughty(void);
 
+/* ---- Markov learner. ---------------------------------------------------------------------
+ * A word-level Markov learner beside the memory search. The host feeds it texts and asks it
+ * for new sentences; it keeps what it learnt in memory only, until NiallRemove. */
+
+/* Cuts the text into sentences and learns which word follows which (lower-cased, most
+ * punctuation removed), while its dictionary has room. */
+XARO_API void NiallInput(const char* text);
+/* Makes one sentence from what was learnt and copies it into the buffer. When nothing was
+ * learnt the last sentence is copied again. Pumps the host's messages twice per word. */
+XARO_API int32_t NiallOutput(char* buffer, int32_t capacity);
+/* Empties the learner; the last sentence made stays. */
+XARO_API void NiallRemove(void);
+
+/* ---- Word-web builder. -------------------------------------------------------------------
+ * Word statistics from a personality's memory. */
+
+/* Counts the lines of the pair-list file ("first-second" a line) and writes the word-weight
+ * map file: each distinct line of letters and dashes only, in byte order, a blank and its
+ * count; every line of the map file ends CR CR LF. A missing pair list gives an empty map. */
+XARO_API void ParseWW3Map(const char* pairListPath, const char* mapPath);
+/* Runs the word-web parse on the calling thread: the memory file text (with its trailer
+ * line), a skip list of word patterns (one a line, CR LF ended) and a threshold. Pumps the
+ * host's messages before each record, so the host may call StopDT3Parse and GetDT3LeftToGo
+ * meanwhile; a second start while one runs shows a message and does nothing. */
+XARO_API void StartDT3Parse(const char* memoryFileText, const char* skipList,
+                            const int16_t* threshold);
+/* Ends the running parse after its current record. */
+XARO_API void StopDT3Parse(void);
+/* The running parse's progress: the position it still has to go back through (0 after a
+ * stop). */
+XARO_API int32_t GetDT3LeftToGo(void);
+/* The related-words text that the parses built. */
+XARO_API int32_t GetDT3ParseResult(char* buffer, int32_t capacity);
+XARO_API int32_t GetDT3ParseResultLength(void);
+
+/* ---- Image search. -----------------------------------------------------------------------
+ * One picture for a search, fetched on a thread of the engine's own. The worker downloads the
+ * results page at the address set, picks one of the ".jpg" pictures it lists at random and
+ * downloads it; its files are Data/fotoliatemp.htm and Data/fotoliatemp.jpg under the folder
+ * set. Downloads follow only http and https and are bounded in size and time. Set the folder
+ * and the address before the start, and read the picture only once FotoliaIsDone gives 1. */
+
+/* The data folder under whose "Data" folder the worker keeps its two files. */
+XARO_API void SetAppPath(const char* folder);
+/* The address of the results page, query included. */
+XARO_API void SetFotoliaURL(const char* url);
+/* Starts the worker and returns at once (after waiting for a previous worker that still
+ * runs): a nonzero number of the run, or 0 when no thread could be started. */
+XARO_API int32_t GetFotoliaImage(void);
+/* 1 once the last worker started has finished, else 0. */
+XARO_API int32_t FotoliaIsDone(void);
+/* Copies the address of the picked picture; leaves the buffer unchanged (and gives 0) while
+ * none was picked. */
+XARO_API int32_t GetFotoliaID(char* buffer, int32_t capacity);
+
+/* ---- Developer check. -------------------------------------------------------------------- */
+
+/* Shows the closing message of a sentence-domain check whose library is not available. */
+XARO_API void GetGrammarDomain(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -46,6 +46,8 @@ int StopWhenAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
+// The worker's files are scratch copies of what it downloaded, rewritten by every run: they
+// are written in place, without the flush to disk that the engine's lasting files get.
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

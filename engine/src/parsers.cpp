@@ -8,9 +8,9 @@
 namespace xaro {
 
 void ParseMemoryText(std::string_view memoryFileText) {
-  const size_t trailer = memoryFileText.rfind(kMemoryTrailer);
-  if (trailer == std::string_view::npos) return;
-  g.memoryText.assign(memoryFileText.substr(0, trailer >= 2 ? trailer - 2 : 0));
+  const auto memoryText = MemoryTextBeforeTrailer(memoryFileText);
+  if (!memoryText) return;
+  g.memoryText.assign(*memoryText);
   g.memoryList.clear();
   const std::string_view text = g.memoryText;
   size_t start = 0;
@@ -26,6 +26,12 @@ void ParseMemoryText(std::string_view memoryFileText) {
     if (cr == std::string_view::npos) break;
     start = cr + 1;
   }
+}
+
+std::optional<std::string_view> MemoryTextBeforeTrailer(std::string_view memoryFileText) {
+  const size_t trailer = memoryFileText.rfind(kMemoryTrailer);
+  if (trailer == std::string_view::npos) return std::nullopt;
+  return memoryFileText.substr(0, trailer >= 2 ? trailer - 2 : 0);
 }
 
 void ParseSkipList(std::string_view listText) {

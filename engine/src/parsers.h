@@ -2,6 +2,7 @@
 // file text and the skip list of the word-web parse.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace xaro {
@@ -12,6 +13,10 @@ namespace xaro {
 // it) and rebuilds the memory list from the memory text's lines of three or more characters,
 // pumping the host's messages after each line. A text without the trailer changes nothing.
 void ParseMemoryText(std::string_view memoryFileText);
+
+// The memory text of a memory file text: what stands before its last trailer less the two
+// characters before the trailer (the line break of the trailer line); nothing without trailer.
+std::optional<std::string_view> MemoryTextBeforeTrailer(std::string_view memoryFileText);
 
 // Fills the skip-list table of the word-web parse from a word list whose lines end with
 // CR LF: one entry per line; a last line without a CR is not stored, nor lines beyond the
