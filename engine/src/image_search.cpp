@@ -116,17 +116,21 @@ void RunWorker(std::stop_token stop, std::string url, std::string appPath, Downl
                DownloadLimits picture) {
   SeedRandom(static_cast<uint32_t>(
       std::chrono::system_clock::now().time_since_epoch().count()));
-  // Without a folder there is nowhere the two files may go.
-  if (!appPath.empty()) {
-    std::string body;
-    const std::string text =
-        Download(url, ImageSearchPageFile(appPath), page, stop, &body) ? PageLines(body) : "";
-    const std::vector<std::string> addresses = CollectImageAddresses(text);
-    if (!addresses.empty()) {
-      const std::string& pick = addresses[static_cast<size_t>(RandomInt()) % addresses.size()];
-      g.imageSearchId = pick;
-      Download(pick, ImageSearchPictureFile(appPath), picture, stop);
+  // Without a folder there is nowhere the two files may go. Whatever fails, the run ends
+  // reported done, with what it picked so far.
+  try {
+    if (!appPath.empty()) {
+      std::string body;
+      const std::string text =
+          Download(url, ImageSearchPageFile(appPath), page, stop, &body) ? PageLines(body) : "";
+      const std::vector<std::string> addresses = CollectImageAddresses(text);
+      if (!addresses.empty()) {
+        const std::string& pick = addresses[static_cast<size_t>(RandomInt()) % addresses.size()];
+        g.imageSearchId = pick;
+        Download(pick, ImageSearchPictureFile(appPath), picture, stop);
+      }
     }
+  } catch (...) {
   }
   g.imageSearchDone.store(1, std::memory_order_release);
 }

@@ -89,11 +89,11 @@ class ImageDownloads : public ::testing::Test {
 
   fs::path Target() const { return folder_ / "Data" / "picture.jpg"; }
 
-  // Runs a worker to its end with the given limits; false when it did not end in time.
-  bool RunWorker(const xaro::DownloadLimits& limits) {
+  // Runs a worker to its end with the given picture limits; false when it did not end in time.
+  bool RunWorker(const xaro::DownloadLimits& pictureLimits) {
     g.appPath = folder_.string();
     g.imageSearchUrl = server_.Url("/search");
-    xaro::StartImageSearch(limits, limits);
+    xaro::StartImageSearch(xaro::kPageDownloadLimits, pictureLimits);
     for (int i = 0; i < 1000 && !g.imageSearchDone; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return g.imageSearchDone == 1;
