@@ -234,6 +234,59 @@ XARO_API void ReplaceMemorySentence(const char* oldText, const char* newText);
 XARO_API void ReplacePrevOutMessage(const char* newText);
 XARO_API void ReplacePrevPrevOutMessage(const char* newText);
 XARO_API void ReplacePrevPrevPrevOutMessage(const char* newText);
+/* ---- The turn. ------------------------------------------------------------------------
+ * DeliverMessage runs one turn for a user line: without callback mode the whole turn runs
+ * before it returns; in callback mode it returns at once and the turn runs on a worker thread
+ * of its own, which ends by calling the out-message function with the final reply (a text
+ * the engine owns until the function returns). One turn at a time: a line delivered while a
+ * turn runs (IsVoskActive reports 1) is refused and changes nothing. While a turn runs only
+ * ForceReturn and IsVoskActive may be called from another thread; the host's message pump
+ * (SetHostMessagePump) runs inside a turn on the delivering thread, and its handlers may call
+ * them and the read-only getters. */
+XARO_API void DeliverMessage(const char* line);
+/* The last turn's final reply (after grammar repair) and raw reply. */
+XARO_API int32_t GetFinalOutMessage(char* buffer, int32_t capacity);
+XARO_API int32_t GetRawOutMessage(char* buffer, int32_t capacity);
+/* Empties the final reply. */
+XARO_API void ClearFinalOutMessage(void);
+/* 1 when a default reply was given; no step gives one, so 0. */
+XARO_API int32_t LastReplyWasDefault(void);
+/* The relevance of the last chosen reply ("%f") and the number of candidates of the last
+ * search ("%d"). */
+XARO_API int32_t GetLastRelevance(char* buffer, int32_t capacity);
+XARO_API int32_t GetRecNumber(char* buffer, int32_t capacity);
+/* Ranks 0 to 99 of the last search's ranking, each followed by CR LF CR LF. */
+XARO_API int32_t GetStatementBuffer(char* buffer, int32_t capacity);
+/* The user lines that ended in the random-record fallback, and the chosen replies and
+ * learned sentences, each followed by CR LF. */
+XARO_API int32_t GetLastRawInMessages(char* buffer, int32_t capacity);
+XARO_API int32_t GetLastRawInMessagesLength(void);
+XARO_API int32_t GetLastRawOutMessages(char* buffer, int32_t capacity);
+XARO_API int32_t GetLastRawOutMessagesLength(void);
+/* Adds a sentence to the memory text by the memory priority ("Long": first record, earlier
+ * copies removed; "Short": last record); sentences of 3 characters or fewer are only logged. */
+XARO_API void AddSentenceToMemory(const char* sentence);
+/* Raises the abort flag: a statement search in progress ends at its next record. */
+XARO_API void ForceReturn(void);
+/* 1 while a turn runs, else 0. */
+XARO_API int32_t IsVoskActive(void);
+/* Switches callback mode on for good. */
+XARO_API void SetCallBack(void);
+/* The function that receives the final reply in callback mode, called on the turn's worker
+ * thread; null (or never set) skips it. */
+typedef void (*XaroOutMessageFn)(const char* reply);
+XARO_API void SetOutMessageCallback(XaroOutMessageFn callback);
+
+/* ---- Word-list reports. ----------------------------------------------------------------
+ * The words the scorer weighs for a sentence, one per line followed by CR LF: the match-word
+ * list (stems and related words) and the word-web list (second words of the word-relations
+ * library with a count above 0). The ...1 export builds the list, the ...2 export copies it. */
+XARO_API void GetWWWordList1(const char* sentence);
+XARO_API int32_t GetWWWordList2(char* buffer, int32_t capacity);
+XARO_API int32_t GetWWListLength(void);
+XARO_API void GetWW3WordList1(const char* sentence);
+XARO_API int32_t GetWW3WordList2(char* buffer, int32_t capacity);
+XARO_API int32_t GetWW3ListLength(void);
 
 /* ---- Sentence tools. ---------------------------------------------------------------------
  * Each runs one language step of the reply engine. The in-place rewriters read the text the

@@ -2,6 +2,7 @@
 #include "state.h"
 
 #include <new>
+#include <numeric>
 
 namespace xaro {
 
@@ -16,7 +17,11 @@ EngineState::EngineState()
       recentReplies2(kRecentReplyCapacity),
       niallWordTable(kNiallWordCapacity),
       niallSuccessorTable(kNiallSuccessorCapacity),
-      dt3WordTable(kDt3WordCapacity) {}
+      dt3WordTable(kDt3WordCapacity) {
+  // Rank r starts at slot r, so a rank beyond a search's candidates shows its own slot (empty
+  // until a search fills it) in the ranking dump.
+  std::iota(candidateOrder.begin(), candidateOrder.end(), 0);
+}
 
 EngineState g;
 

@@ -143,6 +143,8 @@ struct EngineState {
   Flag naughtyFlag = 0;          // the input held a naughty word (read by scoring)
   Flag romanticFlag = 0;         // the input held a romantic word (unread)
   std::string perspectiveInput;  // the input switched to the companion's perspective
+  Flag askQuestion = 0;          // question mood of the current search, rolled by the search
+                                 //   and read by the scorer; 0 between searches
   std::string ruleAnswerSubject; // subject of the rule answer, read by scoring
   std::string ruleAnswerText;    // the same subject, set together with ruleAnswerSubject
   std::string ruleWorkSubject;   // the rule answer's working subject: kept from one record to
@@ -163,10 +165,13 @@ struct EngineState {
   std::array<int16_t, kLogicWordRows> logicWordCounts2{};
   std::vector<std::string> candidateStatements;  // records collected by one search
   std::vector<double> candidateScores;           // their scores
-  std::vector<int32_t> candidateOrder;           // their sort order (32-bit: the table holds
+  std::vector<int32_t> candidateOrder;           // the slot at each rank, identity at first
+                                                 //   (32-bit: the table holds
                                                  //   more entries than a 16-bit index reaches)
   std::vector<std::string> recentReplies;    // rings of recent replies (statement search)
   std::vector<std::string> recentReplies2;
+  int16_t recentRepliesIndex = 0;   // next entry of each ring to store into; wraps at the ring
+  int16_t recentReplies2Index = 0;  //   size in force (5, or 100 for a memory over 10000 chars)
 
   // ---- Markov learner. -----------------------------------------------------------------
   int32_t niallDictCount = 0;        // words in the Markov dictionary

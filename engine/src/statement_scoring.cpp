@@ -1,0 +1,441 @@
+// The statement scorer. What does not change between searches comes from the memory record
+// index; the words a search weighs are compiled once per search into one needle matcher that
+// runs once over each record, so a record costs one pass over its text whatever the number of
+// words. The results are those of testing every word against every record in turn.
+#include "statement_scoring.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "match_words.h"
+#include "memory_cursor.h"
+#include "memory_record_index.h"
+#include "message_pump.h"
+#include "needle_matcher.h"
+#include "perspective_tests.h"
+#include "rule_answers.h"
+#include "state.h"
+#include "text_helpers.h"
+#include "tokenisers.h"
+#include "wildcard.h"
+#include "word_pairs.h"
+
+namespace xaro {
+namespace {
+
+constexpr int kInputWordCapacity = 41;
+constexpr int kCandidateCountLimit = 32767;  // the candidate count is a 16-bit number
+constexpr double kImmediateAccept = 99999;
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+bool HasPatternCharacter(std::string_view word) {
+  return word.find_first_of("*?#[") != std::string_view::npos;
+}
+
+// `record` matches "*[!a-z]" + word + "[!a-z]*": the word stands in it with a character that
+// is no lower-case letter on each side.
+bool WholeWordIn(std::string_view record, std::string_view word) {
+  if (HasPatternCharacter(word))
+    return LikeText(record, "*[!a-z]" + std::string(word) + "[!a-z]*");
+  for (size_t at = record.find(word, 1); at != std::string_view::npos;
+       at = record.find(word, at + 1)) {
+    const size_t after = at + word.size();
+    if (!IsLowerLetter(record[at - 1]) && after < record.size() && !IsLowerLetter(record[after]))
+      return true;
+  }
+  return false;
+}
+
+// `record` matches "*[!a-z]" + word + "*": the word starts a word of the record.
+bool WordStartIn(std::string_view record, std::string_view word) {
+  if (HasPatternCharacter(word)) return LikeText(record, "*[!a-z]" + std::string(word) + "*");
+  for (size_t at = record.find(word, 1); at != std::string_view::npos;
+       at = record.find(word, at + 1)) {
+    if (!IsLowerLetter(record[at - 1])) return true;
+  }
+  return false;
+}
+
+struct InputFlags {
+  bool hasMe, hasYou, youBeforeMe, meBeforeYou, isQuestion, asksDoYou;
+};
+
+// What one needle is worth when a record holds it.
+struct NeedleWorth {
+  int32_t matchEntries = 0;  // times it stands in the match-word table (from entry 2 on)
+  bool trivial = false;      // it occurs in the trivial-word lists
+  int64_t weightSum = 0;     // the word-weight counts of its entries
+  int64_t webSum = 0;        // the word-web counts of its entries
+};
+
+struct InputWord {
+  int word;    // needle of the word
+  int prefix;  // needle of its first five characters
+};
+
+// A word-web entry whose capitalised form could stand in a lower-cased record too.
+struct EitherEntry {
+  int word, capitalised;
+  int64_t count;
+};
+
+struct TextCheck {
+  std::string text;  // tested in the record as it is (case-sensitive)
+  int loweredNeedle; // the lower-cased text, which a lower-cased record then holds
+  bool holdsBack;    // an idea whose drive is held back this turn
+};
+
+// Everything one search weighs, compiled once per search.
+class SearchWords {
+ public:
+  SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
+              const PairRows& webRows, int64_t webFactor) {
+    trivial_ = g.trivialList1 + g.trivialList2 + g.trivialList3;
+    for (int row = 0; row < kMatchWordRows; ++row) {
+      const size_t base = static_cast<size_t>(row) * kMatchWordColumns;
+      if (g.matchWordTable[base].empty()) break;
+      const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
+      for (int column = 2; column < count; ++column)
+        ++Worth(matcher_.Add(g.matchWordTable[base + column])).matchEntries;
+    }
+    for (const PairRow& row : weightRows) {
+      for (size_t k = 0; k < row.seconds.size(); ++k) {
+        if (IsTrivial(row.seconds[k])) continue;
+        Worth(matcher_.Add(row.seconds[k])).weightSum += row.weights[k];
+      }
+    }
+    if (webFactor != 0) {
+      for (const PairRow& row : webRows) {
+        for (size_t k = 0; k < row.seconds.size(); ++k) {
+          const std::string& word = row.seconds[k];
+          if (IsTrivial(word)) continue;
+          const int64_t count = webFactor * row.weights[k];
+          std::string capitalised = word;
+          if (!capitalised.empty()) capitalised[0] = UpperChar(capitalised[0]);
+          // A capital that lower-casing changes never stands in a lower-cased record.
+          if (capitalised == word || LowerChar(capitalised[0]) != capitalised[0]) {
+            Worth(matcher_.Add(word)).webSum += count;
+          } else {
+            either_.push_back({matcher_.Add(word), matcher_.Add(capitalised), count});
+          }
+        }
+      }
+    }
+    for (const std::string& word : inputWords) {
+      if (IsTrivial(word)) continue;
+      inputWords_.push_back({matcher_.Add(word), matcher_.Add(word.substr(0, 5))});
+    }
+    for (const std::string& word : g.highRelWord) {
+      if (word.size() > 2) highRelevance_.push_back({word, matcher_.Add(LowerCopy(word)), false});
+    }
+    for (int idea = 1; idea <= 10; ++idea) {
+      const std::string& text = g.ideaText[static_cast<size_t>(idea)];
+      if (text.empty()) continue;
+      const bool holdsBack = text.size() > 1 && g.driveAct[static_cast<size_t>(2 + idea)] == 1;
+      ideas_.push_back({text, matcher_.Add(LowerCopy(text)), holdsBack});
+    }
+    worth_.resize(static_cast<size_t>(matcher_.size()));
+    for (int id = 0; id < matcher_.size(); ++id) worth_[static_cast<size_t>(id)].trivial = IsTrivial(matcher_.needle(id));
+    matcher_.Build();
+    found_.assign(static_cast<size_t>(matcher_.size()), 0);
+  }
+
+  // Runs the matcher over a lower-cased record; `pass` differs for every record.
+  void Scan(std::string_view lowered, uint32_t pass) {
+    pass_ = pass;
+    hits_.clear();
+    matcher_.Scan(lowered, pass, [this, pass](int id) {
+      hits_.push_back(id);
+      found_[static_cast<size_t>(id)] = pass;
+    });
+  }
+
+  bool Holds(int id) const { return found_[static_cast<size_t>(id)] == pass_; }
+
+  // A text of the checks holds in the record: first through the lower-cased record, then exact.
+  bool Contains(const std::string& record, const TextCheck& check) const {
+    return Holds(check.loweredNeedle) && record.find(check.text) != std::string::npos;
+  }
+
+  bool HighRelevance(const std::string& record) const {
+    for (const TextCheck& check : highRelevance_)
+      if (Contains(record, check)) return true;
+    return false;
+  }
+
+  // Exclusions by idea: a held-back idea the record holds, or (ideas only) a record holding
+  // no idea.
+  bool ExcludedByIdeas(const std::string& record) const {
+    bool holdsAny = false;
+    for (const TextCheck& idea : ideas_) {
+      if (!Contains(record, idea)) continue;
+      if (idea.holdsBack) return true;
+      holdsAny = true;
+    }
+    return g.ideasOnly == 1 && !holdsAny;
+  }
+
+  // The pattern and related terms of the match words the record holds.
+  void MatchTerms(const std::string& record, int relatedValue, double& pattern,
+                  double& related) const {
+    for (const int id : hits_) {
+      const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
+      if (worth.matchEntries == 0) continue;
+      const std::string& word = matcher_.needle(id);
+      int64_t points = 0;
+      if (WholeWordIn(record, word)) points += 100;
+      if (WordStartIn(record, word)) points += 2 * static_cast<int64_t>(word.size());
+      pattern += static_cast<double>(points * worth.matchEntries);
+      if (!worth.trivial) related += static_cast<double>(relatedValue) * worth.matchEntries;
+    }
+  }
+
+  int64_t WeightSum() const {
+    int64_t sum = 0;
+    for (const int id : hits_) sum += worth_[static_cast<size_t>(id)].weightSum;
+    return sum;
+  }
+
+  int64_t WebSum() const {
+    int64_t sum = 0;
+    for (const int id : hits_) sum += worth_[static_cast<size_t>(id)].webSum;
+    for (const EitherEntry& entry : either_)
+      if (Holds(entry.word) || Holds(entry.capitalised)) sum += entry.count;
+    return sum;
+  }
+
+  double SameTerm(int sameValue) const {
+    double same = 0;
+    for (const InputWord& word : inputWords_) {
+      if (Holds(word.word)) {
+        same += sameValue;
+      } else if (Holds(word.prefix)) {
+        same += sameValue / 2;
+      }
+    }
+    return same;
+  }
+
+ private:
+  NeedleWorth& Worth(int id) {
+    if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
+    return worth_[static_cast<size_t>(id)];
+  }
+  bool IsTrivial(std::string_view word) const { return trivial_.find(word) != std::string::npos; }
+
+  std::string trivial_;
+  NeedleMatcher matcher_;
+  std::vector<NeedleWorth> worth_;
+  std::vector<InputWord> inputWords_;
+  std::vector<EitherEntry> either_;
+  std::vector<TextCheck> highRelevance_;
+  std::vector<TextCheck> ideas_;
+  std::vector<uint32_t> found_;
+  std::vector<int> hits_;
+  uint32_t pass_ = 0;
+};
+
+// The exclusions that apply in both passes.
+bool AlwaysExcluded(const RecordFacts& facts) {
+  const bool naughty = facts.has(RecordFacts::kNaughty);
+  if (g.driveAct[kDriveLibido] == 1 && naughty) return true;
+  if (g.behaveFlags[kDriveLibido] == 1 && g.naughtyFlag == 0 && naughty) return true;
+  return g.suggestible == 0 && facts.has(RecordFacts::kIsQuestion) &&
+         facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kHasYou);
+}
+
+// The exclusions of the strict pass that need no look at the record's words.
+bool StrictlyExcluded(const RecordFacts& facts, const InputFlags& in) {
+  const bool isQuestion = facts.has(RecordFacts::kIsQuestion);
+  const bool hasMe = facts.has(RecordFacts::kHasMe);
+  const bool hasYou = facts.has(RecordFacts::kHasYou);
+  const bool meBeforeYou = facts.has(RecordFacts::kMeBeforeYou);
+  if (g.askQuestion == 1 && !isQuestion && g.recNumber > 2) return true;
+  if (hasMe && isQuestion && hasYou && meBeforeYou) return true;
+  if (facts.has(RecordFacts::kHasDoI) && isQuestion) return true;
+  if (in.isQuestion && in.meBeforeYou && facts.has(RecordFacts::kYouBeforeMe)) return true;
+  if (in.hasYou && !in.hasMe && hasMe) return true;
+  if (in.isQuestion && isQuestion) return true;
+  if (in.hasYou && in.hasMe &&
+      ((in.youBeforeMe && meBeforeYou) || (in.meBeforeYou && !meBeforeYou)))
+    return true;
+  if (isQuestion && in.asksDoYou && hasYou) return true;
+  if (g.driveAct[kDriveEgo] == 1 && hasMe) return true;
+  if (g.hornyValue == 10 && g.naughtyFlag == 1 && !facts.has(RecordFacts::kNaughty)) return true;
+  return g.driveAct[kDriveLove] == 1 && facts.has(RecordFacts::kRomantic);
+}
+
+void AddCandidate(const std::string& record, double total) {
+  const int n = g.recNumber;
+  g.candidateStatements[static_cast<size_t>(n)] = record;
+  g.candidateScores[static_cast<size_t>(n)] = total;
+  g.candidateOrder[static_cast<size_t>(n)] = n;
+  g.recNumber = static_cast<int16_t>(n + 1);
+}
+
+// Ranks 0 .. recNumber - 1 best first; equal scores keep memory order.
+void RankCandidates() {
+  const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
+  std::vector<size_t> ranks(n);
+  std::iota(ranks.begin(), ranks.end(), 0);
+  std::stable_sort(ranks.begin(), ranks.end(), [](size_t a, size_t b) {
+    return g.candidateScores[b] < g.candidateScores[a];
+  });
+  std::vector<double> scores(n);
+  std::vector<int32_t> order(n);
+  for (size_t r = 0; r < n; ++r) {
+    scores[r] = g.candidateScores[ranks[r]];
+    order[r] = g.candidateOrder[ranks[r]];
+  }
+  std::copy(scores.begin(), scores.end(), g.candidateScores.begin());
+  std::copy(order.begin(), order.end(), g.candidateOrder.begin());
+}
+
+}  // namespace
+
+void StripNegation(std::string& text) {
+  const struct {
+    std::string_view word;
+    size_t cut;
+  } negations[] = {{"is not", 7}, {"isn't", 6}, {"isnt", 5}};
+  for (const auto& negation : negations) {
+    const size_t at = text.find(negation.word);
+    if (at == std::string::npos) continue;
+    const std::string head = text.substr(0, at + negation.cut);
+    text = ReplaceNoCase(text, head, "");
+  }
+  const bool refuses = text.find("not") != std::string::npos ||
+                       text.find("don't") != std::string::npos ||
+                       text.find("dont") != std::string::npos;
+  if (refuses && text.find("talk") != std::string::npos) text = g.prevInput;
+  text = ReplaceNoCase(text, "you know.", "");
+}
+
+void ScoreStatements(std::string input, const ScoringValues& values) {
+  std::erase(input, '.');
+  g.recNumber = 0;
+  g.perspectiveInput = input;
+  const InputFlags in{MessageHasMe(input),
+                      MessageHasYou(input),
+                      YouBeforeMe(input),
+                      MeBeforeYou(input),
+                      input.find('?') != std::string::npos,
+                      LowerCopy(input).find("do you ") != std::string::npos};
+  StripNegation(input);
+  WordList words(kInputWordCapacity);
+  SplitWords(input, words);
+  if (!words[0].empty() && words[0] != "I" && words[0] != "You") words[0] = LowerCopy(words[0]);
+  if (input.empty()) return;
+
+  const bool weightsOn = !g.dt3Text.empty() && g.wordWeightsOn == 1;
+  const int16_t relevanceType = g.fractalRelType;
+  const PairRows weightRows = weightsOn ? LookupWordWeights(input) : PairRows();
+  if (relevanceType == 0) GetMatchWordsMod(input);
+  const PairRows webRows = relevanceType == 1 ? LookupWordWebPairs(input) : PairRows();
+  // The word-web weight divides by the memory length in units of 25000 characters; a memory
+  // shorter than that gives no word-web term rather than a division by zero.
+  const int64_t webUnits = static_cast<int64_t>(g.memoryText.size() / 25000);
+  const int64_t webFactor = webUnits == 0 ? 0 : g.ww3Multiplier / webUnits;
+
+  std::vector<std::string> inputWords;
+  for (const std::string& word : words) {
+    if (word.empty()) break;
+    inputWords.push_back(word);
+  }
+  SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
+                     relevanceType == 1 ? webFactor : 0);
+  const MemoryRecordIndex& index = CurrentMemoryRecordIndex();
+  const std::vector<std::string>& records = g.memoryList;
+  const long recordCount = static_cast<long>(records.size());
+
+  g.memoryPosition = static_cast<double>(g.memoryText.size());
+  std::string workSubject = g.ruleWorkSubject;
+  bool relaxed = false;
+  long i = 0;
+  uint32_t pass = 0;
+  bool full = false;
+
+  while (true) {
+    while (true) {
+      if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
+      PumpMessages();
+      if (i > recordCount - 2 || full) break;
+      const size_t record = static_cast<size_t>(i++);
+      const std::string& d = records[record];
+      if (d.empty()) break;
+      const RecordFacts& facts = index.facts(record);
+      if (facts.has(RecordFacts::kHasEquals)) continue;
+      if (AlwaysExcluded(facts)) continue;
+      if (!relaxed && StrictlyExcluded(facts, in)) continue;
+      search.Scan(index.Lowered(record), ++pass);
+      const double high = search.HighRelevance(d) ? 100 : 0;
+      if (!relaxed && search.ExcludedByIdeas(d)) continue;
+
+      double pattern = 0, related = 0, same = 0, weights = 0, web = 0;
+      search.MatchTerms(d, values.relatedWordValue, pattern, related);
+      bool subjectFound = facts.subjectFound;
+      bool ruleTextFound = facts.ruleTextFound;
+      if (facts.rule == RecordFacts::Rule::kSetsSubject) {
+        workSubject = index.RuleSubject(record);
+      } else if (facts.rule == RecordFacts::Rule::kDependsOnSubject) {
+        const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
+        g.ruleWorkSubject = workSubject;
+        AnswerRuleQuestion(d);
+        subjectFound = !g.ruleAnswerSubject.empty();
+        ruleTextFound = !g.ruleAnswerText.empty();
+        workSubject = g.ruleWorkSubject;
+        g.ruleAnswerText = savedText;
+        g.ruleAnswerSubject = savedSubject;
+      }
+      if (subjectFound && !ruleTextFound) {
+        pattern += 1000;
+      } else if (subjectFound) {
+        if (weightsOn) weights = static_cast<double>(g.ww3MultiplierB * search.WeightSum());
+        if (relevanceType == 1) web = static_cast<double>(search.WebSum());
+        same = search.SameTerm(values.sameWordValue);
+      }
+
+      double total = pattern;
+      if (relevanceType == 0) total = pattern + related + same + weights + high;
+      if (relevanceType == 1) total = pattern + related + same + web + high;
+      if (total < 0) continue;
+      if (total > kImmediateAccept) {
+        const int n = g.recNumber;
+        g.candidateStatements[static_cast<size_t>(n)] = d;
+        g.candidateScores[0] = total;
+        g.candidateOrder[0] = n;
+        g.recNumber = static_cast<int16_t>(n + 1);
+        g.ruleWorkSubject = workSubject;
+        return;
+      }
+      if (total < values.minimumRelevance) continue;
+      AddCandidate(d, total);
+      // The candidate count is a 16-bit number: a full count ends the collection.
+      full = g.recNumber >= kCandidateCountLimit;
+    }
+    if (g.recNumber < 2 && g.memoryText.size() > 500 && g.forceReturn.load() == 0) {
+      relaxed = true;
+      // Nothing left to scan: wait for the host's ForceReturn without spinning a core.
+      if (i > recordCount - 2) WaitBriefly();
+      continue;
+    }
+    break;
+  }
+  g.ruleWorkSubject = workSubject;
+
+  if (g.recNumber < 2) {
+    g.memoryPosition = static_cast<double>(g.memoryText.size());
+    g.candidateStatements[0] = GetMemoryRecordAt();
+    g.candidateScores[0] = 100;
+    g.candidateOrder[0] = 0;
+    g.candidateStatements[1] = GetMemoryRecordAt();
+    g.candidateScores[1] = 99;
+    g.candidateOrder[1] = 1;
+  }
+  RankCandidates();
+}
+
+}  // namespace xaro

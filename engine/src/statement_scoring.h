@@ -1,0 +1,29 @@
+// The statement scorer: walks the memory records in memory order, drops those that do not
+// suit the input or the companion's drives, gives the others a relevance (word matches,
+// related words, word weights or word-web pairs, same words, high-relevance words), collects
+// those that reach the minimum relevance into the candidate tables and ranks them best first.
+// It lets the host service its events for every record and stops early when the host raises
+// the abort flag (ForceReturn); with fewer than two candidates in a memory text over 500
+// characters it waits for that flag, then offers the last two records of the memory text.
+#pragma once
+
+#include <string>
+
+namespace xaro {
+
+// The search's working values, rounded for this search.
+struct ScoringValues {
+  int minimumRelevance = 0;
+  int sameWordValue = 0;
+  int relatedWordValue = 0;
+};
+
+// Scores the memory for `input` (the user's line switched to the companion's perspective).
+// Afterwards ranks 0 .. recNumber - 1 of the candidate tables hold the candidates, best first.
+void ScoreStatements(std::string input, const ScoringValues& values);
+
+// The negation clean-up: cuts the text up to "is not", "isn't" or "isnt", takes the previous
+// input instead of a line that refuses to talk about something, and drops "you know.".
+void StripNegation(std::string& text);
+
+}  // namespace xaro

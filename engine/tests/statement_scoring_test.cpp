@@ -1,0 +1,264 @@
+// The statement scorer: terms, exclusions, ranking, the immediate accept, the relaxed pass and
+// the fallback to the last two records, and its small text tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "perspective_tests.h"
+#include "state.h"
+#include "statement_scoring.h"
+
+namespace {
+
+using xaro::g;
+
+struct Ranked {
+  std::string record;
+  double score;
+  bool operator==(const Ranked&) const = default;
+};
+
+void PrintTo(const Ranked& r, std::ostream* os) { *os << "{\"" << r.record << "\", " << r.score << "}"; }
+
+class Scoring : public ::testing::Test {
+ protected:
+  void SetUp() override { xaro::ResetEngineState(); }
+
+  // Loads the records as the memory list, and a memory text of `textLength` characters.
+  void Memory(std::vector<std::string> records, size_t textLength = 100) {
+    g.memoryList = std::move(records);
+    g.memoryText.assign(textLength, 'm');
+  }
+
+  std::vector<Ranked> Score(const std::string& input) {
+    xaro::ScoreStatements(input, values_);
+    std::vector<Ranked> ranked;
+    for (int r = 0; r < g.recNumber; ++r)
+      ranked.push_back({g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])],
+                        g.candidateScores[static_cast<size_t>(r)]});
+    return ranked;
+  }
+
+  std::vector<std::string> Records(const std::string& input) {
+    std::vector<std::string> records;
+    for (const Ranked& r : Score(input)) records.push_back(r.record);
+    return records;
+  }
+
+  xaro::ScoringValues values_;
+};
+
+using R = std::vector<Ranked>;
+using S = std::vector<std::string>;
+
+TEST_F(Scoring, MatchWordsRelatedWordsAndSameWords) {
+  g.relatedWordsText = "%tea{|cup|drink|\r\n";
+  values_.relatedWordValue = 7;
+  values_.sameWordValue = 4;
+  Memory({"I drink water", "Undrinkable stuff", "We drinks tea", "last"});
+  // Entry 2 of the "tea" row is "drink": 7 for holding it, 100 as a whole word, 2 x 5 where a
+  // word starts with it; 4 for holding the input word "tea".
+  EXPECT_EQ(Score("tea"), (R{{"I drink water", 117}, {"We drinks tea", 21},
+                             {"Undrinkable stuff", 7}}));
+}
+
+TEST_F(Scoring, SameWordsCountWholeWordsOrTheirFirstFiveCharacters) {
+  values_.sameWordValue = 5;
+  g.trivialList1 = "the\r\n";
+  Memory({"coffees here", "a coffer box", "nothing", "the end", "last"});
+  EXPECT_EQ(Score("coffee the"),
+            (R{{"coffees here", 5}, {"a coffer box", 2}, {"nothing", 0}, {"the end", 0}}));
+}
+
+TEST_F(Scoring, WordWeightsAddTheirCountsTimesTheMultiplier) {
+  g.dt3Text = "first\r\ntea-cup 3\r\r\ntea-pot 2\r\r\ntea-the 9\r\r\n";
+  g.trivialList2 = "the\r\n";
+  g.wordWeightsOn = 1;
+  g.ww3MultiplierB = 5;
+  Memory({"a cup of it", "a pot and a cup", "the only one", "last"});
+  EXPECT_EQ(Score("tea"), (R{{"a pot and a cup", 25}, {"a cup of it", 15}, {"the only one", 0}}));
+  g.wordWeightsOn = 0;
+  EXPECT_EQ(Score("tea")[0].score, 0);
+}
+
+TEST_F(Scoring, WordWebTermNeedsAMemoryOf25000Characters) {
+  g.fractalRelType = 1;
+  g.ww3Text = "\r\ntea-cup 3\r\n";
+  g.ww3Multiplier = 10;
+  Memory({"a cup of it", "a mug", "last"});
+  // Below 25000 characters the divisor is 0 and the term is 0.
+  EXPECT_EQ(Score("tea"), (R{{"a cup of it", 0}, {"a mug", 0}}));
+  Memory({"a cup of it", "a mug", "last"}, 50000);
+  EXPECT_EQ(Score("tea"), (R{{"a cup of it", 15}, {"a mug", 0}}));
+}
+
+TEST_F(Scoring, OtherRelevanceTypesCountWordMatchesOnly) {
+  g.relatedWordsText = "%tea{|cup|drink|\r\n";
+  values_.relatedWordValue = 7;
+  values_.sameWordValue = 4;
+  Score("tea");  // builds the match-word table under type 0
+  g.fractalRelType = 2;
+  Memory({"I drink tea", "tea", "last"});
+  EXPECT_EQ(Score("coffee"), (R{{"I drink tea", 110}, {"tea", 0}}));
+}
+
+TEST_F(Scoring, HighRelevanceWordsGiveOneHundred) {
+  g.highRelWord[0] = "Tea";
+  g.highRelWord[1] = "Cup";
+  g.highRelWord[2] = "Ox";  // too short to count
+  Memory({"Tea and Cup", "tea time", "Ox Tea", "last"});
+  EXPECT_EQ(Score("hello"), (R{{"Tea and Cup", 100}, {"Ox Tea", 100}, {"tea time", 0}}));
+}
+
+TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
+  values_.sameWordValue = 1;
+  values_.minimumRelevance = 1;
+  // A record of ten characters or fewer has no rule subject and so no same-word term.
+  Memory({"b: some tea", "a: some tea", "no: nothing", "c: some tea", "d: tea", "last"});
+  EXPECT_EQ(Records("tea"), (S{"b: some tea", "a: some tea", "c: some tea"}));
+}
+
+TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
+  g.relatedWordsText = "%tea{|cup|w1|w2|w3|w4|\r\n";
+  values_.relatedWordValue = 30000;
+  Memory({"w1 only", "w1 w2 w3 w4", "w1 again", "last"});
+  const R ranked = Score("tea");
+  ASSERT_EQ(g.recNumber, 2);
+  EXPECT_EQ(ranked[0].record, "w1 w2 w3 w4");
+  EXPECT_GT(ranked[0].score, 99999);
+  EXPECT_EQ(g.candidateStatements[0], "w1 only");
+  EXPECT_EQ(g.candidateStatements[2], "");  // the scan ended before "w1 again"
+}
+
+TEST_F(Scoring, ASmallMemoryWithoutCandidatesOffersItsLastTwoRecords) {
+  values_.minimumRelevance = 1000;
+  g.memoryList = {"aa", "bb", "cc", "dd"};
+  g.memoryText = "aa\r\n\r\nbb\r\n\r\ncc\r\n\r\n";
+  xaro::ScoreStatements("tea", values_);
+  EXPECT_EQ(g.recNumber, 0);
+  EXPECT_EQ(g.candidateStatements[0], "cc");
+  EXPECT_EQ(g.candidateScores[0], 100);
+  EXPECT_EQ(g.candidateStatements[1], "bb");
+  EXPECT_EQ(g.candidateScores[1], 99);
+}
+
+int g_pumpCalls = 0;
+void RaiseAbortAfterTwentyCalls() {
+  if (++g_pumpCalls == 20) g.forceReturn = 1;
+}
+
+TEST_F(Scoring, ALongMemoryWithoutCandidatesWaitsForForceReturn) {
+  values_.minimumRelevance = 1000;
+  g.memoryList = {"aa", "bb", "cc", "dd"};
+  g.memoryText = "aa\r\n\r\nbb\r\n\r\n" + std::string(600, 'c') + "\r\n\r\n";
+  g_pumpCalls = 0;
+  g.hostMessagePump = &RaiseAbortAfterTwentyCalls;
+  xaro::ScoreStatements("tea", values_);
+  g.hostMessagePump = nullptr;
+  EXPECT_EQ(g_pumpCalls, 20);  // three records, then the wait
+  EXPECT_EQ(g.candidateStatements[0], std::string(600, 'c'));
+  EXPECT_EQ(g.candidateStatements[1], "bb");
+}
+
+TEST_F(Scoring, TheRelaxedPassContinuesBehindAnEmptyRecordWithoutStrictExclusions) {
+  // "you are" excludes records that speak of the speaker, but only in the strict pass.
+  Memory({"I am here", "", "I am there", "I am everywhere", "last"}, 600);
+  EXPECT_EQ(Records("you are"), (S{"I am there", "I am everywhere"}));
+}
+
+TEST_F(Scoring, AnInputTheCleanUpEmptiesGivesNoCandidates) {
+  Memory({"a", "b", "c"});
+  g.candidateStatements[0] = "left";
+  xaro::ScoreStatements("...", values_);
+  EXPECT_EQ(g.recNumber, 0);
+  EXPECT_EQ(g.candidateStatements[0], "left");
+}
+
+struct ExclusionCase {
+  const char* name;
+  const char* input;
+  const char* record;
+  void (*setup)();
+  bool kept;
+};
+
+void Nothing() {}
+
+TEST_F(Scoring, Exclusions) {
+  const ExclusionCase cases[] = {
+      {"teaching record", "hello", "a=b", Nothing, false},
+      {"libido held back, naughty record", "hello", "I want sex now",
+       [] { g.driveAct[xaro::kDriveLibido] = 1; }, false},
+      {"libido acting, naughty record", "hello", "I want sex now", Nothing, true},
+      {"libido behaves, clean input", "hello", "I want sex now",
+       [] { g.behaveFlags[xaro::kDriveLibido] = 1; }, false},
+      {"not suggestible: question about me", "hello", "Can I go?", Nothing, false},
+      {"suggestible: question about me", "hello", "Can I go?", [] { g.suggestible = 1; }, true},
+      {"Do I question", "hello", "Do I know you?", [] { g.suggestible = 1; }, false},
+      {"input about you, record about me", "you are nice", "I am nice", Nothing, false},
+      {"question answered by question", "is it?", "is it you?", Nothing, false},
+      {"ego held back, record about me", "hello", "I am great",
+       [] { g.driveAct[xaro::kDriveEgo] = 1; }, false},
+      {"libido at 10, naughty input, clean record", "hello", "nice weather",
+       [] { g.hornyValue = 10; g.naughtyFlag = 1; }, false},
+      {"love held back, romantic record", "hello", "we kiss",
+       [] { g.driveAct[xaro::kDriveLove] = 1; }, false},
+      {"idea held back", "hello", "football again",
+       [] { g.ideaText[1] = "football"; g.driveAct[xaro::kDriveIdea1] = 1; }, false},
+      {"idea acting", "hello", "football again", [] { g.ideaText[1] = "football"; }, true},
+      {"ideas only, record without idea", "hello", "nice weather",
+       [] { g.ideaText[1] = "football"; g.ideasOnly = 1; }, false},
+      {"ideas only, record with idea", "hello", "football again",
+       [] { g.ideaText[1] = "football"; g.ideasOnly = 1; }, true},
+      {"idea text is case-sensitive", "hello", "Football again",
+       [] { g.ideaText[1] = "football"; g.driveAct[xaro::kDriveIdea1] = 1; }, true},
+  };
+  for (const ExclusionCase& c : cases) {
+    xaro::ResetEngineState();
+    c.setup();
+    Memory({"plain one", c.record, "another plain", c.record, "last"});
+    const S records = Records(c.input);
+    const bool kept = std::find(records.begin(), records.end(), c.record) != records.end();
+    EXPECT_EQ(kept, c.kept) << c.name;
+  }
+}
+
+TEST_F(Scoring, QuestionMoodDropsStatementsAfterThreeCandidates) {
+  g.askQuestion = 1;
+  Memory({"one", "two", "three", "four", "five?", "last"});
+  EXPECT_EQ(Records("hello"), (S{"one", "two", "three", "five?"}));
+}
+
+TEST(StripNegation, CutsNegationsAndRefusals) {
+  xaro::ResetEngineState();
+  g.prevInput = "earlier line";
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"the sky is not blue", "blue"},
+      {"it isn't red", "red"},
+      {"i dont want to talk about it", "earlier line"},
+      {"you know. fine", " fine"},
+      {"plain", "plain"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    xaro::StripNegation(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
+}
+
+TEST(PerspectiveTests, FindWhoIsNamedFirst) {
+  EXPECT_TRUE(xaro::YouBeforeMe("you and I"));
+  EXPECT_FALSE(xaro::MeBeforeYou("you and I"));
+  EXPECT_FALSE(xaro::MeBeforeYou("I love You"));  // capital "You" is not looked at
+  EXPECT_TRUE(xaro::YouBeforeMe("You like my hat"));
+  EXPECT_TRUE(xaro::MeBeforeYou("tell me what you want"));
+  EXPECT_TRUE(xaro::MessageHasMe("give it to me."));
+  EXPECT_FALSE(xaro::MessageHasMe("mexico"));
+  EXPECT_TRUE(xaro::MessageHasYou("You"));
+}
+
+}  // namespace

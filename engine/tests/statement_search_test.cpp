@@ -1,0 +1,224 @@
+// Statement search and selection: the rings of recent replies, echo rejection, rank 0 as the
+// last resort, the ranking dump and the use counter; and reply generation around it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "perspective.h"
+#include "random_source.h"
+#include "reply_generation.h"
+#include "state.h"
+#include "statement_search.h"
+
+namespace {
+
+using xaro::g;
+using S = std::vector<std::string>;
+
+class Search : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xaro::ResetEngineState();
+    g.questionFrequency = -1;  // no question mood
+  }
+
+  void Memory(std::vector<std::string> records) {
+    g.memoryList = std::move(records);
+    g.memoryText.clear();
+    for (const std::string& record : g.memoryList) g.memoryText += record + "\r\n\r\n";
+  }
+
+  std::string SearchFor(const std::string& input) {
+    g.currentInput = input;
+    g.rawReply.clear();
+    xaro::SearchStatements();
+    return g.rawReply;
+  }
+
+  S Replies(const std::string& input, int turns) {
+    S replies;
+    for (int i = 0; i < turns; ++i) replies.push_back(SearchFor(input));
+    return replies;
+  }
+};
+
+const std::vector<std::string> kFruit = {"apples are red",    "bananas are yellow",
+                                         "cherries are dark", "dates are sweet",
+                                         "figs are soft",     "grapes are round",
+                                         "kiwis are hairy",   "last record"};
+
+TEST_F(Search, RecentRepliesAreAvoidedForFiveSearchesInASmallMemory) {
+  Memory(kFruit);
+  EXPECT_EQ(Replies("tell me more", 7),
+            (S{"apples are red", "bananas are yellow", "cherries are dark", "dates are sweet",
+               "figs are soft", "grapes are round", "apples are red"}));
+}
+
+TEST_F(Search, ALongMemoryAvoidsTheLastHundredReplies) {
+  std::vector<std::string> records;
+  // Distinct first and last pieces, so only the ring can reject them.
+  for (int i = 0; i < 120; ++i)
+    records.push_back(std::to_string(1000 + i) + " items of " + std::to_string(5000 + i) + "x");
+  records.push_back(std::string(10000, 'z'));
+  records.push_back("last record");
+  Memory(records);
+  const S replies = Replies("tell me more", 101);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(replies[static_cast<size_t>(i)], records[static_cast<size_t>(i)]);
+  EXPECT_EQ(replies[100], records[100]);
+  EXPECT_EQ(SearchFor("tell me more"), records[0]);  // the ring wrapped after 100
+}
+
+TEST_F(Search, AOneWordStatementGetsATrailingBlank) {
+  Memory(kFruit);
+  SearchFor("Hello.");
+  EXPECT_EQ(g.currentInput, "Hello. ");
+}
+
+TEST_F(Search, AnEchoOfTheUserIsRejected) {
+  // "cherries are dark" is the user's own line from the companion's side.
+  Memory({"cherries are dark", "dates are sweet", "last record"});
+  EXPECT_EQ(SearchFor("cherries are dark"), "dates are sweet");
+}
+
+TEST_F(Search, WhenEveryCandidateIsRejectedRankZeroIsTheReply) {
+  Memory({"apples are red", "bananas are yellow", "last record"});
+  EXPECT_EQ(Replies("tell me more", 3),
+            (S{"apples are red", "bananas are yellow", "apples are red"}));
+}
+
+TEST_F(Search, ShortCandidatesAreRejectedWhileThePiecesAreEmpty) {
+  // In the first search the ring and the pieces are empty: "oh no" has no pieces of its own,
+  // and its empty start piece equals the ring's.
+  Memory({"oh no", "bananas are yellow", "last record"});
+  EXPECT_EQ(SearchFor("tell me more"), "bananas are yellow");
+}
+
+TEST_F(Search, TheLastReplyOfThePreviousRunIsNotRepeated) {
+  Memory(kFruit);
+  g.lastRawOutMessage = "I said apples are red yesterday";
+  EXPECT_EQ(SearchFor("tell me more"), "bananas are yellow");
+}
+
+TEST_F(Search, QuestionsLookOnlyAtTheFirstRing) {
+  Memory(kFruit);
+  // Three statements fill both rings; a question then avoids their replies too.
+  Replies("tell me more", 2);
+  EXPECT_EQ(SearchFor("what else?"), "cherries are dark");
+  EXPECT_EQ(g.currentInput, "what else?");
+}
+
+TEST_F(Search, TheStatementBufferAlwaysHoldsOneHundredRanks) {
+  Memory(kFruit);
+  SearchFor("tell me more");
+  std::string expected;
+  for (size_t i = 0; i + 1 < kFruit.size(); ++i) expected += kFruit[i] + "\r\n\r\n";
+  for (size_t i = kFruit.size() - 1; i < 100; ++i) expected += "\r\n\r\n";
+  EXPECT_EQ(g.statementBuffer, expected);
+  EXPECT_EQ(g.recNumber, 7);
+}
+
+TEST_F(Search, TheUseCounterIsNotPartOfTheReply) {
+  Memory({"I like tea #[4]#", "bananas are yellow", "last record"});
+  EXPECT_EQ(SearchFor("tell more please"), "I like tea");
+  EXPECT_EQ(g.prevOutInMemory, "I like tea #[4]#");
+  EXPECT_EQ(g.outputLog, "I like tea #[4]#\r\n");
+  EXPECT_EQ(g.lastRelevance, 0);
+}
+
+TEST_F(Search, AnEmptyInputLeavesTheReplyAlone) {
+  Memory(kFruit);
+  g.rawReply = "kept";
+  g.currentInput.clear();
+  xaro::SearchStatements();
+  EXPECT_EQ(g.rawReply, "kept");
+}
+
+TEST_F(Search, SkippingTheRankingTakesRankZero) {
+  Memory(kFruit);
+  g.skipSortMessages = 1;
+  EXPECT_EQ(Replies("tell me more", 2), (S{"apples are red", "apples are red"}));
+  EXPECT_EQ(g.statementBuffer, "");
+}
+
+// ---- Reply generation. --------------------------------------------------------------------
+
+std::time_t g_clock = 0;
+std::time_t FixedClock() { return g_clock; }
+
+class Generation : public Search {
+ protected:
+  void TearDown() override { xaro::SetFallbackClock(nullptr); }
+
+  // A clock value whose first random draw lands at `position` modulo `length`.
+  static std::time_t ClockLandingIn(size_t from, size_t to, size_t length) {
+    for (std::time_t seconds = 1;; ++seconds) {
+      xaro::SeedRandom(static_cast<uint32_t>(seconds));
+      const size_t position = static_cast<size_t>(xaro::RandomInt()) % length;
+      if (position >= from && position < to) return seconds;
+    }
+  }
+
+  std::string Generate(const std::string& input) {
+    g.currentInput = input;
+    g.rawReply.clear();
+    xaro::GenerateReply();
+    return g.rawReply;
+  }
+};
+
+TEST_F(Generation, TeachingIsAnsweredAndNotLearned) {
+  Memory(kFruit);
+  g.relatedWordsText = "\r\n\r\n";
+  EXPECT_EQ(Generate("apple=fruit."), "I understand now.");
+  EXPECT_EQ(g.skipLearning, 1);
+  EXPECT_NE(g.relatedWordsText.find("%apple{|fruit|"), std::string::npos);
+}
+
+TEST_F(Generation, AFallbackRecordRaisesItsUseCounter) {
+  g.memoryText = "xx\r\n\r\nI like tea #[3]#\r\n\r\nyy zz\r\n\r\n";
+  g_clock = ClockLandingIn(26, 31, g.memoryText.size());  // inside "yy zz"
+  xaro::SetFallbackClock(&FixedClock);
+  // The search offers the last record, which repeats the last fallback reply: the fallback runs.
+  g.lastReplyText = "yy zz";
+  const std::string reply = Generate("tell me more");
+  EXPECT_EQ(g.memoryText, "xx\r\n\r\nI like tea #[4]#\r\n\r\nyy zz\r\n\r\n");
+  EXPECT_EQ(g.lastReplyText, "I like tea");
+  EXPECT_EQ(g.inputLog, "tell me more\r\n");
+  EXPECT_NE(reply.find("tea"), std::string::npos);
+  EXPECT_EQ(reply.back(), '.');
+}
+
+TEST_F(Generation, AFallbackPositionInTheFirstRecordGivesTheEmptyReply) {
+  g.memoryText = "first record here\r\n\r\nsecond\r\n\r\n";
+  g_clock = ClockLandingIn(0, 17, g.memoryText.size());
+  xaro::SetFallbackClock(&FixedClock);
+  g.lastReplyText = "second";
+  EXPECT_EQ(Generate("tell me more"), "");
+}
+
+TEST_F(Generation, AnEmptyMemoryGivesTheEmptyReply) {
+  // The search echoes the line from the companion's side; when that repeats the last fallback
+  // reply, the fallback has no memory to draw from.
+  std::string echo = "tell me more";
+  xaro::ChangeYouMyText(echo);
+  g.lastReplyText = echo;
+  EXPECT_EQ(Generate("tell me more"), "");
+  EXPECT_EQ(g.memoryPosition, 0);
+}
+
+TEST_F(Generation, ASearchResultEqualToTheLastFallbackReplyFallsBack) {
+  Memory({"apples are red", "bananas are yellow", "last record"});
+  g.lastReplyText = "apples are red";
+  g.memoryText = "zz\r\n\r\nother words\r\n\r\nyy\r\n\r\n";
+  g_clock = ClockLandingIn(23, 26, g.memoryText.size());
+  xaro::SetFallbackClock(&FixedClock);
+  Generate("tell me more");
+  EXPECT_EQ(g.lastReplyText, "other words");
+  // A search result that repeats an earlier search result is kept.
+  g.lastReplyText = "something else";
+  EXPECT_EQ(Generate("tell me more"), "bananas are yellow");
+  EXPECT_EQ(Generate("tell me more"), "apples are red");
+}
+
+}  // namespace
