@@ -1,0 +1,305 @@
+// Whole turns through the exported interface, with the library loaded by name as the program
+// loads it: teaching, agreement, the search with its rings and scoring, the fallback, learning
+// under both memory priorities, the wait for ForceReturn and callback mode.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loaded_engine.h"
+#include "xarocore.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The engine library with the calls a host makes, by name.
+class Engine {
+ public:
+  void Text(const char* name, const std::string& text) {
+    lib_.get<void (*)(const char*)>(name)(text.c_str());
+  }
+  void Number(const char* name, int16_t value) {
+    lib_.get<void (*)(const int16_t*)>(name)(&value);
+  }
+  void Call(const char* name) { lib_.get<void (*)()>(name)(); }
+  int32_t Result(const char* name) { return lib_.get<int32_t (*)()>(name)(); }
+  std::string Copy(const char* name) {
+    auto copy = lib_.get<int32_t (*)(char*, int32_t)>(name);
+    std::string text(static_cast<size_t>(copy(nullptr, 0)) + 1, '\0');
+    text.resize(static_cast<size_t>(copy(text.data(), static_cast<int32_t>(text.size()))));
+    return text;
+  }
+  template <typename F>
+  F Function(const char* name) {
+    return lib_.get<F>(name);
+  }
+
+  // One turn; the final reply.
+  std::string Say(const std::string& line) {
+    Text("DeliverMessage", line);
+    return Copy("GetFinalOutMessage");
+  }
+
+  // A memory text of the records, each followed by a blank line.
+  void Memory(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& record : records) text += record + "\r\n\r\n";
+    Text("LoadMemory", text);
+  }
+
+ private:
+  LoadedEngine lib_;
+};
+
+class Turn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.Number("ChangeQuestionFrequencyValue", -1);  // no question mood
+    engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\n");
+  }
+  Engine engine_;
+};
+
+const std::vector<std::string> kFruit = {
+    "apples are red and sweet", "bananas are yellow and long", "cherries are dark red",
+    "grapes grow on vines here", "my dog likes bones",          "last record here"};
+
+TEST_F(Turn, TheBestScoringRecordIsTheReply) {
+  engine_.Memory(kFruit);
+  engine_.Text("LoadDT2", "%grape{|vine|vines|\r\n\r\n");
+  engine_.Number("ChangeRelatedWordValue", 10);
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  // Same words: the apples record holds all three input words (20 each), the cherries record
+  // "red" only; no other record reaches the minimum relevance.
+  EXPECT_EQ(engine_.Say("sweet red apples"), "apples are red and sweet.");
+  EXPECT_EQ(engine_.Copy("GetRawOutMessage"), "apples are red and sweet");
+  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "60.000000");
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
+  // Related words count from the row's third entry on: the "grape" row is grape, vine,
+  // vines and its stem vine. "vines" gives 10, 100 as a whole word and 2 x 5 as a word start,
+  // "vine" 10 and 2 x 4; "grape" itself stands in "grapes": 20.
+  engine_.Number("ChangeMinimumRelevance", 0);
+  EXPECT_EQ(engine_.Say("grape juice"), "grapes grow on vines here.");
+  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "158.000000");
+  EXPECT_EQ(engine_.Result("LastReplyWasDefault"), 0);
+}
+
+TEST_F(Turn, RecentRepliesAreNotGivenAgainWhileOthersRemain) {
+  engine_.Memory(kFruit);
+  std::vector<std::string> replies;
+  for (int i = 0; i < 3; ++i) replies.push_back(engine_.Say("tell more please"));
+  EXPECT_EQ(replies, (std::vector<std::string>{"apples are red and sweet.",
+                                               "bananas are yellow and long.",
+                                               "cherries are dark red."}));
+  EXPECT_EQ(engine_.Copy("GetLastRawOutMessages"),
+            "apples are red and sweet\r\nbananas are yellow and long\r\ncherries are dark red\r\n");
+}
+
+TEST_F(Turn, TeachingIsUnderstoodAndNotLearned) {
+  engine_.Memory(kFruit);
+  engine_.Text("LoadDT2", "\r\n\r\n");
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  const std::string before = engine_.Copy("GetMemoryStringDirect");
+  EXPECT_EQ(engine_.Say("apple=fruit"), "I understand now.");
+  EXPECT_EQ(engine_.Copy("GetMemoryStringDirect"), before);
+  EXPECT_NE(engine_.Copy("GetDT2String").find("%apple{|fruit|"), std::string::npos);
+}
+
+TEST_F(Turn, AnAgreementSearchesForTheCompanionsOwnReply) {
+  engine_.Memory({"bananas are yellow and long", "dogs like long walks", "apples are red",
+                  "my cat sleeps", "last record here"});
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("I like bananas"), "bananas are yellow and long.");
+  // "yes" searches with the last reply: the record sharing "long" (the same one is refused).
+  EXPECT_EQ(engine_.Say("yes"), "dogs like long walks.");
+}
+
+TEST_F(Turn, TheUserLineIsLearnedUnderBothMemoryPriorities) {
+  engine_.Memory({"apples are red", "last record here"});
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Say("dogs bark loudly");
+  engine_.Say("dogs bark loudly");
+  EXPECT_EQ(engine_.Copy("GetMemoryStringDirect"),
+            "apples are red\r\n\r\nlast record here\r\n\r\n"
+            "Dogs bark loudly.\r\n\r\nDogs bark loudly.\r\n\r\n");
+  engine_.Memory({"apples are red", "last record here"});
+  engine_.Text("SetMemoryType", "long");
+  engine_.Say("dogs bark loudly");
+  engine_.Say("dogs bark loudly");
+  EXPECT_EQ(engine_.Copy("GetMemoryStringDirect"),
+            "Dogs bark loudly.\r\n\r\napples are red\r\n\r\nlast record here\r\n\r\n");
+  engine_.Call("LearningDisable");
+  engine_.Say("cats purr");
+  EXPECT_EQ(engine_.Copy("GetMemoryStringDirect").find("purr"), std::string::npos);
+}
+
+TEST_F(Turn, AddedSentencesFollowTheMemoryPriorityAndAreLogged) {
+  engine_.Text("SetMemoryType", "long");
+  engine_.Text("AddSentenceToMemory", "first one");
+  engine_.Text("AddSentenceToMemory", "abc");  // too short to store
+  engine_.Text("AddSentenceToMemory", "second one");
+  EXPECT_EQ(engine_.Copy("GetMemoryStringDirect"), "second one\r\n\r\nfirst one\r\n\r\n");
+  EXPECT_EQ(engine_.Copy("GetLastRawOutMessages"), "first one\r\nabc\r\nsecond one\r\n");
+  EXPECT_EQ(engine_.Result("GetLastRawOutMessagesLength"), 28);
+}
+
+TEST_F(Turn, GettersBeforeAnyTurn) {
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "0");
+  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "0.000000");
+  EXPECT_EQ(engine_.Copy("GetFinalOutMessage"), "");
+  EXPECT_EQ(engine_.Result("GetLastRawInMessagesLength"), 0);
+  EXPECT_EQ(engine_.Result("IsVoskActive"), 0);
+  EXPECT_EQ(engine_.Result("LastReplyWasDefault"), 0);
+}
+
+TEST_F(Turn, ABufferTooSmallGetsATerminatedPrefixAndTheFullLength) {
+  engine_.Memory(kFruit);
+  engine_.Say("tell more please");
+  char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+  auto copy = engine_.Function<int32_t (*)(char*, int32_t)>("GetFinalOutMessage");
+  EXPECT_EQ(copy(buffer, 4), 25);
+  EXPECT_STREQ(buffer, "app");
+  EXPECT_EQ(buffer[4], 'x');
+  engine_.Call("ClearFinalOutMessage");
+  EXPECT_EQ(engine_.Copy("GetFinalOutMessage"), "");
+}
+
+// ---- Waiting for ForceReturn. -------------------------------------------------------------
+
+// A memory of more than 500 characters in which no record reaches the minimum relevance: the
+// search waits for ForceReturn, then offers the last two records of the memory text.
+void LoadWaitingMemory(Engine& engine) {
+  engine.Memory({"apples are red and sweet", std::string(520, 'b') + " long record",
+                 "the last record of all"});
+  engine.Number("ChangeMinimumRelevance", 30000);
+}
+
+std::atomic<int> g_pumpCalls{0};
+std::atomic<int> g_busyInPump{0};
+void (*g_forceReturn)() = nullptr;
+int32_t (*g_isVoskActive)() = nullptr;
+
+void PumpThatForcesReturn() {
+  g_busyInPump = g_isVoskActive();
+  if (++g_pumpCalls == 50) g_forceReturn();
+}
+
+TEST_F(Turn, ForceReturnFromThePumpHookEndsTheWait) {
+  LoadWaitingMemory(engine_);
+  g_pumpCalls = 0;
+  g_forceReturn = engine_.Function<void (*)()>("ForceReturn");
+  g_isVoskActive = engine_.Function<int32_t (*)()>("IsVoskActive");
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(&PumpThatForcesReturn);
+  const std::string reply = engine_.Say("tell more please");
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(nullptr);
+  EXPECT_EQ(g_pumpCalls, 50);
+  EXPECT_EQ(g_busyInPump, 1);
+  EXPECT_EQ(engine_.Result("IsVoskActive"), 0);
+  EXPECT_EQ(reply, "the last record of all.");
+  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "100.000000");
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "0");
+}
+
+TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {
+  LoadWaitingMemory(engine_);
+  auto force = engine_.Function<void (*)()>("ForceReturn");
+  auto active = engine_.Function<int32_t (*)()>("IsVoskActive");
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    // Raised until the turn is over: a raise during the line's preparation is cleared by it.
+    while (!done) {
+      if (active() == 1) force();
+      std::this_thread::sleep_for(5ms);
+    }
+  });
+  const std::string reply = engine_.Say("tell more please");
+  done = true;
+  other.join();
+  EXPECT_EQ(reply, "the last record of all.");
+}
+
+TEST_F(Turn, AForceReturnBetweenTurnsDoesNotReachTheNextTurn) {
+  engine_.Memory(kFruit);
+  engine_.Call("ForceReturn");
+  EXPECT_EQ(engine_.Say("tell more please"), "apples are red and sweet.");
+  // Five records are scored; the ego, at 0, is held back and leaves out "my dog likes bones".
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "4");
+}
+
+// ---- Callback mode. -------------------------------------------------------------------------
+
+struct Received {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::vector<std::string> replies;
+  std::vector<std::thread::id> threads;
+};
+Received* g_received = nullptr;
+
+void OnReply(const char* reply) {
+  std::lock_guard lock(g_received->mutex);
+  g_received->replies.emplace_back(reply);
+  g_received->threads.push_back(std::this_thread::get_id());
+  g_received->arrived.notify_all();
+}
+
+TEST_F(Turn, CallbackModeRunsTheTurnOnAWorkerAndRefusesALineWhileBusy) {
+  Received received;
+  g_received = &received;
+  LoadWaitingMemory(engine_);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Call("SetCallBack");
+  engine_.Function<void (*)(XaroOutMessageFn)>("SetOutMessageCallback")(&OnReply);
+
+  engine_.Text("DeliverMessage", "tell more please");  // returns at once; the turn waits
+  EXPECT_EQ(engine_.Result("IsVoskActive"), 1);
+  engine_.Text("DeliverMessage", "refused line here");  // busy: refused untouched
+  engine_.Call("ForceReturn");
+  {
+    std::unique_lock lock(received.mutex);
+    ASSERT_TRUE(received.arrived.wait_for(lock, 10s, [&] { return !received.replies.empty(); }));
+  }
+  while (engine_.Result("IsVoskActive") == 1) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(50ms);  // a second reply, if any, would have arrived
+  std::lock_guard lock(received.mutex);
+  EXPECT_EQ(received.replies, (std::vector<std::string>{"the last record of all."}));
+  EXPECT_NE(received.threads[0], std::this_thread::get_id());
+  const std::string memory = engine_.Copy("GetMemoryStringDirect");
+  EXPECT_NE(memory.find("Tell more please."), std::string::npos);
+  EXPECT_EQ(memory.find("efused"), std::string::npos);
+  EXPECT_EQ(engine_.Copy("GetFinalOutMessage"), "the last record of all.");
+}
+
+TEST_F(Turn, CallbackModeWithoutAFunctionSkipsTheCall) {
+  engine_.Memory(kFruit);
+  engine_.Call("SetCallBack");
+  engine_.Text("DeliverMessage", "tell more please");
+  while (engine_.Result("IsVoskActive") == 1) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(engine_.Copy("GetFinalOutMessage"), "apples are red and sweet.");
+}
+
+// ---- Word-list reports. -------------------------------------------------------------------
+
+TEST_F(Turn, WordListsShowTheWordsTheScorerWeighs) {
+  engine_.Text("LoadDT2", "%run{|jog|sprint|\r\n%cat{|pet|\r\n");
+  engine_.Text("GetWWWordList1", "Running cats.");
+  EXPECT_EQ(engine_.Copy("GetWWWordList2"), "run\r\njog\r\nsprint\r\ncat\r\npet\r\n");
+  EXPECT_EQ(engine_.Result("GetWWListLength"), 28);
+  engine_.Text("LoadWW3", "\r\nsun-moon 2\r\nsun-star 0\r\nsun-sky 5\r\n");
+  engine_.Text("GetWW3WordList1", "the sun");
+  EXPECT_EQ(engine_.Copy("GetWW3WordList2"), "moon\r\nsky\r\n");
+  EXPECT_EQ(engine_.Result("GetWW3ListLength"), 11);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The turn's input preparation and history, through the static build.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state.h"
+#include "turn.h"
+
+namespace {
+
+using xaro::g;
+
+TEST(Turn, InputPreparationRepairsPunctuation) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"hello", "hello."},   {"hello?", "hello?"}, {"hello!", "hello!"},
+      {"a,.b", "a.b."},      {" hi", "hi."},       {"  hi", " hi."},
+      {"x", "x"},            {"", ""},             {"a\r\nb", "ab."},
+      {"see./you", "see.you."}, {"ok/.", "ok."},   {"a.,b.", "a.b."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(xaro::PrepareInputText(c.in), c.out) << c.in;
+}
+
+TEST(Turn, HistoryShiftsAfterEachTurn) {
+  xaro::ResetEngineState();
+  g.memoryList = {"apples are red", "bananas are yellow", "cherries are dark", "last"};
+  for (const auto& r : g.memoryList) g.memoryText += r + "\r\n\r\n";
+  g.questionFrequency = -1;
+  ASSERT_TRUE(xaro::DeliverLine("first line"));
+  const std::string firstReply = g.rawOutMessage;
+  ASSERT_TRUE(xaro::DeliverLine("second line"));
+  EXPECT_EQ(g.prevPrevInput, "first line.");
+  EXPECT_EQ(g.prevInput, "second line.");
+  EXPECT_EQ(g.prevRawOutMessage, firstReply);
+  EXPECT_EQ(g.rawOutMessage, "bananas are yellow");
+  EXPECT_EQ(firstReply, "apples are red");
+  EXPECT_TRUE(g.rawReply.empty());
+  EXPECT_EQ(g.busy.load(), 0);
+}
+
+TEST(Turn, ALineDeliveredWhileBusyIsRefusedUntouched) {
+  xaro::ResetEngineState();
+  g.currentInput = "running turn";
+  g.busy = 1;
+  EXPECT_FALSE(xaro::DeliverLine("intruder"));
+  EXPECT_EQ(g.currentInput, "running turn");
+  EXPECT_EQ(g.busy.load(), 1);
+  EXPECT_EQ(g.forceReturn.load(), 0);
+  g.busy = 0;
+}
+
+}  // namespace
