@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TrivialWords.h"
 #include "core/Variant.h"
+#include "editors/ISayRules.h"
+#include "editors/SpellingList.h"
 
 struct SharedGlobals {
   // Folders and start-up.
@@ -36,6 +39,23 @@ struct SharedGlobals {
   std::string ActiveSkin;
   int16_t SceneListIndex = 0;
   int32_t SceneSize = 0;  // main window width in pixels; the reader's default is 700
+
+  // The chat turn.
+  std::string InMessage;       // the user's line of the turn as the turn input prepared it
+  std::string InMessagePlain;  // the same line before its closing "." and punctuation fixes
+  std::string OutMessage;      // a scripted responder's pending reply; empty between turns
+  std::string PreviousReply;   // the character's previous line
+  bool GreetingGiven = false;  // the character has just greeted and waits for the user
+  std::string LastISayReply;   // the last reply the I-say/you-say rules chose
+
+  // The trivial-word lists split into entries (ParseTriv).
+  TrivialArray TrivialArray1, TrivialArray2, TrivialArray3;
+
+  // The user's I-say/you-say rules and spelling list, as read from their files.
+  std::string ISayText;      // the rules text (CR LF, the file, CR LF)
+  ISayRuleTables ISayRules;  // ISayTable, USayTable, ISayDisplay, USayDisplay
+  std::string SpellingText;  // the spelling list file after the line-break clean-up
+  SpellingTables Spelling;   // WrongSpellings, RightSpellings
 
   // Conversation switches and options.
   bool UseCPPEngine = false;  // True once the loader feeds the engine

@@ -3,7 +3,11 @@
 // leaves the later reply slots empty.
 #include "editors/ISayRules.h"
 
+#include "core/DataFolder.h"
+#include "core/Globals.h"
 #include "editors/LineBreakCleanUp.h"
+#include "platform/ErrorReport.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -74,4 +78,14 @@ std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables) {
     hash = iSayText.find('#', end);
   }
   return row;
+}
+
+void ListISays() {
+  errorreport::trySilently([] { g.ISayRules = ISayRuleTables(); });
+  const QString path = DataPath("Data\\ISayYouSay.dat");
+  if (!files::fileExists(path)) return;
+  errorreport::trySilently([&] {
+    if (auto text = files::readWhole(path)) g.ISayText = ISayTextOf(*text);
+  });
+  errorreport::trySilently([] { ReadISayRules(g.ISayText, g.ISayRules); });
 }

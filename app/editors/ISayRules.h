@@ -29,6 +29,11 @@ std::string ISayTextOf(std::string_view fileText);
 // capacity are not read. Returns the number of rules read.
 std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables);
 
+// Empties the program's rule tables and fills them again from "Data\ISayYouSay.dat" under the
+// data root, keeping the rules text in ISayText. A missing or unreadable file leaves no rules and
+// ISayText as it was. Failing steps are passed over without a message.
+void ListISays();
+
 // Splits one rule line into its trigger and reply entries (unused slots empty).
 struct RuleEntryCounts {
   std::size_t triggers = 0;

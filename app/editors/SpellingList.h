@@ -21,7 +21,13 @@ struct SpellingRead {
   bool overflowed = false;   // the text holds more pairs than the tables; the rest was not read
 };
 
-// Empties both tables, then fills them from the spelling text (after the line-break clean-up).
-// A pair's sides lose every CR and LF; a last line without CR LF is not read; the first "#" of a
-// line separates the sides.
+// Empties both tables, then fills them from the spelling text (the file's text after the
+// line-break clean-up). A pair's sides lose every CR and LF; a last line without CR LF is not
+// read; the first "#" of a line separates the sides.
 SpellingRead ReadSpellingText(std::string_view spellingText, SpellingTables& tables);
+
+// Empties the program's spelling tables and fills them again from "Data\Spellchecker.dat" under
+// the data root, keeping the cleaned text in SpellingText. A missing file leaves empty tables and
+// SpellingText as it was. An unreadable file, or more pairs than the tables hold (the pairs before
+// stay), goes to the standard error report.
+void ListSpellCheker();
