@@ -25,7 +25,9 @@ std::optional<std::string> OfferToResponders(const std::function<void()>& checkS
 
 // InMessage corrected from the user's spelling list.
 void SpellCheckInMessage();
-// The index of the program's part-of-speech dictionary DictionaryText.
+// The index of the program's part-of-speech dictionary DictionaryText. Each call checks that
+// the text is still the indexed one; a caller that looks up many words takes the index once and
+// uses the forms of the look-ups that take it.
 const PartOfSpeechDictionary& ProgramDictionary();
 std::optional<std::string> GetWordFlags(std::string_view word);
 void ChangeYourForMyEtc(std::string& text);

@@ -3,6 +3,8 @@
 // line replaces the codes of an earlier one, which makes the last line win.
 #include "core/PartOfSpeechDictionary.h"
 
+#include <algorithm>
+
 #include "core/TextFunctions.h"
 
 namespace {
@@ -11,8 +13,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 }  // namespace
 
 PartOfSpeechDictionary::PartOfSpeechDictionary(std::string text)
-    : text_(std::make_shared<const std::string>(std::move(text))) {
+    : text_(std::make_shared<const std::string>(std::move(text))),
+      foldedText_(std::make_shared<const std::string>(LCase(*text_))) {
   const std::string_view all = *text_;
+  const std::string_view folded = *foldedText_;
+  const auto lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n'));
+  exact_.reserve(lines);
+  folded_.reserve(lines);
   for (auto lineStart = all.find(kLineEnd); lineStart != std::string_view::npos;) {
     lineStart += kLineEnd.size();
     const auto lineEnd = all.find(kLineEnd, lineStart);
@@ -20,10 +27,9 @@ PartOfSpeechDictionary::PartOfSpeechDictionary(std::string text)
     const std::string_view line = all.substr(lineStart, stop - lineStart);
     for (auto sep = line.find(kSeparator); sep != std::string_view::npos;
          sep = line.find(kSeparator, sep + 1)) {
-      const std::string_view word = line.substr(0, sep);
       const std::string_view codes = line.substr(sep + 1);
-      exact_[word] = codes;
-      folded_[LCase(word)] = codes;
+      exact_[line.substr(0, sep)] = codes;
+      folded_[folded.substr(lineStart, sep)] = codes;
     }
     lineStart = lineEnd;
   }
@@ -47,7 +53,7 @@ std::optional<std::string_view> PartOfSpeechDictionary::CodesIgnoringCase(
 std::optional<std::string_view> PartOfSpeechDictionary::Search(std::string_view key,
                                                                bool ignoreCase) const {
   const std::string needle = std::string(kLineEnd) + std::string(key) + kSeparator;
-  const auto at = ignoreCase ? LCase(*text_).rfind(LCase(needle)) : text_->rfind(needle);
+  const auto at = ignoreCase ? foldedText_->rfind(LCase(needle)) : text_->rfind(needle);
   if (at == std::string_view::npos) return std::nullopt;
   const std::string_view all = *text_;
   const auto codesStart = at + needle.size();

@@ -30,9 +30,12 @@ class PartOfSpeechDictionary {
   // Keys that hold a CR LF cannot be a line's word; they are found by searching the text.
   std::optional<std::string_view> Search(std::string_view key, bool ignoreCase) const;
 
+  // The text, and the same text lower-cased: the keys of both maps and the codes are views into
+  // them, shared between copies of the index.
   std::shared_ptr<const std::string> text_ = std::make_shared<const std::string>();
+  std::shared_ptr<const std::string> foldedText_ = std::make_shared<const std::string>();
   std::unordered_map<std::string_view, std::string_view> exact_;
-  std::unordered_map<std::string, std::string_view> folded_;
+  std::unordered_map<std::string_view, std::string_view> folded_;
 };
 
 // The index of the program's dictionary text DictionaryText, built once for each text loaded
