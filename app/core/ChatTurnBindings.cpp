@@ -22,22 +22,23 @@ auto OnProgramValues(Respond respond) {
   const std::string nameBefore = usersName;
   const std::string botsName = g.BotsName.text();
   int mindTweakShown = g.MindTweakActivated.equals(1) ? 1 : 0;
-  ResponderContext turn{g.InMessage,
-                        g.InMessagePlain,
-                        g.OutMessage,
-                        g.PreviousReply,
-                        usersName,
-                        botsName,
-                        g.GreetingGiven,
-                        g.MemoryText,
-                        g.Teaching,
-                        g.ISayRules.ISayTable,
-                        g.ISayRules.USayTable,
-                        g.LastISayReply,
-                        mindTweakShown,
-                        [] { return static_cast<double>(Rnd()); },
-                        [] { return static_cast<int>(SecondsSinceMidnight()); },
-                        [](const std::string& name) { forms::get<POptions>().Text2.setText(name); }};
+  ResponderContext turn{
+      g.InMessage,
+      g.InMessagePlain,
+      g.OutMessage,
+      g.PreviousReply,
+      usersName,
+      botsName,
+      g.GreetingGiven,
+      g.MemoryText,
+      g.Teaching,
+      g.ISayRules.ISayTable,
+      g.ISayRules.USayTable,
+      g.LastISayReply,
+      mindTweakShown,
+      [] { return static_cast<double>(Rnd()); },
+      [] { return static_cast<int>(SecondsSinceMidnight()); },
+      [](const std::string& name) { forms::get<POptions>().Text2.setText(name); }};
   const auto finish = [&] {
     if (usersName != nameBefore) g.UsersName = usersName;
     if (mindTweakShown == 1) g.MindTweakActivated = 1;
@@ -54,14 +55,30 @@ auto OnProgramValues(Respond respond) {
 
 }  // namespace
 
-void ISayUSay2() { OnProgramValues([](ResponderContext& turn) { ISayUSay2(turn); }); }
-void MyNameIs() { OnProgramValues([](ResponderContext& turn) { MyNameIs(turn); }); }
-void Hellos() { OnProgramValues([](ResponderContext& turn) { Hellos(turn); }); }
-void ByeBye() { OnProgramValues([](ResponderContext& turn) { ByeBye(turn); }); }
-void HowAreYous() { OnProgramValues([](ResponderContext& turn) { HowAreYous(turn); }); }
-void WhatIsMyName() { OnProgramValues([](ResponderContext& turn) { WhatIsMyName(turn); }); }
-void IDontKnowThatWord() { OnProgramValues([](ResponderContext& turn) { IDontKnowThatWord(turn); }); }
-void Greets() { OnProgramValues([](ResponderContext& turn) { Greets(turn); }); }
+void ISayUSay2() {
+  OnProgramValues([](ResponderContext& turn) { ISayUSay2(turn); });
+}
+void MyNameIs() {
+  OnProgramValues([](ResponderContext& turn) { MyNameIs(turn); });
+}
+void Hellos() {
+  OnProgramValues([](ResponderContext& turn) { Hellos(turn); });
+}
+void ByeBye() {
+  OnProgramValues([](ResponderContext& turn) { ByeBye(turn); });
+}
+void HowAreYous() {
+  OnProgramValues([](ResponderContext& turn) { HowAreYous(turn); });
+}
+void WhatIsMyName() {
+  OnProgramValues([](ResponderContext& turn) { WhatIsMyName(turn); });
+}
+void IDontKnowThatWord() {
+  OnProgramValues([](ResponderContext& turn) { IDontKnowThatWord(turn); });
+}
+void Greets() {
+  OnProgramValues([](ResponderContext& turn) { Greets(turn); });
+}
 
 std::optional<std::string> OfferToResponders(const std::function<void()>& checkSequenceTurn) {
   return OnProgramValues(

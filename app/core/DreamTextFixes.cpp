@@ -13,7 +13,7 @@ std::string ChangeYouForUser(std::string_view text, std::string_view usersName) 
 }
 
 std::string FinalDreamOutFixes(std::string& text) {
-  constexpr std::array<std::string_view, 6> kQuestionWords = {"why", "what", "when",
+  constexpr std::array<std::string_view, 6> kQuestionWords = {"why", "what",  "when",
                                                               "who", "where", "how "};
   for (std::string_view word : kQuestionWords)
     if (ContainsNoCase(text, word)) text = ReplaceAll(text, ".", "?");

@@ -16,13 +16,13 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kNextWordsForI = {"just", "hope", "would", "can"};
 constexpr std::array<std::string_view, 25> kPrevWordsForI = {
-    "When", "when", "Well", "well", "If", "if", "Why", "why", "think", "and", "And", "sometimes",
-    "Sometimes", "because", "Because", "do", "Do", "am", "Am", "but", "But", "that", "That",
-    "guess", "hope"};
+    "When", "when", "Well",      "well",      "If",      "if",      "Why", "why", "think",
+    "and",  "And",  "sometimes", "Sometimes", "because", "Because", "do",  "Do",  "am",
+    "Am",   "but",  "But",       "that",      "That",    "guess",   "hope"};
 constexpr std::array<std::string_view, 23> kPrevWordsForMe = {
-    "love", "Love", "getting", "tell", "Tell", "tells", "with", "With", "loves", "help", "Help",
-    "are", "Are", "Let", "let", "make", "Make", "makes", "Makes", "making", "Making", "inside",
-    "Inside"};
+    "love",  "Love",  "getting", "tell",   "Tell",   "tells",  "with",  "With",
+    "loves", "help",  "Help",    "are",    "Are",    "Let",    "let",   "make",
+    "Make",  "makes", "Makes",   "making", "Making", "inside", "Inside"};
 constexpr std::array<std::string_view, 2> kNextWordsForMe = {"sometimes", "baby"};
 
 template <std::size_t N>
@@ -104,5 +104,6 @@ void ChangeYourForMyEtc(std::string& text, const PartOfSpeechDictionary& diction
 }
 
 void WierdStuff(std::string& text) {
-  if (ContainsNoCase(text, "love I just ")) text = ReplaceAllNoCase(text, "love I just ", "love me just ");
+  if (ContainsNoCase(text, "love I just "))
+    text = ReplaceAllNoCase(text, "love I just ", "love me just ");
 }

@@ -77,18 +77,17 @@ constexpr std::array<std::string_view, 16> kHowAreYouReplies = {
     "All systems at optimum capacity, just kidding, I am good."};
 
 // The welcome phrases after "Hi <name>."; the last one ends in the name and is built apart.
-constexpr std::array<std::string_view, 11> kWelcomePhrases = {
-    " Where have you been?",
-    " I am glad you are here.",
-    " I've been waiting for you.",
-    " Its about time.",
-    " You are finally here.",
-    " I've been thinking about you.",
-    " I've been lonely without you.",
-    " Finally, someone to talk to.",
-    " You are here.",
-    " Thanks for stopping by.",
-    " I can't wait to talk with you."};
+constexpr std::array<std::string_view, 11> kWelcomePhrases = {" Where have you been?",
+                                                              " I am glad you are here.",
+                                                              " I've been waiting for you.",
+                                                              " Its about time.",
+                                                              " You are finally here.",
+                                                              " I've been thinking about you.",
+                                                              " I've been lonely without you.",
+                                                              " Finally, someone to talk to.",
+                                                              " You are here.",
+                                                              " Thanks for stopping by.",
+                                                              " I can't wait to talk with you."};
 
 // The name the line tells, by the first rule that fits; nothing when none fits.
 std::optional<std::string> ToldName(const ResponderContext& turn) {
@@ -100,7 +99,8 @@ std::optional<std::string> ToldName(const ResponderContext& turn) {
   if (Like(line, "*t is " + LikeLiteral(turn.UsersName) + "[!a-z]*")) return turn.UsersName;
   // Right after the name question the whole line is the name, unless the line is the question
   // itself, replayed because the user pressed Enter on an empty box.
-  const bool replayed = turn.InMessage == turn.PreviousReply || turn.InMessagePlain == turn.PreviousReply;
+  const bool replayed =
+      turn.InMessage == turn.PreviousReply || turn.InMessagePlain == turn.PreviousReply;
   if (turn.PreviousReply == kNameQuestion && !replayed) return turn.InMessage;
   return std::nullopt;
 }
@@ -123,14 +123,15 @@ void ISayUSay2(ResponderContext& turn) {
   if (rule == triggers.size() || rule >= turn.USayTable.size()) return;
 
   const auto& replies = turn.USayTable[rule];
-  const auto n = static_cast<std::size_t>(
-      std::count_if(replies.begin(), replies.end(), [](const std::string& r) { return !r.empty(); }));
+  const auto n = static_cast<std::size_t>(std::count_if(
+      replies.begin(), replies.end(), [](const std::string& r) { return !r.empty(); }));
   const auto drawReply = [&] { return n == 0 ? replies[0] : replies[Draw(turn, n)]; };
   std::string reply = drawReply();
   // Avoid repeating the last reply, but only while a counted slot differs from it, and with a
   // bounded number of draws; the first differing slot serves when the draws keep missing.
-  const auto differing = std::find_if(replies.begin(), replies.begin() + n,
-                                      [&](const std::string& r) { return r != turn.LastISayReply; });
+  const auto differing =
+      std::find_if(replies.begin(), replies.begin() + n,
+                   [&](const std::string& r) { return r != turn.LastISayReply; });
   if (n > 1 && differing != replies.begin() + n) {
     for (int draws = 0; reply == turn.LastISayReply && draws < kMaxRedraws; ++draws)
       reply = drawReply();
@@ -154,9 +155,10 @@ void MyNameIs(ResponderContext& turn) {
   turn.UsersName = learned;
   if (turn.ShowUsersName) turn.ShowUsersName(turn.UsersName);
   const std::size_t k = Draw(turn, kWelcomePhrases.size() + 1);
-  const std::string welcome = k < kWelcomePhrases.size()
-                                  ? std::string(kWelcomePhrases[k])
-                                  : " I am so excited to be talking with you " + turn.UsersName + ".";
+  const std::string welcome =
+      k < kWelcomePhrases.size()
+          ? std::string(kWelcomePhrases[k])
+          : " I am so excited to be talking with you " + turn.UsersName + ".";
   turn.OutMessage = "Hi " + turn.UsersName + "." + welcome;
 }
 
@@ -187,8 +189,8 @@ void HowAreYous(ResponderContext& turn) {
     turn.OutMessage = DrawFrom(turn, kHowAreYouReplies);
   } else if (LikeAny(turn.InMessage, {"*hanks*", "*hank you*"})) {
     const std::array<std::string, 5> thanks = {
-        "Grin.", "You are so welcomed " + turn.UsersName + ".", "I mean it.",
-        "Its only the truth.", "You are so nice to me."};
+        "Grin.", "You are so welcomed " + turn.UsersName + ".", "I mean it.", "Its only the truth.",
+        "You are so nice to me."};
     turn.OutMessage = thanks[Draw(turn, thanks.size())];
   }
 }
@@ -207,8 +209,8 @@ void IDontKnowThatWord(ResponderContext& turn) {
   const std::string memory = LCase(turn.MemoryText);
   for (std::size_t i = 0; i < words.size() && !words[i].empty(); ++i) {
     if (memory.find(LCase(words[i])) == std::string::npos) {
-      turn.OutMessage = "I don't know this word: " + words[i] +
-                        ". Please expain and use some sentences with it.";
+      turn.OutMessage =
+          "I don't know this word: " + words[i] + ". Please expain and use some sentences with it.";
       return;
     }
   }
@@ -242,8 +244,8 @@ std::optional<std::string> OfferToResponders(ResponderContext& turn,
   ISayUSay2(turn);
   if (auto reply = answered()) return reply;
   if (checkSequenceTurn) checkSequenceTurn();
-  for (auto* responder : {&MyNameIs, &Hellos, &ByeBye, &HowAreYous, &MyNameIs, &WhatIsMyName,
-                          &IDontKnowThatWord}) {
+  for (auto* responder :
+       {&MyNameIs, &Hellos, &ByeBye, &HowAreYous, &MyNameIs, &WhatIsMyName, &IDontKnowThatWord}) {
     responder(turn);
     if (auto reply = answered()) return reply;
   }

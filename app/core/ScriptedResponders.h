@@ -35,10 +35,10 @@ struct ResponderContext {
   // The I-say/you-say rules: rule rows of three trigger and three reply slots.
   const std::vector<std::array<std::string, 3>>& ISayTable;
   const std::vector<std::array<std::string, 3>>& USayTable;
-  std::string& LastISayReply;  // the last reply ISayUSay2 chose
-  int& MindTweakShown;         // 1 once the access word was given, else 0
-  std::function<double()> Rnd;                  // uniform in [0, 1)
-  std::function<int()> SecondsSinceMidnight;    // local time of day, to the second
+  std::string& LastISayReply;                 // the last reply ISayUSay2 chose
+  int& MindTweakShown;                        // 1 once the access word was given, else 0
+  std::function<double()> Rnd;                // uniform in [0, 1)
+  std::function<int()> SecondsSinceMidnight;  // local time of day, to the second
   std::function<void(const std::string&)> ShowUsersName;  // the options window's name box
 };
 

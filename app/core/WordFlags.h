@@ -12,7 +12,8 @@
 // The flags text of the word, or nothing when no form of it is in the dictionary. A word longer
 // than two characters that ends in "ed" is first replaced by GetED's form (no form: nothing), and
 // then one that ends in "s" by GetS's form.
-std::optional<std::string> GetWordFlags(std::string_view word, const PartOfSpeechDictionary& dictionary);
+std::optional<std::string> GetWordFlags(std::string_view word,
+                                        const PartOfSpeechDictionary& dictionary);
 
 // The dictionary form of a word ending in "ed": the word itself, else without its "d", else
 // without its "ed"; nothing when the dictionary holds none of them.

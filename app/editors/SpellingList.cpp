@@ -8,8 +8,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 
-
-
 namespace {
 std::string WithoutLineBreaks(std::string_view side) {
   std::string result(side);
