@@ -43,8 +43,39 @@ void NeedleMatcher::Build() {
     }
     output_[state] = static_cast<int32_t>(id);
   }
-  // Failure links by breadth, completing the transition table as it goes.
+  // Number the states by breadth, so the shallow states, where a scan spends most of its time,
+  // share a few cache lines.
   const size_t states = output_.size();
+  {
+    std::vector<int32_t> order;
+    order.reserve(states);
+    std::vector<int32_t> renumbered(states, -1);
+    order.push_back(0);
+    renumbered[0] = 0;
+    for (size_t head = 0; head < order.size(); ++head) {
+      const size_t row = static_cast<size_t>(order[head]) * classes;
+      for (size_t cls = 0; cls < classes; ++cls) {
+        const int32_t target = next_[row + cls];
+        if (target >= 0 && renumbered[static_cast<size_t>(target)] < 0) {
+          renumbered[static_cast<size_t>(target)] = static_cast<int32_t>(order.size());
+          order.push_back(target);
+        }
+      }
+    }
+    std::vector<int32_t> next(next_.size(), -1);
+    std::vector<int32_t> output(states, -1);
+    for (size_t state = 0; state < states; ++state) {
+      const size_t from = static_cast<size_t>(order[state]);
+      output[state] = output_[from];
+      for (size_t cls = 0; cls < classes; ++cls) {
+        const int32_t target = next_[from * classes + cls];
+        next[state * classes + cls] = target < 0 ? -1 : renumbered[static_cast<size_t>(target)];
+      }
+    }
+    next_.swap(next);
+    output_.swap(output);
+  }
+  // Failure links by breadth, completing the transition table as it goes.
   std::vector<int32_t> failure(states, 0);
   outputLink_.assign(states, -1);
   std::deque<int32_t> queue;
@@ -75,6 +106,9 @@ void NeedleMatcher::Build() {
       queue.push_back(target);
     }
   }
+  reportFrom_.resize(states);
+  for (size_t state = 0; state < states; ++state)
+    reportFrom_[state] = output_[state] >= 0 ? static_cast<int32_t>(state) : outputLink_[state];
   reported_.assign(needles_.size(), 0);
 }
 

@@ -27,18 +27,26 @@ class NeedleMatcher {
   template <typename Found>
   void Scan(std::string_view text, uint32_t pass, Found&& found) {
     if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, found);
-    int32_t state = 0;
+    // Locals, so the loop keeps them in registers.
+    const int32_t* const next = next_.data();
+    const int32_t* const reportFrom = reportFrom_.data();
+    const uint8_t* const byteClass = byteClass_;
+    const size_t classes = static_cast<size_t>(classCount_);
+    size_t state = 0;
     for (const char c : text) {
-      state = next_[static_cast<size_t>(state) * classCount_ +
-                    byteClass_[static_cast<unsigned char>(c)]];
-      for (int32_t s = output_[static_cast<size_t>(state)] >= 0 ? state
-                                                               : outputLink_[static_cast<size_t>(state)];
-           s >= 0; s = outputLink_[static_cast<size_t>(s)])
-        Report(output_[static_cast<size_t>(s)], pass, found);
+      state = static_cast<size_t>(next[state * classes + byteClass[static_cast<unsigned char>(c)]]);
+      if (reportFrom[state] >= 0) ReportFrom(reportFrom[state], pass, found);
     }
   }
 
  private:
+  // Reports the needles that end at `state` and at its shorter suffix states.
+  template <typename Found>
+  void ReportFrom(int32_t state, uint32_t pass, Found& found) {
+    for (; state >= 0; state = outputLink_[static_cast<size_t>(state)])
+      Report(output_[static_cast<size_t>(state)], pass, found);
+  }
+
   template <typename Found>
   void Report(int32_t id, uint32_t pass, Found& found) {
     uint32_t& mark = reported_[static_cast<size_t>(id)];
@@ -55,6 +63,7 @@ class NeedleMatcher {
   std::vector<int32_t> next_;        // state x class -> state (complete transition table)
   std::vector<int32_t> output_;      // the needle that ends at a state, or -1
   std::vector<int32_t> outputLink_;  // the nearest shorter suffix state with a needle, or -1
+  std::vector<int32_t> reportFrom_;  // the state itself when a needle ends there, else its link
   std::vector<uint32_t> reported_;   // per needle: the last pass that reported it
 };
 

@@ -3,7 +3,13 @@
 // the search produced. A ring entry is used as a wildcard pattern against a candidate.
 #include "statement_search.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <algorithm>
 
 #include "numbers.h"
 #include "perspective.h"
@@ -34,52 +40,206 @@ bool Contains(const std::string& text, const std::string& sought) {
   return text.find(sought) != std::string::npos;
 }
 
-// The four characters just before the last one, and the first four.
-std::string EndPiece(const std::string& text) { return text.substr(text.size() - 5, 4); }
-std::string StartPiece(const std::string& text) { return text.substr(0, 4); }
-
-bool SameNoCase(const std::string& a, const std::string& b) { return LowerCopy(a) == LowerCopy(b); }
-
-// The statement rules: a candidate is rejected when it stands in the last reply of the
-// previous run, matches a recent reply, or only echoes the user. Returns the accepted rank,
-// or -1 when the ranking ran out.
-int SelectForStatement(const std::string& switchedInput) {
-  if (g.currentInput.find(' ') == std::string::npos) g.currentInput += ' ';
-  std::string candEnd, candStart, ringEnd, ringStart;
-  const int ringSize = RingSize();
-  std::vector<std::string> lowerRing(static_cast<size_t>(ringSize)),
-      lowerRing2(static_cast<size_t>(ringSize));
-  for (int k = 0; k < ringSize; ++k) {
-    lowerRing[static_cast<size_t>(k)] = LowerCopy(g.recentReplies[static_cast<size_t>(k)]);
-    lowerRing2[static_cast<size_t>(k)] = LowerCopy(g.recentReplies2[static_cast<size_t>(k)]);
+// The engine's lower-case mapping as a table, for loops over many candidates.
+struct LowerTable {
+  LowerTable() {
+    for (int c = 0; c < 256; ++c) map[c] = LowerChar(static_cast<char>(c));
   }
-  const std::string& input = g.currentInput;
-  for (int r = 0; r < g.recNumber; ++r) {
-    const std::string& c = CandidateAt(r);
-    const std::string lowerC = LowerCopy(c);
-    bool rejected = false;
-    for (int k = 0; k < ringSize && !rejected; ++k) {
-      const std::string& ring2 = g.recentReplies2[static_cast<size_t>(k)];
-      if (!g.lastRawOutMessage.empty() && !g.memoryText.empty() &&
-          Contains(g.lastRawOutMessage, c)) {
-        rejected = true;
-      } else if (LikeText(lowerC, lowerRing2[static_cast<size_t>(k)]) ||
-                 LikeText(lowerC, lowerRing[static_cast<size_t>(k)])) {
-        rejected = true;
-      } else if (input.size() > 4) {
-        if (c.size() > 5) {
-          candEnd = EndPiece(c);
-          candStart = StartPiece(c);
+  char operator()(char c) const { return map[static_cast<unsigned char>(c)]; }
+  char map[256];
+};
+const LowerTable kLower;
+
+// A comparison piece: four characters, lower-cased, packed into one number (0 is the empty
+// piece), so that comparing two pieces is comparing two numbers.
+using Piece = uint64_t;
+
+Piece PackPiece(std::string_view four) {
+  Piece piece = 1ull << 32;
+  for (size_t i = 0; i < 4; ++i)
+    piece |= static_cast<Piece>(static_cast<unsigned char>(kLower(four[i]))) << (8 * i);
+  return piece;
+}
+
+// The four characters just before the last one, and the first four.
+Piece EndPiece(std::string_view text) { return PackPiece(text.substr(text.size() - 5, 4)); }
+Piece StartPiece(std::string_view text) { return PackPiece(text.substr(0, 4)); }
+
+// The number of characters every text that `pattern` matches has, or -1 when that varies
+// (a "*") or the pattern holds an unclosed set.
+long FixedMatchLength(std::string_view pattern) {
+  long length = 0;
+  for (size_t i = 0; i < pattern.size(); ++i, ++length) {
+    if (pattern[i] == '*') return -1;
+    if (pattern[i] == '[') {
+      const size_t close = pattern.find(']', i + 1);
+      if (close == std::string_view::npos) return -1;
+      i = close;
+    }
+  }
+  return length;
+}
+
+// The recent replies of one ring as the selection compares them: lower-cased patterns (most
+// hold no pattern character and are compared as plain texts, which is what the matcher would
+// find; a pattern without "*" can only match texts of one length) and their comparison pieces.
+class RingPatterns {
+ public:
+  RingPatterns(const std::vector<std::string>& ring, int size) {
+    for (int k = 0; k < size; ++k) {
+      const std::string& entry = ring[static_cast<size_t>(k)];
+      lowered_.push_back(LowerCopy(entry));
+      const bool plain = lowered_.back().find_first_of("*?#[") == std::string::npos;
+      plain_.push_back(plain);
+      length_.push_back(plain ? static_cast<long>(entry.size()) : FixedMatchLength(lowered_.back()));
+      literal_.push_back(std::min(lowered_.back().find_first_of("*?#["), lowered_.back().size()));
+      hasPieces_.push_back(entry.size() > 5);
+      start_.push_back(entry.size() > 5 ? StartPiece(entry) : 0);
+      end_.push_back(entry.size() > 5 ? EndPiece(entry) : 0);
+    }
+  }
+
+  bool Matches(size_t k, const std::string& loweredText) const {
+    const long length = length_[k];
+    if (length >= 0 && length != static_cast<long>(loweredText.size())) return false;
+    if (plain_[k]) return loweredText == lowered_[k];
+    // The pattern's leading literal characters must begin the text.
+    if (loweredText.compare(0, literal_[k], lowered_[k], 0, literal_[k]) != 0) return false;
+    return LikeText(loweredText, lowered_[k]);
+  }
+  bool Plain(size_t k) const { return plain_[k]; }
+  const std::string& Lowered(size_t k) const { return lowered_[k]; }
+  // Longer than five characters: the entry sets the ring's comparison pieces.
+  bool HasPieces(size_t k) const { return hasPieces_[k]; }
+  Piece Start(size_t k) const { return start_[k]; }
+  Piece End(size_t k) const { return end_[k]; }
+  size_t size() const { return lowered_.size(); }
+
+ private:
+  std::vector<std::string> lowered_;
+  std::vector<bool> plain_;
+  std::vector<long> length_;
+  std::vector<size_t> literal_;  // characters before the first pattern character
+  std::vector<bool> hasPieces_;
+  std::vector<Piece> start_, end_;
+};
+
+// The statement rules over the ranking. Each candidate c is checked against the ring entries
+// k = 0, 1, ... in turn and rejected at the first k where
+//   (a) c matches entry k of either ring as a pattern, or
+//   (b) the pieces say it only echoes: c equals the switched input, or the input's end piece
+//       equals c's, or c's start or end piece equals the ring's running piece,
+// with (a) tested before (b) at each k. The ring's running pieces are those of the last entry
+// of the second ring longer than five characters visited so far, carried over from candidate
+// to candidate, and so are c's own pieces while candidates are five characters or shorter.
+// The ring does not change during a selection, so the first k of each kind comes from tables
+// built once: the candidate costs a few lookups instead of a walk over up to 100 entries.
+class StatementSelection {
+ public:
+  explicit StatementSelection(const std::string& switchedInput)
+      : ring_(g.recentReplies, RingSize()),
+        ring2_(g.recentReplies2, RingSize()),
+        size_(ring_.size()),
+        comparePieces_(g.currentInput.size() > 4),
+        inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
+        loweredSwitched_(LowerCopy(switchedInput)) {
+    for (size_t k = 0; k < size_; ++k) {
+      for (const RingPatterns* ring : {&ring2_, &ring_}) {
+        if (ring->Plain(k)) {
+          plainFirst_.try_emplace(ring->Lowered(k), k);
+        } else {
+          patterns_.push_back({k, ring});
         }
-        if (ring2.size() > 5) {
-          ringEnd = EndPiece(ring2);
-          ringStart = StartPiece(ring2);
-        }
-        rejected = SameNoCase(c, switchedInput) || SameNoCase(EndPiece(input), candEnd) ||
-                   SameNoCase(candStart, ringStart) || SameNoCase(candEnd, ringEnd);
+      }
+      if (ring2_.HasPieces(k)) {
+        if (firstWithPieces_ == size_) firstWithPieces_ = k;
+        startFirst_.try_emplace(ring2_.Start(k), k);
+        endFirst_.try_emplace(ring2_.End(k), k);
+      }
+      lastWithPieces_.push_back(ring2_.HasPieces(k) ? static_cast<long>(k)
+                                                    : (k == 0 ? -1 : lastWithPieces_.back()));
+    }
+  }
+
+  // True when candidate `c` passes every entry; otherwise carries the pieces on.
+  bool Accepts(const std::string& c) {
+    lowerC_.resize(c.size());
+    for (size_t i = 0; i < c.size(); ++i) lowerC_[i] = kLower(c[i]);
+    const size_t kA = FirstPatternMatch();
+    size_t kB = size_;
+    const bool piecesTaken = comparePieces_ && kA > 0 && c.size() > 5;
+    if (comparePieces_) {
+      const Piece start = piecesTaken ? StartPiece(c) : candStart_;
+      const Piece end = piecesTaken ? EndPiece(c) : candEnd_;
+      if (lowerC_ == loweredSwitched_ || inputEnd_ == end ||
+          (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
+        kB = 0;
+      } else {
+        kB = std::min(First(startFirst_, start), First(endFirst_, end));
+      }
+      if (piecesTaken) {
+        candStart_ = start;
+        candEnd_ = end;
       }
     }
-    if (!rejected) return r;
+    if (std::min(kA, kB) >= size_) return true;
+    if (comparePieces_) {
+      // The running pieces as the last visited entry left them.
+      const long visited = kB < kA ? static_cast<long>(kB) : static_cast<long>(kA) - 1;
+      const long entry = visited < 0 ? -1 : lastWithPieces_[static_cast<size_t>(visited)];
+      if (entry >= 0) {
+        ringStart_ = ring2_.Start(static_cast<size_t>(entry));
+        ringEnd_ = ring2_.End(static_cast<size_t>(entry));
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct PatternEntry {
+    size_t k;
+    const RingPatterns* ring;
+  };
+
+  size_t FirstPatternMatch() const {
+    size_t first = size_;
+    if (const auto found = plainFirst_.find(lowerC_); found != plainFirst_.end()) first = found->second;
+    for (const PatternEntry& entry : patterns_) {
+      if (entry.k >= first) break;
+      if (entry.ring->Matches(entry.k, lowerC_)) first = entry.k;
+    }
+    return first;
+  }
+
+  size_t First(const std::unordered_map<Piece, size_t>& firsts, Piece piece) const {
+    const auto found = firsts.find(piece);
+    return found == firsts.end() ? size_ : found->second;
+  }
+
+  RingPatterns ring_, ring2_;
+  size_t size_;
+  bool comparePieces_;
+  Piece inputEnd_;
+  std::string loweredSwitched_;
+  std::unordered_map<std::string, size_t> plainFirst_;  // plain entry -> first k of either ring
+  std::vector<PatternEntry> patterns_;                  // entries with pattern characters, by k
+  size_t firstWithPieces_ = size_;                      // first k of the second ring with pieces
+  std::unordered_map<Piece, size_t> startFirst_, endFirst_;
+  std::vector<long> lastWithPieces_;                    // per k: the last k' <= k with pieces
+  Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
+  std::string lowerC_;
+};
+
+// Returns the accepted rank, or -1 when the ranking ran out.
+int SelectForStatement(const std::string& switchedInput) {
+  if (g.currentInput.find(' ') == std::string::npos) g.currentInput += ' ';
+  StatementSelection selection(switchedInput);
+  const bool lastRunApplies = !g.lastRawOutMessage.empty() && !g.memoryText.empty();
+  for (int r = 0; r < g.recNumber; ++r) {
+    const std::string& c = CandidateAt(r);
+    // The last reply of the previous run is checked first, before any piece is taken.
+    if (lastRunApplies && Contains(g.lastRawOutMessage, c)) continue;
+    if (selection.Accepts(c)) return r;
   }
   return -1;
 }
@@ -87,15 +247,14 @@ int SelectForStatement(const std::string& switchedInput) {
 // The question rules: only the last reply of the previous run (for a long memory) and the
 // first ring are looked at.
 int SelectForQuestion() {
+  const RingPatterns ring(g.recentReplies, 6);
+  const bool lastRunApplies = g.memoryText.size() > 44000 && !g.lastRawOutMessage.empty();
   for (int r = 0; r < g.recNumber; ++r) {
     const std::string& c = CandidateAt(r);
+    if (lastRunApplies && Contains(g.lastRawOutMessage, c)) continue;
     const std::string lowerC = LowerCopy(c);
     bool rejected = false;
-    for (int k = 0; k <= 5 && !rejected; ++k) {
-      rejected = (g.memoryText.size() > 44000 && !g.lastRawOutMessage.empty() &&
-                  Contains(g.lastRawOutMessage, c)) ||
-                 LikeText(lowerC, LowerCopy(g.recentReplies[static_cast<size_t>(k)]));
-    }
+    for (size_t k = 0; k < ring.size(); ++k) rejected = rejected || ring.Matches(k, lowerC);
     if (!rejected) return r;
   }
   return -1;
