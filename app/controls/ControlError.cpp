@@ -1,12 +1,18 @@
-// The error hook of the custom controls.
+// The error and message hooks of the custom controls.
 #include "ControlError.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 
 namespace controls {
 namespace {
 ErrorHandler& currentHandler() {
   static ErrorHandler handler;
+  return handler;
+}
+
+MessageHandler& currentMessageHandler() {
+  static MessageHandler handler;
   return handler;
 }
 }  // namespace
@@ -38,6 +44,21 @@ QString errorDescription(int number) {
     case 380: return QStringLiteral("Invalid property value");
     default: return QStringLiteral("Application-defined or object-defined error");
   }
+}
+
+MessageHandler setMessageHandler(MessageHandler handler) {
+  MessageHandler previous = std::move(currentMessageHandler());
+  currentMessageHandler() = std::move(handler);
+  return previous;
+}
+
+void showMessage(const QString& text, int style) {
+  // Message boxes carry the program's title.
+  QString caption = QGuiApplication::applicationDisplayName();
+  if (currentMessageHandler())
+    currentMessageHandler()(text, caption, style);
+  else
+    qWarning().noquote() << caption + ":" << text;
 }
 
 }  // namespace controls

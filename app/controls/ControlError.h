@@ -1,6 +1,8 @@
-// How the custom controls report a run-time error: through one handler that the program points
-// at its standard error report (object, procedure, number, description; Abort, Retry, Ignore).
-// Until the program installs one, errors go to standard error and count as ignored.
+// How the custom controls reach the program's dialogs: run-time errors go through one handler
+// that the program points at its standard error report (object, procedure, number,
+// description; Abort, Retry, Ignore), and message boxes through another that it points at its
+// dialog service. Until the program installs them, both go to standard error and an error
+// counts as ignored.
 #pragma once
 
 #include <QString>
@@ -28,5 +30,13 @@ ErrorChoice reportError(const ControlError& error);
 ErrorChoice reportErrorUntilAnswered(const ControlError& error);
 
 QString errorDescription(int number);
+
+// A message box: text, caption and the style number of the message (16 a critical message
+// with an OK button).
+using MessageHandler = std::function<void(const QString& text, const QString& caption, int style)>;
+inline constexpr int kCriticalMessage = 16;
+
+MessageHandler setMessageHandler(MessageHandler handler);
+void showMessage(const QString& text, int style);
 
 }  // namespace controls

@@ -9,6 +9,7 @@
 #include "ColorValue.h"
 #include "ControlError.h"
 #include "EdgeDrawing.h"
+#include "InputCodes.h"
 #include "PointerShape.h"
 #include "PropertyBag.h"
 #include "ucSliderTip.h"
@@ -26,20 +27,6 @@ double roundEven(double value) { return std::nearbyint(value); }
 int clampToInt(double value) {
   if (!(value == value)) return 0;
   return int(std::clamp(value, double(kInt32Min), double(kInt32Max)));
-}
-
-int mouseButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 // The rail edge for each rail style; -1 where no rail is drawn.
