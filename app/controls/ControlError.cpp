@@ -41,6 +41,7 @@ QString errorDescription(int number) {
     case 6: return QStringLiteral("Overflow");
     case 9: return QStringLiteral("Subscript out of range");
     case 13: return QStringLiteral("Type mismatch");
+    case 91: return QStringLiteral("Object variable or With block variable not set");
     case 380: return QStringLiteral("Invalid property value");
     default: return QStringLiteral("Application-defined or object-defined error");
   }
