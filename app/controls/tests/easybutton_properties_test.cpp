@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "ControlTestSupport.h"
@@ -225,4 +227,18 @@ TEST(EasyButtonSound, AssigningAFileName) {
   EXPECT_EQ(keys, (QStringList{"SoundFileName", "UseSound", "SoundFileName"}));
 }
 
+}  // namespace
+
+namespace {
+TEST(EasyButtonLifetime, DestroyingAButtonRunsNoPendingEvents) {
+  auto* button = new EasyButton;
+  button->setUseSound(1);
+  button->GetBytes();
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  delete button;
+  EXPECT_FALSE(ran) << "the destructor must not run the event loop";
+  QTest::qWait(1);
+  EXPECT_TRUE(ran);
+}
 }  // namespace
