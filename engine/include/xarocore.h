@@ -312,6 +312,10 @@ XARO_API int32_t GetWordFlagsMOBYB(char* buffer, int32_t capacity);
 /* Deletes from the memory text every record whose first sentence holds a word that the
  * spelling data does not hold. Lets the host service its events once per record. */
 XARO_API void FixSpelling1(void);
+/* Answers a "what is" / "what are" sentence from the related words (the answer waits in the
+ * engine for the next turn), then shows the first thirteen entries of the first logic-word
+ * row, one message box each: developer output. */
+XARO_API void GetLogicWords(const char* sentence);
 /* 1 when the last final reply holds a word of the naughty list, else 0. */
 XARO_API int32_t LastOutMessageWasNaughty(void);
 

@@ -1,6 +1,6 @@
 // Exports that run one language step of the reply engine on a caller's text: the perspective
 // rewriters and grammar repair in place, the part-of-speech flags and listing, the spelling
-// clean-up of the memory, and the naughty-word test of the last reply.
+// clean-up of the memory, the logic-word answer, and the naughty-word test of the last reply.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -8,6 +8,8 @@
 #include "drive_dice.h"
 #include "export_boundary.h"
 #include "grammar_repair.h"
+#include "host_services.h"
+#include "logic_words.h"
 #include "perspective.h"
 #include "pos_lookup.h"
 #include "spelling_cleanup.h"
@@ -70,6 +72,18 @@ XARO_API int32_t GetWordFlagsMOBYB(char* buffer, int32_t capacity) {
 }
 
 XARO_API void FixSpelling1(void) { Guarded("FixSpelling1", [] { RemoveMisspeltRecords(); }); }
+
+XARO_API void GetLogicWords(const char* sentence) {
+  Guarded("GetLogicWords", [&] {
+    g.currentInput.assign(TextArgument(sentence));
+    AnswerLogicWords();
+    // Developer output: the first thirteen entries of the first logic row, one box each.
+    for (int column = 0; column < 13; ++column) {
+      ShowMessageBox(g.logicWordTable1[static_cast<size_t>(column)], kEngineCaption,
+                     kBoxOk | kBoxIconError);
+    }
+  });
+}
 
 XARO_API int32_t LastOutMessageWasNaughty(void) {
   return Guarded("LastOutMessageWasNaughty",

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host_services.h"
 #include "memory_cursor.h"
+#include "message_pump.h"
 #include "state.h"
 #include "text_helpers.h"
 #include "tokenisers.h"
@@ -21,7 +21,7 @@ void RemoveMisspeltRecords() {
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   WordList words(kRecordWords);
   while (true) {
-    PumpHostMessages();
+    PumpMessages();
     std::string record = GetMemoryRecordAt();
     if (record.empty()) break;
     SplitWords(record, words);

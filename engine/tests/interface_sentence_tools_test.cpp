@@ -7,6 +7,7 @@
 
 #include "dictionary_fixture.h"
 #include "loaded_engine.h"
+#include "message_box_recorder.h"
 #include "xarocore.h"
 
 namespace {
@@ -107,6 +108,21 @@ TEST(SentenceTools, SpellingCleanUpOfTheMemory) {
   EXPECT_EQ(LoadedEngine::copyAll(XARO_EXPORT(engine, GetMemoryStringDirect)),
             "Hi there.\r\n\r\nHello there.\r\n\r\n");
   EXPECT_EQ(g_pumps, 4);  // once per record taken, and once for the end of the walk
+}
+
+TEST(SentenceTools, LogicWordsShowTheFirstLogicRow) {
+  LoadedEngine engine;
+  XARO_EXPORT(engine, LoadDT2)("%cat{|pet|fur|\r\n");
+  XARO_EXPORT(engine, SetHostMessageBox)(&RecordMessageBox);
+  RecordedBoxes().clear();
+  XARO_EXPORT(engine, GetLogicWords)("What is cat?");
+  XARO_EXPORT(engine, SetHostMessageBox)(nullptr);
+  ASSERT_EQ(RecordedBoxes().size(), 13u);
+  EXPECT_EQ(RecordedBoxes()[0].text, "cat");
+  EXPECT_EQ(RecordedBoxes()[1].text, "pet");
+  EXPECT_EQ(RecordedBoxes()[2].text, "fur");
+  EXPECT_EQ(RecordedBoxes()[3].text, "");
+  EXPECT_EQ(RecordedBoxes()[12].text, "");
 }
 
 }  // namespace
