@@ -230,7 +230,8 @@ class StatementSelection {
   std::string lowerC_;
 };
 
-// Returns the accepted rank, or -1 when the ranking ran out.
+}  // namespace
+
 int SelectForStatement(const std::string& switchedInput) {
   if (g.currentInput.find(' ') == std::string::npos) g.currentInput += ' ';
   StatementSelection selection(switchedInput);
@@ -243,6 +244,8 @@ int SelectForStatement(const std::string& switchedInput) {
   }
   return -1;
 }
+
+namespace {
 
 // The question rules: only the last reply of the previous run (for a long memory) and the
 // first ring are looked at.

@@ -2,6 +2,7 @@
 // last resort, the ranking dump and the use counter; and reply generation around it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "reply_generation.h"
 #include "state.h"
 #include "statement_search.h"
+#include "text_helpers.h"
+#include "wildcard.h"
 
 namespace {
 
@@ -222,3 +225,78 @@ TEST_F(Generation, ASearchResultEqualToTheLastFallbackReplyFallsBack) {
 }
 
 }  // namespace
+
+// ---- The selection against the statement rules taken literally. --------------------------
+
+namespace model {
+
+std::string Lower(const std::string& text) { return xaro::LowerCopy(text); }
+
+// The statement rules as the search states them, entry by entry.
+int Select(const std::string& input, const std::string& switched, int ringSize) {
+  std::string candEnd, candStart, ringEnd, ringStart;
+  auto endPiece = [](const std::string& t) { return Lower(t.substr(t.size() - 5, 4)); };
+  auto startPiece = [](const std::string& t) { return Lower(t.substr(0, 4)); };
+  for (int r = 0; r < g.recNumber; ++r) {
+    const std::string& c = g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])];
+    bool rejected = false;
+    for (int k = 0; k < ringSize && !rejected; ++k) {
+      const std::string& ring2 = g.recentReplies2[static_cast<size_t>(k)];
+      if (!g.lastRawOutMessage.empty() && !g.memoryText.empty() &&
+          g.lastRawOutMessage.find(c) != std::string::npos) {
+        rejected = true;
+      } else if (xaro::LikeText(Lower(c), Lower(ring2)) ||
+                 xaro::LikeText(Lower(c), Lower(g.recentReplies[static_cast<size_t>(k)]))) {
+        rejected = true;
+      } else if (input.size() > 4) {
+        if (c.size() > 5) {
+          candEnd = endPiece(c);
+          candStart = startPiece(c);
+        }
+        if (ring2.size() > 5) {
+          ringEnd = endPiece(ring2);
+          ringStart = startPiece(ring2);
+        }
+        rejected = Lower(c) == Lower(switched) || endPiece(input) == candEnd ||
+                   candStart == ringStart || candEnd == ringEnd;
+      }
+    }
+    if (!rejected) return r;
+  }
+  return -1;
+}
+
+}  // namespace model
+
+TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
+  std::mt19937 random(11);
+  // Few letters, so that pieces, texts and patterns meet often.
+  auto text = [&random](int maxLength) {
+    static const char letters[] = "abAB ?#";
+    std::string t(std::uniform_int_distribution<int>(0, maxLength)(random), 'a');
+    for (char& c : t) c = letters[std::uniform_int_distribution<int>(0, 6)(random)];
+    return t;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    xaro::ResetEngineState();
+    g.memoryText = round % 7 == 0 ? std::string() : "memory";
+    g.lastRawOutMessage = round % 5 == 0 ? text(12) : std::string();
+    for (int k = 0; k < 5; ++k) {
+      g.recentReplies[static_cast<size_t>(k)] = text(9);
+      g.recentReplies2[static_cast<size_t>(k)] = text(9);
+    }
+    g.recNumber = static_cast<int16_t>(std::uniform_int_distribution<int>(0, 12)(random));
+    for (int r = 0; r < g.recNumber; ++r) {
+      // Often a recent reply itself, so that patterns reject at every entry.
+      const int pick = std::uniform_int_distribution<int>(0, 14)(random);
+      g.candidateStatements[static_cast<size_t>(r)] =
+          pick < 5 ? g.recentReplies2[static_cast<size_t>(pick)]
+                   : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)] : text(9);
+    }
+    const std::string input = text(8) + " ";
+    const std::string switched = round % 3 == 0 ? g.candidateStatements[1] : text(8);
+    g.currentInput = input;
+    const int expected = model::Select(input, switched, 5);
+    EXPECT_EQ(xaro::SelectForStatement(switched), expected) << "round " << round;
+  }
+}

@@ -153,6 +153,13 @@ TEST_F(Turn, AddedSentencesFollowTheMemoryPriorityAndAreLogged) {
   EXPECT_EQ(engine_.Result("GetLastRawOutMessagesLength"), 28);
 }
 
+TEST_F(Turn, AnEmptyLineFallsBackAndAnEmptyMemoryGivesAnEmptyReply) {
+  engine_.Say("");
+  EXPECT_EQ(engine_.Copy("GetRawOutMessage"), "");
+  EXPECT_EQ(engine_.Copy("GetLastRawInMessages"), "\r\n");  // the fallback logs the line
+  EXPECT_EQ(engine_.Result("IsVoskActive"), 0);
+}
+
 TEST_F(Turn, GettersBeforeAnyTurn) {
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "0");
   EXPECT_EQ(engine_.Copy("GetLastRelevance"), "0.000000");
