@@ -122,6 +122,14 @@ struct SharedGlobals {
 
   // Scene sound.
   bool SoundOn = false;
+  std::string Sound1File, Sound2File, Sound3File;  // the scene's ambient sounds, below "Sounds\"
+
+  // Speech and the face it moves.
+  int16_t DefaultSapi5Voice = 0;  // position of the default voice among all installed voices
+  bool SpeechActive = false;      // a reply is being spoken
+  int16_t SmileActive = 0;        // -1 while the character smiles
+  int32_t VisemeFrame = 0;        // the last viseme + 1, for the full-screen mode
+  int32_t MouthShape = 0;         // the last SAPI 4 mouth shape (1 to 6), for the full-screen mode
 
   // Word-relations library.
   bool DizevirEdodOn = false;

@@ -37,4 +37,10 @@ void setApplicationVolume(int leftPercent, int rightPercent)
 int applicationVolumeLeft() { return volumeLeft; }
 int applicationVolumeRight() { return volumeRight; }
 
+std::uint32_t applicationVolumeWord()
+{
+    const auto word = [](int percent) { return static_cast<std::uint32_t>(percent * 0xFFFF / 100); };
+    return word(volumeLeft) | word(volumeRight) << 16;
+}
+
 } // namespace platform

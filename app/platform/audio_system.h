@@ -3,6 +3,8 @@
 // system's mixer is never touched.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // Starts SDL's audio subsystem for one more user; false when no audio is available.
@@ -15,5 +17,8 @@ void releaseAudioSubsystem();
 void setApplicationVolume(int leftPercent, int rightPercent);
 int applicationVolumeLeft();
 int applicationVolumeRight();
+// Both as one wave-output volume word: left in the low 16 bits, right in the high 16 bits,
+// each 0 to 0xFFFF.
+std::uint32_t applicationVolumeWord();
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // Voice set-up and the speech events of the main window.
 #include "presentation/MainSpeech.h"
 
+#include "core/Globals.h"
+#include "platform/ErrorReport.h"
 #include "presentation/MouthShapes.h"
 #include "presentation/VoiceTokens.h"
 
@@ -16,9 +18,8 @@ constexpr const char* kCommand4Text =
 
 } // namespace
 
-MainSpeech::MainSpeech(SpeechContext context, const platform::VoiceCatalogue& catalogue,
-                       QObject* parent)
-    : QObject(parent), context_(std::move(context)), catalogue_(catalogue)
+MainSpeech::MainSpeech(const platform::VoiceCatalogue& catalogue, QObject* parent)
+    : QObject(parent), catalogue_(catalogue)
 {
     voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
     attachVoice();
@@ -47,15 +48,16 @@ void MainSpeech::attachTTS()
 
 void MainSpeech::LoadVoiceTokens()
 {
-    if (VersionNumber(context_.WindowsVersion ? context_.WindowsVersion() : std::string()) < 6)
+    // Its failures are ignored: nothing here raises one.
+    if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) < 6)
         return;
     voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
     attachVoice();
     std::vector<std::string> descriptions;
     for (const auto& token : voice_->getVoices())
         descriptions.push_back(token.description);
-    context_.DefaultSapi5Voice =
-        FindDefaultVoice(descriptions, context_.DefaultSapi5Voice, platform::kVoiceVendor);
+    g.DefaultSapi5Voice = static_cast<int16_t>(
+        FindDefaultVoice(descriptions, g.DefaultSapi5Voice, platform::kVoiceVendor));
 }
 
 int MainSpeech::chooseByGender(const char* attributes, int current)
@@ -64,7 +66,7 @@ int MainSpeech::chooseByGender(const char* attributes, int current)
     if (!wanted.empty())
         voice_->setCurrentVoice(wanted.front());
     else
-        voice_->selectVoiceByIndex(context_.DefaultSapi5Voice);
+        voice_->selectVoiceByIndex(g.DefaultSapi5Voice);
     const std::string id = voice_->currentVoice().id;
     const auto all = voice_->getVoices();
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -75,75 +77,80 @@ int MainSpeech::chooseByGender(const char* attributes, int current)
 
 void MainSpeech::SpeakLoad()
 {
-    LoadVoiceTokens();
-    if (context_.RunNumber == 1) {
-        context_.XSapi4Voice = 1;
-        for (int mode = 1; mode <= directSS1_->modeCount(); ++mode) {
-            if (directSS1_->modeName(mode).find(kSapi4MaleMode) != std::string::npos) {
-                context_.XSapi4Voice = mode;
-                context_.USapi4Voice = mode;
+    errorreport::run("MainInterface", "SpeakLoad", [this] {
+        LoadVoiceTokens();
+        if (g.RunNumber.equals(1)) {
+            g.XSapi4Voice = 1;
+            for (int mode = 1; mode <= directSS1_->modeCount(); ++mode) {
+                if (directSS1_->modeName(mode).find(kSapi4MaleMode) != std::string::npos) {
+                    g.XSapi4Voice = mode;
+                    g.USapi4Voice = mode;
+                }
+            }
+            // Any version from 6 on has the SAPI 5 kind, not only those whose text holds "6.".
+            if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) >= 6) {
+                g.XSapiVers = 5;
+                g.XSapi5Voice = g.DefaultSapi5Voice;
+                g.USapi5Voice = g.DefaultSapi5Voice;
+                g.USapi5Voice = chooseByGender("gender = female", g.DefaultSapi5Voice);
+                g.XSapi5Voice = static_cast<int16_t>(chooseByGender("gender = male", g.XSapi5Voice));
+            } else {
+                g.XSapiVers = 4;
             }
         }
-        const std::string version = context_.WindowsVersion ? context_.WindowsVersion() : "";
-        if (VersionNumber(version) >= 6) {
-            context_.XSapiVers = 5;
-            context_.XSapi5Voice = context_.DefaultSapi5Voice;
-            context_.USapi5Voice = context_.DefaultSapi5Voice;
-            context_.USapi5Voice = chooseByGender("gender = female", context_.USapi5Voice);
-            context_.XSapi5Voice = chooseByGender("gender = male", context_.XSapi5Voice);
-        } else {
-            context_.XSapiVers = 4;
+        if (g.XSapiVers.equals(4)) {
+            tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
+            attachTTS();
+            directSS1_->purge();
+            directSS1_->selectMode(g.XSapi4Voice.toLong());
+            g.Speaker = "Morvek";
         }
-    }
-    if (context_.XSapiVers == 4) {
-        tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
-        attachTTS();
-        directSS1_->purge();
-        directSS1_->selectMode(context_.XSapi4Voice);
-        context_.Speaker = "Morvek";
-    }
+    });
 }
 
 void MainSpeech::TTS_SpeakingDone()
 {
-    MouthState& mouths = context_.Mouths;
-    if (context_.SmileActive == 0)
-        mouths.MorvekMouth = kCharacterMouthRest;
-    if (context_.SmileActive == -1)
-        mouths.MorvekMouth = kCharacterMouthRestSmiling;
-    mouths.UserMouth = kUserMouthRest;
+    // Its failures are ignored: nothing here raises one.
+    if (g.SmileActive == 0)
+        Mouths.MorvekMouth = kCharacterMouthRest;
+    if (g.SmileActive == -1)
+        Mouths.MorvekMouth = kCharacterMouthRestSmiling;
+    Mouths.UserMouth = kUserMouthRest;
     Q_EMIT mouthChanged();
 }
 
 void MainSpeech::DirectSS1_AudioStop()
 {
-    context_.SpeechActive = false;
+    g.SpeechActive = false;
 }
 
 void MainSpeech::Command4_Click()
 {
-    directSS1_->selectMode(1);
-    directSS1_->speak(kCommand4Text);
+    errorreport::run("MainInterface", "Command4_Click", [this] {
+        directSS1_->selectMode(1);
+        directSS1_->speak(kCommand4Text);
+    });
 }
 
 void MainSpeech::Command5_Click()
 {
-    directSS1_->purge();
-    directSS1_->speak("cow");
+    errorreport::run("MainInterface", "Command5_Click", [this] {
+        directSS1_->purge();
+        directSS1_->speak("cow");
+    });
 }
 
 void MainSpeech::Voice_Viseme(int currentViseme)
 {
-    MouthState& mouths = context_.Mouths;
     const int frame = currentViseme + 1;
-    mouths.VisemeFrame = frame;
-    if (context_.Speaker == "User" && mouths.UserMouthVisible)
-        mouths.UserMouth = frame;
-    if (context_.Speaker == "Morvek" && mouths.MorvekMouthVisible) {
-        if (context_.SmileActive == 0)
-            mouths.MorvekMouth = frame;
-        else if (context_.SmileActive == -1)
-            mouths.MorvekMouth = frame + kSmilingMouthOffset;
+    g.VisemeFrame = frame;
+    if (g.Speaker == "User" && Mouths.UserMouthVisible)
+        Mouths.UserMouth = frame;
+    if (g.Speaker == "Morvek" && Mouths.MorvekMouthVisible) {
+        if (g.SmileActive == 0)
+            Mouths.MorvekMouth = frame;
+        else if (g.SmileActive == -1)
+            Mouths.MorvekMouth = frame + kSmilingMouthOffset;
     }
     Q_EMIT mouthChanged();
 }
@@ -160,14 +167,14 @@ void MainSpeech::TTS_Visual(const platform::SpeechVisual& visual)
 
 void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape)
 {
-    const bool user = context_.Speaker == "User";
-    if (!user && context_.Speaker != "Morvek")
+    const bool user = g.Speaker == "User";
+    if (!user && g.Speaker != "Morvek")
         return;
     const auto shape = ShapeForVisual(visual.jawOpen, visual.lipTension);
     if (!shape)
         return;
-    (user ? context_.Mouths.UserMouth : context_.Mouths.MorvekMouth) = shape->frame;
+    (user ? Mouths.UserMouth : Mouths.MorvekMouth) = shape->frame;
     if (publishShape)
-        context_.Mouths.MouthShape = shape->shape;
+        g.MouthShape = shape->shape;
     Q_EMIT mouthChanged();
 }

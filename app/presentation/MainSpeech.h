@@ -2,9 +2,11 @@
 // SAPI 4 direct-speech control `DirectSS1` and the SAPI 4 voice-text object `TTS`), the
 // start-up voice choice (`LoadVoiceTokens`, `SpeakLoad`), the two SAPI 4 test buttons, and
 // the handlers that carry the speech events into the mouth-frame state the program keeps:
-// visemes and SAPI 4 mouth shapes move the speaker's mouth frame, the end of SAPI 4 speech
-// puts both mouths at rest and clears `SpeechActive`. The 3D views redraw from the same
-// events in their own handlers.
+// visemes and SAPI 4 mouth shapes move the speaker's mouth frame and publish `VisemeFrame`
+// and `MouthShape`, the end of SAPI 4 speech puts both mouths at rest and clears
+// `SpeechActive`. It reads and writes the shared globals (`RunNumber`, the voice choice,
+// `Speaker`, `SmileActive`, ...). The 3D views redraw from the same events in their own
+// handlers.
 #pragma once
 
 #include "platform/speech_voice.h"
@@ -16,45 +18,32 @@
 #include <string>
 
 // The mouth pictures' state: the image of its mouth list each mouth shows (0: none yet) and
-// whether it is shown, plus the frame numbers the full-screen scene mode reads.
+// whether it is shown.
 struct MouthState {
     int MorvekMouth = 0;
     int UserMouth = 0;
     bool MorvekMouthVisible = true;
     bool UserMouthVisible = true;
-    long VisemeFrame = 0;  // last viseme + 1
-    long MouthShape = 0;   // last SAPI 4 shape (1 to 6) set by DirectSS1
 };
 
-// The values the speech share reads and writes, and the services it uses. The program
-// points these at its own program-wide values; tests point them at their own.
-struct SpeechContext {
-    const int& RunNumber;  // 1 on the first run
-    int& XSapiVers;        // 4 or 5
-    int& XSapi4Voice;      // mode number from 1
-    int& XSapi5Voice;      // voice position from 0
-    int& USapi4Voice;
-    int& USapi5Voice;
-    int& DefaultSapi5Voice;
-    std::string& Speaker;  // "User" or "Morvek"
-    bool& SpeechActive;
-    const int& SmileActive;  // -1 while smiling, 0 otherwise
-    MouthState& Mouths;
-    std::function<std::string()> WindowsVersion;  // "6.01" style
-};
+// The platform version the speech set-up sees in place of the Windows version.
+inline constexpr const char* kPlatformVersion = "6.01";
 
 class MainSpeech : public QObject {
     Q_OBJECT
 
 public:
-    explicit MainSpeech(SpeechContext context,
-                        const platform::VoiceCatalogue& catalogue = platform::defaultVoiceCatalogue(),
+    explicit MainSpeech(const platform::VoiceCatalogue& catalogue = platform::defaultVoiceCatalogue(),
                         QObject* parent = nullptr);
     ~MainSpeech() override;
 
     platform::SpeechVoice& Voice() { return *voice_; }
     platform::SpeechVoice& DirectSS1() { return *directSS1_; }
     platform::SpeechVoice& TTS() { return *tts_; }
+
+    MouthState Mouths;
+    // The version text "major.minor" (two-digit minor) of the platform.
+    std::function<std::string()> WindowsVersion = [] { return std::string(kPlatformVersion); };
 
     // Finds the default voice of the installed ones (with a new voice object) on platform
     // versions 6 and later.
@@ -84,7 +73,6 @@ private:
     int chooseByGender(const char* attributes, int current);
     void visual(const platform::SpeechVisual& visual, bool publishShape);
 
-    SpeechContext context_;
     const platform::VoiceCatalogue& catalogue_;
     std::unique_ptr<platform::SpeechVoice> voice_;
     std::unique_ptr<platform::SpeechVoice> directSS1_;

@@ -2,72 +2,49 @@
 // stands for the alias, and a file name is checked and resolved before it reaches the mixer.
 #include "presentation/SoundChannels.h"
 
-#include <filesystem>
+#include "core/Globals.h"
+#include "platform/DataPaths.h"
+#include "platform/ErrorReport.h"
+#include "platform/Forms.h"
+#include "shell/MainInterface.h"
+
+#include <QFile>
+
 #include <string_view>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Splits a relative sound name at "\" and "/" into its parts; empty when the name is not a
-// plain relative path (quotes, control characters, drives, "." or ".." parts, empty parts)
+// plain relative path (each part must pass the name check and hold no quote or drive colon)
 // or holds a separator where subfolders are not allowed.
 std::vector<std::string> soundNameParts(std::string_view name, bool subfoldersAllowed)
 {
     std::vector<std::string> parts;
-    std::string part;
-    auto finish = [&] {
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        parts.push_back(part);
-        part.clear();
-        return true;
-    };
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '/') {
-            if (!subfoldersAllowed || !finish())
-                return {};
-        } else if (c == '"' || c == ':' || byte < 0x20 || byte == 0x7F) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find_first_of("\\/", start);
+        const std::string_view part = name.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!paths::isSafeName(part) || part.find_first_of("\":") != std::string_view::npos)
             return {};
-        } else {
-            part += c;
-        }
+        parts.emplace_back(part);
+        if (end == std::string_view::npos)
+            break;
+        if (!subfoldersAllowed)
+            return {};
+        start = end + 1;
     }
-    if (!finish())
-        return {};
     return parts;
 }
 
-// Lower-case ASCII, for matching names of shipped files whatever their letter case.
-std::string folded(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// The file below `DataRoot/Sounds` that the parts name, each part matched exactly or else
-// without regard to letter case; the exact spelling when nothing exists.
+// The native file below the data root's "Sounds" folder that the parts name; shipped names
+// are found whatever their letter case.
 std::string soundFilePath(const std::string& dataRoot, const std::vector<std::string>& parts)
 {
-    fs::path path = fs::path(dataRoot) / "Sounds";
-    for (const std::string& part : parts) {
-        fs::path exact = path / part;
-        std::error_code error;
-        if (!fs::exists(exact, error)) {
-            for (const auto& entry : fs::directory_iterator(path, error)) {
-                if (folded(entry.path().filename().string()) == folded(part)) {
-                    exact = entry.path();
-                    break;
-                }
-            }
-        }
-        path = exact;
-    }
-    return path.string();
+    std::string relative = "Sounds";
+    for (const std::string& part : parts)
+        relative += "\\" + part;
+    return QFile::encodeName(paths::underRoot(dataRoot, relative)).toStdString();
 }
 
 std::string ambientPath(const std::string& dataRoot, const std::string& file)
@@ -115,24 +92,26 @@ void SoundChannels::LoadSoundG(const std::string& name) { point(6, namedWavePath
 void SoundChannels::LoadSoundH(const std::string& name) { point(7, namedWavePath(context_.DataRoot, "MagicBall", name)); }
 void SoundChannels::LoadIntroSound(const std::string& name) { point(7, namedWavePath(context_.DataRoot, "", name)); }
 
-bool SoundChannels::checkChannel(int channel, const char* procedure)
+namespace {
+
+void checkChannel(int channel)
 {
-    if (channel >= 0 && channel < kChannelCount)
-        return true;
-    if (context_.RaiseError)
-        context_.RaiseError(procedure, 9);
-    return false;
+    if (channel < 0 || channel >= SoundChannels::kChannelCount)
+        throw RuntimeError(9, "Subscript out of range");
 }
+
+} // namespace
 
 void SoundChannels::LoadSound(int channel)
 {
-    if (!checkChannel(channel, "LoadSound"))
-        return;
-    StopSound(channel);
-    mixer_.close(channel);
-    if (!SoundPath[channel].empty())
-        mixer_.open(channel, SoundPath[channel]);
-    SoundPlaying[channel] = false;
+    errorreport::run("Module1", "LoadSound", [&] {
+        checkChannel(channel);
+        StopSound(channel);
+        mixer_.close(channel);
+        if (!SoundPath[channel].empty())
+            mixer_.open(channel, SoundPath[channel]);
+        SoundPlaying[channel] = false;
+    });
 }
 
 void SoundChannels::PlaySound(int channel)
@@ -153,17 +132,21 @@ void SoundChannels::StopSound(int channel)
         SoundPlaying.fill(false);
         return;
     }
-    if (!checkChannel(channel, "StopSound"))
-        return;
-    mixer_.stop(channel);
-    SoundPlaying[channel] = false;
+    errorreport::run("Module1", "StopSound", [&] {
+        checkChannel(channel);
+        mixer_.stop(channel);
+        SoundPlaying[channel] = false;
+    });
 }
 
 bool SoundChannels::IsSoundDone(int channel)
 {
-    if (!checkChannel(channel, "IsSoundDone"))
-        return true;
-    return mixer_.state(channel) != platform::SoundMixer::ChannelState::Playing;
+    bool done = false;
+    errorreport::run("Module1", "IsSoundDone", [&] {
+        checkChannel(channel);
+        done = mixer_.state(channel) != platform::SoundMixer::ChannelState::Playing;
+    });
+    return done;
 }
 
 void SoundChannels::PlayWaveLooping(const std::string& soundFile)
@@ -179,3 +162,24 @@ void SoundChannels::StopWave()
 {
     mixer_.stopLooping();
 }
+
+SoundChannels& ProgramSounds()
+{
+    static SoundChannels channels({g.DataRoot, g.Sound1File, g.Sound2File, g.Sound3File,
+                                   [] { forms::get<MainInterface>().Timer14.setEnabled(true); }});
+    return channels;
+}
+
+void LoadSoundA() { ProgramSounds().LoadSoundA(); }
+void LoadSoundB() { ProgramSounds().LoadSoundB(); }
+void LoadSoundC() { ProgramSounds().LoadSoundC(); }
+void LoadSoundD(const std::string& name) { ProgramSounds().LoadSoundD(name); }
+void LoadSoundE(const std::string& name) { ProgramSounds().LoadSoundE(name); }
+void LoadSoundF(const std::string& name) { ProgramSounds().LoadSoundF(name); }
+void LoadSoundG(const std::string& name) { ProgramSounds().LoadSoundG(name); }
+void LoadSoundH(const std::string& name) { ProgramSounds().LoadSoundH(name); }
+void LoadIntroSound(const std::string& name) { ProgramSounds().LoadIntroSound(name); }
+void LoadSound(int channel) { ProgramSounds().LoadSound(channel); }
+void PlaySound(int channel) { ProgramSounds().PlaySound(channel); }
+void StopSound(int channel) { ProgramSounds().StopSound(channel); }
+bool IsSoundDone(int channel) { return ProgramSounds().IsSoundDone(channel); }

@@ -24,8 +24,6 @@ struct SoundChannelContext {
     const std::string& Sound2File;
     const std::string& Sound3File;
     std::function<void()> EnableChannelPoll;  // switches on the main window's Timer14
-    // Reports a run-time error of a procedure (9: subscript out of range).
-    std::function<void(const std::string& procedure, int number)> RaiseError;
 };
 
 class SoundChannels {
@@ -45,7 +43,8 @@ public:
     void LoadSoundH(const std::string& name);
     void LoadIntroSound(const std::string& name);
 
-    // (Re)opens the channel's file; a channel outside 0..7 raises error 9.
+    // (Re)opens the channel's file. A channel outside 0..7 is error 9 (subscript out of
+    // range), shown by the standard error report as in StopSound and IsSoundDone.
     void LoadSound(int channel);
     // Plays from the start; never raises. Marks the channel playing and starts the poll timer
     // even when nothing could be played.
@@ -53,7 +52,7 @@ public:
     // Stops one channel (it stays open), or closes every channel for a negative number.
     void StopSound(int channel);
     // True unless the channel is playing; a channel never loaded or whose file failed counts
-    // as done. A channel above 7 raises error 9 and counts as done.
+    // as done. After the error report of a bad channel it returns False.
     bool IsSoundDone(int channel);
 
     // The simple wave player: plays "Sounds\" + file over and over, asynchronously.
@@ -66,8 +65,24 @@ public:
 
 private:
     void point(int channel, const std::string& path);
-    bool checkChannel(int channel, const char* procedure);
 
     SoundChannelContext context_;
     platform::SoundMixer& mixer_;
 };
+
+// The program's channels, over the shared globals (`DataRoot`, `Sound1File` to `Sound3File`)
+// and the main window's channel-poll timer; and the module's procedures on them.
+SoundChannels& ProgramSounds();
+void LoadSoundA();
+void LoadSoundB();
+void LoadSoundC();
+void LoadSoundD(const std::string& name);
+void LoadSoundE(const std::string& name);
+void LoadSoundF(const std::string& name);
+void LoadSoundG(const std::string& name);
+void LoadSoundH(const std::string& name);
+void LoadIntroSound(const std::string& name);
+void LoadSound(int channel);
+void PlaySound(int channel);
+void StopSound(int channel);
+bool IsSoundDone(int channel);

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Timer.h"
+#include "presentation/MainSpeech.h"
 
 class MainInterface : public Form {
   Q_OBJECT
@@ -18,6 +19,13 @@ class MainInterface : public Form {
   Timer Timer3;   // initiative: the character speaks by itself after a quiet period (1 s)
   Timer Timer16;  // magic-ball swarm motion
   Timer Timer18;  // magic-ball bounce motion
+  Timer Timer14;  // sound-channel poll (100 ms), switched on by PlaySound
+
+  // The speech objects, the voice set-up and the speech events (SpeakLoad, Voice, DirectSS1,
+  // TTS and their handlers).
+  MainSpeech Speech;
+
+  void Timer14_Timer();
 
  protected:
   // Closing the main window ends the program.

@@ -1,7 +1,10 @@
 // The eight named sound channels on SDL's dummy driver, with sound files in a data root of
 // the test's own.
 #include "presentation/SoundChannels.h"
-#include "speech_test_support.h"
+#include "core/Globals.h"
+#include "platform/ScriptedDialogs.h"
+#include "shell/MainInterface.h"
+#include "platform/tests/speech_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +41,7 @@ protected:
 
     SoundChannelContext context()
     {
-        return {dataRoot, sound1, sound2, sound3, [this] { ++pollsEnabled; },
-                [this](const std::string& procedure, int number) {
-                    errors.push_back(procedure + " " + std::to_string(number));
-                }};
+        return {dataRoot, sound1, sound2, sound3, [this] { ++pollsEnabled; }};
     }
 
     QTemporaryDir root;
@@ -50,7 +50,7 @@ protected:
     std::string sound2;
     std::string sound3;
     int pollsEnabled = 0;
-    std::vector<std::string> errors;
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
 };
 
 } // namespace
@@ -71,7 +71,7 @@ TEST_F(SoundChannelsTest, AmbientSoundPlaysFromItsStartAndKeepsItsMark)
     EXPECT_FALSE(channels.IsSoundDone(0));
     EXPECT_TRUE(testsupport::waitFor([&] { return channels.IsSoundDone(0); }, 3000));
     EXPECT_TRUE(channels.SoundPlaying[0]) << "the mark stays until a stop or a load";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(SoundChannelsTest, EveryLoaderPointsItsChannel)
@@ -154,22 +154,48 @@ TEST_F(SoundChannelsTest, NamesOutsideTheSoundsFolderAreRefused)
         channels.LoadIntroSound(name);
         EXPECT_EQ(channels.SoundPath[7], "") << name;
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(SoundChannelsTest, ChannelOutsideTheEightRaisesExceptInPlay)
+TEST_F(SoundChannelsTest, ChannelOutsideTheEightIsReportedExceptInPlay)
 {
     SoundChannels channels(context());
     EXPECT_TRUE(channels.IsSoundDone(2)) << "a channel never loaded is done";
     channels.LoadSound(8);
     channels.StopSound(8);
-    EXPECT_TRUE(channels.IsSoundDone(8));
-    EXPECT_TRUE(channels.IsSoundDone(-2));
-    EXPECT_EQ(errors, (std::vector<std::string>{"LoadSound 9", "StopSound 9", "IsSoundDone 9",
-                                                "IsSoundDone 9"}));
+    EXPECT_FALSE(channels.IsSoundDone(8)) << "after Ignore the function gives its default";
+    channels.IsSoundDone(-2);
+    std::vector<std::string> boxes;
+    for (const auto& shown : dialogs.shown())
+        boxes.push_back(shown.text);
+    const auto box = [](const std::string& procedure) {
+        return "Error 9\r\nSubscript out of range\r\nLocation: MorvekGIRL.Module1." + procedure +
+               "\r\nLine 0";
+    };
+    EXPECT_EQ(boxes, (std::vector<std::string>{box("LoadSound"), box("StopSound"),
+                                               box("IsSoundDone"), box("IsSoundDone")}));
     channels.PlaySound(8);
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(dialogs.shown().size(), 4u);
     EXPECT_EQ(pollsEnabled, 1) << "the poll timer is switched on all the same";
+}
+
+TEST_F(SoundChannelsTest, ProgramChannelsUseTheSharedGlobalsAndThePollTimer)
+{
+    g = SharedGlobals{};
+    g.DataRoot = dataRoot;
+    g.Sound1File = "rain drops.wav";
+    LoadSoundA();
+    EXPECT_EQ(ProgramSounds().SoundPath[0], dataRoot + "Sounds/rain drops.wav");
+    auto& main = forms::get<MainInterface>();
+    EXPECT_FALSE(main.Timer14.Enabled());
+    PlaySound(0);
+    EXPECT_FALSE(IsSoundDone(0));
+    EXPECT_TRUE(main.Timer14.Enabled());
+    main.Timer14.fire();
+    EXPECT_FALSE(main.Timer14.Enabled()) << "the poll stops after one tick";
+    EXPECT_TRUE(ProgramSounds().SoundPlaying[0]);
+    StopSound(-1);
+    EXPECT_TRUE(IsSoundDone(0));
 }
 
 TEST_F(SoundChannelsTest, WavePlayerLoopsAmbientSoundUntilStopped)

@@ -1,9 +1,11 @@
 // The start-up voice choice, the default voice search, and the speech events reaching the
 // mouth-frame state: with voice catalogues made for each case, and with real espeak-ng.
 #include "presentation/MainSpeech.h"
+#include "core/Globals.h"
+#include "platform/ScriptedDialogs.h"
 #include "presentation/MouthShapes.h"
 #include "presentation/VoiceTokens.h"
-#include "speech_test_support.h"
+#include "platform/tests/speech_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +37,29 @@ std::vector<VoiceToken> threeModes()
 
 class SpeechSetupTest : public ::testing::Test {
 protected:
-    void SetUp() override { testsupport::ensureApplication(); }
-
-    SpeechContext context()
+    void SetUp() override
     {
-        return {RunNumber, XSapiVers, XSapi4Voice, XSapi5Voice, USapi4Voice, USapi5Voice,
-                DefaultSapi5Voice, Speaker, SpeechActive, SmileActive, Mouths,
-                [this] { return version; }};
+        testsupport::ensureApplication();
+        g = SharedGlobals{};
+        g.RunNumber = 1;
+        g.XSapi4Voice = 7;
+        g.XSapi5Voice = 7;
+        g.USapi4Voice = 7;
+        g.USapi5Voice = 7;
+        g.Speaker = "User";
+        g.SpeechActive = true;
     }
 
-    int RunNumber = 1;
-    int XSapiVers = 0;
-    int XSapi4Voice = 7;
-    int XSapi5Voice = 7;
-    int USapi4Voice = 7;
-    int USapi5Voice = 7;
-    int DefaultSapi5Voice = 0;
-    std::string Speaker = "User";
-    bool SpeechActive = true;
-    int SmileActive = 0;
-    MouthState Mouths;
+    // A speech share over `catalogue` that reports the version `version`.
+    std::unique_ptr<MainSpeech> speech(const VoiceCatalogue& catalogue)
+    {
+        auto result = std::make_unique<MainSpeech>(catalogue);
+        result->WindowsVersion = [this] { return version; };
+        return result;
+    }
+
     std::string version = "6.01";
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
 };
 
 } // namespace
@@ -70,16 +74,17 @@ TEST_F(SpeechSetupTest, FirstRunGivesTheUserTheFirstFemaleAndTheCharacterTheFirs
         threeModes());
     for (const std::string v : {"6.01", "6.00", "10.00"}) {
         version = v;
-        MainSpeech speech(context(), catalogue);
+        auto speechShare = speech(catalogue);
+    MainSpeech& speech = *speechShare;
         speech.SpeakLoad();
-        EXPECT_EQ(XSapiVers, 5) << v;
-        EXPECT_EQ(DefaultSapi5Voice, 2) << v;  // the stock American voice
-        EXPECT_EQ(USapi5Voice, 1) << v;
-        EXPECT_EQ(XSapi5Voice, 0) << v;
+        EXPECT_EQ(g.XSapiVers, 5) << v;
+        EXPECT_EQ(g.DefaultSapi5Voice, 2) << v;  // the stock American voice
+        EXPECT_EQ(g.USapi5Voice, 1) << v;
+        EXPECT_EQ(g.XSapi5Voice, 0) << v;
         EXPECT_EQ(speech.Voice().currentVoice().id, "espeak-ng:gmw/en-GB-scotland");
-        EXPECT_EQ(XSapi4Voice, 3) << "the last mode named like it wins";
-        EXPECT_EQ(USapi4Voice, 3);
-        EXPECT_EQ(Speaker, "User") << "SAPI 5 leaves the speaker alone";
+        EXPECT_EQ(g.XSapi4Voice, 3) << "the last mode named like it wins";
+        EXPECT_EQ(g.USapi4Voice, 3);
+        EXPECT_EQ(g.Speaker, "User") << "SAPI 5 leaves the speaker alone";
     }
 }
 
@@ -91,13 +96,14 @@ TEST_F(SpeechSetupTest, MissingGenderFallsBackToTheDefaultVoiceAndIdsCompareWhol
                                                          "eSpeak NG English (America)"),
          token("gmw/en-US+m", VoiceGender::Male)},
         {});
-    MainSpeech speech(context(), catalogue);
+    auto speechShare = speech(catalogue);
+    MainSpeech& speech = *speechShare;
     speech.SpeakLoad();
-    EXPECT_EQ(DefaultSapi5Voice, 1);
-    EXPECT_EQ(USapi5Voice, 1) << "no female voice: the default voice";
-    EXPECT_EQ(XSapi5Voice, 0) << "the first male voice, not one whose id it merely contains";
-    EXPECT_EQ(XSapi4Voice, 1) << "no modes at all";
-    EXPECT_EQ(USapi4Voice, 7);
+    EXPECT_EQ(g.DefaultSapi5Voice, 1);
+    EXPECT_EQ(g.USapi5Voice, 1) << "no female voice: the default voice";
+    EXPECT_EQ(g.XSapi5Voice, 0) << "the first male voice, not one whose id it merely contains";
+    EXPECT_EQ(g.XSapi4Voice, 1) << "no modes at all";
+    EXPECT_EQ(g.USapi4Voice, 7);
 }
 
 TEST_F(SpeechSetupTest, FirstRunBeforeVersionSixChoosesSapi4)
@@ -106,44 +112,47 @@ TEST_F(SpeechSetupTest, FirstRunBeforeVersionSixChoosesSapi4)
                                    {token("gmw/en", VoiceGender::Male, {}, "Adult Female #1"),
                                     token("gmw/en-US", VoiceGender::Male, {}, "Adult Female #2")});
     version = "5.01";
-    MainSpeech speech(context(), catalogue);
+    auto speechShare = speech(catalogue);
+    MainSpeech& speech = *speechShare;
     platform::SpeechVoice* firstTTS = &speech.TTS();
     speech.SpeakLoad();
-    EXPECT_EQ(XSapiVers, 4);
-    EXPECT_EQ(XSapi4Voice, 1);
-    EXPECT_EQ(USapi4Voice, 7) << "no mode matched: the user's mode keeps its saved value";
-    EXPECT_EQ(XSapi5Voice, 7);
-    EXPECT_EQ(USapi5Voice, 7);
-    EXPECT_EQ(DefaultSapi5Voice, 0) << "no voice search before version 6";
+    EXPECT_EQ(g.XSapiVers, 4);
+    EXPECT_EQ(g.XSapi4Voice, 1);
+    EXPECT_EQ(g.USapi4Voice, 7) << "no mode matched: the user's mode keeps its saved value";
+    EXPECT_EQ(g.XSapi5Voice, 7);
+    EXPECT_EQ(g.USapi5Voice, 7);
+    EXPECT_EQ(g.DefaultSapi5Voice, 0) << "no voice search before version 6";
     EXPECT_NE(&speech.TTS(), firstTTS) << "the voice-text object is made anew";
     EXPECT_EQ(speech.DirectSS1().currentMode(), 1);
-    EXPECT_EQ(Speaker, "Morvek");
+    EXPECT_EQ(g.Speaker, "Morvek");
 }
 
 TEST_F(SpeechSetupTest, LaterRunsKeepTheChoiceAndSetUpSapi4)
 {
     const VoiceCatalogue catalogue({token("gmw/en-US", VoiceGender::Male)}, threeModes());
-    RunNumber = 2;
-    XSapiVers = 4;
-    XSapi4Voice = 2;
-    MainSpeech speech(context(), catalogue);
+    g.RunNumber = 2;
+    g.XSapiVers = 4;
+    g.XSapi4Voice = 2;
+    auto speechShare = speech(catalogue);
+    MainSpeech& speech = *speechShare;
     platform::SpeechVoice* firstTTS = &speech.TTS();
     speech.SpeakLoad();
-    EXPECT_EQ(XSapiVers, 4);
-    EXPECT_EQ(XSapi4Voice, 2);
-    EXPECT_EQ(USapi4Voice, 7);
-    EXPECT_EQ(XSapi5Voice, 7);
+    EXPECT_EQ(g.XSapiVers, 4);
+    EXPECT_EQ(g.XSapi4Voice, 2);
+    EXPECT_EQ(g.USapi4Voice, 7);
+    EXPECT_EQ(g.XSapi5Voice, 7);
     EXPECT_NE(&speech.TTS(), firstTTS);
     EXPECT_EQ(speech.DirectSS1().currentMode(), 2);
-    EXPECT_EQ(Speaker, "Morvek");
+    EXPECT_EQ(g.Speaker, "Morvek");
 
-    XSapiVers = 5;
-    Speaker = "User";
-    MainSpeech sapi5(context(), catalogue);
+    g.XSapiVers = 5;
+    g.Speaker = "User";
+    auto sapi5Share = this->speech(catalogue);
+    MainSpeech& sapi5 = *sapi5Share;
     firstTTS = &sapi5.TTS();
     sapi5.SpeakLoad();
     EXPECT_EQ(&sapi5.TTS(), firstTTS);
-    EXPECT_EQ(Speaker, "User");
+    EXPECT_EQ(g.Speaker, "User");
 }
 
 TEST_F(SpeechSetupTest, LoadVoiceTokensSearchesOnlyFromVersionSix)
@@ -151,17 +160,18 @@ TEST_F(SpeechSetupTest, LoadVoiceTokensSearchesOnlyFromVersionSix)
     const VoiceCatalogue catalogue({token("gmw/en-US+f2", VoiceGender::Female,
                                           "eSpeak NG English (America), female2")},
                                    {});
-    DefaultSapi5Voice = 5;
+    g.DefaultSapi5Voice = 5;
     version = "5.01";
-    MainSpeech speech(context(), catalogue);
+    auto speechShare = speech(catalogue);
+    MainSpeech& speech = *speechShare;
     platform::SpeechVoice* first = &speech.Voice();
     speech.LoadVoiceTokens();
     EXPECT_EQ(&speech.Voice(), first);
-    EXPECT_EQ(DefaultSapi5Voice, 5);
+    EXPECT_EQ(g.DefaultSapi5Voice, 5);
     version = "6.01";
     speech.LoadVoiceTokens();
     EXPECT_NE(&speech.Voice(), first);
-    EXPECT_EQ(DefaultSapi5Voice, 0);
+    EXPECT_EQ(g.DefaultSapi5Voice, 0);
 }
 
 TEST(VoiceTokens, DefaultVoiceSearch)
@@ -193,53 +203,56 @@ TEST_F(SpeechSetupTest, SpeakingDonePutsBothMouthsAtRest)
         int expectedCharacter;
     };
     for (const Case& c : std::vector<Case>{{0, 1}, {-1, 23}, {5, 9}}) {
-        MainSpeech speech(context(), VoiceCatalogue());
-        SmileActive = c.smile;
-        Mouths.MorvekMouth = 9;
-        Mouths.UserMouth = 3;
+        auto speechShare = speech(VoiceCatalogue());
+    MainSpeech& speech = *speechShare;
+        g.SmileActive = c.smile;
+        speech.Mouths.MorvekMouth = 9;
+        speech.Mouths.UserMouth = 3;
         speech.TTS_SpeakingDone();
-        EXPECT_EQ(Mouths.MorvekMouth, c.expectedCharacter) << c.smile;
-        EXPECT_EQ(Mouths.UserMouth, 22);
-        EXPECT_TRUE(SpeechActive);
-        EXPECT_EQ(Speaker, "User");
+        EXPECT_EQ(speech.Mouths.MorvekMouth, c.expectedCharacter) << c.smile;
+        EXPECT_EQ(speech.Mouths.UserMouth, 22);
+        EXPECT_TRUE(g.SpeechActive);
+        EXPECT_EQ(g.Speaker, "User");
     }
 }
 
 TEST_F(SpeechSetupTest, AudioStopOnlyEndsSpeechActive)
 {
-    MainSpeech speech(context(), VoiceCatalogue());
-    Mouths.MorvekMouth = 5;
+    auto speechShare = speech(VoiceCatalogue());
+    MainSpeech& speech = *speechShare;
+    speech.Mouths.MorvekMouth = 5;
     speech.DirectSS1_AudioStop();
-    EXPECT_FALSE(SpeechActive);
-    EXPECT_EQ(Mouths.MorvekMouth, 5);
+    EXPECT_FALSE(g.SpeechActive);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 5);
 }
 
 TEST_F(SpeechSetupTest, VisemesMoveTheSpeakersMouth)
 {
-    MainSpeech speech(context(), VoiceCatalogue());
-    Speaker = "Morvek";
+    auto speechShare = speech(VoiceCatalogue());
+    MainSpeech& speech = *speechShare;
+    g.Speaker = "Morvek";
     speech.Voice_Viseme(4);
-    EXPECT_EQ(Mouths.VisemeFrame, 5);
-    EXPECT_EQ(Mouths.MorvekMouth, 5);
-    SmileActive = -1;
+    EXPECT_EQ(g.VisemeFrame, 5);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 5);
+    g.SmileActive = -1;
     speech.Voice_Viseme(0);
-    EXPECT_EQ(Mouths.MorvekMouth, 23);
-    EXPECT_EQ(Mouths.UserMouth, 0);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 23);
+    EXPECT_EQ(speech.Mouths.UserMouth, 0);
 
-    Speaker = "User";
-    Mouths.UserMouthVisible = false;
+    g.Speaker = "User";
+    speech.Mouths.UserMouthVisible = false;
     speech.Voice_Viseme(7);
-    EXPECT_EQ(Mouths.VisemeFrame, 8);
-    EXPECT_EQ(Mouths.UserMouth, 0) << "a hidden mouth keeps its picture";
-    Mouths.UserMouthVisible = true;
+    EXPECT_EQ(g.VisemeFrame, 8);
+    EXPECT_EQ(speech.Mouths.UserMouth, 0) << "a hidden mouth keeps its picture";
+    speech.Mouths.UserMouthVisible = true;
     speech.Voice_Viseme(7);
-    EXPECT_EQ(Mouths.UserMouth, 8) << "the user's mouth has no smiling set";
+    EXPECT_EQ(speech.Mouths.UserMouth, 8) << "the user's mouth has no smiling set";
 
-    Speaker = "morvek";  // compared exactly
+    g.Speaker = "morvek";  // compared exactly
     speech.Voice_Viseme(21);
-    EXPECT_EQ(Mouths.VisemeFrame, 22);
-    EXPECT_EQ(Mouths.MorvekMouth, 23);
-    EXPECT_EQ(Mouths.UserMouth, 8);
+    EXPECT_EQ(g.VisemeFrame, 22);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 23);
+    EXPECT_EQ(speech.Mouths.UserMouth, 8);
 }
 
 TEST(MouthShapes, JawAndLipBands)
@@ -278,56 +291,57 @@ TEST(MouthShapes, BothVoiceKindsShowTheSameMouthPicture)
 
 TEST_F(SpeechSetupTest, Sapi4ShapesPublishOnlyFromTheDirectSpeechControl)
 {
-    MainSpeech speech(context(), VoiceCatalogue());
+    auto speechShare = speech(VoiceCatalogue());
+    MainSpeech& speech = *speechShare;
     platform::SpeechVisual wide;
     wide.jawOpen = 240;
-    Speaker = "User";
+    g.Speaker = "User";
     speech.TTS_Visual(wide);
-    EXPECT_EQ(Mouths.UserMouth, 10);
-    EXPECT_EQ(Mouths.MouthShape, 0);
+    EXPECT_EQ(speech.Mouths.UserMouth, 10);
+    EXPECT_EQ(g.MouthShape, 0);
     speech.DirectSS1_Visual(wide);
-    EXPECT_EQ(Mouths.MouthShape, 5);
-    Speaker = "Morvek";
+    EXPECT_EQ(g.MouthShape, 5);
+    g.Speaker = "Morvek";
     wide.jawOpen = 100;
     speech.DirectSS1_Visual(wide);
-    EXPECT_EQ(Mouths.MorvekMouth, 20);
-    EXPECT_EQ(Mouths.MouthShape, 2);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 20);
+    EXPECT_EQ(g.MouthShape, 2);
     wide.jawOpen = -3;
     speech.DirectSS1_Visual(wide);
-    EXPECT_EQ(Mouths.MorvekMouth, 20);
-    EXPECT_EQ(Mouths.MouthShape, 2);
-    Speaker = "";
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 20);
+    EXPECT_EQ(g.MouthShape, 2);
+    g.Speaker = "";
     wide.jawOpen = 250;
     speech.DirectSS1_Visual(wide);
-    EXPECT_EQ(Mouths.MorvekMouth, 20);
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 20);
 }
 
 TEST_F(SpeechSetupTest, RealSpeechReachesTheMouthsAndEnds)
 {
-    MainSpeech speech(context());
-    Speaker = "Morvek";
+    MainSpeech speech;
+    g.Speaker = "Morvek";
     std::vector<long> frames;
     QObject::connect(&speech, &MainSpeech::mouthChanged, &speech,
-                     [&] { frames.push_back(Mouths.VisemeFrame); });
+                     [&] { frames.push_back(g.VisemeFrame); });
     speech.Voice().speak("Hello, how are you today?");
     ASSERT_TRUE(speech.Voice().waitUntilDone(15000));
     ASSERT_GE(frames.size(), 8u);
-    EXPECT_EQ(Mouths.VisemeFrame, 1) << "speech ends on the silent mouth";
-    EXPECT_EQ(Mouths.MorvekMouth, 1);
+    EXPECT_EQ(g.VisemeFrame, 1) << "speech ends on the silent mouth";
+    EXPECT_EQ(speech.Mouths.MorvekMouth, 1);
 
-    // The test button speaks through the SAPI 4 control; its end clears SpeechActive.
-    SpeechActive = true;
+    // The test button speaks through the SAPI 4 control; its end clears g.SpeechActive.
+    g.SpeechActive = true;
     speech.Command5_Click();
     EXPECT_EQ(speech.DirectSS1().currentMode(), 1);
     ASSERT_TRUE(speech.DirectSS1().waitUntilDone(10000));
-    EXPECT_FALSE(SpeechActive);
-    EXPECT_GE(Mouths.MouthShape, 1);
+    EXPECT_FALSE(g.SpeechActive);
+    EXPECT_GE(g.MouthShape, 1);
 
     // A reset while speaking stops the audio and counts as its stop.
-    SpeechActive = true;
+    g.SpeechActive = true;
     speech.Command4_Click();
-    EXPECT_TRUE(testsupport::waitFor([&] { return Mouths.MouthShape >= 1 && speech.DirectSS1().isSpeaking(); }, 3000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return g.MouthShape >= 1 && speech.DirectSS1().isSpeaking(); }, 3000));
     speech.Command5_Click();
-    EXPECT_FALSE(SpeechActive);
+    EXPECT_FALSE(g.SpeechActive);
     EXPECT_TRUE(speech.DirectSS1().waitUntilDone(10000));
 }

@@ -55,5 +55,7 @@ TEST(SoundVolume, VolumeStaysWithinWholePercent)
     platform::setApplicationVolume(-20, 250);
     EXPECT_EQ(platform::applicationVolumeLeft(), 0);
     EXPECT_EQ(platform::applicationVolumeRight(), 100);
+    platform::setApplicationVolume(100, 50);
+    EXPECT_EQ(platform::applicationVolumeWord(), 0x7FFFu << 16 | 0xFFFFu);
     platform::setApplicationVolume(100, 100);
 }

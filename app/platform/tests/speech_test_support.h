@@ -1,8 +1,8 @@
 // Helpers shared by the speech and sound tests: one Qt application object for event
-// delivery, bounded waiting that services events, and a generated wave file.
+// delivery and windows (offscreen), bounded waiting that services events, and a generated wave file.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -20,7 +20,7 @@ inline void ensureApplication()
     static char name[] = "morvek-test";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+        new QApplication(argc, argv);
 }
 
 // Services events until `done` holds or `milliseconds` pass; returns whether it held.
