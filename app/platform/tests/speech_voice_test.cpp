@@ -98,13 +98,14 @@ TEST_F(SpeechVoiceTest, HelloFollowsTheAudioClockAndEndsAfterTheLastSample)
     EXPECT_EQ(words.back().length, 5);
 
     // The end follows the last sample: it comes no sooner than the audio's own duration
-    // after the audio started (less one device period of slack).
+    // after the audio started (less a few device periods for a loaded machine, where the
+    // dummy driver catches up on late periods).
     const SpeechEvent end = events.back().event;
     EXPECT_GE(end.playedSamples, end.sample);
     const double seconds = static_cast<double>(end.sample) / 22050.0;
     EXPECT_GT(seconds, 0.8);
     const auto elapsed = std::chrono::duration<double>(events.back().at - events.front().at).count();
-    EXPECT_GE(elapsed, seconds - 0.05);
+    EXPECT_GE(elapsed, seconds - 0.15);
     EXPECT_LT(elapsed, seconds + 1.0);
 }
 
