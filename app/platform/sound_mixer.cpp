@@ -31,10 +31,12 @@ void applyVolume(void*, Uint8* stream, int bytes)
 
 SoundMixer::~SoundMixer()
 {
-    if (!open_)
+    if (!ready_)
         return;
     stopLooping();
     closeAll();
+    if (!open_)
+        return;
     Mix_CloseAudio();
     Mix_Quit();
     releaseAudioSubsystem();
@@ -49,19 +51,28 @@ SoundMixer& SoundMixer::shared()
 bool SoundMixer::ensureOpen()
 {
     if (tried_)
-        return open_;
+        return ready_;
     tried_ = true;
-    if (!acquireAudioSubsystem())
-        return false;
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_MID);
-    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kMixPeriod, nullptr, 0) != 0) {
-        Mix_Quit();
-        releaseAudioSubsystem();
-        return false;
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    // Another user of the mixer (the buttons' click sound) may have opened it already with
+    // the same format; then the channels share it and it stays theirs to close.
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        if (!acquireAudioSubsystem())
+            return false;
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_MID);
+        if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kMixPeriod, nullptr, 0) != 0) {
+            Mix_Quit();
+            releaseAudioSubsystem();
+            return false;
+        }
+        open_ = true;
     }
-    Mix_AllocateChannels(kChannelCount);
+    if (Mix_AllocateChannels(-1) < kChannelCount)
+        Mix_AllocateChannels(kChannelCount);
     Mix_SetPostMix(&applyVolume, nullptr);
-    open_ = true;
+    ready_ = true;
     return true;
 }
 

@@ -46,7 +46,8 @@ private:
     static bool valid(int channel) { return channel >= 0 && channel < kChannelCount; }
 
     bool tried_ = false;
-    bool open_ = false;
+    bool ready_ = false;  // the mixer can be used
+    bool open_ = false;   // this object opened the mixer device
     std::array<Mix_Chunk*, kChannelCount> chunks_{};
     Mix_Music* music_ = nullptr;
 };

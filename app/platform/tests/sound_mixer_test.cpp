@@ -1,9 +1,11 @@
 // The sound channels and the looping wave player over SDL2_mixer on the dummy driver.
 #include "platform/sound_mixer.h"
+#include "controls/ClickSound.h"
 #include "speech_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -85,4 +87,20 @@ TEST_F(SoundMixerTest, LoopingPlayerRepeatsUntilStopped)
     EXPECT_FALSE(mixer.isLooping());
     EXPECT_FALSE(mixer.playLooping(dir.filePath("missing.wav").toStdString()));
     EXPECT_FALSE(mixer.isLooping());
+}
+
+TEST_F(SoundMixerTest, ChannelsAndTheButtonClickShareTheMixer)
+{
+    ASSERT_TRUE(mixer.open(0, longTone));
+    mixer.playFromStart(0);
+    QFile file(QString::fromStdString(shortTone));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray wave = file.readAll();
+    ASSERT_TRUE(ClickSound::play({reinterpret_cast<const std::uint8_t*>(wave.data()),
+                                  static_cast<std::size_t>(wave.size())}));
+    EXPECT_TRUE(ClickSound::isPlaying());
+    EXPECT_EQ(mixer.state(0), State::Playing) << "the click takes none of the eight channels";
+    ASSERT_TRUE(mixer.open(1, shortTone));
+    mixer.playFromStart(1);
+    EXPECT_TRUE(ClickSound::isPlaying()) << "opening a channel leaves the click playing";
 }
