@@ -153,6 +153,24 @@ struct SharedGlobals {
   std::array<bool, 2> BallMotionOn{};  // 0 BOUNCE ticked, 1 MOOSHOO ticked
   std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
 
+  // The loaded personality (its file set under "Personalities\").
+  // The personality whose memory file was read into the texts below; empty while none was.
+  // A personality is saved only under this name, so a missing or refused memory file never
+  // leads to an empty or foreign memory being written under the name the settings give.
+  std::string LoadedPersonality;
+  std::string MatchWordsText;  // the personality's related words (".dt2")
+  std::string DT3Text;         // its word-weight map or word web (".dt3")
+  std::string LG1Text, LG2Text, LG3Text;  // its word-pair tables (".lg1" to ".lg3")
+  bool NLGKitProcessed = false;           // at least one word-pair table exists
+  std::string PersonalityNoteText;        // the chooser's note box (".not")
+  int32_t SavePersonalityCount = 0;       // autosave ticks since the last autosave or load
+  Variant WeightSectionRow;   // grid row of the word-weight section in the related-words editor
+  bool HoldInitiative = false;  // the character takes no initiative while True
+
+  // The conversation turn's reply as the engine path produced it ("?." made "?"; in reply
+  // mode "2" both replies joined by a blank); the reply correction window takes it.
+  std::string LastOutMessage;
+
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);
   Variant& IdeaValue(int n);

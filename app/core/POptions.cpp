@@ -26,7 +26,8 @@ POptions::POptions()
       Option5(&ElaborationFrame, "POptions", "Option5", QStringLiteral("R")),
       MemoryFrame(this),
       Option3(&MemoryFrame, "POptions", "Option3", QStringLiteral("Short")),
-      Option4(&MemoryFrame, "POptions", "Option4", QStringLiteral("Long")) {
+      Option4(&MemoryFrame, "POptions", "Option4", QStringLiteral("Long")),
+      Label1(this) {
   setWindowTitle(QStringLiteral("Options"));
   resize(420, 330);
   Text1.setGeometry(10, 10, 190, 24);
@@ -39,6 +40,7 @@ POptions::POptions()
   Check9.setGeometry(10, 170, 190, 20);
   ucSlider4.setGeometry(210, 42, 190, 30);
   ElaborationFrame.setGeometry(210, 80, 190, 80);
+  Label1.setGeometry(210, 170, 190, 20);
   Option1.setGeometry(0, 0, 60, 20);
   Option2.setGeometry(0, 24, 60, 20);
   Option5.setGeometry(0, 48, 60, 20);

@@ -4,6 +4,7 @@
 // a control runs its handler as a user's change would.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include "controls/ucSlider.h"
@@ -31,6 +32,7 @@ class POptions : public Form {
   OptionButton Option1, Option2, Option5;  // elaboration "1", "2", "R"
   QWidget MemoryFrame;                     // hidden
   OptionButton Option3, Option4;           // memory priority "Short", "Long"
+  QLabel Label1;                           // memory size, thousands of characters
 
   void Check1_Click();
   void Check4_Click();

@@ -1,0 +1,229 @@
+// The personality file set against the real engine: the load's cleaning of the memory text,
+// the files it reads, the save's bytes and round trips, the name check and the guards that
+// keep an unreadable or foreign memory from being written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/DataFolder.h"
+#include "core/Engine.h"
+#include "core/POptions.h"
+#include "core/PersonalityFiles.h"
+#include "core/PersonalityLoadDisplay.h"
+#include "platform/Files.h"
+#include "settings_fixture.h"
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kBlank = "\r\n\r\n";
+
+class PersonalityFiles : public SettingsFixture {
+ protected:
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    QDir(root.path()).mkpath("Personalities");
+    g.UseCPPEngine = true;
+  }
+  void TearDown() override {
+    InstallGeneratorStatusHandler({});
+    SettingsFixture::TearDown();
+  }
+  QString file(const std::string& name) { return DataPath("Personalities\\" + name); }
+  void put(const std::string& name, const std::string& bytes) {
+    ASSERT_FALSE(files::writeWhole(file(name), bytes).has_value());
+  }
+  std::string read(const std::string& name) { return files::readWhole(file(name)).value_or("<none>"); }
+  // A personality Anna with related words, loaded from `memory`.
+  void loadAnna(const std::string& memory) {
+    put("Anna.mem", memory);
+    put("Anna.dt2", "%cat{|dog|" + kCrLf);
+    ASSERT_TRUE(LoadPersonalityNamed("Anna"));
+  }
+};
+
+struct MemoryCase {
+  const char* label;
+  std::string file;
+  std::string memoryText;  // MemoryText after the load
+};
+
+class MemoryCleaning : public PersonalityFiles, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(MemoryCleaning, LoadedMemoryEndsInOneBlankLine) {
+  loadAnna(GetParam().file);
+  EXPECT_EQ(g.MemoryText, GetParam().memoryText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, MemoryCleaning,
+    ::testing::Values(
+        MemoryCase{"FourLineBreaks", "A1" + kBlank + "B2\r\n\r\n\r\n\r\n", "A1" + kBlank + "B2" + kBlank},
+        MemoryCase{"NoLineBreak", "A1" + kBlank + "B2", "A1" + kBlank + "B2" + kBlank},
+        MemoryCase{"OnlyFirstCharacter", "A\r\n\r\n\r\n", "A\r\n\r\n"},
+        MemoryCase{"Empty", "", ""},
+        MemoryCase{"UseCounterOfOneDropped", "Hello\r\n #[1]#" + kBlank + "Hi #[3]#" + kBlank,
+                   "Hello" + kBlank + "Hi #[3]#" + kBlank},
+        MemoryCase{"BlankBeforeSeparator", "Hi there. " + kBlank + "Bye." + kBlank,
+                   "Hi there." + kBlank + "Bye." + kBlank},
+        MemoryCase{"TrailerRemoved",
+                   kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." +
+                       "\r\n\r\n\r\n\r\n\r\n\r\n$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n\r\n",
+                   kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." + kBlank}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PersonalityFiles, LoadWritesTheCleanedTextBackAndReadsTheSet) {
+  put("Anna.mem", "One\r\n #[1]#\r\n\r\n\r\nTwo" + kBlank);
+  put("Anna.dt2", "%cat{|dog|\r\n\r\n\r\n%dog{|cat|\r\n");
+  put("Anna.dt3", "love-you 3\r\r\n");
+  put("Anna.lg1", "table one");
+  ASSERT_TRUE(LoadPersonalityNamed("Anna"));
+  EXPECT_EQ(g.PersonalityFileText, "One\r\n" + kBlank + "Two" + kBlank);
+  EXPECT_EQ(g.CurrentPersonality, "Anna");
+  EXPECT_EQ(g.LoadedPersonality, "Anna");
+  EXPECT_EQ(g.MatchWordsText, "%cat{|dog|\r\n\r\n\r\n%dog{|cat|\r\n");
+  EXPECT_EQ(g.DT3Text, "love-you 3\r\r\n");
+  EXPECT_EQ(g.LG1Text, "table one");
+  EXPECT_EQ(g.LG2Text, "");
+  EXPECT_EQ(g.LG3Text, "");
+  // The engine folds the related words' blank lines.
+  EXPECT_EQ(engine::GetDT2String(), "%cat{|dog|\r\n\r\n%dog{|cat|\r\n");
+}
+
+TEST_F(PersonalityFiles, GeneratorStatusFollowsTheWordPairTables) {
+  std::string caption;
+  InstallGeneratorStatusHandler([&](const std::string& text) { caption = text; });
+  loadAnna("A1" + kBlank);
+  EXPECT_FALSE(g.NLGKitProcessed);
+  EXPECT_EQ(caption, "Next Step: NLG Kit needs to be processed.");
+  put("Anna.lg2", "pairs");
+  loadAnna("A1" + kBlank);
+  EXPECT_TRUE(g.NLGKitProcessed);
+  EXPECT_EQ(caption, "NLG Kit has been processed for this personality. Reprocess?");
+  EXPECT_EQ(g.LG2Text, "pairs");
+}
+
+TEST_F(PersonalityFiles, SizeLabelShowsThousandsOfCharacters) {
+  loadAnna(std::string(999, 'x'));
+  EXPECT_EQ(forms::get<POptions>().Label1.text(), "0");
+  loadAnna(std::string(1999, 'x'));
+  EXPECT_EQ(forms::get<POptions>().Label1.text(), "1");
+}
+
+TEST_F(PersonalityFiles, MissingFilesGiveEmptyTextsNotThePreviousPersonalitys) {
+  put("Bert.mem", "B1" + kBlank);
+  put("Bert.dt2", "%sun{|moon|\r\n");
+  put("Bert.dt3", "sun-moon 2\r\r\n");
+  ASSERT_TRUE(LoadPersonalityNamed("Bert"));
+  put("Cleo.mem", "C1" + kBlank);
+  dialogs->clear();
+  ASSERT_TRUE(LoadPersonalityNamed("Cleo"));
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_EQ(dialogs->shown()[0].text, "Personaltie's DT2 File is missing!");
+  EXPECT_EQ(g.MatchWordsText, "");
+  EXPECT_EQ(g.DT3Text, "");
+  EXPECT_EQ(engine::GetDT2String(), "");
+  // Nothing of Bert's is written as Cleo's.
+  SavePersonality();
+  EXPECT_FALSE(files::fileExists(file("Cleo.dt2")));
+  EXPECT_FALSE(files::fileExists(file("Cleo.dt3")));
+  EXPECT_EQ(read("Cleo.mem"), "C1" + kBlank + kCrLf);
+}
+
+TEST_F(PersonalityFiles, RelatedWordsInTheWebFileAreKeptAsTheyStand) {
+  put("Anna.dt3", "%cat{|dog|\r\n");
+  loadAnna("A1" + kBlank);
+  EXPECT_EQ(g.DT3Text, "%cat{|dog|\r\n");
+}
+
+TEST_F(PersonalityFiles, SaveWritesTheFilesByteForByte) {
+  loadAnna("A1" + kBlank);
+  g.MemoryText = "A1\r\rB2\n\nC3" + kBlank + kBlank;
+  g.DT3Text = "x 1\r\r\n\r\n\r\ny 2\r\r\n";
+  engine::LoadDT2("%cat{|dog|\r\n\r\n%dog{|cat|\r\n");
+  SavePersonality();
+  EXPECT_EQ(g.MemoryText, "A1\r\nB2\r\nC3" + kBlank + kCrLf);
+  EXPECT_EQ(read("Anna.mem"), "A1\r\nB2\r\nC3" + kBlank + kCrLf + kCrLf);
+  EXPECT_EQ(read("Anna.dt2"), "%cat{|dog|\r\n%dog{|cat|\r\n\r\n");
+  EXPECT_EQ(read("Anna.dt3"), "x 1\r\r\n\r\ny 2\r\r\n\r\n");
+}
+
+TEST_F(PersonalityFiles, EmptyMemoryIsSavedAsOneLineBreak) {
+  loadAnna("");
+  SavePersonality();
+  EXPECT_EQ(read("Anna.mem"), kCrLf);
+}
+
+TEST_F(PersonalityFiles, SavedSetLoadsAndSavesAgainUnchanged) {
+  loadAnna(kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." +
+           "\r\n\r\n\r\n\r\n\r\n\r\n$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n\r\n");
+  put("Anna.dt3", "kiss-love 1\r\r\n");
+  SavePersonality();
+  const std::string memory = read("Anna.mem");
+  EXPECT_EQ(memory, kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." + kBlank + kCrLf);
+  const std::string related = read("Anna.dt2");
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(LoadPersonalityNamed("Anna"));
+    SavePersonality();
+    EXPECT_EQ(read("Anna.mem"), memory);
+    EXPECT_EQ(read("Anna.dt2"), related);
+    EXPECT_EQ(read("Anna.dt3"), "kiss-love 1\r\r\n\r\n");
+  }
+}
+
+TEST_F(PersonalityFiles, SaveNeedsTheEngineAndTheLoadedPersonality) {
+  loadAnna("A1" + kBlank);
+  g.MemoryText = "changed" + kBlank;
+  g.UseCPPEngine = false;
+  SavePersonality();
+  EXPECT_EQ(read("Anna.mem"), "A1" + kBlank);
+  g.UseCPPEngine = true;
+  g.CurrentPersonality = "Other";  // named, never loaded
+  SavePersonality();
+  EXPECT_FALSE(files::fileExists(file("Other.mem")));
+  EXPECT_EQ(read("Anna.mem"), "A1" + kBlank);
+}
+
+TEST_F(PersonalityFiles, UnreadableMemoryRefusesTheLoadAndKeepsTheCurrentPersonality) {
+  loadAnna("A1" + kBlank);
+  QDir(root.path()).mkpath("Personalities/Bert.mem");  // a memory "file" that no read can take
+  EXPECT_FALSE(LoadPersonalityNamed("Bert"));
+  EXPECT_FALSE(LoadPersonalityNamed("Nobody"));
+  EXPECT_EQ(g.CurrentPersonality, "Anna");
+  EXPECT_EQ(g.MemoryText, "A1" + kBlank);
+}
+
+TEST_F(PersonalityFiles, NamesThatAreNoFileNamesAreRefused) {
+  for (const std::string name : {"", "..", "../Anna", "a/b", "a\\b", ".hidden", "tab\tname"}) {
+    EXPECT_FALSE(IsPersonalityName(name)) << name;
+    EXPECT_FALSE(PersonalityFile(name, ".mem").has_value()) << name;
+    EXPECT_FALSE(LoadPersonalityNamed(name)) << name;
+  }
+  EXPECT_TRUE(IsPersonalityName("Mira 2"));
+  EXPECT_TRUE(IsPersonalityName("Zoë"));
+}
+
+TEST_F(PersonalityFiles, SaveFailureIsReported) {
+  loadAnna("A1" + kBlank);
+  QDir(DataPath("Personalities")).removeRecursively();
+  SavePersonality();
+  ASSERT_FALSE(dialogs->shown().empty());
+  EXPECT_NE(dialogs->shown().back().text.find("Location: MorvekGIRL.Module1.SavePersonality"),
+            std::string::npos);
+}
+
+TEST_F(PersonalityFiles, NotesLoseTheirLineBreaksAndListsHoldOnlyMemoryFiles) {
+  WritePersonalityNote("Anna", "first line\r\nsecond line");
+  EXPECT_EQ(read("Anna.not"), "first line\r\nsecond line\r\n");
+  EXPECT_EQ(ReadPersonalityNote("Anna"), "first linesecond line");
+  EXPECT_FALSE(ReadPersonalityNote("Bert").has_value());
+  put("Anna.mem", "");
+  put("Alpha.mem.bak", "");
+  put("Beta.MEM", "");
+  put(".mem", "");
+  put("Cleo.mem", "");
+  EXPECT_EQ(PersonalityNames(), (std::vector<std::string>{"Anna", "Cleo"}));
+}
+
+}  // namespace
