@@ -153,6 +153,10 @@ struct SharedGlobals {
   std::array<bool, 2> BallMotionOn{};  // 0 BOUNCE ticked, 1 MOOSHOO ticked
   std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
 
+  // Start-up.
+  bool StartupComplete = false;  // True once the main window has given its opening line
+  std::string ReplyBuffer1, ReplyBuffer2;  // the engine's replies arrive in these (2000 blanks)
+
   // The loaded personality (its file set under "Personalities\").
   // The personality whose memory file was read into the texts below; empty while none was.
   // A personality is saved only under this name, so a missing or refused memory file never
@@ -170,6 +174,17 @@ struct SharedGlobals {
   // The conversation turn's reply as the engine path produced it ("?." made "?"; in reply
   // mode "2" both replies joined by a blank); the reply correction window takes it.
   std::string LastOutMessage;
+
+  // The 2D character's animation state.
+  Variant BlinkFrame;
+  std::string BlinkDirection, UserBlinkDirection;
+  Variant MainAnimParam4, MainAnimParam5, MainAnimFrame;
+  std::string MainAnimDirection;
+
+  // Skins.
+  std::string MainWindowSkinImage, ChatWindowSkinImage, SceneWindowSkinImage,
+      ConsoleBorderSkinImage;
+  int16_t SkinHue = 0;
 
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);

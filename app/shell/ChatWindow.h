@@ -11,4 +11,7 @@ class ChatWindow : public Form {
 
   TextBox Text1;  // the character's replies
   TextBox Text2;  // the user's input
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
