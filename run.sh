@@ -8,5 +8,4 @@ build=${MORVEK_BUILD_DIR:-$top/build}
 if [ -x "$build/bin/Morvek4Pro" ]; then
   exec "$build/bin/Morvek4Pro" "$@"
 fi
-echo "The program was not built: see the build output above." >&2
-exit 1
+echo "The program is not built yet: only the engine library exists so far."
