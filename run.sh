@@ -8,4 +8,5 @@ build=${MORVEK_BUILD_DIR:-$top/build}
 if [ -x "$build/bin/Morvek4Pro" ]; then
   exec "$build/bin/Morvek4Pro" "$@"
 fi
-echo "The program is not built yet: only the engine library exists so far."
+echo "The program was not built: see the build output above." >&2
+exit 1

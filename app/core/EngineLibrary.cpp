@@ -80,7 +80,17 @@ void* exportAddress(const char* name) {
   return address;
 }
 
+std::function<void(const char*)>& callObserver() {
+  static std::function<void(const char*)> observer;
+  return observer;
+}
+
+void setCallObserver(std::function<void(const char* name)> observer) {
+  callObserver() = std::move(observer);
+}
+
 void* ExportSlot::address() {
+  if (callObserver()) callObserver()(name_);
   if (!address_ || generation_ != library().generation) {
     address_ = exportAddress(name_);
     generation_ = library().generation;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace engine {
 // path (tests) closes the library opened so far and forgets every bound export.
 QString libraryPath();
 void setLibraryPath(const QString& path);
+
+// An observer of every export call, told the export's name before the call (diagnostics and
+// tests record the order of the program's engine calls); an empty function removes it.
+void setCallObserver(std::function<void(const char* name)> observer);
 
 // The address of the export `name`; throws RuntimeError when the library or the export is
 // missing.

@@ -102,3 +102,10 @@ std::string fGetSpecialFolder(int32_t folderNumber) {
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   return text1252::fromQString(folder);
 }
+
+std::string FormatWindowsVersion(int major, int minor) {
+  const std::string minorText = "0" + std::to_string(minor);
+  return std::to_string(major) + "." + minorText.substr(minorText.size() - 2);
+}
+
+std::string WindowsVersion() { return FormatWindowsVersion(6, 1); }

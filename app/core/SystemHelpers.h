@@ -24,6 +24,13 @@ void UnloadAllForms(const std::string& keep);
 // folder, so the data root never lands at the file system's root.
 std::string fGetSpecialFolder(int32_t folderNumber);
 
+// The system version as "major.minor" with two minor digits ("6.01"). The platform layer
+// offers the speech features of the system version 6.1 (voice tokens with gender attributes),
+// so it reports that version; callers read the text or its whole part.
+std::string WindowsVersion();
+// The text form of a version: major, ".", the minor version in two digits.
+std::string FormatWindowsVersion(int major, int minor);
+
 namespace systemhelpers {
 // How addresses and files are handed to the desktop (tests record them); true when opened.
 void setUrlOpener(std::function<bool(const QUrl&)> opener);

@@ -2,6 +2,7 @@
 #include "presentation/SceneManager.h"
 
 #include <QDir>
+#include <QLabel>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
@@ -14,22 +15,32 @@ SceneManager::SceneManager()
     : Form("SceneManager"),
       List1(this),
       Check1(this, "SceneManager", "Check1", QStringLiteral("Triggers")),
-      Check2(this, "SceneManager", "Check2", QStringLiteral("Hold trigger")),
       Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
       ucSlider3(this),
-      ucSlider4(this) {
+      ucSlider4(this),
+      ucSlider2(this) {
   setWindowTitle(QStringLiteral("Scenes"));
   resize(198, 605);
   List1.setGeometry(8, 8, 182, 380);
   Check1.setGeometry(8, 396, 182, 20);
   Check3.setGeometry(8, 420, 182, 20);
-  Check2.setGeometry(8, 512, 182, 20);
-  ucSlider3.setGeometry(8, 448, 182, 24);
-  ucSlider4.setGeometry(8, 480, 182, 24);
+  // The sliders lie across, each under its caption.
+  const std::pair<ucSlider*, const char*> sliders[] = {
+      {&ucSlider3, "Size"}, {&ucSlider4, "Volume"}, {&ucSlider2, "Hue"}};
+  int top = 450;
+  for (const auto& [slider, caption] : sliders) {
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    label->setGeometry(8, top, 182, 16);
+    slider->setOrientation(0);
+    slider->setGeometry(8, top + 16, 182, 28);
+    top += 50;
+  }
   ucSlider3.setMax(1920);
   ucSlider3.setMin(200);
   ucSlider4.setMax(100);
   ucSlider4.setMin(0);
+  ucSlider2.setMax(100);
+  ucSlider2.setMin(0);
   Check1.onClick([this] { Check1_Click(); });
   Check3.onClick([this] { Check3_Click(); });
   connect(&ucSlider4, &ucSlider::Change, this, [this] {

@@ -1,0 +1,234 @@
+// The start-up loader's steps, in their order.
+#include "core/StartupLoader.h"
+
+#include <QImage>
+
+#include "core/DataFolder.h"
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/LoadPersonality.h"
+#include "core/POptions.h"
+#include "core/PersonalityFiles.h"
+#include "core/SettingsLookup.h"
+#include "core/SettingsReader.h"
+#include "core/TrivialWords.h"
+#include "editors/ISayRules.h"
+#include "editors/MindEd.h"
+#include "editors/SpellingList.h"
+#include "online/DizevirEdod.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Files.h"
+#include "platform/audio_system.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneManager.h"
+#include "shell/BallProps.h"
+#include "shell/ChatWindow.h"
+#include "shell/MainInterface.h"
+
+namespace {
+
+using errorreport::trySilently;
+
+// A file under the data root read whole into `target`; a failed read leaves it unchanged.
+void readInto(const std::string& relative, std::string& target) {
+  trySilently([&] {
+    if (auto text = files::readWhole(DataPath(relative))) target = *text;
+  });
+}
+
+bool settingsHold(const char* entry) { return settings::switchOn(g.SettingsText, entry); }
+
+MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+
+// Steps 1 to 9: start values, the magic ball, the volume, the dictionary and settings texts,
+// the rules and the spelling list.
+void prepare() {
+  g.NLGOption1 = true;
+  g.BlinkFrame = 1;
+  trySilently([] {
+    const QString ball = DataPath("Images\\MagicBall\\BeanyRed.bmp");
+    if (!files::fileExists(ball)) return;
+    auto& main = mainWindow();
+    for (EasyButton* button : {&main.EasyButton1, &main.EasyButton2, &main.EasyButton3,
+                               &main.EasyButton4, &main.EasyButton5})
+      button->setPicture(QImage(ball));
+  });
+  trySilently([] {
+    if (!files::fileExists(DataPath("Sounds\\MagicBall\\twang1.wav"))) return;
+    for (std::string* sound : {&g.BallSound1, &g.BallSound2, &g.BallSound3, &g.BallSound4,
+                               &g.BallSound5})
+      *sound = "twang1";
+  });
+  trySilently([] { forms::get<BallProps>().Check2.setValue(1); });
+  trySilently([] { forms::get<BallProps>().Check7.setValue(1); });
+  g.BallSoundOn = true;
+  g.BallMotionMode = 1;
+  trySilently([] { forms::get<BallProps>().Option1.setValue(true); });
+  trySilently([] { platform::setApplicationVolume(100, 100); });
+  trySilently([] { forms::get<SceneManager>().ucSlider4.setValue(100); });
+  trySilently([] { forms::get<POptions>().ucSlider4.setValue(10); });
+  g.Speaker = "User";
+  g.BlinkDirection = "Open";
+  g.UserBlinkDirection = "Open";
+  g.MainAnimParam4 = "Open";
+  g.MainAnimParam5 = 0;
+  g.MainAnimDirection = "Open";
+  g.MainAnimFrame = 0;
+  g.Recursion = 1;
+  readInto("Data\\Mobypos.txt", g.DictionaryText);
+  readInto("Data\\Settings.dat", g.SettingsText);
+  trySilently([] { ListISays(); });
+  trySilently([] { ListSpellCheker(); });
+}
+
+// Steps 11 to 15: the trivial-word lists and the engine feed in its fixed order, then the
+// first-run tuning.
+void feedEngine() {
+  readInto("Data\\TrivialWords.dat", g.TrivialWords1);
+  readInto("Data\\TrivialWords2.dat", g.TrivialWords2);
+  readInto("Data\\TrivialWords3.dat", g.TrivialWords3);
+  trySilently([] {
+    ParseTriv(g.TrivialWords1, 1, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
+  });
+  trySilently([] {
+    ParseTriv(g.TrivialWords2, 2, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
+  });
+  trySilently([] {
+    ParseTriv(g.TrivialWords3, 3, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
+  });
+  g.UseCPPEngine = true;
+  trySilently([] { engine::LoadXaroSettings(g.SettingsText); });
+  trySilently([] { engine::SetTrivs1(g.TrivialWords1); });
+  trySilently([] { engine::SetTrivs2(g.TrivialWords2); });
+  trySilently([] { engine::SetTrivs3(g.TrivialWords3); });
+  trySilently([] { engine::SetUsersName(g.UsersName.text()); });
+  trySilently([] { engine::SetBotsName(g.BotsName.text()); });
+  trySilently([] { engine::LoadDictionary(g.DictionaryText); });
+  trySilently([] { engine::SetWW3Multiplier(g.ECValue); });
+  trySilently([] {
+    if (g.Learning.equals(1)) engine::LearningEnable();
+    else engine::LearningDisable();
+  });
+  g.ReplyBuffer1 = std::string(2000, ' ');
+  g.ReplyBuffer2 = std::string(2000, ' ');
+  if (!settingsHold("38FirstOver=True")) {
+    trySilently([] { forms::get<MindEd>().LoadMindProfile("Default-3.8"); });
+    trySilently([] { engine::ChangeTrivial1Value(5); });
+    trySilently([] { engine::ChangeTrivial2Value(3); });
+    trySilently([] { engine::ChangeTrivial3Value(1); });
+    trySilently([] {
+      const int16_t scope = g.Scope.toInteger();
+      engine::ChangeScopeValue(scope);
+      g.Scope = static_cast<int>(scope);
+    });
+    g.TrivCat1 = 5;
+    g.TrivCat2 = 3;
+    g.TrivCat3 = 1;
+  }
+}
+
+// Steps 16 to 20: the personality's memory, the word-relations library, the personality.
+// The personality name is a file name: one that fails the name check names no file, and the
+// memory then counts as missing; no other folder is searched. A personality whose memory file
+// was not read is not loaded either, so nothing is ever saved under its name.
+void loadPersonality() {
+  bool memoryRead = false;
+  if (!g.SceneAssociated) {
+    trySilently([&] {
+      if (auto memory = ReadPersonalityMemory(g.CurrentPersonality)) {
+        g.PersonalityFileText = *memory;
+        memoryRead = true;
+      } else {
+        MsgBox("Personality file is missing!");
+      }
+    });
+    g.MemoryText = g.PersonalityFileText;
+  }
+  trySilently([] { engine::SetFractalRelType(0); });
+  if (settingsHold("DizevirEdodOn=True")) g.DizevirEdodOn = true;
+  if (g.DizevirEdodOn) {
+    trySilently([] {
+      const QString library = DataPath("Data\\tdat1.dt4");
+      if (files::fileExists(library)) {
+        readInto("Data\\tdat1.dt4", g.WordRelationsText);
+        if (g.WordRelationsText.size() >= 2) g.WordRelationsText.resize(g.WordRelationsText.size() - 2);
+        trySilently([] { engine::LoadWW3(g.WordRelationsText); });
+        trySilently([] { engine::SetFractalRelType(1); });
+        trySilently([] { forms::get<DizevirEdod>().Check1.setValue(1); });
+      } else {
+        MsgBox("The DizevirEdod is missing! Please redownload it. Go to Menu>DizevirEdod ");
+        trySilently([] { engine::SetFractalRelType(0); });
+      }
+    });
+  }
+  if (!g.SceneAssociated && memoryRead) trySilently([] { LoadPersonalitySub(g.PersonalityFileText); });
+}
+
+// Steps 21 to 26: the skin name, the voice, the skin, the main window's geometry, the scene.
+void present() {
+  trySilently([] {
+    const settings::Lookup skin = settings::lookUp(g.SettingsText, "Skin=");
+    if (skin.found != settings::Found::Value) return;
+    g.CurrentSkin = skin.value;
+    const size_t dot = g.CurrentSkin.find('.');
+    if (dot == std::string::npos) return;
+    g.CurrentSkin.resize(dot);
+    g.ActiveSkin = g.CurrentSkin;
+  });
+  trySilently([] { mainWindow().SpeakLoad(); });
+  if (!g.SceneSkinAssociated) trySilently([] { forms::get<SceneManager>().ChooseSkin(g.CurrentSkin); });
+  trySilently([] {
+    auto& main = mainWindow();
+    const double width = g.SceneSize;
+    main.resize(static_cast<int>(width), static_cast<int>(width / 1.325));
+    forms::get<SceneManager>().ResetSkinForResize();
+    const double pictureWidth = main.width() - 2 * (main.width() / 15.0);
+    main.MainPic.setGeometry(static_cast<int>(main.width() / 15.0),
+                             static_cast<int>(main.height() / 12.0),
+                             static_cast<int>(pictureWidth), static_cast<int>(pictureWidth / 1.4));
+  });
+  trySilently([] { LoadScene(); });
+  trySilently([] { forms::get<SceneManager>().ucSlider3.setValue(g.SceneSize); });
+}
+
+// Steps 27 to 34: the end of start-up and the windows shown.
+void finish() {
+  if (g.StartingUp) g.StartingUp = false;
+  trySilently([] { forms::get<SceneManager>().Show(); });
+  g.Speaker = "User";
+  if (!g.Talkative) g.Speaker = "Morvek";
+  trySilently([] {
+    auto& main = mainWindow();
+    if (main.Text2.FontSize() < 35) return;
+    main.Text2.setFontSize(9.75);
+    forms::get<ChatWindow>().Text2.setFontSize(9.75);
+  });
+  trySilently([] {
+    const QString replies = DataPath("Data\\LastRawOutMsgs.dat");
+    if (!files::fileExists(replies)) return;
+    std::string text;
+    readInto("Data\\LastRawOutMsgs.dat", text);
+    engine::LoadLastRawOutMessage(text);
+  });
+  trySilently([] {
+    auto& scenes = forms::get<SceneManager>();
+    for (int row = 0; row < scenes.ListCount(); ++row)
+      if (scenes.List(row) == g.CurrentScene.text()) g.SceneListIndex = static_cast<int16_t>(row);
+  });
+  trySilently([] { forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true); });
+  trySilently([] { mainWindow().Show(); });
+  trySilently([] { forms::get<SceneManager>().Show(); });
+  trySilently([] { forms::get<ChatWindow>().Show(); });
+}
+
+}  // namespace
+
+void LoadSettings() {
+  prepare();
+  trySilently([] { ReadSettings(); });
+  feedEngine();
+  loadPersonality();
+  present();
+  finish();
+}

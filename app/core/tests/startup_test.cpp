@@ -1,0 +1,174 @@
+// The whole program started offscreen on an empty data root: the default data root installed,
+// the splash window, the intro window, the engine fed in the start-up order, the personality in
+// the engine, the windows shown; a second start counting the run; a missing or refused
+// personality reported without leaving anything written under its name.
+#include <QImage>
+
+#include "core/Engine.h"
+#include "core/Intro.h"
+#include "core/tests/startup_fixture.h"
+#include "platform/Files.h"
+#include "presentation/SceneManager.h"
+#include "shell/ChatWindow.h"
+#include "shell/MainInterface.h"
+
+namespace {
+
+// The engine feed of the start-up loader as the start-up order fixes it, for a first run of
+// the default data (learning on, no word-relations library, no last replies yet).
+const std::vector<std::string> kFeedExports = {
+    "LoadXaroSettings", "SetTrivs1", "SetTrivs2", "SetTrivs3", "SetUsersName", "SetBotsName",
+    "LoadDictionary", "SetWW3Multiplier", "LearningEnable", "LearningDisable",
+    "ChangeTrivial1Value", "ChangeTrivial2Value", "ChangeTrivial3Value", "ChangeScopeValue",
+    "SetFractalRelType", "LoadWW3", "LoadDT2", "LoadDT3", "LoadMemory", "LoadLastRawOutMessage"};
+
+const std::vector<std::string> kFirstRunFeed = {
+    "LoadXaroSettings", "SetTrivs1", "SetTrivs2", "SetTrivs3", "SetUsersName", "SetBotsName",
+    "LoadDictionary", "SetWW3Multiplier", "LearningEnable", "ChangeTrivial1Value",
+    "ChangeTrivial2Value", "ChangeTrivial3Value", "ChangeScopeValue", "SetFractalRelType",
+    "LoadDT3", "LoadDT2", "LoadMemory"};
+
+// Saves a window's picture beside the build for a person to look at.
+void keepScreenshot(QWidget& window, const char* name) {
+  const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
+  window.grab().save(QString::fromLocal8Bit(folder) + "/screenshots/" + name + ".png");
+}
+
+// Distinct colours in a picture, counted on a grid: a window that shows its pictures and
+// controls has many, an empty one a handful.
+int distinctColours(const QImage& picture) {
+  std::vector<QRgb> seen;
+  for (int y = 0; y < picture.height(); y += 7)
+    for (int x = 0; x < picture.width(); x += 7)
+      if (std::find(seen.begin(), seen.end(), picture.pixel(x, y)) == seen.end())
+        seen.push_back(picture.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+void startThroughIntro(Splash& splash) {
+  splash.Image1.click();
+  ASSERT_TRUE(forms::isLoaded<Intro>());
+  forms::get<Intro>().Image1.click();
+}
+
+}  // namespace
+
+TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {
+  Splash& splash = start();
+  EXPECT_TRUE(splash.isVisible());
+  EXPECT_EQ(splash.Label1.text1252(), "Run Number 1");
+  EXPECT_EQ(g.RunNumber, Variant(1));
+  EXPECT_TRUE(g.StartingUp);
+  for (const char* file : {"Data/Settings.dat", "Data/Mobypos.txt", "Data/Default-3.8.mtd",
+                           "Personalities/Mira.mem", "Scenes/Mira.scn", "Skins/Mira.skn",
+                           "Images/Mira/MiraBG.jpg", "Sounds/MagicBall/twang1.wav"})
+    EXPECT_TRUE(files::fileExists(dataRoot() + file)) << file;
+  EXPECT_TRUE(forms::get<MainInterface>().Text2.Locked());
+  EXPECT_TRUE(forms::get<ChatWindow>().Text2.Locked());
+  EXPECT_FALSE(forms::get<MainInterface>().isVisible());
+  const QImage splashPicture = splash.grab().toImage();
+  EXPECT_EQ(splashPicture.size(), QSize(770, 550));
+  EXPECT_GT(distinctColours(splashPicture), 200);
+  keepScreenshot(splash, "splash");
+
+  // The default settings ask for the intro window first.
+  splash.Image1.click();
+  auto& intro = forms::get<Intro>();
+  EXPECT_TRUE(intro.isVisible());
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_NE(intro.Text1.Text().find("Welcome to Morvek4Pro"), std::string::npos);
+  EXPECT_TRUE(calls.empty());  // nothing reaches the engine before the start
+  keepScreenshot(intro, "intro");
+  intro.Image1.click();
+  EXPECT_FALSE(intro.Image1.isEnabled());
+  EXPECT_FALSE(intro.isVisible());
+
+  EXPECT_EQ(callsAmong(kFeedExports), kFirstRunFeed);
+  // The settings reader's own engine call comes first; the first-run preset comes between the
+  // learning switch and the trivial-word values.
+  EXPECT_LT(firstCall("SetWW3MultiplierB"), firstCall("LoadXaroSettings"));
+  EXPECT_GT(firstCall("ChangeMaximumRelevance"), firstCall("LearningEnable"));
+  EXPECT_LT(firstCall("WordWeightsDisable"), firstCall("ChangeTrivial1Value"));
+  EXPECT_TRUE(dialogs->shown().empty()) << messages().front();
+
+  // The personality's memory is in the engine, and the windows are up.
+  const std::string memory = engine::GetMemoryString();
+  EXPECT_GT(memory.size(), 20000u);
+  EXPECT_NE(memory.find("My name is Mira"), std::string::npos);
+  EXPECT_EQ(memory.find("$ZIZEDE DERODODI VERSION 3.07"), memory.rfind("$ZIZEDE"));
+  EXPECT_EQ(g.LoadedPersonality, "Mira");
+  EXPECT_FALSE(g.StartingUp);
+  EXPECT_EQ(g.Speaker, "Morvek");
+  EXPECT_EQ(g.TrivCat1, Variant(5));
+  auto& main = forms::get<MainInterface>();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(forms::get<ChatWindow>().isVisible());
+  EXPECT_TRUE(forms::get<SceneManager>().isVisible());
+  EXPECT_EQ(main.size(), QSize(700, 528));
+  EXPECT_TRUE(main.MainPic.hasPicture());
+  EXPECT_FALSE(main.SkinPicture().isNull());
+  EXPECT_TRUE(main.EasyButton5.hasPicture());
+  EXPECT_EQ(g.BallSound3, "twang1");
+  EXPECT_GT(distinctColours(main.grab().toImage()), 200);
+  keepScreenshot(main, "main");
+  keepScreenshot(forms::get<ChatWindow>(), "chat");
+  keepScreenshot(forms::get<SceneManager>(), "scenes");
+}
+
+TEST_F(StartupFixture, SecondStartCountsTheRunAndSkipsTheFirstRunTuning) {
+  startThroughIntro(start());
+  forms::get<MainInterface>().close();  // the exit saves the personality and the settings
+  const std::string saved = readData("Data/Settings.dat");
+  EXPECT_NE(saved.find("\r\nRunNum=2\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n38FirstOver=True\r\n"), std::string::npos);
+  EXPECT_NE(readData("Personalities/Mira.mem").find("My name is Mira"), std::string::npos);
+
+  resetProgram();
+  Splash& splash = start();
+  EXPECT_EQ(splash.Label1.text1252(), "Run Number 2");
+  EXPECT_EQ(g.RunNumber, Variant(2));
+  startThroughIntro(splash);
+  const auto feed = callsAmong(kFeedExports);
+  EXPECT_EQ(std::count(feed.begin(), feed.end(), "ChangeTrivial1Value"), 0);
+  EXPECT_EQ(std::count(feed.begin(), feed.end(), "ChangeScopeValue"), 0);
+  EXPECT_EQ(std::count(feed.begin(), feed.end(), "LoadMemory"), 1);
+  EXPECT_NE(engine::GetMemoryString().find("My name is Mira"), std::string::npos);
+  EXPECT_TRUE(forms::get<MainInterface>().isVisible());
+}
+
+TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {
+  Splash& splash = start();
+  auto settings = readData("Data/Settings.dat");
+  settings.replace(settings.find("Intro=True"), 10, "Intro=False");
+  ASSERT_FALSE(files::writeWhole(dataRoot() + "Data/Settings.dat", settings));
+  splash.Image1.click();
+  EXPECT_FALSE(forms::isLoaded<Intro>());
+  EXPECT_TRUE(forms::get<MainInterface>().isVisible());
+  EXPECT_FALSE(splash.isVisible());
+}
+
+// A personality that is missing, or named by a path instead of a file name, is reported; the
+// program starts without it and the exit writes no memory under that name.
+TEST_F(StartupFixture, MissingOrRefusedPersonalityIsReportedAndNeverWritten) {
+  for (const std::string name : {"Nobody", "../Data/Settings", "..\\Data\\Settings"}) {
+    SCOPED_TRACE(name);
+    Splash& splash = start();
+    auto settings = readData("Data/Settings.dat");
+    settings.replace(settings.find("Personality=Mira"), 16, "Personality=" + name);
+    settings.replace(settings.find("Intro=True"), 10, "Intro=False");
+    ASSERT_FALSE(files::writeWhole(dataRoot() + "Data/Settings.dat", settings));
+    const std::string settingsBefore = readData("Data/Settings.dat");
+    splash.Image1.click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Personality file is missing!"});
+    EXPECT_TRUE(forms::get<MainInterface>().isVisible());
+    EXPECT_EQ(engine::GetMemoryString().find("Mira"), std::string::npos);
+    forms::get<MainInterface>().close();
+    EXPECT_FALSE(files::fileExists(dataRoot() + "Personalities/Nobody.mem"));
+    EXPECT_FALSE(files::fileExists(dataRoot() + "Data/Settings.mem"));
+    EXPECT_NE(readData("Data/Settings.dat").find("Personality=" + name), std::string::npos);
+    resetProgram();
+    QDir(dataRoot()).removeRecursively();
+  }
+}

@@ -1,0 +1,243 @@
+// make_pictures: paints the pictures of the default data root with QPainter, so that the
+// repository holds the drawing code rather than picture files.
+//   Images/Splash/Splash.png     the splash window's background, 770 x 550, magenta outside
+//   Images/Splash/Start.png      the splash window's highlighted start picture, 312 x 118
+//   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait
+//   Images/MagicBall/BeanyRed.bmp  the magic ball
+//   Skins/MiraMain.png           the default skin's main-window picture, 800 x 630
+//
+// Usage: make_pictures <data root folder>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdio>
+
+#include "Portrait.h"
+
+namespace {
+
+const QColor kMask(255, 0, 255);  // the key colour that window outlines cut away
+const QColor kInk(248, 244, 255);
+const QColor kDeep(34, 22, 66);
+
+// Soft discs of light, at fixed places so that every build paints the same picture.
+void PaintGlow(QPainter& painter, const QRectF& area, int count, int seed) {
+  for (int i = 0; i < count; ++i) {
+    const int h = (seed + i * 7919) * 2654435761u % 100000;
+    const QPointF centre(area.left() + area.width() * ((h % 997) / 997.0),
+                         area.top() + area.height() * ((h / 997 % 991) / 991.0));
+    const double radius = 10 + (h % 53);
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, QColor(255, 220, 255, 70));
+    glow.setColorAt(1, QColor(255, 220, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, radius, radius);
+  }
+}
+
+QFont Font(int pixelSize, int weight = QFont::Normal, bool italic = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixelSize);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setItalic(italic);
+  return font;
+}
+
+// A rounded start button; `hot` paints it lit, as under the pointer.
+void PaintStartButton(QPainter& painter, const QRectF& box, bool hot) {
+  const QRectF face = box.adjusted(10, 14, -10, -14);
+  QLinearGradient fill(face.topLeft(), face.bottomLeft());
+  fill.setColorAt(0, hot ? QColor(255, 176, 214) : QColor(196, 120, 200));
+  fill.setColorAt(1, hot ? QColor(214, 70, 150) : QColor(118, 58, 150));
+  if (hot) {
+    QRadialGradient halo(face.center(), face.width() * 0.62);
+    halo.setColorAt(0.6, QColor(255, 150, 220, 150));
+    halo.setColorAt(1, QColor(255, 150, 220, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    painter.drawRoundedRect(box, 40, 40);
+  }
+  painter.setBrush(fill);
+  painter.setPen(QPen(QColor(255, 236, 250, hot ? 255 : 170), 2.5));
+  painter.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+  QLinearGradient gloss(face.topLeft(), face.center());
+  gloss.setColorAt(0, QColor(255, 255, 255, 110));
+  gloss.setColorAt(1, QColor(255, 255, 255, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(gloss);
+  painter.drawRoundedRect(face.adjusted(6, 4, -6, -face.height() / 2), 20, 20);
+  painter.setPen(kInk);
+  painter.setFont(Font(38, QFont::Bold));
+  painter.drawText(face, Qt::AlignCenter, QStringLiteral("Start"));
+}
+
+QImage Splash() {
+  QImage image(770, 550, QImage::Format_RGB32);
+  image.fill(kMask);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF card(4, 4, 762, 542);
+  QPainterPath outline;
+  outline.addRoundedRect(card, 46, 46);
+  QLinearGradient sky(card.topLeft(), card.bottomRight());
+  sky.setColorAt(0, QColor(58, 32, 104));
+  sky.setColorAt(0.55, QColor(112, 52, 138));
+  sky.setColorAt(1, QColor(238, 128, 150));
+  painter.fillPath(outline, sky);
+  painter.setClipPath(outline);
+  PaintGlow(painter, card, 40, 11);
+  // Mira looks on from the right, fading into the card.
+  const QRectF portrait(380, 40, 420, 510);
+  QImage face(portrait.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+  face.fill(Qt::transparent);
+  {
+    QPainter facePainter(&face);
+    facePainter.setRenderHint(QPainter::Antialiasing);
+    PaintFigure(facePainter, QRectF(QPointF(0, 0), portrait.size()));
+    facePainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient fade(0, 0, portrait.width(), 0);
+    fade.setColorAt(0, QColor(0, 0, 0, 0));
+    fade.setColorAt(0.3, QColor(0, 0, 0, 255));
+    facePainter.fillRect(face.rect(), fade);
+  }
+  painter.drawImage(portrait.topLeft(), face);
+  painter.setClipping(false);
+  painter.setPen(QPen(QColor(255, 220, 245, 200), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(outline);
+
+  painter.setPen(kInk);
+  painter.setFont(Font(64, QFont::Bold));
+  painter.drawText(QRectF(40, 60, 460, 80), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Morvek4Pro"));
+  painter.setFont(Font(22, QFont::Normal, true));
+  painter.setPen(QColor(255, 214, 236));
+  painter.drawText(QRectF(44, 140, 460, 34), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("a companion who remembers you"));
+  painter.setFont(Font(16));
+  painter.setPen(QColor(236, 222, 250));
+  painter.drawText(QRectF(44, 180, 330, 50), Qt::AlignLeft | Qt::TextWordWrap,
+                   QStringLiteral("Talk with Mira. She listens, learns and answers in her own voice."));
+  // The plain start button under the highlighted start picture (left 210, top 3525 twips).
+  PaintStartButton(painter, QRectF(14, 235, 312, 118), false);
+  // The close area (left 10605, top 285 twips, 645 x 600).
+  const QRectF close(707 + 6, 19 + 5, 31, 31);
+  painter.setPen(QPen(kInk, 2));
+  painter.setBrush(QColor(255, 255, 255, 40));
+  painter.drawEllipse(close);
+  painter.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(close.center() + QPointF(-7, -7), close.center() + QPointF(7, 7));
+  painter.drawLine(close.center() + QPointF(7, -7), close.center() + QPointF(-7, 7));
+  return image;
+}
+
+QImage StartPicture() {
+  QImage image(312, 118, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintStartButton(painter, QRectF(0, 0, 312, 118), true);
+  return image;
+}
+
+QImage ScenePicture() {
+  QImage image(700, 500, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintRoom(painter, QRectF(image.rect()));
+  PaintGlow(painter, QRectF(0, 0, 700, 260), 18, 5);
+  PaintFigure(painter, QRectF(150, 10, 400, 490));
+  return image;
+}
+
+QImage MagicBall() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(kMask);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient ball(QPointF(24, 22), 34, QPointF(22, 18));
+  ball.setColorAt(0, QColor(255, 190, 190));
+  ball.setColorAt(0.35, QColor(230, 40, 50));
+  ball.setColorAt(1, QColor(110, 0, 20));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ball);
+  painter.drawEllipse(QRectF(4, 4, 56, 56));
+  return image;
+}
+
+// The main window's frame: a rounded panel with a title, the faces of the menu, minimize and
+// exit buttons at the skin's design places, and a window for the scene picture.
+QImage MainSkin() {
+  QImage image(800, 630, QImage::Format_RGB32);
+  image.fill(kMask);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF panel(2, 2, 796, 626);
+  QPainterPath outline;
+  outline.addRoundedRect(panel, 34, 34);
+  QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
+  fill.setColorAt(0, QColor(78, 44, 120));
+  fill.setColorAt(1, QColor(38, 22, 70));
+  painter.fillPath(outline, fill);
+  painter.setClipPath(outline);
+  PaintGlow(painter, panel, 24, 3);
+  painter.setClipping(false);
+  painter.setPen(QPen(QColor(255, 210, 240, 180), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(outline);
+  painter.setPen(kInk);
+  painter.setFont(Font(22, QFont::Bold));
+  painter.drawText(QRectF(34, 8, 400, 36), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Morvek4Pro"));
+  const auto buttonFace = [&](const QRectF& box, const QString& label) {
+    QLinearGradient face(box.topLeft(), box.bottomLeft());
+    face.setColorAt(0, QColor(196, 120, 200));
+    face.setColorAt(1, QColor(118, 58, 150));
+    painter.setPen(QPen(QColor(255, 230, 250, 200), 1.5));
+    painter.setBrush(face);
+    painter.drawRoundedRect(box, 9, 9);
+    painter.setPen(kInk);
+    painter.setFont(Font(static_cast<int>(box.height() * 0.5), QFont::Bold));
+    painter.drawText(box, Qt::AlignCenter, label);
+  };
+  buttonFace(QRectF(630, 8, 96, 34), QStringLiteral("MENU"));
+  buttonFace(QRectF(733, 10, 28, 26), QStringLiteral("_"));
+  buttonFace(QRectF(767, 10, 28, 26), QStringLiteral("x"));
+  // The scene window: the scene picture fills it (left 1/15, top 1/12 of the window).
+  const QRectF scene(800.0 / 15 - 4, 630.0 / 12 - 4, 800 - 2 * 800.0 / 15 + 8,
+                     (800 - 2 * 800.0 / 15) / 1.4 + 8);
+  painter.setPen(QPen(QColor(255, 210, 240, 160), 2));
+  painter.setBrush(QColor(20, 10, 40));
+  painter.drawRoundedRect(scene, 10, 10);
+  return image;
+}
+
+bool Save(const QImage& image, const QString& path, const char* format, int quality = -1) {
+  QDir().mkpath(path.left(path.lastIndexOf('/')));
+  if (image.save(path, format, quality)) return true;
+  std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_pictures <data root folder>\n");
+    return 2;
+  }
+  const QString root = QString::fromLocal8Bit(argv[1]);
+  const bool saved = Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
+                     Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
+                     Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 92) &&
+                     Save(MagicBall(), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+                     Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
+  return saved ? 0 : 1;
+}
