@@ -47,6 +47,42 @@ struct SharedGlobals {
   std::string PreviousReply;   // the character's previous line
   bool GreetingGiven = false;  // the character has just greeted and waits for the user
   std::string LastISayReply;   // the last reply the I-say/you-say rules chose
+  std::string LastOutMessage;  // the reply of the current or last turn: shown, spoken, logged
+  std::string EngineReplyCopy; // the last engine reply before its "?." fix
+  Variant ElaborateTurnMode;   // 1 or 2: the reply mode the last engine turn used
+  Variant SecondReply;         // the chained reply of the last mode-2 turn that gave one
+  bool TurnFromUser = false;   // the running turn came from the user, not from the self-talk
+  bool TurnPending = false;    // Enter was pressed and the turn is not wrapped up yet
+  bool ReplyReady = false;     // the reply of the running turn is in
+  int16_t ResponseTicks = 0;   // seconds the response-time timer counted in this turn
+  int32_t IdleTicks = 0;       // idle-timer ticks since the last keystroke
+  int32_t TicksSinceReply = 0; // idle-timer ticks since the last wrap-up
+  bool HoldInitiative = false;  // the user is typing or a window waits for the user
+  bool OpeningLineDone = false; // the opening line of this run has been given
+  bool SpeechOff = false;      // replies are shown but not spoken
+  bool ReplySpeaking = false;  // a reply is being spoken
+  bool SpeechPlaying = false;  // a speech wait of the character's voice object is running
+  bool NewsReading = false;    // a news story is being read aloud
+  bool TalkPaused = false;     // the user paused the self-talk
+  std::string LastRelevanceText;  // the relevance read-out of the last turn
+  std::string OutMessage3D;       // the reply the 3D land view draws
+  std::string TypedText3D;        // the text typed in the 3D views' input
+  bool FullscreenActive = false;  // the full-screen scene mode is on
+  bool TalkAnimPending = false, UserTalkAnimPending = false;  // talk clips the 3D land plays
+  bool CharAIdle = false, CharABrowRaised = false, CharABusy = false;
+  int32_t CharAIdleTicks = 0, CharAActivityTicks = 0;
+  Variant MemoryCursor;           // where the memory walkers and the dream timer go on
+  bool UseNLGKit = false;         // the sentence generator chats in place of the engine
+  bool DreamBusy = false;         // the dream timer is making a dream sentence
+  // The scene's trigger picture (set by the scene loader and the scene window).
+  bool TriggerPictureOn = false;
+  bool LoveTrig = false, EgoTrig = false, LibidoTrig = false;
+  std::array<bool, 10> IdeaTrig{};  // Idea1Trig .. Idea10Trig
+  int32_t TriggerFrames = -1;       // frames of the animated trigger picture; -1 none
+  std::string TriggerState;         // "Open" or "Closed"
+  // The scene's main-picture sequence and mouths as the speech waits read them.
+  std::string MainAnimTalk, MainAnimMPause, SceneUserMouth;
+  int32_t MainAnimLastFrame = 0;
 
   // The trivial-word lists split into entries (ParseTriv).
   TrivialArray TrivialArray1, TrivialArray2, TrivialArray3;
@@ -169,11 +205,6 @@ struct SharedGlobals {
   std::string PersonalityNoteText;        // the chooser's note box (".not")
   int32_t SavePersonalityCount = 0;       // autosave ticks since the last autosave or load
   Variant WeightSectionRow;   // grid row of the word-weight section in the related-words editor
-  bool HoldInitiative = false;  // the character takes no initiative while True
-
-  // The conversation turn's reply as the engine path produced it ("?." made "?"; in reply
-  // mode "2" both replies joined by a blank); the reply correction window takes it.
-  std::string LastOutMessage;
 
   // The 2D character's animation state.
   Variant BlinkFrame;

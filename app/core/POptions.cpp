@@ -5,19 +5,35 @@
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "platform/Dialogs.h"
+#include "platform/Text1252.h"
+#include "controls/ColorValue.h"
+
+#include <QCloseEvent>
+#include "shell/ChatWindow.h"
 #include "shell/MainInterface.h"
+
+std::string MemorySizeText(size_t memoryLength) { return std::to_string(memoryLength / 1000); }
+
+VoiceChoice VoiceForEntry(int entry, int modeCount) {
+  if (entry + 1 <= modeCount) return {4, entry + 1};
+  return {5, entry - modeCount};
+}
 
 POptions::POptions()
     : Form("POptions"),
-      Check1(this, "POptions", "Check1", QStringLiteral("Read my lines aloud")),
-      Check4(this, "POptions", "Check4", QStringLiteral("Learning")),
+      Text1(this, "POptions", "Text1"),
+      Text2(this, "POptions", "Text2"),
+      Combo1(this),
+      Combo2(this),
+      Check1(this, "POptions", "Check1", QStringLiteral("Chat with User Voice")),
+      Check2(this, "POptions", "Check2", QStringLiteral("No Voices At All")),
+      Check4(this, "POptions", "Check4", QStringLiteral("Learning On/Off")),
       Check5(this, "POptions", "Check5", QStringLiteral("Talkative")),
       Check6(this, "POptions", "Check6", QStringLiteral("AutoChat")),
       Check7(this, "POptions", "Check7", QStringLiteral("multithread")),
       Check8(this, "POptions", "Check8", QStringLiteral("Suggestible")),
-      Check9(this, "POptions", "Check9", QStringLiteral("Teaching")),
-      Text1(this, "POptions", "Text1"),
-      Text2(this, "POptions", "Text2"),
+      Check9(this, "POptions", "Check9", QStringLiteral("Teaching On/Off")),
       Text3(this, "POptions", "Text3"),
       ucSlider4(this),
       ElaborationFrame(this),
@@ -27,23 +43,63 @@ POptions::POptions()
       MemoryFrame(this),
       Option3(&MemoryFrame, "POptions", "Option3", QStringLiteral("Short")),
       Option4(&MemoryFrame, "POptions", "Option4", QStringLiteral("Long")),
+      Picture1(QStringLiteral("Awareness"), this),
+      Picture2(QStringLiteral("PRO"), this),
+      Command1(QStringLiteral("F"), this),
+      Command2(QStringLiteral("F"), this),
       Label1(this) {
   setWindowTitle(QStringLiteral("Options"));
-  resize(420, 330);
-  Text1.setGeometry(10, 10, 190, 24);
-  Text2.setGeometry(210, 10, 190, 24);
-  Text3.setGeometry(10, 42, 60, 24);
-  Check1.setGeometry(10, 74, 190, 20);
-  Check4.setGeometry(10, 98, 190, 20);
-  Check5.setGeometry(10, 122, 190, 20);
-  Check6.setGeometry(30, 146, 170, 20);
-  Check9.setGeometry(10, 170, 190, 20);
-  ucSlider4.setGeometry(210, 42, 190, 30);
-  ElaborationFrame.setGeometry(210, 80, 190, 80);
-  Label1.setGeometry(210, 170, 190, 20);
-  Option1.setGeometry(0, 0, 60, 20);
-  Option2.setGeometry(0, 24, 60, 20);
-  Option5.setGeometry(0, 48, 60, 20);
+  setFixedSize(448, 327);
+  setStyleSheet(QStringLiteral(
+      "POptions { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6fa, stop:1 #dde3ec); }"
+      "QLabel[heading=\"true\"] { font-weight: bold; color: #2c3e5c; }"));
+
+  // Left column: names, voices, self-talk and the switches.
+  caption("Bot's Name", 12, 12, 90);
+  Text1.setGeometry(104, 10, 124, 22);
+  caption("User's Name", 12, 38, 90);
+  Text2.setGeometry(104, 36, 124, 22);
+  caption("Morvek Voice", 12, 64, 90);
+  Combo1.setGeometry(104, 62, 124, 22);
+  caption("User Voice", 12, 90, 90);
+  Combo2.setGeometry(104, 88, 124, 22);
+  for (QComboBox* combo : {&Combo1, &Combo2}) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+  }
+  Check5.setGeometry(12, 120, 100, 20);
+  Check6.setGeometry(116, 120, 110, 20);
+  caption("Seconds Between Comments", 12, 146, 170);
+  Text3.setGeometry(184, 144, 44, 22);
+  Check1.setGeometry(12, 172, 216, 20);
+  Check2.setGeometry(12, 196, 216, 20);
+  Check4.setGeometry(12, 220, 216, 20);
+  caption("Teaching Mode", 12, 246, 100);
+  Check9.setGeometry(116, 246, 120, 20);
+  caption("Bot Level:", 12, 286, 70);
+  Label1.setGeometry(84, 286, 140, 20);
+
+  // Right column: curiosity, elaboration, plug-ins and fonts.
+  caption("CURIOSITY", 244, 12, 190)->setProperty("heading", true);
+  caption("-", 244, 34, 10);
+  ucSlider4.setGeometry(256, 32, 180, 26);
+  caption("Elaborate Level", 244, 70, 190)->setProperty("heading", true);
+  ElaborationFrame.setGeometry(244, 90, 190, 24);
+  Option1.setGeometry(0, 0, 50, 22);
+  Option2.setGeometry(60, 0, 50, 22);
+  Option5.setGeometry(120, 0, 50, 22);
+  caption("Plugins", 244, 124, 190)->setProperty("heading", true);
+  Picture1.setGeometry(244, 146, 90, 30);
+  Picture2.setGeometry(344, 146, 90, 30);
+  caption("MindTweak", 344, 178, 90)->setAlignment(Qt::AlignCenter);
+  Command1.setGeometry(244, 210, 24, 22);
+  caption("Morvek's Chat Font", 274, 211, 160);
+  Command2.setGeometry(244, 238, 24, 22);
+  caption("User's Chat Font", 274, 239, 160);
+  // The drives and reply-tuning editors are not part of the program yet.
+  Picture1.setEnabled(false);
+  Picture2.setEnabled(false);
+
   // Hidden controls that only the settings set.
   Check7.hide();
   Check8.hide();
@@ -55,6 +111,7 @@ POptions::POptions()
   ucSlider4.setValue(10);
 
   Check1.onClick([this] { Check1_Click(); });
+  Check2.onClick([this] { Check2_Click(); });
   Check4.onClick([this] { Check4_Click(); });
   Check5.onClick([this] { Check5_Click(); });
   Check6.onClick([this] { Check6_Click(); });
@@ -72,11 +129,50 @@ POptions::POptions()
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("POptions", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });
+  connect(&Combo1, &QComboBox::activated, this, [this] {
+    runControlHandler("POptions", "Combo1_Click", [this] { Combo1_Click(); });
+  });
+  connect(&Combo2, &QComboBox::activated, this, [this] {
+    runControlHandler("POptions", "Combo2_Click", [this] { Combo2_Click(); });
+  });
+  connect(&Command1, &QPushButton::clicked, this, [this] {
+    runControlHandler("POptions", "Command1_Click", [this] { Command1_Click(); });
+  });
+  connect(&Command2, &QPushButton::clicked, this, [this] {
+    runControlHandler("POptions", "Command2_Click", [this] { Command2_Click(); });
+  });
+}
+
+QLabel* POptions::caption(const char* text, int x, int y, int width) {
+  auto* label = new QLabel(QString::fromLatin1(text), this);
+  label->setGeometry(x, y, width, 20);
+  return label;
+}
+
+void POptions::fillVoiceLists() {
+  auto& speech = forms::get<MainInterface>().Speech;
+  std::vector<QString> names;
+  const int modes = speech.DirectSS1().modeCount();
+  for (int mode = 1; mode <= modes; ++mode)
+    names.push_back(text1252::toQString(speech.DirectSS1().modeName(mode)));
+  for (const auto& token : speech.Voice().getVoices())
+    names.push_back(text1252::toQString(token.description));
+  for (const QString& name : names) {
+    Combo1.addItem(name);
+    Combo2.addItem(name);
+  }
 }
 
 void POptions::Form_Load() {
   // Every statement of the load is tried by itself; one that fails is skipped.
   using errorreport::trySilently;
+  trySilently([this] { fillVoiceLists(); });
+  for (QComboBox* combo : {&Combo1, &Combo2}) combo->setCurrentIndex(-1);
+  Combo1.setEditText(QStringLiteral("Set Morvek's Voice Here"));
+  Combo2.setEditText(QStringLiteral("Set Your Voice Here"));
+  if (Combo1.count() == 0 || Combo2.count() == 0)
+    MsgBox("No Speech Engines Found! Please Install SAPI4 or SAPI5 voices!", 272, "Error!!");
+  trySilently([this] { Label1.setText(QString::fromStdString(MemorySizeText(g.MemoryText.size()))); });
   trySilently([this] { if (g.Learning.equals(1)) Check4.setValue(1); });
   trySilently([this] { Check6.setEnabled(false); });
   trySilently([this] {
@@ -87,6 +183,7 @@ void POptions::Form_Load() {
   });
   trySilently([this] { if (g.LearningModeOne) Check6.setValue(1); });
   trySilently([this] { Check1.setValue(g.ChatWithUserVoice ? 1 : 0); });
+  trySilently([this] { Check2.setValue(g.SpeechOff ? 1 : 0); });
   trySilently([this] { Text2.setText(g.UsersName.text()); });
   trySilently([this] { Text1.setText(g.BotsName.text()); });
   trySilently([this] { Text3.setText(g.SecsBtwnComments.text()); });
@@ -103,6 +200,79 @@ void POptions::Form_Load() {
 }
 
 void POptions::Check1_Click() { g.ChatWithUserVoice = Check1.Value() == 1; }
+
+void POptions::Check2_Click() { g.SpeechOff = Check2.Value() == 1; }
+
+void POptions::Combo1_Click() {
+  errorreport::trySilently([this] {
+    const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+    const VoiceChoice choice = VoiceForEntry(Combo1.currentIndex(), modes);
+    if (choice.version == 4) {
+      g.XSapi4Voice = choice.number;
+      g.XSapiVers = 4;
+      g.DefaultVoice4 = g.XSapi4Voice;
+    } else {
+      g.XSapi5Voice = static_cast<int16_t>(choice.number);
+      g.XSapiVers = 5;
+      g.DefaultVoice5 = static_cast<int>(g.XSapi5Voice);
+    }
+  });
+}
+
+void POptions::Combo2_Click() {
+  errorreport::trySilently([this] {
+    const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+    const VoiceChoice choice = VoiceForEntry(Combo2.currentIndex(), modes);
+    if (choice.version == 4) {
+      g.USapi4Voice = choice.number;
+      g.USapiVers = 4;
+    } else {
+      g.USapi5Voice = choice.number;
+      g.USapiVers = 5;
+    }
+  });
+}
+
+namespace {
+
+// The font dialog for one side's chat text, preset from the main window's box and applied to
+// the main and the chat window's box; a cancel changes nothing.
+void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
+  QFont initial(text1252::toQString(mainBox.FontName()));
+  initial.setPointSizeF(mainBox.FontSize());
+  initial.setBold(mainBox.FontBold());
+  initial.setItalic(mainBox.FontItalic());
+  const auto font = dialogs().fontDialog(initial);
+  if (!font) return;
+  const auto colour = dialogs().colorDialog(colorFromValue(static_cast<uint32_t>(mainBox.ForeColor())));
+  for (TextBox* box : {&mainBox, &chatBox}) {
+    box->setFontName(text1252::fromQString(font->family()));
+    if (font->pointSizeF() > 0) box->setFontSize(font->pointSizeF());
+    box->setFontBold(font->bold());
+    box->setFontItalic(font->italic());
+    box->setFontUnderline(font->underline());
+    box->setFontStrikethru(font->strikeOut());
+    if (colour) box->setForeColor(static_cast<int32_t>(valueFromColor(*colour)));
+  }
+}
+
+}  // namespace
+
+void POptions::Command1_Click() {
+  errorreport::trySilently(
+      [] { chooseChatFont(forms::get<MainInterface>().Text1, forms::get<ChatWindow>().Text1); });
+}
+
+void POptions::Command2_Click() {
+  errorreport::trySilently(
+      [] { chooseChatFont(forms::get<MainInterface>().Text2, forms::get<ChatWindow>().Text2); });
+}
+
+void POptions::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true);
+  hide();
+}
 
 void POptions::Check4_Click() {
   if (Check4.Value() == 1) {

@@ -3,6 +3,9 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -75,6 +78,7 @@ TextBox::TextBox(QWidget* parent, std::string window, std::string name, bool mul
     layout->addWidget(line_);
     connect(line_, &QLineEdit::textEdited, this, [this] { takeEditedText(); });
   }
+  (multi_ ? static_cast<QWidget*>(multi_) : line_)->installEventFilter(this);
   QFont initial = font();
   initial.setPointSizeF(fontSize_);
   applyFont(initial);
@@ -110,6 +114,36 @@ void TextBox::setText(const std::string& text) {
   runControlHandler(window_, name_ + "_Change", change_);
 }
 
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && keyUp_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      int code = key->key();
+      if (code == Qt::Key_Return || code == Qt::Key_Enter) code = 13;
+      else if (code >= Qt::Key_A && code <= Qt::Key_Z) code = 'A' + (code - Qt::Key_A);
+      else if (code > 0xFF) code = 0;
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+                        (mods & Qt::AltModifier ? 4 : 0);
+      runControlHandler(window_, name_ + "_KeyUp", [&] { keyUp_(code, shift); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TextBox::SetFocus() { (multi_ ? static_cast<QWidget*>(multi_) : line_)->setFocus(); }
+
+void TextBox::setSelStart(int position) {
+  if (multi_) {
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(std::clamp(position, 0, static_cast<int>(multi_->document()->characterCount()) - 1));
+    multi_->setTextCursor(cursor);
+    multi_->ensureCursorVisible();
+  } else {
+    line_->setCursorPosition(std::clamp(position, 0, static_cast<int>(line_->text().size())));
+  }
+}
+
 void TextBox::setLocked(bool locked) {
   locked_ = locked;
   if (multi_) multi_->setReadOnly(locked);
@@ -141,6 +175,18 @@ void TextBox::setFontBold(bool bold) {
 void TextBox::setFontItalic(bool italic) {
   QFont changed = font();
   changed.setItalic(italic);
+  applyFont(changed);
+}
+
+void TextBox::setFontUnderline(bool underline) {
+  QFont changed = font();
+  changed.setUnderline(underline);
+  applyFont(changed);
+}
+
+void TextBox::setFontStrikethru(bool strikethru) {
+  QFont changed = font();
+  changed.setStrikeOut(strikethru);
   applyFont(changed);
 }
 

@@ -62,6 +62,8 @@ class TextBox : public QWidget {
   const std::string& Text() const { return text_; }
   void setText(const std::string& text);
   bool Locked() const { return locked_; }
+  // Puts the caret at `position` (at the end for a larger one) and scrolls it into view.
+  void setSelStart(int position);
   void setLocked(bool locked);
 
   std::string FontName() const;
@@ -72,11 +74,23 @@ class TextBox : public QWidget {
   void setFontBold(bool bold);
   bool FontItalic() const { return font().italic(); }
   void setFontItalic(bool italic);
+  bool FontUnderline() const { return font().underline(); }
+  void setFontUnderline(bool underline);
+  bool FontStrikethru() const { return font().strikeOut(); }
+  void setFontStrikethru(bool strikethru);
   // The text colour as the system's colour value.
   int32_t ForeColor() const { return foreColor_; }
   void setForeColor(int32_t colour);
 
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+  // The key-release handler (Name_KeyUp) with the system's key code (13 Enter) and the shift
+  // state (1 Shift, 2 Ctrl, 4 Alt).
+  void onKeyUp(std::function<void(int keyCode, int shift)> handler) { keyUp_ = std::move(handler); }
+  // Gives the box the keyboard focus.
+  void SetFocus();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyFont(const QFont& font);
@@ -92,4 +106,5 @@ class TextBox : public QWidget {
   double fontSize_ = 8.25;
   int32_t foreColor_;
   std::function<void()> change_;
+  std::function<void(int, int)> keyUp_;
 };

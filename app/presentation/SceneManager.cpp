@@ -15,6 +15,7 @@ SceneManager::SceneManager()
     : Form("SceneManager"),
       List1(this),
       Check1(this, "SceneManager", "Check1", QStringLiteral("Triggers")),
+      Check2(this, "SceneManager", "Check2", QStringLiteral("Hold trigger")),
       Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
       ucSlider3(this),
       ucSlider4(this),
@@ -35,6 +36,7 @@ SceneManager::SceneManager()
     slider->setGeometry(8, top + 16, 182, 28);
     top += 50;
   }
+  Check2.setGeometry(8, 582, 182, 20);
   ucSlider3.setMax(1920);
   ucSlider3.setMin(200);
   ucSlider4.setMax(100);

@@ -17,6 +17,7 @@ class SceneManager : public Form {
 
   QListWidget List1;  // scene names, one a row
   CheckBox Check1;    // scene triggers
+  CheckBox Check2;    // holds the trigger picture open by hand
   CheckBox Check3;    // scene sound
   ucSlider ucSlider3; // main-window width in pixels, 200 to 1920
   ucSlider ucSlider4; // output volume in per cent, 0 to 100

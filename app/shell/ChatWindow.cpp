@@ -7,11 +7,13 @@
 ChatWindow::ChatWindow()
     : Form("ChatWindow"),
       Text1(this, "ChatWindow", "Text1", true),
-      Text2(this, "ChatWindow", "Text2", true) {
+      Text2(this, "ChatWindow", "Text2", true),
+      Image4(this) {
   setWindowTitle(QStringLiteral("Chat"));
   resize(420, 360);
   Text1.setGeometry(12, 12, 396, 240);
-  Text2.setGeometry(12, 262, 396, 86);
+  Text2.setGeometry(12, 262, 370, 86);
+  Image4.setGeometry(387, 262, 21, 22);
 }
 
 void ChatWindow::paintEvent(QPaintEvent*) {

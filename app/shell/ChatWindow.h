@@ -1,6 +1,8 @@
 // The detached chat window: its own reply box and input box beside the main window's.
 #pragma once
 
+#include <QLabel>
+
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -11,6 +13,7 @@ class ChatWindow : public Form {
 
   TextBox Text1;  // the character's replies
   TextBox Text2;  // the user's input
+  QLabel Image4;  // the "thinking" indicator while a turn runs
 
  protected:
   void paintEvent(QPaintEvent* event) override;

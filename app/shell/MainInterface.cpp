@@ -1,4 +1,5 @@
-// The main window's controls as designed, its skin picture, dragging, voice set-up and exit.
+// The main window's controls as designed, its skin picture, dragging, voice set-up, exit and
+// picture handling.
 #include "shell/MainInterface.h"
 
 #include <QCloseEvent>
@@ -11,7 +12,47 @@
 #include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
 #include "platform/ErrorReport.h"
+#include "core/IntimacyCheck.h"
 #include "presentation/SoundChannels.h"
+
+namespace {
+
+// The small pictures of the window: three dots for "thinking", two bars for "paused",
+// a pencil-like mark for the reply correction.
+QPixmap thinkingPicture() {
+  QPixmap picture(21, 22);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(80, 120, 200));
+  for (int dot = 0; dot < 3; ++dot) painter.drawEllipse(QPointF(4.0 + dot * 6.5, 11.0), 2.6, 2.6);
+  return picture;
+}
+
+QPixmap pausePicture() {
+  QPixmap picture(21, 22);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(200, 80, 60));
+  painter.drawRect(5, 4, 4, 14);
+  painter.drawRect(12, 4, 4, 14);
+  return picture;
+}
+
+QPixmap correctionPicture() {
+  QPixmap picture(21, 22);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(90, 90, 90), 2));
+  painter.drawLine(4, 18, 16, 5);
+  painter.drawLine(3, 19, 8, 19);
+  return picture;
+}
+
+}  // namespace
 
 MainInterface::MainInterface()
     : Form("MainInterface"),
@@ -26,10 +67,20 @@ MainInterface::MainInterface()
       EasyButton3(this),
       EasyButton4(this),
       EasyButton5(this),
+      Image6(this, "MainInterface", "Image6"),
+      Image5(this, "MainInterface", "Image5"),
+      Image7(this, "MainInterface", "Image7"),
+      Picture6(pausePicture()),
+      Picture7(thinkingPicture()),
       Timer3(this, "MainInterface", "Timer3", 1000, false),
       Timer16(this, "MainInterface", "Timer16", 0, false),
       Timer18(this, "MainInterface", "Timer18", 0, false),
-      Timer14(this, "MainInterface", "Timer14", 100, false) {
+      Timer14(this, "MainInterface", "Timer14", 100, false),
+      Timer25(this, "MainInterface", "Timer25", 1, false),
+      ResponseTimeTimer(this, "MainInterface", "ResponseTimeTimer", 1000, false),
+      Timer26(this, "MainInterface", "Timer26", 1, false),
+      Timer11(this, "MainInterface", "Timer11", 100, true),
+      Timer13(this, "MainInterface", "Timer13", 0, false) {
   setWindowTitle(QStringLiteral("Morvek4Pro"));
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   resize(700, 528);
@@ -47,6 +98,23 @@ MainInterface::MainInterface()
   Image2.onClick([this] { Image2_Click(); });
   Timer14.onTimer([this] { Timer14_Timer(); });
   Speech.WindowsVersion = &WindowsVersion;
+  Image6.setGeometry(656, 490, 21, 22);
+  Image5.setGeometry(20, 490, 21, 22);
+  Image5.setPicture(correctionPicture());
+  Image5.setToolTip(QStringLiteral("Correct a reply"));
+  Image7.setGeometry(20, 460, 21, 22);
+  Image7.setToolTip(QStringLiteral("Pause or resume the self-talk"));
+  Image7.setStyleSheet(QStringLiteral("border: 1px solid #b8c0cc; border-radius: 3px;"));
+
+  Timer25.onTimer([this] { Timer25_Timer(); });
+  ResponseTimeTimer.onTimer([this] { ResponseTimeTimer_Timer(); });
+  Timer3.onTimer([this] { Timer3_Timer(); });
+  Timer26.onTimer([this] { Timer26_Timer(); });
+  Timer11.onTimer([this] { Timer11_Timer(); });
+  Text2.onChange([this] { Text2_Change(); });
+  Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
+  Image5.onClick([this] { runControlHandler("MainInterface", "Image5_Click", [this] { Image5_Click(); }); });
+  Image7.onClick([this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
 }
 
 // Polls the channels marked playing once, then stops; the marks stay as they are.
@@ -103,6 +171,14 @@ void MainInterface::mousePressEvent(QMouseEvent* event) {
 void MainInterface::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() & Qt::LeftButton)
     move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void MainInterface::ShowStillTriggerPicture() {
+  const PictureSize size = FitToWidth({NudyMap.width(), NudyMap.height()}, MainPic.width());
+  // A scene without a still trigger picture has nothing to show.
+  if (NudyMap.isNull() || size.width <= 0 || size.height <= 0) return;
+  NudyMap = NudyMap.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  MainPic.setPicture(QPixmap::fromImage(NudyMap));
 }
 
 void MainInterface::closeEvent(QCloseEvent* event) {

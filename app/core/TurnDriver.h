@@ -1,0 +1,38 @@
+// The turn driver: one chat turn for one line. The meaningful words of the user's line go to
+// the engine's five high-relevance slots, the engine's learning is switched for the turn, the
+// scripted responders are offered the line and, when none answers, the engine replies; the
+// reply is then published and the turn wrapped up. Every user turn and every initiative turn
+// runs through CPPEngineStart.
+//
+// A turn is not re-entrant: its state lives in the shared globals. While one runs (its waits
+// service events), TurnRunning() is true and callers hold their own turn back until it ends.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The ring of the five high-relevance words: slot n holds what was last sent to the engine
+// with SetHighRelWordn. It persists for the whole run.
+struct HighRelRing {
+  std::array<std::string, 5> HighRelWords;
+  int HighRelIndex = 0;
+};
+HighRelRing& ProgramHighRelRing();
+
+// Sends the non-trivial words of `line` (every token but "." that no trivial-list line ends
+// with, letter case ignored) to the next slots of the ring, one engine call per word.
+void PushHighRelWords(const std::string& line);
+
+// Runs one whole turn for `line`; see above.
+void CPPEngineStart(const std::string& line);
+
+// True while CPPEngineStart runs.
+bool TurnRunning();
+
+// The awareness schedule's turn step, which the sequencer sets where it is built; while it is
+// empty no schedule moves on.
+struct TurnHooks {
+  std::function<void()> CheckSequenceTurn;
+};
+TurnHooks& ProgramTurnHooks();

@@ -1,0 +1,60 @@
+// The turn wrap-up.
+#include "core/TurnWrapUp.h"
+
+#include <QByteArray>
+
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/ReplyFormatting.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
+#include "shell/ChatWindow.h"
+#include "shell/MainInterface.h"
+#include "shell/ReplyOutput.h"
+
+std::string MemoryItem(std::string line) {
+  AddPeriod(line);
+  return line + "\r\n\r\n";
+}
+
+std::string RelevanceReadOut(const std::string& formatted) { return formatted.substr(0, 5); }
+
+void WrapItUp() {
+  auto& main = forms::get<MainInterface>();
+  auto& chat = forms::get<ChatWindow>();
+  errorreport::Steps step("MainInterface", "WrapItUp");
+  step(1, [] {
+    if (g.Character3DOn) {
+      g.CharAIdle = true;
+      g.CharAIdleTicks = 0;
+      g.CharAActivityTicks = 0;
+    }
+  });
+  // The driver sets ReplyReady before it calls here; the bound only guards a turn whose
+  // reply never came in.
+  step(2, [] { events::waitUntil([] { return g.ReplyReady; }, kReplyWaitMs); });
+  g.ReplyReady = false;
+  step(4, [&] {
+    main.Image6.clearPicture();
+    chat.Image4.clear();
+  });
+  g.TalkAnimPending = true;
+  step(7, [] { PublishOutMessage(); });
+  step(8, [] { SpeakOutMessage(); });
+  g.TypedText3D.clear();
+  step(11, [] { g.InMessage = engine::ChangeYouMy(g.InMessage); });
+  step(12, [&] {
+    g.InMessage = g.InMessage.substr(0, g.InMessage.find('\0'));
+    g.MemoryText += MemoryItem(g.InMessage);
+  });
+  g.PreviousReply = g.EngineReplyCopy;
+  g.TurnPending = false;
+  g.TicksSinceReply = 0;
+  if (!g.FullscreenActive) errorreport::run("MainInterface", "GetLastRel", [] { GetLastRel(); });
+  main.Text2.setLocked(false);
+  chat.Text2.setLocked(false);
+}
+
+void GetLastRel() {
+  g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance());
+}

@@ -1,0 +1,86 @@
+// Turn n's final reply is "Rn?." (n from 1 after each reset).
+// A recording stand-in for the engine library, for the turn's branches the real engine cannot
+// be steered into (a default reply on the first or the second call of a mode-2 turn): every
+// export the turn calls, a log of the calls, scripted default flags and a scripted failure.
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+std::string g_log;
+std::string g_last;
+std::deque<int> g_defaults;
+int g_lastDefault = 0;
+int g_turns = 0;
+
+int32_t copyOut(const std::string& text, char* buffer, int32_t size) {
+  if (buffer && size > 0) {
+    const size_t n = std::min<size_t>(text.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+  }
+  return static_cast<int32_t>(text.size());
+}
+void note(const std::string& call) { g_log += call + ";"; }
+}  // namespace
+
+EXPORT void SetHostMessageBox(void (*)(const char*, const char*, int32_t)) {}
+EXPORT void SetHostMessagePump(void (*)()) {}
+
+// The test's controls: the call log, the default flags of the next turns ("0"/"1" each) and a
+// missing export stands for a failing engine.
+EXPORT int32_t FixtureLog(char* buffer, int32_t size) { return copyOut(g_log, buffer, size); }
+EXPORT void FixtureReset(const char* defaults) {
+  g_log.clear();
+  g_defaults.clear();
+  g_turns = 0;
+  for (const char* c = defaults; *c; ++c) g_defaults.push_back(*c == '1');
+}
+
+EXPORT void DeliverMessage(const char* line) {
+  note(std::string("Deliver:") + line);
+  g_last = line;
+  ++g_turns;
+  g_lastDefault = 0;
+  if (!g_defaults.empty()) {
+    g_lastDefault = g_defaults.front();
+    g_defaults.pop_front();
+  }
+}
+EXPORT int32_t GetFinalOutMessage(char* buffer, int32_t size) {
+  return copyOut("R" + std::to_string(g_turns) + "?.", buffer, size);
+}
+EXPORT int32_t GetRawOutMessage(char* buffer, int32_t size) { return copyOut(g_last, buffer, size); }
+EXPORT int32_t LastReplyWasDefault() { return g_lastDefault; }
+EXPORT int32_t GetLastRelevance(char* buffer, int32_t size) { return copyOut("12.500000", buffer, size); }
+EXPORT int32_t ChangeYouMy(char* buffer, int32_t size) {
+  std::string text(buffer);
+  return copyOut("<" + text + ">", buffer, size);
+}
+EXPORT int32_t SwitchYouMe(char* buffer, int32_t size) {
+  std::string text(buffer);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return copyOut(text, buffer, size);
+}
+EXPORT void ForceReturn() { note("ForceReturn"); }
+EXPORT int32_t IsVoskActive() { return 0; }
+EXPORT void LearningEnable() { note("LearningEnable"); }
+EXPORT void LearningDisable() { note("LearningDisable"); }
+EXPORT void SetHighRelWord0(const char* w) { note(std::string("HR0:") + w); }
+EXPORT void SetHighRelWord1(const char* w) { note(std::string("HR1:") + w); }
+EXPORT void SetHighRelWord2(const char* w) { note(std::string("HR2:") + w); }
+EXPORT void SetHighRelWord3(const char* w) { note(std::string("HR3:") + w); }
+EXPORT void SetHighRelWord4(const char* w) { note(std::string("HR4:") + w); }
+EXPORT void SetBotsName(const char* name) { note(std::string("Bots:") + name); }
+EXPORT void SetUsersName(const char* name) { note(std::string("Users:") + name); }
+EXPORT void SuggestibleOn() { note("SuggestibleOn"); }
+EXPORT void SuggestibleOff() { note("SuggestibleOff"); }
+EXPORT void SetMemoryType(const char* type) { note(std::string("Memory:") + type); }
+EXPORT void ChangeQuestionFrequencyValue(const int16_t* value) {
+  note("QuestFreq:" + std::to_string(*value));
+}
+EXPORT void MultiThreadEnable() { note("MultiThreadEnable"); }
+EXPORT void MultiThreadDisable() { note("MultiThreadDisable"); }
