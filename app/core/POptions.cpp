@@ -10,6 +10,7 @@
 #include "controls/ColorValue.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include "shell/ChatWindow.h"
 #include "shell/MainInterface.h"
 
@@ -69,8 +70,8 @@ POptions::POptions()
   }
   Check5.setGeometry(12, 120, 100, 20);
   Check6.setGeometry(116, 120, 110, 20);
-  caption("Seconds Between Comments", 12, 146, 170);
-  Text3.setGeometry(184, 144, 44, 22);
+  caption("Seconds Between Comments", 12, 146, 180);
+  Text3.setGeometry(194, 144, 34, 22);
   Check1.setGeometry(12, 172, 216, 20);
   Check2.setGeometry(12, 196, 216, 20);
   Check4.setGeometry(12, 220, 216, 20);
@@ -107,6 +108,7 @@ POptions::POptions()
   Option3.setGeometry(0, 0, 60, 20);
   Option4.setGeometry(0, 24, 60, 20);
 
+  ucSlider4.setOrientation(0);
   ucSlider4.setMax(99);
   ucSlider4.setValue(10);
 
@@ -170,6 +172,7 @@ void POptions::Form_Load() {
   for (QComboBox* combo : {&Combo1, &Combo2}) combo->setCurrentIndex(-1);
   Combo1.setEditText(QStringLiteral("Set Morvek's Voice Here"));
   Combo2.setEditText(QStringLiteral("Set Your Voice Here"));
+  for (QComboBox* combo : {&Combo1, &Combo2}) combo->lineEdit()->setCursorPosition(0);
   if (Combo1.count() == 0 || Combo2.count() == 0)
     MsgBox("No Speech Engines Found! Please Install SAPI4 or SAPI5 voices!", 272, "Error!!");
   trySilently([this] { Label1.setText(QString::fromStdString(MemorySizeText(g.MemoryText.size()))); });
