@@ -3,6 +3,7 @@
 // the engine, the windows shown; a second start counting the run; a missing or refused
 // personality reported without leaving anything written under its name.
 #include <QImage>
+#include <QTimer>
 
 #include "core/Engine.h"
 #include "core/Intro.h"
@@ -170,5 +171,36 @@ TEST_F(StartupFixture, MissingOrRefusedPersonalityIsReportedAndNeverWritten) {
     EXPECT_NE(readData("Data/Settings.dat").find("Personality=" + name), std::string::npos);
     resetProgram();
     QDir(dataRoot()).removeRecursively();
+  }
+}
+
+// On the default data the engine answers ordinary lines from Mira's memory (or with one of the
+// settings' default replies), never with nothing.
+TEST_F(StartupFixture, EngineAnswersOrdinaryLinesFromTheDefaultPersonality) {
+  startThroughIntro(start());
+  std::string known = readData("Personalities/Mira.mem") + readData("Data/Settings.dat");
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  known = lower(known);
+  const char* lines[] = {"Hello Mira", "How are you today?", "What do you like to do?",
+                         "I like music", "Do you have a cat?", "Tell me about yourself",
+                         "What is your favourite colour?", "I feel sad today",
+                         "Do you dream at night?", "Goodbye for now"};
+  // A search with too few candidates waits for the host's ForceReturn, as the turn's timer
+  // gives it.
+  QTimer force;
+  QObject::connect(&force, &QTimer::timeout, [] { engine::ForceReturn(); });
+  force.start(100);
+  for (const char* line : lines) {
+    engine::DeliverMessage(line);
+    const std::string reply = engine::GetFinalOutMessage();
+    SCOPED_TRACE(std::string(line) + " -> " + reply);
+    ASSERT_GT(reply.size(), 3u);
+    // The reply's opening words, as the memory (with what it learned) or the settings hold them.
+    const std::string opening = lower(reply.substr(0, std::min<size_t>(reply.size(), 12)));
+    EXPECT_NE((known + lower(engine::GetMemoryString())).find(opening.substr(1)),
+              std::string::npos);
   }
 }

@@ -1,0 +1,46 @@
+// Start-up time on the default data root: from the program's start (services, splash window,
+// data root) through the start click and the whole start-up loader to the main window shown.
+// The data root is installed before timing, as on every run after the first.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "core/EngineLibrary.h"
+#include "core/Globals.h"
+#include "core/ProgramStart.h"
+#include "core/Splash.h"
+#include "core/StartupLoader.h"
+#include "platform/Forms.h"
+#include "platform/ScriptedDialogs.h"
+#include "shell/MainInterface.h"
+
+namespace {
+
+void StartToMainWindow(benchmark::State& state) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  static int argc = 1;
+  static char name[] = "startup_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  for (auto _ : state) {
+    state.PauseTiming();
+    forms::unloadAllExcept("");
+    g = SharedGlobals{};
+    engine::setLibraryPath(engine::libraryPath());  // a fresh engine, as a new process has
+    state.ResumeTiming();
+    // The start click's path without the intro window.
+    Splash& splash = StartProgram([] { ScriptedDialogs::install(); });
+    LoadSettings();
+    forms::get<MainInterface>().Show();
+    splash.Hide();
+  }
+  if (!forms::get<MainInterface>().isVisible()) state.SkipWithError("no main window");
+}
+
+}  // namespace
+
+BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
