@@ -217,6 +217,32 @@ struct SharedGlobals {
       ConsoleBorderSkinImage;
   int16_t SkinHue = 0;
 
+  // The main window and the chat windows.
+  bool AppClosing = false;      // the first close request came; tool windows unload on close
+  Variant ExitTicks;            // ticks of the exit timer
+  bool ChatPaused = false;      // the pause buttons of the console and the chat window
+  bool SensorOption = false;    // the options window's sensor-board option
+  int16_t SensorTicks = 0;      // ticks of the sensor timer (nothing reads them)
+  std::array<int16_t, 2> NewsImagePos{};  // the news picture's place the scene file recorded
+  bool Engine3DStarted = false;  // the 3D render loop runs while it is set
+  bool RenderLoopRunning = false;  // a render loop is running (one at a time)
+  bool OpeningDone = false;      // the character's opening line of this run has been given
+
+  // The current scene's values that the idle scheduler reads (the scene loader sets them;
+  // the chance divisors are held as the scene file gives them).
+  bool MagicBallRunning = false;  // the magic-ball toy is running
+  bool BallSpinOn = false;        // the toy's buttons may circle
+  Variant BallCount = 1;          // menu buttons in the toy, 1 to 5
+  std::array<bool, 2> Sound1Flags{};  // 0 "Sound1Loop=True", 1 "Sound1PauseForTalk=True"
+  Variant Sound1LoopDelay, Sound1R, Sound2R, Sound3R;
+  Variant MainAnimRS, MainAnimRSSMin, MainAnimRSSMax;  // random speed of the main animation
+  Variant EMAR;            // chance divisor of the misc picture's extra sequence
+  Variant MiscAnimPause;   // "MD=": pause of the misc-picture sequence
+  Variant MiscAnimRandom;  // "MR=": chance divisor of its start; 0 starts it at once
+  Variant MainAnimR;       // chance divisor of the main animation's start
+  bool Sound1Looping = false;  // scene sound 1 plays as an endless loop
+  bool EmaRequest = false;     // one play of the misc picture's extra sequence is wanted
+
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);
   Variant& IdeaValue(int n);

@@ -18,6 +18,9 @@ void InstallProgramServices() {
     return answer == errorreport::Answer::Retry ? controls::ErrorChoice::Retry
                                                 : controls::ErrorChoice::Ignore;
   });
+  controls::setMessageHandler([](const QString& text, const QString& caption, int style) {
+    MsgBox(text1252::fromQString(text), style, text1252::fromQString(caption));
+  });
   // Abort saves what the exit sequence saves.
   errorreport::setExitSave([] { SaveSettings(); });
   // The settings keep the program's own output volume.

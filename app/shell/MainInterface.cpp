@@ -80,7 +80,29 @@ MainInterface::MainInterface()
       ResponseTimeTimer(this, "MainInterface", "ResponseTimeTimer", 1000, false),
       Timer26(this, "MainInterface", "Timer26", 1, false),
       Timer11(this, "MainInterface", "Timer11", 100, true),
-      Timer13(this, "MainInterface", "Timer13", 0, false) {
+      Timer13(this, "MainInterface", "Timer13", 0, false),
+      MorvekBlink(this),
+      UserBlink(this),
+      MiscPic(this),
+      NewsImage(this),
+      Picture2(this),
+      Picture5(&Picture2),
+      Timer1(this, "MainInterface", "Timer1", 100, true),
+      Timer2(this, "MainInterface", "Timer2", 80, false),
+      Timer4(this, "MainInterface", "Timer4", 80, false),
+      Timer5(this, "MainInterface", "Timer5", 1000, false),
+      Timer6(this, "MainInterface", "Timer6", 1000, false),
+      Timer7(this, "MainInterface", "Timer7", 0, false),
+      Timer9(this, "MainInterface", "Timer9", 600, false),
+      Timer10(this, "MainInterface", "Timer10", 1000, false),
+      Timer15(this, "MainInterface", "Timer15", 1000, false),
+      Timer17(this, "MainInterface", "Timer17", 1, false),
+      Timer19(this, "MainInterface", "Timer19", 1, false),
+      Timer20(this, "MainInterface", "Timer20", 1, false),
+      Timer21(this, "MainInterface", "Timer21", 1, false),
+      Timer22(this, "MainInterface", "Timer22", 1, false),
+      Timer24(this, "MainInterface", "Timer24", 1, false),
+      BrowTimer1(this, "MainInterface", "BrowTimer1", 80, false) {
   setWindowTitle(QStringLiteral("Morvek4Pro"));
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   resize(700, 528);
@@ -115,6 +137,7 @@ MainInterface::MainInterface()
   Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
   Image5.onClick([this] { runControlHandler("MainInterface", "Image5_Click", [this] { Image5_Click(); }); });
   Image7.onClick([this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
+  connectShellControls();
 }
 
 // Polls the channels marked playing once, then stops; the marks stay as they are.
@@ -143,10 +166,6 @@ void MainInterface::applySkinPicture() {
   }
   update();
 }
-
-void MainInterface::Image1_Click() { close(); }
-
-void MainInterface::Image2_Click() { showMinimized(); }
 
 void MainInterface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -179,14 +198,4 @@ void MainInterface::ShowStillTriggerPicture() {
   if (NudyMap.isNull() || size.width <= 0 || size.height <= 0) return;
   NudyMap = NudyMap.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   MainPic.setPicture(QPixmap::fromImage(NudyMap));
-}
-
-void MainInterface::closeEvent(QCloseEvent* event) {
-  Timer3.setEnabled(false);
-  errorreport::run("MainInterface", "Form_Unload", [] {
-    SavePersonality();
-    SaveSettings();
-  });
-  event->accept();
-  QCoreApplication::quit();
 }

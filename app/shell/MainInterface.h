@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <array>
+#include <functional>
+#include <memory>
 
 #include "controls/EasyButton.h"
 #include "core/Variant.h"
@@ -19,6 +22,7 @@ class MainInterface : public Form {
   Q_OBJECT
  public:
   MainInterface();
+  ~MainInterface() override;
   void Form_Load() override;
 
   TextBox Text1;          // the character's replies
@@ -58,6 +62,9 @@ class MainInterface : public Form {
   // Chooses and prepares the companion's voice from the voice settings read at start-up.
   void SpeakLoad() { Speech.SpeakLoad(); }
 
+  void Timer14_Timer();
+  // The exit button starts the program's exit; the minimise button minimises the main window
+  // and the tool windows that go with it.
   void Image1_Click();
   void Image2_Click();
   int16_t TurnTimerTicks = 0;       // 0: Timer25's first tick is due, 1: its second
@@ -65,7 +72,6 @@ class MainInterface : public Form {
   int16_t InitiativeTickCount = 0;  // Timer26 ticks since it was switched on
   Variant OpeningTicks;             // ticks of Timer11 that found the window shown
 
-  void Timer14_Timer();
   void Text2_Change();
   void Text2_KeyUp(int keyCode, int shift);
   void Timer25_Timer();
@@ -79,13 +85,58 @@ class MainInterface : public Form {
   // Shows the scene's still trigger picture in MainPic, scaled to its width.
   void ShowStillTriggerPicture();
 
+  // Pictures of the 2D scene that the idle scheduler and the dragging look at.
+  QLabel MorvekBlink;  // the character's blink and brow frames
+  QLabel UserBlink;    // the user avatar's blink frames
+  QLabel MiscPic;      // the scene's additional picture
+  QLabel NewsImage;    // the news picture, dragged by the user; its place is the scene's
+  QLabel Picture2;     // the chat panel, dragged by the user
+  QLabel Picture5;     // the chat panel's drag handle
+
+  Timer Timer1;      // idle scheduler (100 ms, on)
+  Timer Timer2;      // the character's blink (80 ms)
+  Timer Timer4;      // the user avatar's blink (80 ms)
+  Timer Timer5;      // misc-picture sequence (1 s)
+  Timer Timer6;      // misc-picture pause (1 s)
+  Timer Timer7;      // main-picture sequence, interval from the scene
+  Timer Timer9;      // the exit sequence (600 ms)
+  Timer Timer10;     // switches the main-picture sequence on and off (1 s)
+  Timer Timer15;     // ambient sound repeat (1 s)
+  Timer Timer17, Timer19, Timer20, Timer21, Timer22;  // circles of menu buttons 1 to 5
+  Timer Timer24;     // sensor option tick counter
+  Timer BrowTimer1;  // brow frames (80 ms)
+
+  // Closing: the farewell, then the exit timer (see ExitSequence). `cancel` is left true
+  // while the window is to stay.
+  void Form_Unload(int16_t& cancel);
+  void Form_Unload() override;
+  void Timer9_Timer();
+  // Starts the program's exit, as the exit button does.
+  void ExitMorvek();
+
+  // One tick of the idle scheduler.
+  void Timer1_Timer();
+  // Does nothing: the sensor board has no driver of its own.
+  void TurnOnVagina() {}
+  void Timer24_Timer();
+
+  // Dragging the news picture and the chat panel (left button only; positions in pixels).
+  void NewsImage_MouseDown(int button, double x, double y);
+  void NewsImage_MouseMove(int button, double x, double y);
+  void NewsImage_MouseUp(int button);
+  void Picture2_MouseDown(int button, double x, double y);
+  void Picture2_MouseMove(int button, double x, double y);
+  void Picture5_MouseMove(int button, double x, double y);
+
+  // How the program ends (tests replace it): at once, with no further events.
+  static void setProgramEnd(std::function<void()> end);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  // Closing the main window runs the exit: the personality and the settings are saved, then
-  // the program ends.
+  // Closing the main window by its frame is a close request.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -94,4 +145,17 @@ class MainInterface : public Form {
   QImage skinPicture_;
   QPixmap scaledSkin_;
   QPoint dragOffset_;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class Exit;
+  struct ExitDeleter {
+    void operator()(Exit* exit) const;
+  };
+  std::unique_ptr<Exit, ExitDeleter> exit_;
+  void connectShellControls();
+  std::array<bool, 5> ButtonSpinning{};
+  int16_t NewsGrabX = 0, NewsGrabY = 0, PanelGrabX = 0, PanelGrabY = 0;
 };

@@ -1,0 +1,74 @@
+// The farewell and exit of the program. The first close request of the main window stops the
+// engine's background work and the sounds, has the companion speak one of six goodbye lines
+// naming the user, and starts the exit timer; its ticks (600 ms apart) show status texts in
+// both input boxes, save the personality (tick 6) and the settings (ticks 7 and 8), and end
+// the program at tick 9. A close request while the exit timer runs ends the program at once,
+// but only after the saves that have not run yet (so a hurried user loses nothing); a close
+// request during the goodbye line starts the farewell again.
+//
+// The sequence reaches the windows, the engine and the files through ExitActions, so it runs
+// without widgets.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Variant.h"
+
+// The goodbye line n (1 to 6) for the user `name`.
+std::string GoodbyeLine(int n, const std::string& name);
+
+struct ExitActions {
+  std::function<void()> stopEngineWork;  // StopDT3Parse, then HoldInitiative and Timer3 off,
+                                         // ForceReturn, StopSound(-1)
+  std::function<void(const std::string&)> showGoodbye;  // both reply boxes
+  std::function<void()> publishAndSpeak;  // PublishOutMessage, SpeakOutMessage (waits)
+  std::function<void()> startExitTimer;
+  std::function<bool()> exitTimerRunning;
+  // The status text of the main window's and of the chat window's input box.
+  std::function<void(const std::string&)> mainStatus;
+  std::function<void(const std::string&)> chatStatus;
+  // The saves report their own failures (Retry runs them again).
+  std::function<void()> savePersonality;
+  std::function<void()> saveSettings;
+  std::function<void()> stopWave;   // the wave player's sound stops
+  std::function<void()> unloadAll;  // UnloadAllForms("")
+  std::function<void()> endProgram;
+};
+
+// The shared values the sequence reads and writes.
+struct ExitGlobals {
+  bool& AppClosing;
+  bool& HoldInitiative;
+  std::string& LastOutMessage;
+  std::string& Speaker;
+  const Variant& UsersName;
+  const bool& Talkative;
+  Variant& ExitTicks;
+};
+
+class ExitSequence {
+ public:
+  ExitSequence(ExitGlobals globals, ExitActions actions, std::function<float()> rnd)
+      : g_(globals), act_(std::move(actions)), rnd_(std::move(rnd)) {}
+
+  // A close request (the main window's Form_Unload). Returns the Cancel it leaves: true
+  // while the window is to stay.
+  bool closeRequest();
+  // One tick of the exit timer.
+  void tick();
+  // True once the program end has been asked for.
+  bool ended() const { return ended_; }
+
+ private:
+  void savePersonalityOnce();
+  void saveSettingsOnce();
+  void end();
+
+  ExitGlobals g_;
+  ExitActions act_;
+  std::function<float()> rnd_;
+  bool personalitySaved_ = false;
+  int settingsSaves_ = 0;  // the exit saves the settings three times over ticks 7 and 8
+  bool ended_ = false;
+};

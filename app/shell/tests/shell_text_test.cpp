@@ -1,0 +1,68 @@
+// The texts the shell rewrites: the scene file's news position, the typed line of a turn and
+// the chat log's transcript.
+#include <gtest/gtest.h>
+
+#include "shell/ChatInputLine.h"
+#include "shell/ChatLogText.h"
+#include "shell/NewsPosition.h"
+
+TEST(NewsPosition, ReplacesTheNumberUpToTheNextSemicolonOrAppends) {
+  struct Case {
+    std::string scene, expected;
+  };
+  const Case cases[] = {
+      {"Name=A;\r\nNewsX=10;\r\nNewsY=20;\r\n", "Name=A;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
+      // An entry whose number only begins like another is replaced whole.
+      {"NewsX=104;NewsY=2;", "NewsX=140;NewsY=75;"},
+      {"newsx=1;\r\nNEWSY=2;\r\n", "newsx=140;\r\nNEWSY=75;\r\n"},
+      {"Name=A;\r\n", "Name=A;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
+      {"NewsX=9;\r\n", "NewsX=140;\r\nNewsY=75;\r\n"},
+      // A key that merely ends in NewsX is another key.
+      {"OldNewsX=5;\r\n", "OldNewsX=5;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithNewsPosition(c.scene, 140, 75), c.expected) << c.scene;
+  EXPECT_EQ(WithNewsPosition("NewsX=1;NewsY=1;", -3, 0), "NewsX=-3;NewsY=0;");
+}
+
+TEST(ChatInputLine, CleansTheTypedLineAsTheTurnNeedsIt) {
+  const auto noSpelling = [](std::string&) {};
+  struct Case {
+    std::string typed, raw, line;
+  };
+  const Case cases[] = {
+      {"hello there\r\n", "hello there", "hello there."},
+      {"\r\n", "Nice to meet you.", "Nice to meet you."},   // empty Enter: the previous reply
+      {"k\r\n", "Nice to meet you.", "Nice to meet you."},  // one character too
+      {"ok\r\n", "ok", "ok."},
+      {"really?\r\n", "really?", "really?"},
+      {"wow!", "wow!", "wow!"},
+      {"so,\r\n", "so,", "so."},
+      {"and/\r\n", "and/", "and."},
+      {" lead", " lead", "lead."},
+      {"a.,b", "a.,b", "a.b."},
+  };
+  for (const Case& c : cases) {
+    const PreparedLine prepared = PrepareTypedLine(c.typed, "Nice to meet you.", noSpelling);
+    EXPECT_EQ(prepared.raw, c.raw) << c.typed;
+    EXPECT_EQ(prepared.line, c.line) << c.typed;
+  }
+  // A line the spelling pass empties falls back to the previous reply.
+  const auto trim = [](std::string& line) {
+    while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+  };
+  EXPECT_EQ(PrepareTypedLine("     \r\n", "Hi.", trim).line, "Hi.");
+}
+
+TEST(ChatLogText, DropsTheOldestWholeLines) {
+  std::string transcript;
+  for (int i = 0; i < 5000; ++i) transcript += "User: line number " + std::to_string(i) + "\r\n";
+  const std::string trimmed = TrimmedTranscript(transcript);
+  EXPECT_LE(trimmed.size(), kChatLogTextLimit);
+  EXPECT_GT(trimmed.size(), kChatLogTextLimit - 40);
+  EXPECT_EQ(trimmed.rfind("User: line number 4999\r\n"), trimmed.size() - 24);
+  EXPECT_EQ(trimmed.substr(0, 6), "User: ");
+  EXPECT_EQ(TrimmedTranscript("short\r\n"), "short\r\n");
+  EXPECT_EQ(TrimmedTranscript("abc\r\ndef\r\n", 5), "def\r\n");
+  EXPECT_EQ(TrimmedTranscript("abcdefgh\r\n", 5), "");
+}
