@@ -1,5 +1,5 @@
-// The chat log: each engine reply goes into the transcript window's box, which is emptied
-// when it grows past 64,500 characters.
+// The chat log: each engine reply goes into the transcript window's box, which loses its
+// oldest lines when it grows past 64,500 characters.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 void ChatLogPublish();
 
 // Appends one transcript line ("name: message" CR LF) to the chat log, moving the caret to
-// the end. The reply's entry first empties a log longer than kChatLogLimit characters.
+// the end. The reply's entry first trims a log longer than kChatLogLimit characters
+// to its newest lines.
 void AppendChatLogLine(const std::string& name, const std::string& message);
 inline constexpr size_t kChatLogLimit = 64500;

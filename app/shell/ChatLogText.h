@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-inline constexpr size_t kChatLogTextLimit = 64500;
+#include "core/ChatLogging.h"
 
 // `transcript` with its oldest whole lines dropped until it is no longer than `limit`
 // characters (a single line longer than the limit is dropped as well).
-std::string TrimmedTranscript(std::string transcript, size_t limit = kChatLogTextLimit);
+std::string TrimmedTranscript(std::string transcript, size_t limit = kChatLogLimit);

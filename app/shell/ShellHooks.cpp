@@ -1,10 +1,13 @@
-// The hooks' defaults: nothing.
+// The hook's default: the reply output.
 #include "shell/ShellHooks.h"
+
+#include "shell/ReplyOutput.h"
 
 namespace shellhooks {
 
-std::function<void()> PublishAndSpeak = [] {};
-std::function<void(const std::string&)> CPPEngineStart = [](const std::string&) {};
-std::function<void()> SpeakInMessageUser = [] {};
+std::function<void()> PublishAndSpeak = [] {
+  PublishOutMessage();
+  SpeakOutMessage();
+};
 
 }  // namespace shellhooks

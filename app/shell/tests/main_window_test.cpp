@@ -37,6 +37,7 @@ TEST_F(MainWindowTest, ExitButtonSpeaksGoodbyeSavesAndEndsAtTickNine) {
   ChatWindow& chat = forms::get<ChatWindow>();
   int ended = 0, spoken = 0;
   MainInterface::setProgramEnd([&] { ++ended; });
+  const auto publishAndSpeak = shellhooks::PublishAndSpeak;
   shellhooks::PublishAndSpeak = [&] { ++spoken; };
   g.UsersName = "Ann";
   g.Talkative = true;
@@ -67,7 +68,7 @@ TEST_F(MainWindowTest, ExitButtonSpeaksGoodbyeSavesAndEndsAtTickNine) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(forms::isLoaded<MainInterface>());
   EXPECT_FALSE(forms::isLoaded<ChatWindow>());
-  shellhooks::PublishAndSpeak = [] {};
+  shellhooks::PublishAndSpeak = publishAndSpeak;
 }
 
 TEST_F(MainWindowTest, IdleTickStartsABlinkOnlyWhileTheBlinkPictureIsShown) {

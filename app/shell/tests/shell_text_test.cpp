@@ -58,8 +58,8 @@ TEST(ChatLogText, DropsTheOldestWholeLines) {
   std::string transcript;
   for (int i = 0; i < 5000; ++i) transcript += "User: line number " + std::to_string(i) + "\r\n";
   const std::string trimmed = TrimmedTranscript(transcript);
-  EXPECT_LE(trimmed.size(), kChatLogTextLimit);
-  EXPECT_GT(trimmed.size(), kChatLogTextLimit - 40);
+  EXPECT_LE(trimmed.size(), kChatLogLimit);
+  EXPECT_GT(trimmed.size(), kChatLogLimit - 40);
   EXPECT_EQ(trimmed.rfind("User: line number 4999\r\n"), trimmed.size() - 24);
   EXPECT_EQ(trimmed.substr(0, 6), "User: ");
   EXPECT_EQ(TrimmedTranscript("short\r\n"), "short\r\n");
