@@ -15,6 +15,12 @@ class ChatWindow : public Form {
   TextBox Text2;  // the user's input
   QLabel Image4;  // the "thinking" indicator while a turn runs
 
+  // Docking back into the main window's console: the console shows again and takes the
+  // chat window's texts (input first, then replies); the window itself is left as it is.
+  void DockIntoConsole();
+  // The exit button: docks, then hides the window.
+  void Image2_Click();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

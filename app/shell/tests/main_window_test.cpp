@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
 #include "shell/ChatWindow.h"
+#include "shell/ChatWindowDocking.h"
 #include "shell/MainInterface.h"
 #include "shell/ShellHooks.h"
 
@@ -119,4 +120,31 @@ TEST_F(MainWindowTest, DraggingTheNewsPictureWritesItsPlaceIntoTheScene) {
   EXPECT_EQ(read("Scenes/Park.scn"), "MP=pic.bmp;\r\nNewsX=130;\r\nNewsY=70;\r\n");
   window.grab().save("/tmp/shell13-main-window.png");
   window.hide();
+}
+
+TEST_F(MainWindowTest, DetachingAndDockingTheChatMovesItsTexts) {
+  MainInterface& main = forms::get<MainInterface>();
+  ChatWindow& chat = forms::get<ChatWindow>();
+  main.Text1.setText("Hello Ann.");
+  main.Text2.setText("half typed");
+  mnuChatWindow_Click();
+  EXPECT_TRUE(chat.Visible());
+  EXPECT_FALSE(main.Text2.isVisibleTo(&main));
+  EXPECT_FALSE(main.Picture2.isVisibleTo(&main));
+  EXPECT_EQ(chat.Text1.Text(), "Hello Ann.");
+  EXPECT_EQ(chat.Text2.Text(), "half typed");
+  EXPECT_EQ(main.Text2.Text(), "");
+  chat.grab().save("/tmp/shell13-chat-window.png");
+  // Again while detached: docked and detached at once, with the console's fonts.
+  main.Text1.setFontSize(14);
+  mnuChatWindow_Click();
+  EXPECT_TRUE(chat.Visible());
+  EXPECT_EQ(chat.Text2.Text(), "half typed");
+  EXPECT_EQ(chat.Text1.FontSize(), 14);
+  // The exit button docks: the half-typed line goes back to the console.
+  chat.Image2_Click();
+  EXPECT_FALSE(chat.Visible());
+  EXPECT_TRUE(main.Text2.isVisibleTo(&main));
+  EXPECT_EQ(main.Text2.Text(), "half typed");
+  EXPECT_EQ(chat.Text2.Text(), "");
 }
