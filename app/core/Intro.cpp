@@ -20,6 +20,10 @@ Intro::Intro()
       Image1(this, "Intro", "Image1") {
   setWindowTitle(QStringLiteral("Welcome to Morvek4Pro"));
   resize(560, 470);
+  // The window's shape comes from its picture: magenta is the shaping control's mask colour.
+  setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+  background_ = introBackground(size());
+  setMask(outlineOf(background_));
   Text1.setGeometry(24, 24, 512, 290);
   Text1.setFontName("DejaVu Sans");
   Text1.setFontSize(10.5);
@@ -55,10 +59,21 @@ void Intro::Image1_Click() {
   Hide();
 }
 
-void Intro::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient fill(0, 0, 0, height());
+QImage Intro::introBackground(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(QColor(255, 0, 255));
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QLinearGradient fill(0, 0, 0, size.height());
   fill.setColorAt(0, QColor(70, 40, 116));
   fill.setColorAt(1, QColor(150, 70, 140));
-  painter.fillRect(rect(), fill);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRect(QPoint(0, 0), size), 28, 28);
+  return picture;
+}
+
+void Intro::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, background_);
 }

@@ -22,4 +22,9 @@ class Intro : public Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The window's picture: a rounded page on the mask colour, which the outline leaves out.
+  static QImage introBackground(QSize size);
+  QImage background_;
 };

@@ -85,6 +85,10 @@ TEST_F(SplashTest, IntroSwitchFollowsItsBox) {
   auto& intro = forms::get<Intro>();
   EXPECT_EQ(intro.Text1.Text(), "");  // no intro text: an empty box, no message
   EXPECT_TRUE(dialogs->shown().empty());
+  // The window is shaped by its picture: the corners (mask colour) are cut away.
+  EXPECT_FALSE(intro.mask().isEmpty());
+  EXPECT_FALSE(intro.mask().contains(QPoint(1, 1)));
+  EXPECT_TRUE(intro.mask().contains(QPoint(intro.width() / 2, intro.height() / 2)));
   intro.Check1.setValue(1);
   EXPECT_FALSE(g.ShowIntro);
   intro.Check1.setValue(0);
