@@ -72,9 +72,9 @@ public:
         std::vector<BackendVoice> result;
         if (rate_ <= 0)
             return result;
-        espeak_VOICE spec{};
-        spec.languages = "variant";
-        for (const espeak_VOICE** voice = espeak_ListVoices(&spec); voice && *voice; ++voice) {
+        espeak_VOICE variantFilter{};
+        variantFilter.languages = "variant";
+        for (const espeak_VOICE** voice = espeak_ListVoices(&variantFilter); voice && *voice; ++voice) {
             BackendVoice variant = toBackendVoice(**voice);
             variant.language.clear();
             result.push_back(std::move(variant));
