@@ -124,7 +124,7 @@ struct SharedGlobals {
   int32_t SavePersonalityValue = 0;  // personality autosave interval; the reader's default is 2
   Variant MindTweakActivated; // 1 once the reply-tuning option has been activated in this run
   bool VistaPain = false;
-  bool DoNotShowFullscreenInfo = false;
+  bool DoNotShowFullscreenInfo = false;  // "Go Fullscreen" skips its hint window (SkipFullscreenInfo)
   bool Character3DOn = false;
 
   // Voices.
@@ -187,6 +187,15 @@ struct SharedGlobals {
   bool BallSoundOn = false;
   Variant BallMotionMode;
   std::array<bool, 2> BallMotionOn{};  // 0 BOUNCE ticked, 1 MOOSHOO ticked
+  int16_t BallSpeedX = 0, BallSpeedY = 0;  // steps of the balls per tick (X also turns the ring);
+                                           // 1 once the main window has loaded
+  // The magic-ball swarm, elements 1 to 5 (SwarmMen(1) leads); each moves toward its target
+  // point in pixels of the main window.
+  struct SwarmElement {
+    int16_t TargetX = 0, TargetY = 0;
+  };
+  std::array<SwarmElement, 5> SwarmElements{};
+  SwarmElement& SwarmMen(int n) { return SwarmElements.at(static_cast<size_t>(n - 1)); }
   std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
 
   // Start-up.
@@ -225,8 +234,12 @@ struct SharedGlobals {
   int16_t SensorTicks = 0;      // ticks of the sensor timer (nothing reads them)
   std::array<int16_t, 2> NewsImagePos{};  // the news picture's place the scene file recorded
   bool Engine3DStarted = false;  // the 3D render loop runs while it is set
+  bool Engine3DReady = false;    // the 3D engine exists
+  bool Scene3DLoaded = false;    // a 3D scene has been built
+  // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
+  // and no render loop), "Morvek3d" (as the head view).
+  std::string Scene3DMode;
   bool RenderLoopRunning = false;  // a render loop is running (one at a time)
-  bool OpeningDone = false;      // the character's opening line of this run has been given
 
   // The current scene's values that the idle scheduler reads (the scene loader sets them;
   // the chance divisors are held as the scene file gives them).

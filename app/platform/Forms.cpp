@@ -29,6 +29,7 @@ Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move
 void Form::Show() {
   show();
   raise();
+  activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -25,7 +25,7 @@ class Form : public QWidget {
   // The unload handler: runs when the program unloads the window.
   virtual void Form_Unload() {}
 
-  // Shows the window modeless.
+  // Shows the window modeless and makes it the active window (again, when already shown).
   void Show();
   void Hide() { hide(); }
   bool Visible() const { return isVisible(); }

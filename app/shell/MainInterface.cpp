@@ -147,8 +147,6 @@ void MainInterface::Timer14_Timer() {
   Timer14.setEnabled(false);
 }
 
-void MainInterface::Form_Load() {}
-
 void MainInterface::setSkinPicture(const QImage& picture) {
   skinPicture_ = picture;
   applySkinPicture();
@@ -181,10 +179,16 @@ void MainInterface::resizeEvent(QResizeEvent* event) {
   if (!skinPicture_.isNull() && scaledSkin_.size() != size()) applySkinPicture();
 }
 
-// The frameless window is dragged by its skin.
+// The frameless window is dragged by its skin. A press on the background itself (not one
+// passed on by a control) is the window's own mouse-down.
 void MainInterface::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+  const QPointF point = event->position();
+  if (childAt(point.toPoint())) return;
+  errorreport::run("MainInterface", "Form_MouseDown", [&] {
+    Form_MouseDown(buttonMask(event->button()), point.x(), point.y());
+  });
 }
 
 void MainInterface::mouseMoveEvent(QMouseEvent* event) {

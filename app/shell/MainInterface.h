@@ -120,6 +120,18 @@ class MainInterface : public Form {
   void TurnOnVagina() {}
   void Timer24_Timer();
 
+  // The ring of menu button 1 and the counters of the five ring timers (Timer17, Timer19 to
+  // Timer22); Form_Load gives their start values.
+  int16_t RingCenterX1 = 0, RingCenterY1 = 0, RingRadius1 = 0;
+  double RingX1 = 0, RingY1 = 0, RingAngle1 = 0;  // pixels; the angle in degrees
+  Variant RingStep1, RingStep2, RingStep3, RingStep4, RingStep5;
+  static double RAD(double degrees);
+
+  // A press on the window's background (button mask 1 left, 2 right, 4 middle; pixels).
+  void Form_MouseDown(int button, double x, double y);
+  // Releasing the menu button pops up the main menu there (pixels of the button).
+  void Image3_MouseUp(int button, double x, double y);
+
   // Dragging the news picture and the chat panel (left button only; positions in pixels).
   void NewsImage_MouseDown(int button, double x, double y);
   void NewsImage_MouseMove(int button, double x, double y);
@@ -156,6 +168,7 @@ class MainInterface : public Form {
   };
   std::unique_ptr<Exit, ExitDeleter> exit_;
   void connectShellControls();
+  static int buttonMask(Qt::MouseButtons buttons);
   std::array<bool, 5> ButtonSpinning{};
   int16_t NewsGrabX = 0, NewsGrabY = 0, PanelGrabX = 0, PanelGrabY = 0;
 };

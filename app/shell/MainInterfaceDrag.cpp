@@ -21,13 +21,17 @@ int16_t rounded(double value) {
   throw RuntimeError(6, "Overflow");
 }
 
-int buttonMask(Qt::MouseButtons buttons) {
+}  // namespace
+
+int MainInterface::buttonMask(Qt::MouseButtons buttons) {
   int mask = 0;
   if (buttons & Qt::LeftButton) mask |= 1;
   if (buttons & Qt::RightButton) mask |= 2;
   if (buttons & Qt::MiddleButton) mask |= 4;
   return mask;
 }
+
+namespace {
 
 // Moves `control` so that the grabbed point follows the pointer at `x`, `y`.
 void follow(QWidget& control, double x, double y, int16_t grabX, int16_t grabY) {
@@ -111,6 +115,13 @@ bool MainInterface::eventFilter(QObject* watched, QEvent* event) {
       run("Picture2_MouseDown", [&] { Picture2_MouseDown(button, x, y); });
     else if (type == QEvent::MouseMove)
       run("Picture2_MouseMove", [&] { Picture2_MouseMove(button, x, y); });
+    return true;
+  }
+  if (watched == &Image3) {
+    // The press would stop a running 3D view so the menu can open; the views that run one
+    // are not part of the program yet.
+    if (type == QEvent::MouseButtonRelease)
+      run("Image3_MouseUp", [&] { Image3_MouseUp(button, x, y); });
     return true;
   }
   if (watched == &Picture5) {

@@ -13,6 +13,7 @@ void MainInterface::connectShellControls() {
     area->installEventFilter(this);
     area->setMouseTracking(false);
   }
+  Image3.installEventFilter(this);
   // The scene pictures stay hidden until a scene shows them; the chat panel holds the boxes.
   for (QLabel* picture : {&MorvekBlink, &UserBlink, &MiscPic, &NewsImage})
     picture->hide();
