@@ -63,7 +63,6 @@ struct SharedGlobals {
   bool ReplySpeaking = false;  // a reply is being spoken
   bool SpeechPlaying = false;  // a speech wait of the character's voice object is running
   bool NewsReading = false;    // a news story is being read aloud
-  bool TalkPaused = false;     // the user paused the self-talk
   std::string LastRelevanceText;  // the relevance read-out of the last turn
   std::string OutMessage3D;       // the reply the 3D land view draws
   std::string TypedText3D;        // the text typed in the 3D views' input
@@ -230,6 +229,8 @@ struct SharedGlobals {
   bool AppClosing = false;      // the first close request came; tool windows unload on close
   Variant ExitTicks;            // ticks of the exit timer
   bool ChatPaused = false;      // the pause buttons of the console and the chat window
+  Variant TurnCounter;          // turns since the user's last line (the chat window's turn resets it)
+  int16_t InitiativeTurns = 0;  // initiative turns since the user's last line
   bool SensorOption = false;    // the options window's sensor-board option
   int16_t SensorTicks = 0;      // ticks of the sensor timer (nothing reads them)
   std::array<int16_t, 2> NewsImagePos{};  // the news picture's place the scene file recorded

@@ -29,6 +29,7 @@ POptions::POptions()
       Combo2(this),
       Check1(this, "POptions", "Check1", QStringLiteral("Chat with User Voice")),
       Check2(this, "POptions", "Check2", QStringLiteral("No Voices At All")),
+      Check3(this, "POptions", "Check3", QStringLiteral("Phidgets ")),
       Check4(this, "POptions", "Check4", QStringLiteral("Learning On/Off")),
       Check5(this, "POptions", "Check5", QStringLiteral("Talkative")),
       Check6(this, "POptions", "Check6", QStringLiteral("AutoChat")),
@@ -102,6 +103,7 @@ POptions::POptions()
   Picture2.setEnabled(false);
 
   // Hidden controls that only the settings set.
+  Check3.hide();
   Check7.hide();
   Check8.hide();
   MemoryFrame.hide();
@@ -114,6 +116,7 @@ POptions::POptions()
 
   Check1.onClick([this] { Check1_Click(); });
   Check2.onClick([this] { Check2_Click(); });
+  Check3.onClick([this] { Check3_Click(); });
   Check4.onClick([this] { Check4_Click(); });
   Check5.onClick([this] { Check5_Click(); });
   Check6.onClick([this] { Check6_Click(); });
@@ -205,6 +208,19 @@ void POptions::Form_Load() {
 void POptions::Check1_Click() { g.ChatWithUserVoice = Check1.Value() == 1; }
 
 void POptions::Check2_Click() { g.SpeechOff = Check2.Value() == 1; }
+
+// The sensor board: setting it starts the main window's sensor timer, which then runs until
+// the program ends (clearing the option leaves it running).
+void POptions::Check3_Click() {
+  if (Check3.Value() == 1) {
+    auto& main = forms::get<MainInterface>();
+    main.TurnOnVagina();
+    main.Timer24.setEnabled(true);
+    g.SensorOption = true;
+  } else {
+    g.SensorOption = false;
+  }
+}
 
 void POptions::Combo1_Click() {
   errorreport::trySilently([this] {

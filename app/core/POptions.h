@@ -25,6 +25,7 @@ class POptions : public Form {
   QComboBox Combo2; // the user's voice, the same list
   CheckBox Check1;  // read the user's lines aloud
   CheckBox Check2;  // no voices at all
+  CheckBox Check3;  // the sensor board (hidden)
   CheckBox Check4;  // learning
   CheckBox Check5;  // talkative
   CheckBox Check6;  // AutoChat
@@ -45,6 +46,7 @@ class POptions : public Form {
 
   void Check1_Click();
   void Check2_Click();
+  void Check3_Click();
   void Combo1_Click();
   void Combo2_Click();
   void Command1_Click();

@@ -46,6 +46,7 @@ class MainInterface : public Form {
   Timer Timer14;  // sound-channel poll (100 ms), switched on by PlaySound
   Timer Timer25;  // the user's turn, on its second tick (1 ms)
   Timer ResponseTimeTimer;  // the response-time limit (1 s)
+  Timer ResponseTimer2{this, "MainInterface", "ResponseTimer2", 500, false};  // reply timing, on at Enter
   Timer Timer26;  // one initiative turn (1 ms)
   Timer Timer11;  // the opening line, once per run (100 ms)
   Timer Timer13;  // steps the trigger-picture animation

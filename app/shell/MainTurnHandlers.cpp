@@ -3,54 +3,28 @@
 // line, the idle self-talk with its pause toggle, and the reply-correction button.
 #include <QByteArray>
 
-#include "core/ChatLogging.h"
 #include "core/ChatTurnBindings.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/MsgReplace.h"
-#include "core/POptions.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
-#include "core/TurnLine.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "presentation/SoundChannels.h"
+#include "shell/ChatTurnControls.h"
 #include "shell/ChatWindow.h"
 #include "shell/MainInterface.h"
 #include "shell/ReplyOutput.h"
-
-namespace {
-
-bool optionsShown() {
-  return forms::isLoaded<POptions>() && forms::get<POptions>().Visible();
-}
-
-void showThinking(MainInterface& main) {
-  main.Image6.setPicture(main.Picture7);
-  forms::get<ChatWindow>().Image4.setPixmap(main.Picture7);
-}
-
-}  // namespace
 
 void MainInterface::Text2_Change() {
   g.IdleTicks = 0;
   g.HoldInitiative = !Text2.Text().empty();
 }
 
-void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) {
-  const bool options = optionsShown();
-  if (options) MsgBox("Please close the Options Windows to continue.");
-  if (keyCode != 13 || options) return;
-  g.TurnPending = true;
-  engine::ForceReturn();
-  ResponseTimeTimer.setEnabled(true);
-  Timer25.setEnabled(true);
-}
+void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) { ArmTurnOnEnter(keyCode, Timer25); }
 
 void MainInterface::Timer25_Timer() {
-  using errorreport::trySilently;
   if (TurnTimerTicks == 0) {
-    trySilently([this] { showThinking(*this); });
+    errorreport::trySilently([] { ShowThinking(); });
     TurnTimerTicks = 1;
     return;
   }
@@ -59,26 +33,8 @@ void MainInterface::Timer25_Timer() {
   if (TurnRunning()) return;
   TurnTimerTicks = 0;
   Timer25.setEnabled(false);
-  trySilently([this] {
-    const TurnLine prepared = PrepareTurnLine(Text2.Text(), g.PreviousReply, g.Spelling);
-    g.InMessagePlain = prepared.plain;
-    g.InMessage = prepared.line;
-  });
-  trySilently([this] { if (g.Talkative) Timer3.setEnabled(true); });
-  trySilently([] {
-    if (g.ChatWithUserVoice || g.LearningModeOne) {
-      g.Speaker = "Morvek";
-      SpeakInMessageUser();
-    }
-  });
-  trySilently([] { AppendChatLogLine(g.UsersName.text(), g.InMessage); });
-  g.Speaker = g.Talkative ? "User" : "Morvek";
-  g.GreetingGiven = false;
-  g.TurnFromUser = true;
-  trySilently([this] { Text2.setText(""); });
-  trySilently([] { CPPEngineStart(g.InMessage); });
-  ResponseTimeTimer.setEnabled(false);
-  g.ResponseTicks = 0;
+  // Every step of this turn is skipped quietly when it fails.
+  RunTypedTurn(Text2, [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
 }
 
 void MainInterface::ResponseTimeTimer_Timer() {
@@ -128,7 +84,7 @@ void MainInterface::Timer3_Timer() {
   if (engine::LastReplyWasDefault() == 1 && !g.LearningModeOne) return;
   if (g.NewsReading || g.GreetingGiven) return;
   if (Speech.DirectSS1().isSpeaking()) return;
-  if (optionsShown() || g.TurnPending) return;
+  if (OptionsWindowShown() || g.TurnPending) return;
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible() ? !chat.Text2.Text().empty() : !Text2.Text().empty()) return;
   if (!g.TypedText3D.empty()) return;
@@ -153,7 +109,7 @@ void MainInterface::Timer3_Timer() {
 void MainInterface::Timer26_Timer() {
   // A user turn still running holds the initiative turn back until it has ended.
   if (InitiativeTickCount == 0 && TurnRunning()) return;
-  if (InitiativeTickCount == 0) showThinking(*this);
+  if (InitiativeTickCount == 0) ShowThinking();
   ++InitiativeTickCount;
   if (InitiativeTickCount != 1) return;
   if (!InitiativeLine.empty()) CPPEngineStart(InitiativeLine);
@@ -161,25 +117,6 @@ void MainInterface::Timer26_Timer() {
   InitiativeTickCount = 0;
 }
 
-void MainInterface::Image5_Click() {
-  if (g.Talkative) Timer3.setEnabled(false);
-  g.HoldInitiative = true;
-  auto& correction = forms::get<MsgReplace>();
-  correction.Check3.setValue(0);
-  correction.Check4.setValue(0);
-  correction.Check6.setValue(0);
-  correction.Text8.setText("");
-  correction.Show();
-}
+void MainInterface::Image5_Click() { OpenReplyCorrection(); }
 
-void MainInterface::Image7_Click() {
-  if (!g.TalkPaused) {
-    Image7.setPicture(Picture6);
-    if (g.Talkative) Timer3.setEnabled(false);
-    g.TalkPaused = true;
-  } else {
-    Image7.clearPicture();
-    if (g.Talkative) Timer3.setEnabled(true);
-    g.TalkPaused = false;
-  }
-}
+void MainInterface::Image7_Click() { ToggleChatPause(Image7); }

@@ -1,8 +1,6 @@
-// The texts the shell rewrites: the scene file's news position, the typed line of a turn and
-// the chat log's transcript.
+// The texts the shell rewrites: the scene file's news position and the chat log's transcript.
 #include <gtest/gtest.h>
 
-#include "shell/ChatInputLine.h"
 #include "shell/ChatLogText.h"
 #include "shell/NewsPosition.h"
 
@@ -22,36 +20,6 @@ TEST(NewsPosition, ReplacesTheNumberUpToTheNextSemicolonOrAppends) {
   };
   for (const Case& c : cases) EXPECT_EQ(WithNewsPosition(c.scene, 140, 75), c.expected) << c.scene;
   EXPECT_EQ(WithNewsPosition("NewsX=1;NewsY=1;", -3, 0), "NewsX=-3;NewsY=0;");
-}
-
-TEST(ChatInputLine, CleansTheTypedLineAsTheTurnNeedsIt) {
-  const auto noSpelling = [](std::string&) {};
-  struct Case {
-    std::string typed, raw, line;
-  };
-  const Case cases[] = {
-      {"hello there\r\n", "hello there", "hello there."},
-      {"\r\n", "Nice to meet you.", "Nice to meet you."},   // empty Enter: the previous reply
-      {"k\r\n", "Nice to meet you.", "Nice to meet you."},  // one character too
-      {"ok\r\n", "ok", "ok."},
-      {"really?\r\n", "really?", "really?"},
-      {"wow!", "wow!", "wow!"},
-      {"so,\r\n", "so,", "so."},
-      {"and/\r\n", "and/", "and."},
-      {" lead", " lead", "lead."},
-      {"a.,b", "a.,b", "a.b."},
-  };
-  for (const Case& c : cases) {
-    const PreparedLine prepared = PrepareTypedLine(c.typed, "Nice to meet you.", noSpelling);
-    EXPECT_EQ(prepared.raw, c.raw) << c.typed;
-    EXPECT_EQ(prepared.line, c.line) << c.typed;
-  }
-  // A line the spelling pass empties falls back to the previous reply.
-  const auto trim = [](std::string& line) {
-    while (!line.empty() && line.front() == ' ') line.erase(0, 1);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-  };
-  EXPECT_EQ(PrepareTypedLine("     \r\n", "Hi.", trim).line, "Hi.");
 }
 
 TEST(ChatLogText, DropsTheOldestWholeLines) {

@@ -1,0 +1,345 @@
+// The detached chat window and the chat log offscreen: the whole program started on a fresh
+// data root with the real engine, lines typed into the chat window with real key events, the
+// turn held while another runs, the window's buttons, the transcript saved through the
+// dialog service, and the options window's sensor box with the main window's sensor timer.
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "core/Intro.h"
+#include "core/MsgReplace.h"
+#include "core/POptions.h"
+#include "core/ScriptedResponders.h"
+#include "core/TurnDriver.h"
+#include "core/tests/startup_fixture.h"
+#include "shell/ChatLog.h"
+#include "shell/ChatWindow.h"
+#include "shell/ChatWindowDocking.h"
+#include "shell/MainInterface.h"
+
+namespace {
+
+class ChatWindowTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    // The exit that the fixture's reset runs never ends the test program.
+    MainInterface::setProgramEnd([] {});
+  }
+
+  // Starts the program through its splash and intro windows, detaches the chat and waits for
+  // the opening line, which unlocks the input boxes. The replies are shown, not spoken,
+  // unless a test switches the voice on.
+  ChatWindow& startDetached() {
+    Splash& splash = start();
+    splash.Image1.click();
+    forms::get<Intro>().Image1.click();
+    // A user whose name is not known yet: the opening line asks for it.
+    g.UsersName = "User";
+    g.SpeechOff = true;
+    g.Talkative = false;  // no self-talk between the typed lines
+    ChatWindow& chat = forms::get<ChatWindow>();
+    if (!chat.Visible() || forms::get<MainInterface>().Text2.isVisibleTo(&forms::get<MainInterface>()))
+      mnuChatWindow_Click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 10000));
+    return chat;
+  }
+
+  // Types `line` into the chat window's input box and presses Enter, as a user does.
+  static void type(ChatWindow& chat, const char* line) {
+    auto* edit = chat.Text2.findChild<QPlainTextEdit*>();
+    edit->setFocus();
+    QTest::keyClicks(edit, QString::fromLatin1(line));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  static bool turnDone(ChatWindow& chat) {
+    return !g.TurnPending && !chat.Timer25.Enabled() && !TurnRunning();
+  }
+
+  // Saves a window's picture beside the build for a person to look at.
+  static void keepScreenshot(QWidget& window, const char* name) {
+    const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
+    window.grab().save(QString::fromLocal8Bit(folder) + "/screenshots/" + name + ".png");
+  }
+
+  static std::string transcript() { return forms::get<ChatLog>().Text1.Text(); }
+
+  // The transcript's lines, without their CR LF.
+  static std::vector<std::string> transcriptLines() {
+    std::vector<std::string> lines;
+    const std::string text = transcript();
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    return lines;
+  }
+
+  // A program without a start: fresh globals and scripted dialogs over a temporary data root.
+  void bareProgram() {
+    g = SharedGlobals{};
+    g.DataRoot = home.path().toStdString() + "/";
+    dialogs = &ScriptedDialogs::install();
+  }
+};
+
+TEST_F(ChatWindowTest, TypedLinesGetRepliesInTheChatWindowAndLinesInTheLog) {
+  ChatWindow& chat = startDetached();
+  EXPECT_EQ(chat.Text1.Text(), std::string(kNameQuestion));
+
+  // The first line answers the name question: the log line still carries the old name.
+  type(chat, "Ann");
+  EXPECT_TRUE(chat.Timer25.Enabled());
+  EXPECT_TRUE(g.TurnPending);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
+  EXPECT_EQ(g.UsersName.text(), "Ann");
+  EXPECT_NE(chat.Text1.Text().find("Hi Ann."), std::string::npos) << chat.Text1.Text();
+  EXPECT_EQ(chat.Text2.Text(), "");
+  EXPECT_TRUE(chat.Image4.pixmap().isNull());  // the wrap-up put the indicator out
+
+  type(chat, "I like music");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
+  const auto lines = transcriptLines();
+  ASSERT_GE(lines.size(), 3u) << transcript();
+  EXPECT_EQ(lines[0], "User: Ann.");
+  EXPECT_EQ(lines[1], "Ann: I like music.");
+  ASSERT_EQ(lines[2].rfind("Mira: ", 0), 0u) << lines[2];
+  // The engine's reply is what the chat window shows, and the console's boxes stayed out of it.
+  EXPECT_EQ(chat.Text1.Text(), lines[2].substr(6));
+  EXPECT_GT(chat.Text1.Text().size(), 3u);
+  EXPECT_EQ(forms::get<MainInterface>().Text2.Text(), "");
+  EXPECT_FALSE(forms::get<MainInterface>().ResponseTimeTimer.Enabled());
+  EXPECT_TRUE(forms::get<MainInterface>().ResponseTimer2.Enabled());
+  keepScreenshot(chat, "chat-window-turn");
+  auto& log = forms::get<ChatLog>();
+  log.Show();
+  keepScreenshot(log, "chat-log");
+}
+
+// A second Enter while a turn runs (the reply being spoken) waits for that turn's end: its
+// line reaches the log after the first reply, never in the middle of the first turn.
+TEST_F(ChatWindowTest, EnterDuringATurnIsHeldUntilTheTurnEnds) {
+  ChatWindow& chat = startDetached();
+  type(chat, "Ann");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
+  forms::get<ChatLog>().Text1.setText("");
+  g.SpeechOff = false;
+
+  const size_t memoryBefore = g.MemoryText.size();
+  bool sent = false, sawHeld = false;
+  QTimer probe;
+  probe.setInterval(5);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (!TurnRunning()) return;
+    if (!sent) {
+      sent = true;
+      type(chat, "Do you dream at night");
+      return;
+    }
+    if (chat.Timer25.Enabled() && chat.TurnStep == 1) sawHeld = true;
+  });
+  probe.start();
+  type(chat, "I like music");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sent && turnDone(chat); }, 60000));
+  probe.stop();
+  EXPECT_TRUE(sawHeld);
+  // Each turn remembered its own line: a turn run inside the other would have left the second
+  // line twice and the first never.
+  const std::string remembered = g.MemoryText.substr(memoryBefore);
+  ASSERT_NE(remembered.find("music"), std::string::npos) << remembered;
+  EXPECT_LT(remembered.find("music"), remembered.find("dream")) << remembered;
+  EXPECT_EQ(remembered.find("dream"), remembered.rfind("dream")) << remembered;
+  const auto lines = transcriptLines();
+  ASSERT_EQ(lines.size(), 4u) << transcript();
+  EXPECT_EQ(lines[0], "Ann: I like music.");
+  EXPECT_EQ(lines[1].rfind("Mira: ", 0), 0u);
+  EXPECT_EQ(lines[2], "Ann: Do you dream at night.");
+  EXPECT_EQ(lines[3].rfind("Mira: ", 0), 0u);
+  EXPECT_EQ(chat.Text2.Text(), "");
+  g.SpeechOff = true;
+}
+
+TEST_F(ChatWindowTest, EnterStartsNoTurnWhileTheOptionsWindowIsOpen) {
+  ChatWindow& chat = startDetached();
+  forms::get<POptions>().Show();
+  dialogs->clear();
+  type(chat, "hi");
+  // Three keys released ("h", "i", Enter): three requests, and the line stays with its break.
+  ASSERT_EQ(dialogs->shown().size(), 3u);
+  for (const auto& shown : dialogs->shown()) {
+    EXPECT_EQ(shown.text, "Please close the Options Windows to continue.");
+    EXPECT_EQ(shown.caption, "ZediDaza");
+  }
+  EXPECT_FALSE(chat.Timer25.Enabled());
+  EXPECT_FALSE(g.TurnPending);
+  EXPECT_EQ(chat.Text2.Text(), "hi\r\n");
+  forms::get<POptions>().Hide();
+}
+
+// Without the engine the turn stops after its indicator: the line stays in the box and the
+// next Enter comes straight back to the same point.
+TEST_F(ChatWindowTest, WithoutTheEngineTheLineStaysInTheBox) {
+  bareProgram();
+  ChatWindow& chat = forms::get<ChatWindow>();
+  chat.Show();
+  chat.Text2.setText("hello");
+  chat.Text2_KeyUp(13, 0);
+  EXPECT_TRUE(chat.Timer25.Enabled());
+  chat.Timer25.fire();
+  EXPECT_FALSE(chat.Image4.pixmap().isNull());
+  EXPECT_EQ(chat.TurnStep, 1);
+  chat.Timer25.fire();
+  EXPECT_FALSE(chat.Timer25.Enabled());
+  EXPECT_EQ(chat.TurnStep, 1);
+  EXPECT_EQ(chat.Text2.Text(), "hello");
+  EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "");
+  // Typing sets the idle count back; emptying the box does not.
+  g.IdleTicks = 7;
+  chat.Text2.setText("");
+  EXPECT_EQ(g.IdleTicks, 7);
+  chat.Text2.setText("x");
+  EXPECT_EQ(g.IdleTicks, 0);
+}
+
+TEST_F(ChatWindowTest, RAndPauseButtons) {
+  bareProgram();
+  MainInterface& main = forms::get<MainInterface>();
+  ChatWindow& chat = forms::get<ChatWindow>();
+  chat.Show();
+
+  // R: the correction window opens with nothing picked, the self-talk held even when the
+  // character is not talkative.
+  auto& correction = forms::get<MsgReplace>();
+  correction.Check4.setValue(1);
+  correction.Text8.setText("a correction");
+  main.Timer3.setEnabled(true);
+  QTest::mouseClick(&chat.Image3, Qt::LeftButton);
+  EXPECT_TRUE(correction.Visible());
+  EXPECT_EQ(correction.Check3.Value() + correction.Check4.Value() + correction.Check6.Value(), 0);
+  EXPECT_EQ(correction.Text8.Text(), "");
+  EXPECT_TRUE(g.HoldInitiative);
+  EXPECT_TRUE(main.Timer3.Enabled());  // not talkative: the self-talk timer is left alone
+  g.Talkative = true;
+  QTest::mouseClick(&chat.Image3, Qt::LeftButton);
+  EXPECT_FALSE(main.Timer3.Enabled());
+  correction.Hide();
+
+  // Pause and resume in the chat window.
+  main.Timer3.setEnabled(true);
+  QTest::mouseClick(&chat.Image5, Qt::LeftButton);
+  EXPECT_TRUE(g.ChatPaused);
+  EXPECT_TRUE(chat.Image5.hasPicture());
+  EXPECT_FALSE(main.Timer3.Enabled());
+  QTest::mouseClick(&chat.Image5, Qt::LeftButton);
+  EXPECT_FALSE(g.ChatPaused);
+  EXPECT_FALSE(chat.Image5.hasPicture());
+  EXPECT_TRUE(main.Timer3.Enabled());
+
+  // Paused in the chat window, then docked: the console's button shows no pause, and one
+  // click on it resumes.
+  QTest::mouseClick(&chat.Image5, Qt::LeftButton);
+  chat.Image2_Click();
+  EXPECT_TRUE(g.ChatPaused);
+  EXPECT_FALSE(main.Image7.hasPicture());
+  main.Image7.click();
+  EXPECT_FALSE(g.ChatPaused);
+  EXPECT_FALSE(main.Image7.hasPicture());
+  EXPECT_TRUE(main.Timer3.Enabled());
+
+  // Minimise keeps the chat detached.
+  mnuChatWindow_Click();
+  QTest::mouseClick(&chat.Image1, Qt::LeftButton);
+  EXPECT_TRUE(chat.isMinimized());
+  EXPECT_TRUE(chat.Visible());
+  EXPECT_FALSE(main.Text2.isVisibleTo(&main));
+}
+
+// A close request from the system unloads the chat window; the chat docks with its texts and
+// the next use creates the window anew, named after the character.
+TEST_F(ChatWindowTest, ClosingTheChatWindowDocksAndUnloadsIt) {
+  bareProgram();
+  g.BotsName = "Mira";
+  MainInterface& main = forms::get<MainInterface>();
+  mnuChatWindow_Click();
+  ChatWindow* chat = &forms::get<ChatWindow>();
+  chat->Text1.setText("A reply.");
+  chat->Text2.setText("half a line");
+  chat->close();
+  EXPECT_FALSE(forms::isLoaded<ChatWindow>());
+  EXPECT_TRUE(main.Text2.isVisibleTo(&main));
+  EXPECT_EQ(main.Text2.Text(), "half a line");
+  EXPECT_EQ(main.Text1.Text(), "A reply.");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ChatWindow& again = forms::get<ChatWindow>();
+  EXPECT_FALSE(again.Visible());
+  EXPECT_EQ(again.windowTitle(), QStringLiteral("Mira"));
+  EXPECT_EQ(again.Text2.Text(), "");
+}
+
+TEST_F(ChatWindowTest, ChatLogIsSavedToTheChosenFileAndHidesOnClose) {
+  bareProgram();
+  ChatLog& log = forms::get<ChatLog>();
+  log.Show();
+  const QString target = home.path() + "/chat.txt";
+  ASSERT_FALSE(files::writeWhole(target, "an older and much longer file\r\n"));
+  log.Text1.setText("Ann: Hello.\r\nMira: Hi Ann.\r\n");
+  // The user's own edit goes into the file too.
+  log.Text1.setSelStart(65000);
+  QTest::keyClicks(log.Text1.findChild<QPlainTextEdit*>(), "note");
+  EXPECT_EQ(log.Text1.Text(), "Ann: Hello.\r\nMira: Hi Ann.\r\nnote");
+
+  dialogs->answerFile(target.toStdString());
+  QTest::mouseClick(&log.Picture1, Qt::LeftButton);
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_EQ(dialogs->shown()[0].kind, "file");
+  EXPECT_EQ(dialogs->shown()[0].caption, "Text Files (*.txt)|*.txt");
+  EXPECT_EQ(files::readWhole(target), std::string("Ann: Hello.\r\nMira: Hi Ann.\r\nnote\r\n"));
+
+  // Cancelled: nothing written, nothing reported.
+  log.Text1.setText("changed\r\n");
+  dialogs->clear();
+  QTest::mouseClick(&log.Picture1, Qt::LeftButton);
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_EQ(files::readWhole(target), std::string("Ann: Hello.\r\nMira: Hi Ann.\r\nnote\r\n"));
+
+  // A folder that is not there: the standard error report, and no file.
+  dialogs->clear();
+  dialogs->answerFile(home.path().toStdString() + "/missing/chat.txt");
+  QTest::mouseClick(&log.Picture1, Qt::LeftButton);
+  ASSERT_EQ(dialogs->shown().size(), 2u);
+  EXPECT_NE(dialogs->shown()[1].text.find("Error 76"), std::string::npos);
+  EXPECT_NE(dialogs->shown()[1].text.find("MorvekGIRL.ChatLog.Picture1_Click"), std::string::npos);
+  EXPECT_FALSE(files::fileExists(home.path() + "/missing/chat.txt"));
+
+  // Closing hides and keeps the transcript; at the program's end it unloads.
+  log.close();
+  EXPECT_TRUE(forms::isLoaded<ChatLog>());
+  EXPECT_FALSE(log.Visible());
+  forms::get<ChatLog>().Show();
+  EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "changed\r\n");
+  g.AppClosing = true;
+  log.close();
+  EXPECT_FALSE(forms::isLoaded<ChatLog>());
+  g.AppClosing = false;
+}
+
+TEST_F(ChatWindowTest, SensorBoxStartsTheSensorTimerForGood) {
+  bareProgram();
+  MainInterface& main = forms::get<MainInterface>();
+  POptions& options = forms::get<POptions>();
+  EXPECT_FALSE(main.Timer24.Enabled());
+  options.Check3.setValue(1);
+  EXPECT_TRUE(g.SensorOption);
+  EXPECT_TRUE(main.Timer24.Enabled());
+  EXPECT_TRUE(QTest::qWaitFor([] { return g.SensorTicks > 2; }, 2000));
+  options.Check3.setValue(0);
+  EXPECT_FALSE(g.SensorOption);
+  EXPECT_TRUE(main.Timer24.Enabled());
+  options.Check3.setValue(1);
+  EXPECT_TRUE(g.SensorOption);
+  EXPECT_TRUE(main.Timer24.Enabled());
+  main.Timer24.setEnabled(false);
+}
+
+}  // namespace
