@@ -3,9 +3,11 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/TurnDriver.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/WindowScaling.h"
@@ -14,6 +16,9 @@
 #include "shell/MainInterface.h"
 
 namespace {
+
+// How often a window closed during a turn looks whether the turn has ended.
+constexpr int kUnloadRetryMs = 50;
 
 // A small round button face with a mark drawn on it, for the window before a skin dresses it.
 QPixmap buttonFace(const std::function<void(QPainter&)>& mark) {
@@ -85,12 +90,29 @@ void ChatWindow::Form_Load() {
 
 void ChatWindow::Form_Unload() {
   // At the program's end the main window has gone first; there is no console to dock into.
-  if (forms::isLoaded<MainInterface>()) DockIntoConsole();
+  if (!dockedForUnload_ && forms::isLoaded<MainInterface>()) DockIntoConsole();
 }
 
 void ChatWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  forms::unload(*this);
+  if (!TurnRunning()) {
+    forms::unload(*this);
+    return;
+  }
+  // A running turn still writes to this window when it returns: the chat docks now, and the
+  // window goes once the turn has ended.
+  errorreport::run("ChatWindow", "Form_Unload", [this] { Form_Unload(); });
+  dockedForUnload_ = true;
+  hide();
+  unloadAfterTurn();
+}
+
+void ChatWindow::unloadAfterTurn() {
+  QTimer::singleShot(kUnloadRetryMs, this, [this] {
+    if (Visible()) dockedForUnload_ = false;  // shown again in the meantime: it stays
+    else if (TurnRunning()) unloadAfterTurn();
+    else forms::unload(*this);
+  });
 }
 
 void ChatWindow::Image1_Click() { showMinimized(); }

@@ -49,4 +49,8 @@ class ChatWindow : public Form {
   void paintEvent(QPaintEvent* event) override;
   // A close request from the system unloads the window.
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void unloadAfterTurn();
+  bool dockedForUnload_ = false;  // closed during a turn: docked, to be unloaded after it
 };

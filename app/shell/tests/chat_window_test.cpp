@@ -160,6 +160,35 @@ TEST_F(ChatWindowTest, EnterDuringATurnIsHeldUntilTheTurnEnds) {
   g.SpeechOff = true;
 }
 
+// Closing the chat window while its own turn speaks the reply: the turn ends in the console,
+// and the window is gone only once its turn has returned.
+TEST_F(ChatWindowTest, ClosingTheChatWindowDuringItsTurn) {
+  ChatWindow& chat = startDetached();
+  type(chat, "Ann");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
+  g.SpeechOff = false;
+  bool closed = false;
+  QTimer probe;
+  probe.setInterval(5);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (closed || !TurnRunning() || !g.ReplySpeaking) return;
+    closed = true;
+    forms::get<ChatWindow>().close();
+  });
+  probe.start();
+  type(chat, "I like music");
+  MainInterface& main = forms::get<MainInterface>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !TurnRunning() && !g.TurnPending; }, 30000));
+  probe.stop();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<ChatWindow>(); }, 2000));
+  EXPECT_TRUE(main.Text2.isVisibleTo(&main));
+  EXPECT_FALSE(main.ResponseTimeTimer.Enabled());
+  const auto lines = transcriptLines();
+  ASSERT_EQ(lines.size(), 3u) << transcript();
+  EXPECT_EQ("Mira: " + main.Text1.Text(), lines[2]);
+  g.SpeechOff = true;
+}
+
 TEST_F(ChatWindowTest, EnterStartsNoTurnWhileTheOptionsWindowIsOpen) {
   ChatWindow& chat = startDetached();
   forms::get<POptions>().Show();
