@@ -3,10 +3,14 @@
 #include <QApplication>
 
 #include "core/ProgramStart.h"
+#include "shell/MainInterface.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvek4Pro"));
+  // The exit sequence ends with every window unloaded and the files written whole; then the
+  // event loop ends and with it the program.
+  MainInterface::setProgramEnd([] { QCoreApplication::exit(0); });
   StartProgram();
   return application.exec();
 }

@@ -57,7 +57,9 @@ void Caption::setCaption(const std::string& caption) { setText(text1252::toQStri
 
 QRegion outlineOf(const QImage& picture, QColor key) {
   if (picture.isNull()) return {};
+  // The mask image has its set bits on the key colour; as a bitmap those pixels are the ones
+  // left out of the region.
   const QImage mask = picture.convertToFormat(QImage::Format_RGB32)
-                          .createMaskFromColor(key.rgb(), Qt::MaskOutColor);
+                          .createMaskFromColor(key.rgb(), Qt::MaskInColor);
   return QRegion(QBitmap::fromImage(mask));
 }

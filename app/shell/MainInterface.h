@@ -141,7 +141,8 @@ class MainInterface : public Form {
   void Picture2_MouseMove(int button, double x, double y);
   void Picture5_MouseMove(int button, double x, double y);
 
-  // How the program ends (tests replace it): at once, with no further events.
+  // What ends the program once the exit has unloaded every window; main() sets it, tests may
+  // record it. Unset, nothing more happens.
   static void setProgramEnd(std::function<void()> end);
 
  protected:

@@ -1,7 +1,6 @@
 // The main window's close request and exit timer over the exit sequence, and the skin
 // buttons that start it.
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <cstdlib>
 
 #include "core/Engine.h"
@@ -20,8 +19,9 @@
 namespace {
 
 std::function<void()>& programEnd() {
-  // Leaving at once: every file the exit wrote was written whole (temporary file renamed).
-  static std::function<void()> end = [] { std::_Exit(0); };
+  // main() sets how the program ends (ending its event loop); a program that set nothing, as
+  // a test driving the windows, goes on.
+  static std::function<void()> end = [] {};
   return end;
 }
 

@@ -3,6 +3,7 @@
 // the engine, the windows shown; a second start counting the run; a missing or refused
 // personality reported without leaving anything written under its name.
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 
 #include "core/Engine.h"
@@ -120,7 +121,10 @@ TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {
 
 TEST_F(StartupFixture, SecondStartCountsTheRunAndSkipsTheFirstRunTuning) {
   startThroughIntro(start());
-  forms::get<MainInterface>().close();  // the exit saves the personality and the settings
+  // The exit saves the personality and the settings on its timer's ticks, then unloads every
+  // window.
+  forms::get<MainInterface>().close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
   const std::string saved = readData("Data/Settings.dat");
   EXPECT_NE(saved.find("\r\nRunNum=2\r\n"), std::string::npos);
   EXPECT_NE(saved.find("\r\n38FirstOver=True\r\n"), std::string::npos);

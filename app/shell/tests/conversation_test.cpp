@@ -1,0 +1,101 @@
+// A whole conversation in the real program offscreen: started on a fresh default data root with
+// the real engine library and real speech (espeak-ng into SDL's dummy driver), the user types
+// into the main window as a person would, and the turns go through the windows' own timers.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "core/Engine.h"
+#include "core/Intro.h"
+#include "core/ScriptedResponders.h"
+#include "core/TurnDriver.h"
+#include "core/tests/startup_fixture.h"
+#include "shell/ChatLog.h"
+#include "shell/ChatWindow.h"
+#include "shell/MainInterface.h"
+
+namespace {
+
+// Types `line` into the box's editor and presses Enter, as a user at the keyboard does.
+void typeLine(TextBox& box, const std::string& line) {
+  QWidget* editor = box.findChild<QLineEdit*>();
+  if (!editor) editor = box.findChild<QPlainTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QString::fromStdString(line));
+  QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Lets the program's timers and speech run until the turn started by Enter has ended.
+bool waitForTurnEnd(MainInterface& main) {
+  return QTest::qWaitFor(
+      [&] { return !main.Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }, 60000);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class ConversationTest : public StartupFixture {};
+
+}  // namespace
+
+TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
+  start().Image1.click();
+  forms::get<Intro>().Image1.click();
+  auto& main = forms::get<MainInterface>();
+  ASSERT_TRUE(main.isVisible());
+  g.Talkative = false;  // the user's lines only: no self-talk between them
+  // The chat starts detached; its exit button docks it into the main window's console.
+  auto& chat = forms::get<ChatWindow>();
+  ASSERT_TRUE(chat.isVisible());
+  chat.Image2_Click();
+  ASSERT_FALSE(chat.isVisible());
+
+  // The opening line asks a new user's name, in the reply box and in the chat log.
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  EXPECT_EQ(main.Text1.Text(), std::string(kNameQuestion));
+  for (const std::string& message : messages()) ADD_FAILURE() << message;
+  EXPECT_FALSE(main.Text2.Locked());
+  const std::string& log = forms::get<ChatLog>().Text1.Text();
+
+  typeLine(main.Text2, "bob.");
+  ASSERT_TRUE(waitForTurnEnd(main));
+  EXPECT_EQ(g.UsersName.text(), "Bob");
+  EXPECT_TRUE(contains(main.Text1.Text(), "Bob")) << main.Text1.Text();
+  // The line is logged before the turn, under the name known then.
+  EXPECT_TRUE(contains(log, "User: bob.\r\n")) << log;
+  EXPECT_TRUE(main.Text2.Text().empty());
+
+  // Lines whose words the character already knows, so that the engine answers each (an
+  // unknown word would make the character ask about it instead, a reply the log leaves out).
+  const std::vector<std::string> lines = {
+      "What do you like to do?", "Do you like music?",  "The weather is cold today.",
+      "Tell me about yourself.", "Where do you live?",  "I am learning to cook.",
+      "I like the rain.",        "I love the autumn leaves.", "What is your favourite season?",
+      "I went to the park with my friend."};
+  for (const std::string& line : lines) {
+    const size_t logBefore = log.size();
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+    EXPECT_FALSE(main.Text1.Text().empty()) << line;
+    // The user's line and then the reply stand in the chat log, and the reply box shows the
+    // reply that was logged.
+    const std::string added = log.substr(logBefore);
+    EXPECT_EQ(added.find("Bob: " + line + "\r\n"), 0u) << added;
+    const std::string replyEntry = "Mira: " + g.LastOutMessage + "\r\n";
+    EXPECT_TRUE(contains(added, replyEntry)) << added;
+    EXPECT_TRUE(contains(main.Text1.Text(), g.LastOutMessage.substr(0, 10))) << line;
+  }
+
+  // Every line the user typed is in the memory text, turned to the character's side.
+  for (const std::string& line : lines)
+    EXPECT_TRUE(contains(g.MemoryText, "\r\n" + engine::ChangeYouMy(line) + "\r\n\r\n")) << line;
+  const std::string lastItem = engine::ChangeYouMy(lines.back());
+
+  // Exit through the window's close: the goodbye, then the saves on the exit timer's ticks,
+  // then every window unloaded. The settings file keeps the name for the next run.
+  main.close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  EXPECT_TRUE(contains(readData("Data/Settings.dat"), "\r\nUsersName=Bob\r\n"));
+  EXPECT_TRUE(contains(readData("Personalities/Mira.mem"), lastItem));
+}
