@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "presentation/SceneManager.h"
 #include "shell/ChatWindow.h"
+#include "shell/ChatWindowDocking.h"
 #include "shell/MainInterface.h"
 
 namespace {
@@ -107,13 +108,13 @@ void SceneManager::ChooseSkin(const std::string& name) {
     forms::get<MainInterface>().setSkinPicture(picture);
   });
   step(13, [&] { placeButtons(skin); });
-  // The start-up branch shows the chat window beside the main window.
+  // The start-up branch detaches the chat into the chat window beside the main window: the
+  // console hides and the chat window takes its texts.
   if (g.StartingUp) {
     step(20, [] {
       auto& main = forms::get<MainInterface>();
-      auto& chat = forms::get<ChatWindow>();
-      chat.move(main.frameGeometry().topRight() + QPoint(12, 0));
-      chat.Show();
+      forms::get<ChatWindow>().move(main.frameGeometry().topRight() + QPoint(12, 0));
+      DetachChat();
     });
   }
 }

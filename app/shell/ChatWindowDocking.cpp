@@ -8,11 +8,13 @@
 
 namespace {
 
-// The console set, always shown and hidden in this order.
+// The console set, always shown and hidden in this order. Shown, it lies over the scene.
 void showConsole(MainInterface& main, bool shown) {
   for (QWidget* control : std::initializer_list<QWidget*>{&main.Picture2, &main.Image6, &main.Image7,
-                                                          &main.Image5, &main.Text1, &main.Text2})
+                                                          &main.Image5, &main.Text1, &main.Text2}) {
     control->setVisible(shown);
+    if (shown) control->raise();
+  }
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ MainInterface::MainInterface()
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   resize(700, 528);
   MainPic.setGeometry(47, 44, 607, 433);
-  Text1.setGeometry(47, 484, 607, 0);
-  Text1.hide();  // the replies show in the chat window; the box keeps them for the turn
+  // The console's reply box lies over the foot of the scene, above the input box; it shows
+  // while the chat is docked and hides with the rest of the console when it is detached.
+  Text1.setGeometry(47, 405, 607, 72);
+  Text1.setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 215);"));
   Text2.setGeometry(47, 486, 607, 30);
   Image1.setGeometry(673, 9, 25, 23);
   Image2.setGeometry(643, 8, 26, 23);

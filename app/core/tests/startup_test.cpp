@@ -10,6 +10,7 @@
 #include "core/Intro.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/Files.h"
+#include "platform/tests/keep_screenshot.h"
 #include "presentation/SceneManager.h"
 #include "shell/ChatWindow.h"
 #include "shell/MainInterface.h"
@@ -29,14 +30,6 @@ const std::vector<std::string> kFirstRunFeed = {
     "LoadDictionary", "SetWW3Multiplier", "LearningEnable", "ChangeTrivial1Value",
     "ChangeTrivial2Value", "ChangeTrivial3Value", "ChangeScopeValue", "SetFractalRelType",
     "LoadDT3", "LoadDT2", "LoadMemory"};
-
-// Saves a window's picture beside the build for a person to look at.
-void keepScreenshot(QWidget& window, const char* name) {
-  const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
-  if (folder.isEmpty()) return;
-  QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
-  window.grab().save(QString::fromLocal8Bit(folder) + "/screenshots/" + name + ".png");
-}
 
 // Distinct colours in a picture, counted on a grid: a window that shows its pictures and
 // controls has many, an empty one a handful.

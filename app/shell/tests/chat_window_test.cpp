@@ -12,6 +12,7 @@
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "platform/tests/keep_screenshot.h"
 #include "shell/ChatLog.h"
 #include "shell/ChatWindow.h"
 #include "shell/ChatWindowDocking.h"
@@ -55,14 +56,6 @@ class ChatWindowTest : public StartupFixture {
 
   static bool turnDone(ChatWindow& chat) {
     return !g.TurnPending && !chat.Timer25.Enabled() && !TurnRunning();
-  }
-
-  // Saves a window's picture beside the build for a person to look at.
-  static void keepScreenshot(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
-    window.grab().save(QString::fromLocal8Bit(folder) + "/screenshots/" + name + ".png");
   }
 
   static std::string transcript() { return forms::get<ChatLog>().Text1.Text(); }

@@ -10,8 +10,10 @@
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "platform/tests/keep_screenshot.h"
 #include "shell/ChatLog.h"
 #include "shell/ChatWindow.h"
+#include "shell/MainMenus.h"
 #include "shell/MainInterface.h"
 
 namespace {
@@ -25,10 +27,21 @@ void typeLine(TextBox& box, const std::string& line) {
   QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// Lets the program's timers and speech run until the turn started by Enter has ended.
+// Lets the program's timers and speech run until the turn started by Enter, in the main
+// window or the chat window, has ended.
 bool waitForTurnEnd(MainInterface& main) {
+  auto& chat = forms::get<ChatWindow>();
   return QTest::qWaitFor(
-      [&] { return !main.Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }, 60000);
+      [&] {
+        return !main.Timer25.Enabled() && !chat.Timer25.Enabled() && !TurnRunning() &&
+               !g.TurnPending;
+      },
+      60000);
+}
+
+// The memory item a user's line becomes: the line turned to the character's side.
+std::string memoryItem(const std::string& line) {
+  return "\r\n" + engine::ChangeYouMy(line) + "\r\n\r\n";
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -48,8 +61,11 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
   // The chat starts detached; its exit button docks it into the main window's console.
   auto& chat = forms::get<ChatWindow>();
   ASSERT_TRUE(chat.isVisible());
+  EXPECT_FALSE(main.Text2.isVisible());
   chat.Image2_Click();
   ASSERT_FALSE(chat.isVisible());
+  EXPECT_TRUE(main.Text1.isVisible());
+  EXPECT_TRUE(main.Text2.isVisible());
 
   // The opening line asks a new user's name, in the reply box and in the chat log.
   ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
@@ -89,8 +105,8 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
 
   // Every line the user typed is in the memory text, turned to the character's side.
   for (const std::string& line : lines)
-    EXPECT_TRUE(contains(g.MemoryText, "\r\n" + engine::ChangeYouMy(line) + "\r\n\r\n")) << line;
-  const std::string lastItem = engine::ChangeYouMy(lines.back());
+    EXPECT_TRUE(contains(g.MemoryText, memoryItem(line))) << line;
+  const std::string lastItem = memoryItem(lines.back());
 
   // Exit through the window's close: the goodbye, then the saves on the exit timer's ticks,
   // then every window unloaded. The settings file keeps the name for the next run.
@@ -98,4 +114,51 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
   ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
   EXPECT_TRUE(contains(readData("Data/Settings.dat"), "\r\nUsersName=Bob\r\n"));
   EXPECT_TRUE(contains(readData("Personalities/Mira.mem"), lastItem));
+}
+
+TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything) {
+  start().Image1.click();
+  forms::get<Intro>().Image1.click();
+  auto& main = forms::get<MainInterface>();
+  auto& chat = forms::get<ChatWindow>();
+  auto& menus = forms::get<MainMenus>();
+  g.Talkative = false;
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  chat.Image2_Click();  // docked: the main window's console takes the chat
+
+  const std::vector<std::string> mainLines = {"Ann.", "Do you like music?",
+                                              "The weather is cold today."};
+  for (const std::string& line : mainLines) {
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+  }
+  EXPECT_EQ(g.UsersName.text(), "Ann");
+  keepScreenshot(main, "main-chatting");
+
+  // "Detach Chat Window": the chat window shows again and the user goes on typing there.
+  menus.mnuChatWindow->trigger();
+  ASSERT_TRUE(chat.isVisible());
+  const std::vector<std::string> chatLines = {"I like the rain.", "Where do you live?"};
+  for (const std::string& line : chatLines) {
+    typeLine(chat.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+    EXPECT_FALSE(chat.Text1.Text().empty()) << line;
+  }
+  keepScreenshot(chat, "chat-chatting");
+  const std::string& log = forms::get<ChatLog>().Text1.Text();
+  for (const std::string& line : {mainLines[1], mainLines[2], chatLines[0], chatLines[1]})
+    EXPECT_TRUE(contains(log, "Ann: " + line + "\r\n")) << line;
+
+  // "Exit": goodbye, saves, every window unloaded.
+  menus.mnuExitMorvek->trigger();
+  EXPECT_TRUE(g.AppClosing);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  const std::string settings = readData("Data/Settings.dat");
+  EXPECT_TRUE(contains(settings, "\r\nUsersName=Ann\r\n"));
+  EXPECT_TRUE(contains(settings, "\r\nRunNum=2\r\n"));
+  const std::string memory = readData("Personalities/Mira.mem");
+  EXPECT_TRUE(contains(memory, "My name is Mira"));
+  for (const auto* lines : {&mainLines, &chatLines})
+    for (const std::string& line : *lines)
+      EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
 }
