@@ -162,3 +162,47 @@ TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything)
     for (const std::string& line : *lines)
       EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
 }
+
+// The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2
+// hands the engine's reply back to it and shows both replies; "R" draws one of the two.
+TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
+  start().Image1.click();
+  forms::get<Intro>().Image1.click();
+  auto& main = forms::get<MainInterface>();
+  g.Talkative = false;
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  forms::get<ChatWindow>().Image2_Click();
+  typeLine(main.Text2, "Ann.");
+  ASSERT_TRUE(waitForTurnEnd(main));
+
+  struct Case {
+    const char* elaborate;
+    const char* line;
+  };
+  for (const Case& turn : {Case{"1", "Do you like music?"}, Case{"2", "I like the rain."},
+                           Case{"R", "The weather is cold today."},
+                           Case{"R", "What do you like to do?"}}) {
+    g.Elaborate = turn.elaborate;
+    g.SecondReply = Variant();
+    g.ElaborateTurnMode = 0;
+    typeLine(main.Text2, turn.line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << turn.line;
+    const std::string reply = g.LastOutMessage;
+    // The shown reply has its "?." turned into "?".
+    std::string second = g.SecondReply.text();
+    if (const size_t at = second.find("?."); at != std::string::npos) second.erase(at + 1, 1);
+    ASSERT_FALSE(reply.empty()) << turn.line;
+    if (turn.elaborate != std::string("R"))
+      EXPECT_TRUE(g.ElaborateTurnMode.equals(std::stoi(turn.elaborate))) << turn.line;
+    if (g.ElaborateTurnMode.equals(1)) {
+      EXPECT_TRUE(second.empty()) << turn.line;
+    } else {
+      ASSERT_TRUE(g.ElaborateTurnMode.equals(2)) << turn.line;
+      EXPECT_FALSE(second.empty()) << turn.line;
+      // Both replies are shown, the engine's answer to its own first reply last.
+      EXPECT_GT(reply.size(), second.size() + 1) << reply;
+      EXPECT_EQ(reply.substr(reply.size() - second.size() - 1), " " + second) << reply;
+    }
+    EXPECT_TRUE(contains(main.Text1.Text(), reply.substr(0, 10))) << reply;
+  }
+}
