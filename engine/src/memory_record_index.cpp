@@ -4,7 +4,9 @@
 // scoring.
 #include "memory_record_index.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "drive_dice.h"
 #include "perspective_tests.h"
@@ -53,6 +55,10 @@ void MemoryRecordIndex::Rebuild(const std::vector<std::string>& records) {
   lowered_.clear();
   subjects_.clear();
   facts_.assign(records.size(), RecordFacts{});
+  pieceIds_.clear();
+  vocabulary_.clear();
+  vocabularyEnds_.clear();
+  std::unordered_map<std::string, uint32_t> pieceIdOf;
 
   // The rule answer's state is the engine's: keep it as it was.
   const std::string savedText = g.ruleAnswerText;
@@ -70,6 +76,24 @@ void MemoryRecordIndex::Rebuild(const std::vector<std::string>& records) {
     for (const char c : d) lowered_ += LowerChar(c);
     lowered_ += ' ';
     facts.loweredLength = static_cast<uint32_t>(lowered_.size() - facts.lowered);
+
+    facts.pieces = static_cast<uint32_t>(pieceIds_.size());
+    const std::string_view low = Lowered(i);
+    for (size_t at = low.find_first_not_of(' '); at != std::string_view::npos;) {
+      size_t end = low.find(' ', at);
+      if (end == std::string_view::npos) end = low.size();
+      const auto [entry, added] = pieceIdOf.try_emplace(
+          std::string(low.substr(at, end - at)), static_cast<uint32_t>(vocabularyEnds_.size()));
+      if (added) {
+        vocabulary_ += entry->first;
+        vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
+      }
+      const auto seen = pieceIds_.begin() + facts.pieces;
+      if (std::find(seen, pieceIds_.end(), entry->second) == pieceIds_.end())
+        pieceIds_.push_back(entry->second);
+      at = low.find_first_not_of(' ', end);
+    }
+    facts.pieceCount = static_cast<uint32_t>(pieceIds_.size() - facts.pieces);
 
     auto set = [&facts](bool on, RecordFacts::Flag flag) {
       if (on) facts.flags |= flag;

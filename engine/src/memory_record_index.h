@@ -1,11 +1,13 @@
 // What the statement scorer needs to know of each memory record that does not change from one
-// search to the next: the record in lower case between blanks, its perspective and mood
-// flags, and what the rule answer makes of it. Built from a copy of the memory list and
+// search to the next: the record in lower case between blanks, the blank-free pieces it is
+// made of (as ids into one vocabulary of the distinct pieces of the whole memory), its
+// perspective and mood flags, and what the rule answer makes of it. Built from a copy of the memory list and
 // rebuilt whenever the live list differs from that copy, so scoring from it gives what
 // scoring the live records gives.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,8 @@ struct RecordFacts {
   uint32_t loweredLength = 0;
   uint32_t ruleSubject = 0;    // the working subject it sets, in the subject pool
   uint32_t ruleSubjectLength = 0;
+  uint32_t pieces = 0;         // start of its distinct piece ids in the piece list
+  uint32_t pieceCount = 0;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };
@@ -54,6 +58,17 @@ class MemoryRecordIndex {
   std::string_view Lowered(size_t record) const {
     return std::string_view(lowered_).substr(facts_[record].lowered, facts_[record].loweredLength);
   }
+  // The distinct blank-free runs of Lowered(record), each once, as vocabulary ids. A text
+  // without blanks stands in the lowered record exactly when it stands in one of them.
+  std::span<const uint32_t> Pieces(size_t record) const {
+    return std::span<const uint32_t>(pieceIds_).subspan(facts_[record].pieces,
+                                                         facts_[record].pieceCount);
+  }
+  size_t VocabularySize() const { return vocabularyEnds_.size(); }
+  std::string_view VocabularyPiece(size_t id) const {
+    const size_t begin = id == 0 ? 0 : vocabularyEnds_[id - 1];
+    return std::string_view(vocabulary_).substr(begin, vocabularyEnds_[id] - begin);
+  }
   std::string_view RuleSubject(size_t record) const {
     return std::string_view(subjects_).substr(facts_[record].ruleSubject,
                                              facts_[record].ruleSubjectLength);
@@ -68,6 +83,9 @@ class MemoryRecordIndex {
   std::string lowered_;
   std::string subjects_;
   std::vector<RecordFacts> facts_;
+  std::vector<uint32_t> pieceIds_;
+  std::string vocabulary_;  // the distinct pieces end to end
+  std::vector<uint32_t> vocabularyEnds_;
 };
 
 // The index of the live memory list, brought up to date.

@@ -1,7 +1,10 @@
 // The statement scorer. What does not change between searches comes from the memory record
-// index; the words a search weighs are compiled once per search into one needle matcher that
-// runs once over each record, so a record costs one pass over its text whatever the number of
-// words. The results are those of testing every word against every record in turn.
+// index; the words a search weighs are compiled once per search into needle matchers. A word
+// without blanks stands in a lowered record exactly when it stands in one of the record's
+// blank-free pieces, so the word matcher runs once over the memory's vocabulary of distinct
+// pieces, and a record costs a look at the hits of its few pieces; only words holding a blank
+// are sought through the whole record. The results are those of testing every word against
+// every record in turn.
 #include "statement_scoring.h"
 
 #include <algorithm>
@@ -138,19 +141,64 @@ class SearchWords {
       ideas_.push_back({text, matcher_.Add(LowerCopy(text)), holdsBack});
     }
     worth_.resize(static_cast<size_t>(matcher_.size()));
-    for (int id = 0; id < matcher_.size(); ++id) worth_[static_cast<size_t>(id)].trivial = IsTrivial(matcher_.needle(id));
-    matcher_.Build();
+    for (int id = 0; id < matcher_.size(); ++id) {
+      const std::string& needle = matcher_.needle(id);
+      worth_[static_cast<size_t>(id)].trivial = IsTrivial(needle);
+      if (needle.empty()) {
+        everywhere_.push_back(id);
+      } else if (needle.find(' ') == std::string::npos) {
+        pieceMatcher_.Add(needle);
+        pieceNeedles_.push_back(id);
+      } else {
+        phraseMatcher_.Add(needle);
+        phraseNeedles_.push_back(id);
+      }
+    }
+    pieceMatcher_.Build();
+    phraseMatcher_.Build();
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
 
-  // Runs the matcher over a lower-cased record; `pass` differs for every record.
-  void Scan(std::string_view lowered, uint32_t pass) {
+  // Finds the blank-free words in every piece of the memory's vocabulary.
+  void FindInPieces(const MemoryRecordIndex& index) {
+    const size_t pieces = index.VocabularySize();
+    pieceHits_.clear();
+    pieceHitEnds_.resize(pieces);
+    if (pieceNeedles_.empty()) {
+      std::fill(pieceHitEnds_.begin(), pieceHitEnds_.end(), 0);
+      return;
+    }
+    for (size_t piece = 0; piece < pieces; ++piece) {
+      pieceMatcher_.Scan(index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
+                         [this](int local) {
+                           pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]);
+                         });
+      pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
+    }
+  }
+
+  // Collects the words that the lowered record holds; `pass` differs for every record.
+  void Scan(const MemoryRecordIndex& index, size_t record, uint32_t pass) {
     pass_ = pass;
     hits_.clear();
-    matcher_.Scan(lowered, pass, [this, pass](int id) {
+    auto hit = [this, pass](int id) {
+      uint32_t& mark = found_[static_cast<size_t>(id)];
+      if (mark == pass) return;
+      mark = pass;
       hits_.push_back(id);
-      found_[static_cast<size_t>(id)] = pass;
-    });
+    };
+    for (const int id : everywhere_) hit(id);
+    const int32_t* const pieceHits = pieceHits_.data();
+    const uint32_t* const ends = pieceHitEnds_.data();
+    for (const uint32_t piece : index.Pieces(record)) {
+      const uint32_t begin = piece == 0 ? 0 : ends[piece - 1];
+      for (uint32_t k = begin; k < ends[piece]; ++k) hit(pieceHits[k]);
+    }
+    if (!phraseNeedles_.empty()) {
+      phraseMatcher_.Scan(index.Lowered(record), pass, [this, &hit](int local) {
+        hit(phraseNeedles_[static_cast<size_t>(local)]);
+      });
+    }
   }
 
   bool Holds(int id) const { return found_[static_cast<size_t>(id)] == pass_; }
@@ -227,7 +275,12 @@ class SearchWords {
   bool IsTrivial(std::string_view word) const { return trivial_.find(word) != std::string::npos; }
 
   std::string trivial_;
-  NeedleMatcher matcher_;
+  NeedleMatcher matcher_;        // every word of the search, by id
+  NeedleMatcher pieceMatcher_;   // the words without blanks
+  NeedleMatcher phraseMatcher_;  // the words holding a blank
+  std::vector<int> pieceNeedles_, phraseNeedles_, everywhere_;  // their ids
+  std::vector<int32_t> pieceHits_;       // per vocabulary piece, the ids of the words it holds
+  std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
   std::vector<NeedleWorth> worth_;
   std::vector<InputWord> inputWords_;
   std::vector<EitherEntry> either_;
@@ -350,6 +403,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   const MemoryRecordIndex& index = CurrentMemoryRecordIndex();
   const std::vector<std::string>& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
+  search.FindInPieces(index);
 
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   std::string workSubject = g.ruleWorkSubject;
@@ -370,7 +424,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (facts.has(RecordFacts::kHasEquals)) continue;
       if (AlwaysExcluded(facts)) continue;
       if (!relaxed && StrictlyExcluded(facts, in)) continue;
-      search.Scan(index.Lowered(record), ++pass);
+      search.Scan(index, record, ++pass);
       const double high = search.HighRelevance(d) ? 100 : 0;
       if (!relaxed && search.ExcludedByIdeas(d)) continue;
 

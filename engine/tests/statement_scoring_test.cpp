@@ -111,6 +111,21 @@ TEST_F(Scoring, HighRelevanceWordsGiveOneHundred) {
   EXPECT_EQ(Score("hello"), (R{{"Tea and Cup", 100}, {"Ox Tea", 100}, {"tea time", 0}}));
 }
 
+// Words are sought in the blank-free pieces of each record, words holding a blank through the
+// whole record; both follow a memory list that changes between searches.
+TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
+  values_.sameWordValue = 4;
+  g.highRelWord[0] = "Green Tea";
+  Memory({"(teapot), here", "Green  Tea twice", "Green Tea once!", "coffee only", "last"});
+  EXPECT_EQ(Score("tea"), (R{{"Green Tea once!", 104}, {"(teapot), here", 4},
+                             {"Green  Tea twice", 4}, {"coffee only", 0}}));
+  Memory({"coffee only", "green tea, lower", "Green Teas here", "xx Green Tea xx", "last"});
+  EXPECT_EQ(Score("tea"), (R{{"Green Teas here", 104}, {"xx Green Tea xx", 104},
+                             {"green tea, lower", 4}, {"coffee only", 0}}));
+  g.memoryList[0] = "coffee, tea";  // the same count of records, one of them changed
+  EXPECT_EQ(Score("tea")[2], (Ranked{"coffee, tea", 4}));
+}
+
 TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
   values_.sameWordValue = 1;
   values_.minimumRelevance = 1;
