@@ -15,7 +15,14 @@ int NeedleMatcher::Add(std::string_view needle) {
   return entry->second;
 }
 
-void NeedleMatcher::Build() {
+int NeedleMatcher::AddDistinct(std::string_view needle) {
+  const int id = size();
+  needles_.emplace_back(needle);
+  if (needle.empty()) emptyNeedle_ = id;
+  return id;
+}
+
+void NeedleMatcher::BuildTrie() {
   for (auto& c : byteClass_) c = 0;
   classCount_ = 1;
   for (const std::string& needle : needles_) {
@@ -43,6 +50,12 @@ void NeedleMatcher::Build() {
     }
     output_[state] = static_cast<int32_t>(id);
   }
+  reported_.assign(needles_.size(), 0);
+}
+
+void NeedleMatcher::Build() {
+  BuildTrie();
+  const size_t classes = static_cast<size_t>(classCount_);
   // Number the states by breadth, so the shallow states, where a scan spends most of its time,
   // share a few cache lines.
   const size_t states = output_.size();

@@ -16,11 +16,39 @@ class NeedleMatcher {
  public:
   // The id of `needle`, added when new. Equal needles share one id.
   int Add(std::string_view needle);
+  // The id of `needle`, which the caller knows to differ from every needle added so far: no
+  // look-up is made, so a matcher filled this way is filled this way only.
+  int AddDistinct(std::string_view needle);
   int size() const { return static_cast<int>(needles_.size()); }
   const std::string& needle(int id) const { return needles_[static_cast<size_t>(id)]; }
 
   // Builds the automaton; call after the last Add and before Scan.
   void Build();
+  // Builds the trie of the needles only, which is cheaper; call after the last Add and before
+  // ScanShort.
+  void BuildTrie();
+
+  // As Scan, for a matcher built with BuildTrie: walks the trie from every start position, so
+  // a text of n characters costs up to n * n / 2 steps. Meant for short texts scanned once.
+  template <typename Found>
+  void ScanShort(std::string_view text, uint32_t pass, Found&& found) {
+    if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, found);
+    const int32_t* const next = next_.data();
+    const int32_t* const output = output_.data();
+    const uint8_t* const byteClass = byteClass_;
+    const size_t classes = static_cast<size_t>(classCount_);
+    for (size_t start = 0; start < text.size(); ++start) {
+      size_t state = 0;
+      for (size_t at = start; at < text.size(); ++at) {
+        const uint8_t cls = byteClass[static_cast<unsigned char>(text[at])];
+        if (cls == 0) break;
+        const int32_t target = next[state * classes + cls];
+        if (target < 0) break;
+        state = static_cast<size_t>(target);
+        if (output[state] >= 0) Report(output[state], pass, found);
+      }
+    }
+  }
 
   // Calls `found(id)` once for every needle that `text` contains (the empty needle is in
   // every text). `pass` (1 or more) must differ between calls; it marks the needles already reported.

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "match_words.h"
@@ -147,14 +147,14 @@ class SearchWords {
       if (needle.empty()) {
         everywhere_.push_back(id);
       } else if (needle.find(' ') == std::string::npos) {
-        pieceMatcher_.Add(needle);
+        pieceMatcher_.AddDistinct(needle);
         pieceNeedles_.push_back(id);
       } else {
-        phraseMatcher_.Add(needle);
+        phraseMatcher_.AddDistinct(needle);
         phraseNeedles_.push_back(id);
       }
     }
-    pieceMatcher_.Build();
+    pieceMatcher_.BuildTrie();
     phraseMatcher_.Build();
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
@@ -169,7 +169,7 @@ class SearchWords {
       return;
     }
     for (size_t piece = 0; piece < pieces; ++piece) {
-      pieceMatcher_.Scan(index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
+      pieceMatcher_.ScanShort(index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
                          [this](int local) {
                            pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]);
                          });
@@ -332,19 +332,14 @@ void AddCandidate(const std::string& record, double total) {
 // Ranks 0 .. recNumber - 1 best first; equal scores keep memory order.
 void RankCandidates() {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
-  std::vector<size_t> ranks(n);
-  std::iota(ranks.begin(), ranks.end(), 0);
-  std::stable_sort(ranks.begin(), ranks.end(), [](size_t a, size_t b) {
-    return g.candidateScores[b] < g.candidateScores[a];
-  });
-  std::vector<double> scores(n);
-  std::vector<int32_t> order(n);
+  std::vector<std::pair<double, int32_t>> ranked(n);
+  for (size_t r = 0; r < n; ++r) ranked[r] = {g.candidateScores[r], g.candidateOrder[r]};
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return b.first < a.first; });
   for (size_t r = 0; r < n; ++r) {
-    scores[r] = g.candidateScores[ranks[r]];
-    order[r] = g.candidateOrder[ranks[r]];
+    g.candidateScores[r] = ranked[r].first;
+    g.candidateOrder[r] = ranked[r].second;
   }
-  std::copy(scores.begin(), scores.end(), g.candidateScores.begin());
-  std::copy(order.begin(), order.end(), g.candidateOrder.begin());
 }
 
 }  // namespace

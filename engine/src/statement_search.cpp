@@ -147,6 +147,9 @@ class StatementSelection {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         if (ring->Plain(k)) {
           plainFirst_.try_emplace(ring->Lowered(k), k);
+          const size_t length = ring->Lowered(k).size();
+          if (plainLengths_.size() <= length) plainLengths_.resize(length + 1, false);
+          plainLengths_[length] = true;
         } else {
           patterns_.push_back({k, ring});
         }
@@ -163,15 +166,15 @@ class StatementSelection {
 
   // True when candidate `c` passes every entry; otherwise carries the pieces on.
   bool Accepts(const std::string& c) {
-    lowerC_.resize(c.size());
-    for (size_t i = 0; i < c.size(); ++i) lowerC_[i] = kLower(c[i]);
+    c_ = &c;
+    lowered_ = false;
     const size_t kA = FirstPatternMatch();
     size_t kB = size_;
     const bool piecesTaken = comparePieces_ && kA > 0 && c.size() > 5;
     if (comparePieces_) {
       const Piece start = piecesTaken ? StartPiece(c) : candStart_;
       const Piece end = piecesTaken ? EndPiece(c) : candEnd_;
-      if (lowerC_ == loweredSwitched_ || inputEnd_ == end ||
+      if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) || inputEnd_ == end ||
           (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
         kB = 0;
       } else {
@@ -201,12 +204,26 @@ class StatementSelection {
     const RingPatterns* ring;
   };
 
-  size_t FirstPatternMatch() const {
+  // The candidate in lower case, made when a comparison first needs it.
+  const std::string& LowerC() {
+    if (!lowered_) {
+      lowerC_.resize(c_->size());
+      for (size_t i = 0; i < c_->size(); ++i) lowerC_[i] = kLower((*c_)[i]);
+      lowered_ = true;
+    }
+    return lowerC_;
+  }
+
+  size_t FirstPatternMatch() {
     size_t first = size_;
-    if (const auto found = plainFirst_.find(lowerC_); found != plainFirst_.end()) first = found->second;
+    // Only a plain entry of the candidate's length can equal it.
+    if (c_->size() < plainLengths_.size() && plainLengths_[c_->size()]) {
+      if (const auto found = plainFirst_.find(LowerC()); found != plainFirst_.end())
+        first = found->second;
+    }
     for (const PatternEntry& entry : patterns_) {
       if (entry.k >= first) break;
-      if (entry.ring->Matches(entry.k, lowerC_)) first = entry.k;
+      if (entry.ring->Matches(entry.k, LowerC())) first = entry.k;
     }
     return first;
   }
@@ -226,7 +243,10 @@ class StatementSelection {
   size_t firstWithPieces_ = size_;                      // first k of the second ring with pieces
   std::unordered_map<Piece, size_t> startFirst_, endFirst_;
   std::vector<long> lastWithPieces_;                    // per k: the last k' <= k with pieces
+  std::vector<bool> plainLengths_;                      // the lengths of the plain entries
   Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
+  const std::string* c_ = nullptr;  // the candidate under test
+  bool lowered_ = false;            // lowerC_ holds it in lower case
   std::string lowerC_;
 };
 
