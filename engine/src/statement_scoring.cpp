@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "match_words.h"
@@ -329,17 +330,64 @@ void AddCandidate(const std::string& record, double total) {
   g.recNumber = static_cast<int16_t>(n + 1);
 }
 
-// Ranks 0 .. recNumber - 1 best first; equal scores keep memory order.
+// Ranks 0 .. recNumber - 1 best first; equal scores keep memory order. Scores take few
+// distinct values, so the ranks are dealt out score by score (a stable counting sort); the
+// work lists are kept from search to search.
 void RankCandidates() {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
-  std::vector<std::pair<double, int32_t>> ranked(n);
-  for (size_t r = 0; r < n; ++r) ranked[r] = {g.candidateScores[r], g.candidateOrder[r]};
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return b.first < a.first; });
+  if (n < 2) return;
+  constexpr uint32_t kFree = UINT32_MAX;
+  thread_local std::vector<uint64_t> keys;
+  thread_local std::vector<uint32_t> groupAt;  // per table slot: the score's group, or kFree
+  thread_local std::vector<uint32_t> groupOf;  // per rank: its score's group
+  thread_local std::vector<double> distinct;   // per group: its score
+  thread_local std::vector<size_t> next;       // per group: its next rank
+  thread_local std::vector<uint32_t> byScore;
+  thread_local std::vector<double> scores;
+  thread_local std::vector<int32_t> order;
+  int shift = 64;
+  size_t capacity = 1;
+  while (capacity < 2 * n) capacity *= 2, --shift;
+  keys.resize(capacity);
+  groupAt.assign(capacity, kFree);
+  groupOf.resize(n);
+  distinct.clear();
+  next.clear();
   for (size_t r = 0; r < n; ++r) {
-    g.candidateScores[r] = ranked[r].first;
-    g.candidateOrder[r] = ranked[r].second;
+    double score = g.candidateScores[r];
+    if (score == 0) score = 0;  // -0 and 0 are equal scores
+    uint64_t key;
+    std::memcpy(&key, &score, sizeof key);
+    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+    while (groupAt[slot] != kFree && keys[slot] != key) slot = (slot + 1) & (capacity - 1);
+    if (groupAt[slot] == kFree) {
+      keys[slot] = key;
+      groupAt[slot] = static_cast<uint32_t>(distinct.size());
+      distinct.push_back(score);
+      next.push_back(0);
+    }
+    groupOf[r] = groupAt[slot];
+    ++next[groupAt[slot]];
   }
+  byScore.resize(distinct.size());
+  std::iota(byScore.begin(), byScore.end(), 0u);
+  std::sort(byScore.begin(), byScore.end(),
+            [](uint32_t a, uint32_t b) { return distinct[b] < distinct[a]; });
+  size_t first = 0;
+  for (const uint32_t group : byScore) {
+    const size_t count = next[group];
+    next[group] = first;
+    first += count;
+  }
+  scores.resize(n);
+  order.resize(n);
+  for (size_t r = 0; r < n; ++r) {
+    const size_t to = next[groupOf[r]]++;
+    scores[to] = g.candidateScores[r];
+    order[to] = g.candidateOrder[r];
+  }
+  std::copy(scores.begin(), scores.end(), g.candidateScores.begin());
+  std::copy(order.begin(), order.end(), g.candidateOrder.begin());
 }
 
 }  // namespace
