@@ -337,14 +337,19 @@ void RankCandidates() {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   constexpr uint32_t kFree = UINT32_MAX;
-  thread_local std::vector<uint64_t> keys;
-  thread_local std::vector<uint32_t> groupAt;  // per table slot: the score's group, or kFree
-  thread_local std::vector<uint32_t> groupOf;  // per rank: its score's group
-  thread_local std::vector<double> distinct;   // per group: its score
-  thread_local std::vector<size_t> next;       // per group: its next rank
-  thread_local std::vector<uint32_t> byScore;
-  thread_local std::vector<double> scores;
-  thread_local std::vector<int32_t> order;
+  // One search runs at a time. (No thread_local here: it would keep the library loaded after
+  // the host unloads it.)
+  static struct {
+    std::vector<uint64_t> keys;
+    std::vector<uint32_t> groupAt;  // per table slot: the score's group, or kFree
+    std::vector<uint32_t> groupOf;  // per rank: its score's group
+    std::vector<double> distinct;   // per group: its score
+    std::vector<size_t> next;       // per group: its next rank
+    std::vector<uint32_t> byScore;
+    std::vector<double> scores;
+    std::vector<int32_t> order;
+  } work;
+  auto& [keys, groupAt, groupOf, distinct, next, byScore, scores, order] = work;
   int shift = 64;
   size_t capacity = 1;
   while (capacity < 2 * n) capacity *= 2, --shift;
@@ -372,7 +377,7 @@ void RankCandidates() {
   byScore.resize(distinct.size());
   std::iota(byScore.begin(), byScore.end(), 0u);
   std::sort(byScore.begin(), byScore.end(),
-            [](uint32_t a, uint32_t b) { return distinct[b] < distinct[a]; });
+            [&distinct](uint32_t a, uint32_t b) { return distinct[b] < distinct[a]; });
   size_t first = 0;
   for (const uint32_t group : byScore) {
     const size_t count = next[group];
