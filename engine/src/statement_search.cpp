@@ -65,6 +65,35 @@ Piece PackPiece(std::string_view four) {
 Piece EndPiece(std::string_view text) { return PackPiece(text.substr(text.size() - 5, 4)); }
 Piece StartPiece(std::string_view text) { return PackPiece(text.substr(0, 4)); }
 
+// The first ring entry of each comparison piece: a small open-addressing table (a ring holds
+// at most 100 entries), as this is looked up twice for every candidate.
+class PieceFirsts {
+ public:
+  PieceFirsts() : pieces_(kCapacity, 0), firsts_(kCapacity, 0) {}
+  // Keeps the first k given for a piece. `piece` is never 0 (the empty piece).
+  void Add(Piece piece, size_t k) {
+    size_t slot = Slot(piece);
+    while (pieces_[slot] != 0 && pieces_[slot] != piece) slot = (slot + 1) % kCapacity;
+    if (pieces_[slot] == 0) {
+      pieces_[slot] = piece;
+      firsts_[slot] = k;
+    }
+  }
+  // The first k of `piece`, or `none`.
+  size_t First(Piece piece, size_t none) const {
+    if (piece == 0) return none;
+    for (size_t slot = Slot(piece); pieces_[slot] != 0; slot = (slot + 1) % kCapacity)
+      if (pieces_[slot] == piece) return firsts_[slot];
+    return none;
+  }
+
+ private:
+  static constexpr size_t kCapacity = 512;  // a power of two, over twice the largest ring
+  static size_t Slot(Piece piece) { return (piece * 0x9E3779B97F4A7C15ull) >> 55; }
+  std::vector<Piece> pieces_;
+  std::vector<size_t> firsts_;
+};
+
 // The number of characters every text that `pattern` matches has, or -1 when that varies
 // (a "*") or the pattern holds an unclosed set.
 long FixedMatchLength(std::string_view pattern) {
@@ -156,8 +185,8 @@ class StatementSelection {
       }
       if (ring2_.HasPieces(k)) {
         if (firstWithPieces_ == size_) firstWithPieces_ = k;
-        startFirst_.try_emplace(ring2_.Start(k), k);
-        endFirst_.try_emplace(ring2_.End(k), k);
+        startFirst_.Add(ring2_.Start(k), k);
+        endFirst_.Add(ring2_.End(k), k);
       }
       lastWithPieces_.push_back(ring2_.HasPieces(k) ? static_cast<long>(k)
                                                     : (k == 0 ? -1 : lastWithPieces_.back()));
@@ -178,7 +207,7 @@ class StatementSelection {
           (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
         kB = 0;
       } else {
-        kB = std::min(First(startFirst_, start), First(endFirst_, end));
+        kB = std::min(startFirst_.First(start, size_), endFirst_.First(end, size_));
       }
       if (piecesTaken) {
         candStart_ = start;
@@ -228,11 +257,6 @@ class StatementSelection {
     return first;
   }
 
-  size_t First(const std::unordered_map<Piece, size_t>& firsts, Piece piece) const {
-    const auto found = firsts.find(piece);
-    return found == firsts.end() ? size_ : found->second;
-  }
-
   RingPatterns ring_, ring2_;
   size_t size_;
   bool comparePieces_;
@@ -241,7 +265,7 @@ class StatementSelection {
   std::unordered_map<std::string, size_t> plainFirst_;  // plain entry -> first k of either ring
   std::vector<PatternEntry> patterns_;                  // entries with pattern characters, by k
   size_t firstWithPieces_ = size_;                      // first k of the second ring with pieces
-  std::unordered_map<Piece, size_t> startFirst_, endFirst_;
+  PieceFirsts startFirst_, endFirst_;
   std::vector<long> lastWithPieces_;                    // per k: the last k' <= k with pieces
   std::vector<bool> plainLengths_;                      // the lengths of the plain entries
   Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
