@@ -272,6 +272,7 @@ TEST_F(MainMenusTest, ExitItemStartsTheProgramsExit) {
   forms::unload(main);
   EXPECT_EQ(ended, 1);
   shellhooks::PublishAndSpeak = publishAndSpeak;
+  MainInterface::setProgramEnd([] {});  // the counter above goes out of scope
 }
 
 TEST_F(MainMenusTest, ReleasingTheMenuButtonPopsTheMenuAndRunsThePickedItem) {

@@ -70,6 +70,7 @@ TEST_F(MainWindowTest, ExitButtonSpeaksGoodbyeSavesAndEndsAtTickNine) {
   EXPECT_FALSE(forms::isLoaded<MainInterface>());
   EXPECT_FALSE(forms::isLoaded<ChatWindow>());
   shellhooks::PublishAndSpeak = publishAndSpeak;
+  MainInterface::setProgramEnd([] {});  // the counter above goes out of scope
 }
 
 TEST_F(MainWindowTest, IdleTickStartsABlinkOnlyWhileTheBlinkPictureIsShown) {
