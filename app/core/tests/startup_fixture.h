@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
+#include "core/Intro.h"
 #include "core/ProgramStart.h"
 #include "core/Splash.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/ScriptedDialogs.h"
@@ -43,6 +48,24 @@ class StartupFixture : public ::testing::Test {
   // Starts the program as main() does, with scripted dialogs in place of the real ones.
   Splash& start() {
     return StartProgram([this] { dialogs = &ScriptedDialogs::install(); });
+  }
+
+  // The start click on the splash window, then the intro window's start (the default settings
+  // show the intro).
+  static void startThroughIntro(Splash& splash) {
+    splash.Image1.click();
+    ASSERT_TRUE(forms::isLoaded<Intro>());
+    forms::get<Intro>().Image1.click();
+  }
+
+  // Types `line` into the box's editor and presses Enter, as a user at the keyboard does.
+  static void typeLine(TextBox& box, const std::string& line) {
+    QWidget* editor = box.findChild<QLineEdit*>();
+    if (!editor) editor = box.findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClicks(editor, QString::fromStdString(line));
+    QTest::keyClick(editor, Qt::Key_Return);
   }
 
   QString dataRoot() const { return home.path() + "/Documents/Morvek4Pro/"; }

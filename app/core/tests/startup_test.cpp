@@ -42,12 +42,6 @@ int distinctColours(const QImage& picture) {
   return static_cast<int>(seen.size());
 }
 
-void startThroughIntro(Splash& splash) {
-  splash.Image1.click();
-  ASSERT_TRUE(forms::isLoaded<Intro>());
-  forms::get<Intro>().Image1.click();
-}
-
 }  // namespace
 
 TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {

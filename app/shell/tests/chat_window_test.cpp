@@ -22,19 +22,11 @@ namespace {
 
 class ChatWindowTest : public StartupFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    // The exit that the fixture's reset runs never ends the test program.
-    MainInterface::setProgramEnd([] {});
-  }
-
   // Starts the program through its splash and intro windows, detaches the chat and waits for
   // the opening line, which unlocks the input boxes. The replies are shown, not spoken,
   // unless a test switches the voice on.
   ChatWindow& startDetached() {
-    Splash& splash = start();
-    splash.Image1.click();
-    forms::get<Intro>().Image1.click();
+    startThroughIntro(start());
     // A user whose name is not known yet: the opening line asks for it.
     g.UsersName = "User";
     g.SpeechOff = true;
@@ -47,12 +39,7 @@ class ChatWindowTest : public StartupFixture {
   }
 
   // Types `line` into the chat window's input box and presses Enter, as a user does.
-  static void type(ChatWindow& chat, const char* line) {
-    auto* edit = chat.Text2.findChild<QPlainTextEdit*>();
-    edit->setFocus();
-    QTest::keyClicks(edit, QString::fromLatin1(line));
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
+  static void type(ChatWindow& chat, const char* line) { typeLine(chat.Text2, line); }
 
   static bool turnDone(ChatWindow& chat) {
     return !g.TurnPending && !chat.Timer25.Enabled() && !TurnRunning();

@@ -1,8 +1,6 @@
 // A whole conversation in the real program offscreen: started on a fresh default data root with
 // the real engine library and real speech (espeak-ng into SDL's dummy driver), the user types
 // into the main window as a person would, and the turns go through the windows' own timers.
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "core/Engine.h"
@@ -17,15 +15,6 @@
 #include "shell/MainInterface.h"
 
 namespace {
-
-// Types `line` into the box's editor and presses Enter, as a user at the keyboard does.
-void typeLine(TextBox& box, const std::string& line) {
-  QWidget* editor = box.findChild<QLineEdit*>();
-  if (!editor) editor = box.findChild<QPlainTextEdit*>();
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, QString::fromStdString(line));
-  QTest::keyClick(editor, Qt::Key_Return);
-}
 
 // Lets the program's timers and speech run until the turn started by Enter, in the main
 // window or the chat window, has ended.
@@ -53,8 +42,7 @@ class ConversationTest : public StartupFixture {};
 }  // namespace
 
 TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
-  start().Image1.click();
-  forms::get<Intro>().Image1.click();
+  startThroughIntro(start());
   auto& main = forms::get<MainInterface>();
   ASSERT_TRUE(main.isVisible());
   g.Talkative = false;  // the user's lines only: no self-talk between them
@@ -117,8 +105,7 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
 }
 
 TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything) {
-  start().Image1.click();
-  forms::get<Intro>().Image1.click();
+  startThroughIntro(start());
   auto& main = forms::get<MainInterface>();
   auto& chat = forms::get<ChatWindow>();
   auto& menus = forms::get<MainMenus>();
@@ -166,8 +153,7 @@ TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything)
 // The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2
 // hands the engine's reply back to it and shows both replies; "R" draws one of the two.
 TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
-  start().Image1.click();
-  forms::get<Intro>().Image1.click();
+  startThroughIntro(start());
   auto& main = forms::get<MainInterface>();
   g.Talkative = false;
   ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
@@ -188,12 +174,14 @@ TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
     typeLine(main.Text2, turn.line);
     ASSERT_TRUE(waitForTurnEnd(main)) << turn.line;
     const std::string reply = g.LastOutMessage;
-    // The shown reply has its "?." turned into "?".
+    // The shown reply has every "?." turned into "?".
     std::string second = g.SecondReply.text();
-    if (const size_t at = second.find("?."); at != std::string::npos) second.erase(at + 1, 1);
+    for (size_t at = second.find("?."); at != std::string::npos; at = second.find("?.", at))
+      second.erase(at + 1, 1);
     ASSERT_FALSE(reply.empty()) << turn.line;
-    if (turn.elaborate != std::string("R"))
+    if (turn.elaborate != std::string("R")) {
       EXPECT_TRUE(g.ElaborateTurnMode.equals(std::stoi(turn.elaborate))) << turn.line;
+    }
     if (g.ElaborateTurnMode.equals(1)) {
       EXPECT_TRUE(second.empty()) << turn.line;
     } else {
