@@ -1,7 +1,6 @@
 // The main window's close request and exit timer over the exit sequence, and the skin
 // buttons that start it.
 #include <QCloseEvent>
-#include <cstdlib>
 
 #include "core/Engine.h"
 #include "core/Globals.h"
