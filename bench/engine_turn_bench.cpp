@@ -23,22 +23,24 @@ namespace {
 
 // ---- Generated knowledge. --------------------------------------------------------------------
 
-const char* kSubjects[] = {"I", "You", "My sister", "The old man", "Our neighbour", "The teacher",
-                           "My friend", "Your brother", "The little girl", "Everyone",
-                           "The doctor", "My mother", "His father", "The children"};
-const char* kVerbs[] = {"likes", "loves", "hates", "sees", "finds", "buys", "sells", "paints",
-                        "reads", "writes", "cooks", "eats", "drinks", "watches", "keeps",
-                        "wants", "needs", "remembers", "forgets", "carries", "brings", "takes",
-                        "makes", "builds", "breaks", "fixes", "cleans", "visits", "calls", "meets"};
-const char* kAdjectives[] = {"red", "green", "blue", "old", "new", "small", "big", "happy",
-                             "sad", "quiet", "noisy", "warm", "cold", "bright", "dark", "soft",
-                             "hard", "sweet", "bitter", "fresh"};
-const char* kPlaces[] = {"park", "kitchen", "market", "station", "library", "forest", "beach",
-                         "office", "village", "garden"};
-const char* kBaseNouns[] = {"apple", "book", "garden", "river", "house", "car", "song", "letter",
-                            "picture", "window", "dog", "cat", "bread", "coffee", "tea", "flower",
-                            "tree", "road", "city", "school", "phone", "music", "story", "game",
-                            "ship", "train", "cake", "shirt", "hat", "lamp"};
+const char* kSubjects[] = {
+    "I",           "You",       "My sister",    "The old man",     "Our neighbour",
+    "The teacher", "My friend", "Your brother", "The little girl", "Everyone",
+    "The doctor",  "My mother", "His father",   "The children"};
+const char* kVerbs[] = {"likes",   "loves",   "hates",  "sees",   "finds", "buys",
+                        "sells",   "paints",  "reads",  "writes", "cooks", "eats",
+                        "drinks",  "watches", "keeps",  "wants",  "needs", "remembers",
+                        "forgets", "carries", "brings", "takes",  "makes", "builds",
+                        "breaks",  "fixes",   "cleans", "visits", "calls", "meets"};
+const char* kAdjectives[] = {"red",   "green", "blue",  "old",   "new",    "small", "big",
+                             "happy", "sad",   "quiet", "noisy", "warm",   "cold",  "bright",
+                             "dark",  "soft",  "hard",  "sweet", "bitter", "fresh"};
+const char* kPlaces[] = {"park",   "kitchen", "market", "station", "library",
+                         "forest", "beach",   "office", "village", "garden"};
+const char* kBaseNouns[] = {
+    "apple", "book",  "garden", "river",  "house", "car",    "song", "letter", "picture", "window",
+    "dog",   "cat",   "bread",  "coffee", "tea",   "flower", "tree", "road",   "city",    "school",
+    "phone", "music", "story",  "game",   "ship",  "train",  "cake", "shirt",  "hat",     "lamp"};
 
 template <size_t N>
 const char* Pick(const char* const (&list)[N], std::mt19937& random) {
@@ -88,8 +90,7 @@ class Generator {
       case 1:
         return std::string(Pick(kSubjects, random_)) + " " + Pick(kVerbs, random_) + " a " +
                Noun() + " and a " + Noun() + ".";
-      case 2:
-        return "Do you think the " + Noun() + " is " + Pick(kAdjectives, random_) + "?";
+      case 2: return "Do you think the " + Noun() + " is " + Pick(kAdjectives, random_) + "?";
       default:
         return "When " + lower + " " + Pick(kVerbs, random_) + " the " + Noun() + ", " + lower +
                " " + Pick(kVerbs, random_) + " " + Noun() + " too.";
@@ -122,7 +123,8 @@ class Generator {
       k.records.push_back(std::move(record));
     }
     k.wordWeights = " 1\r\r\n";  // the map's first line: the empty item
-    for (const auto& [item, count] : pairs) k.wordWeights += item + " " + std::to_string(count) + "\r\r\n";
+    for (const auto& [item, count] : pairs)
+      k.wordWeights += item + " " + std::to_string(count) + "\r\r\n";
     // Related words for every word the memory uses: a few other words of the memory.
     const std::vector<std::string> vocabulary(used.begin(), used.end());
     for (const std::string& w : vocabulary) {
@@ -130,7 +132,8 @@ class Generator {
       const int n = std::uniform_int_distribution<int>(2, 6)(random_);
       for (int i = 0; i < n; ++i)
         k.relatedWords +=
-            vocabulary[std::uniform_int_distribution<size_t>(0, vocabulary.size() - 1)(random_)] + "|";
+            vocabulary[std::uniform_int_distribution<size_t>(0, vocabulary.size() - 1)(random_)] +
+            "|";
       k.relatedWords += "\r\n";
     }
     k.relatedWords += "\r\n";
@@ -251,5 +254,9 @@ void BM_DeliverMessage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DeliverMessage)
-    ->Arg(1000)->Arg(10000)->Arg(100000)
-    ->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

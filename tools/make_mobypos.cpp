@@ -100,8 +100,12 @@ std::string LettersForWordList(const std::string& name) {
   // Verb classes of the lists: 1, 5 and 11 take no object, 4, 8 and 10 take one, 2 and 6 both.
   const int verbClass = std::stoi(match[1]);
   switch (verbClass) {
-    case 1: case 5: case 11: return "Vi";
-    case 4: case 8: case 10: return "Vt";
+    case 1:
+    case 5:
+    case 11: return "Vi";
+    case 4:
+    case 8:
+    case 10: return "Vt";
     default: return "Vti";
   }
 }

@@ -16,7 +16,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 
-#include "Portrait.h"
+#include "portrait.h"
 
 namespace {
 
@@ -121,8 +121,9 @@ QImage Splash() {
                    QStringLiteral("a companion who remembers you"));
   painter.setFont(Font(16));
   painter.setPen(QColor(236, 222, 250));
-  painter.drawText(QRectF(44, 180, 330, 50), Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Talk with Mira. She listens, learns and answers in her own voice."));
+  painter.drawText(
+      QRectF(44, 180, 330, 50), Qt::AlignLeft | Qt::TextWordWrap,
+      QStringLiteral("Talk with Mira. She listens, learns and answers in her own voice."));
   // The plain start button under the highlighted start picture (left 210, top 3525 twips).
   PaintStartButton(painter, QRectF(14, 235, 312, 118), false);
   // The close area (left 10605, top 285 twips, 645 x 600).

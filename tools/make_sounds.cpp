@@ -29,9 +29,9 @@ bool WriteWave(const fs::path& path, const std::vector<double>& samples) {
   out.write("RIFF", 4);
   PutLittleEndian(out, 36 + dataBytes, 4);
   out.write("WAVEfmt ", 8);
-  PutLittleEndian(out, 16, 4);         // format chunk size
-  PutLittleEndian(out, 1, 2);          // PCM
-  PutLittleEndian(out, 1, 2);          // mono
+  PutLittleEndian(out, 16, 4);  // format chunk size
+  PutLittleEndian(out, 1, 2);   // PCM
+  PutLittleEndian(out, 1, 2);   // mono
   PutLittleEndian(out, kRate, 4);
   PutLittleEndian(out, kRate * 2, 4);  // bytes per second
   PutLittleEndian(out, 2, 2);          // block align

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WaveImage.h"
-#include "platform/audio_system.h"
+#include "platform/AudioSystem.h"
 
 namespace {
 // The click's channel lies past the program's sound channels (0 to 7), so a click never takes
@@ -65,7 +65,8 @@ bool play(std::span<const uint8_t> waveImage) {
 }
 
 bool isPlaying() {
-  return state().chunk && Mix_AllocateChannels(-1) > kClickChannel && Mix_Playing(kClickChannel) != 0;
+  return state().chunk && Mix_AllocateChannels(-1) > kClickChannel &&
+         Mix_Playing(kClickChannel) != 0;
 }
 
 int startedCount() { return state().started; }

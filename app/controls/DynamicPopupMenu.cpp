@@ -23,7 +23,8 @@ void menuError(const char* procedure, int number) {
 }
 }  // namespace
 
-DynamicPopupMenu::DynamicPopupMenu(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {}
+DynamicPopupMenu::DynamicPopupMenu(QObject* parent)
+    : QObject(parent), menu_(std::make_unique<QMenu>()) {}
 
 DynamicPopupMenu::~DynamicPopupMenu() = default;
 
@@ -41,7 +42,8 @@ void DynamicPopupMenu::Add(int id, const QString& caption, bool isDefault, bool 
     menuError("Add", 9);
     return;
   }
-  QAction* action = caption == QLatin1String("-") ? menu_->addSeparator() : menu_->addAction(caption);
+  QAction* action =
+      caption == QLatin1String("-") ? menu_->addSeparator() : menu_->addAction(caption);
   action->setData(id);
   if (checked) {
     action->setCheckable(true);

@@ -41,8 +41,9 @@ class DynamicPopupMenu : public QObject {
 
   // Appends an item. State 1 disables it, 2 greys it. An identifier outside 0 to 999 is
   // refused with the error report and nothing is appended.
-  void Add(int id, const QString& caption, bool isDefault = false, bool checked = false, int state = 0,
-           const QPixmap& uncheckedPicture = QPixmap(), const QPixmap& checkedPicture = QPixmap());
+  void Add(int id, const QString& caption, bool isDefault = false, bool checked = false,
+           int state = 0, const QPixmap& uncheckedPicture = QPixmap(),
+           const QPixmap& checkedPicture = QPixmap());
 
   // Shows the menu and returns the chosen identifier, 0 when it closed without a choice. The
   // owner argument is not used: the menu belongs to the program's active window. With an

@@ -38,26 +38,28 @@ bool hasNonBlank(const QString& text) {
 }
 
 Qt::Alignment alignmentFromFlags(int flags) {
-  Qt::Alignment horizontal = (flags & 1) ? Qt::AlignHCenter : (flags & 2) ? Qt::AlignRight : Qt::AlignLeft;
-  Qt::Alignment vertical = (flags & 4) ? Qt::AlignVCenter : (flags & 8) ? Qt::AlignBottom : Qt::AlignTop;
+  Qt::Alignment horizontal = (flags & 1)   ? Qt::AlignHCenter
+                             : (flags & 2) ? Qt::AlignRight
+                                           : Qt::AlignLeft;
+  Qt::Alignment vertical = (flags & 4)   ? Qt::AlignVCenter
+                           : (flags & 8) ? Qt::AlignBottom
+                                         : Qt::AlignTop;
   return horizontal | vertical;
 }
 
 // Ten stereo frames of unsigned 8-bit samples at 8000 Hz, 1.25 ms, as a complete wave image.
 constexpr uint8_t kBuiltInClick[78] = {
-    'R', 'I', 'F', 'F', 70, 0, 0, 0, 'W', 'A', 'V', 'E',
-    'f', 'm', 't', ' ', 18, 0, 0, 0,
-    1, 0,                   // PCM
-    2, 0,                   // stereo
-    0x40, 0x1F, 0, 0,       // 8000 samples per second
-    0x80, 0x3E, 0, 0,       // 16000 bytes per second
-    2, 0,                   // block align
-    8, 0,                   // bits per sample
-    0, 0,                   // no extra format bytes
-    'f', 'a', 'c', 't', 4, 0, 0, 0, 10, 0, 0, 0,  // ten sample frames
-    'd', 'a', 't', 'a', 20, 0, 0, 0,
-    0x83, 0x83, 0xA9, 0xA9, 0x5A, 0x5A, 0x00, 0x00, 0x00, 0x00,
-    0x51, 0x51, 0xCE, 0xCE, 0x7D, 0x7D, 0x6E, 0x6E, 0x5A, 0x5A};
+    'R',  'I',  'F',  'F',  70,   0,    0,    0,    'W',  'A',  'V',  'E',  'f',  'm',
+    't',  ' ',  18,   0,    0,    0,    1,    0,                          // PCM
+    2,    0,                                                              // stereo
+    0x40, 0x1F, 0,    0,                                                  // 8000 samples per second
+    0x80, 0x3E, 0,    0,                                                  // 16000 bytes per second
+    2,    0,                                                              // block align
+    8,    0,                                                              // bits per sample
+    0,    0,                                                              // no extra format bytes
+    'f',  'a',  'c',  't',  4,    0,    0,    0,    10,   0,    0,    0,  // ten sample frames
+    'd',  'a',  't',  'a',  20,   0,    0,    0,    0x83, 0x83, 0xA9, 0xA9, 0x5A, 0x5A,
+    0x00, 0x00, 0x00, 0x00, 0x51, 0x51, 0xCE, 0xCE, 0x7D, 0x7D, 0x6E, 0x6E, 0x5A, 0x5A};
 
 std::vector<uint8_t> readWholeFile(const QString& name, bool* ok) {
   QFile file(name);
@@ -210,7 +212,8 @@ void EasyButton::setPicture(const QImage& picture) {
   clearBackImage();
   // The mask strip shapes the button: its white pixels are not part of it.
   paintStrip(nearest(pictureHeight_ * 3 / 4.0));
-  setMask(QRegion(QBitmap::fromImage(backImage_.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor))));
+  setMask(QRegion(
+      QBitmap::fromImage(backImage_.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor))));
   paintStrip(0);
   if (hasNonBlank(caption_)) drawCaption(QRect(0, 0, width(), height()));
   hasPicture_ = true;
@@ -223,8 +226,10 @@ void EasyButton::GetBytes() { soundBytes_ = builtInClick(); }
 
 void EasyButton::ReadProperties(const PropertyBag& bag) {
   // A key that cannot be read leaves its property as it was.
-  auto readNumber = [&](const char* key, qint64 fallback, qint64 lowest, qint64 highest, auto apply) {
-    PropertyBag::Number number = bag.readNumber(QString::fromLatin1(key), fallback, lowest, highest);
+  auto readNumber = [&](const char* key, qint64 fallback, qint64 lowest, qint64 highest,
+                        auto apply) {
+    PropertyBag::Number number =
+        bag.readNumber(QString::fromLatin1(key), fallback, lowest, highest);
     if (number.error == 0) apply(number.value);
   };
   QFont hostFont = parentWidget() ? parentWidget()->font() : QApplication::font();
@@ -233,13 +238,15 @@ void EasyButton::ReadProperties(const PropertyBag& bag) {
   caption_ = bag.read(QStringLiteral("Caption"), QStringLiteral("Command")).toString();
   QVariant font = bag.read(QStringLiteral("Font"), hostFont);
   if (font.canConvert<QFont>()) QWidget::setFont(font.value<QFont>());
-  readNumber("BackColor", 0x00E0E0E0, kInt32Min, 0xFFFFFFFFll, [this](qint64 v) { backColor_ = uint32_t(v); });
-  readNumber("ForeColor", 0, kInt32Min, 0xFFFFFFFFll, [this](qint64 v) { foreColor_ = uint32_t(v); });
+  readNumber("BackColor", 0x00E0E0E0, kInt32Min, 0xFFFFFFFFll,
+             [this](qint64 v) { backColor_ = uint32_t(v); });
+  readNumber("ForeColor", 0, kInt32Min, 0xFFFFFFFFll,
+             [this](qint64 v) { foreColor_ = uint32_t(v); });
   QWidget::setEnabled(bag.readBool(QStringLiteral("Enabled"), true));
   setPicture(bag.read(QStringLiteral("Picture"), QImage()).value<QImage>());
   setMouseIcon(bag.read(QStringLiteral("MouseIcon"), QImage()).value<QImage>());
-  readNumber("MousePointer", 0, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(),
-             [this](qint64 v) { mousePointer_ = int(v); });
+  readNumber("MousePointer", 0, std::numeric_limits<int16_t>::min(),
+             std::numeric_limits<int16_t>::max(), [this](qint64 v) { mousePointer_ = int(v); });
   applyPointerShape(this, mousePointer_, mouseIcon_);
   accessKey_ = bag.read(QStringLiteral("AccessKey"), QString()).toString();
   readNumber("UseSound", 1, kInt32Min, kInt32Max, [this](qint64 v) { useSound_ = int(v); });
@@ -291,7 +298,8 @@ void EasyButton::clearBackImage() {
 void EasyButton::paintStrip(int sourceRow) {
   if (backImage_.size() != size()) clearBackImage();
   QPainter painter(&backImage_);
-  painter.drawImage(QPoint(0, 0), pictureSurface_, QRect(0, sourceRow, pictureWidth_, stripHeight()));
+  painter.drawImage(QPoint(0, 0), pictureSurface_,
+                    QRect(0, sourceRow, pictureWidth_, stripHeight()));
 }
 
 void EasyButton::drawCaption(const QRect& textRect) {
@@ -301,15 +309,16 @@ void EasyButton::drawCaption(const QRect& textRect) {
   painter.setFont(font());
   painter.setPen(colorFromValue(isEnabled() ? foreColor_ : SystemColor::GrayText));
   // An ampersand underlines the character after it; two in a row show one.
-  painter.drawText(textRect, int(alignmentFromFlags(GetAlign(align_))) | Qt::TextSingleLine |
-                                 Qt::TextShowMnemonic | Qt::TextDontClip,
+  painter.drawText(textRect,
+                   int(alignmentFromFlags(GetAlign(align_))) | Qt::TextSingleLine |
+                       Qt::TextShowMnemonic | Qt::TextDontClip,
                    caption_);
 }
 
 void EasyButton::drawLook(int look) {
   int w = width(), h = height();
   if (hasPicture_) {
-    int row = look == NormalLook ? 0
+    int row = look == NormalLook  ? 0
               : look == HoverLook ? nearest(pictureHeight_ / 4.0)
                                   : nearest(2 * pictureHeight_ / 4.0);
     paintStrip(row);
@@ -325,7 +334,8 @@ void EasyButton::drawLook(int look) {
     } else {
       // Raised for the hover look, sunken for the pressed look; the bottom and right lines
       // are drawn last and own the corners they share.
-      QColor light = colorFromValue(SystemColor::Highlight3D), dark = colorFromValue(SystemColor::DarkShadow3D);
+      QColor light = colorFromValue(SystemColor::Highlight3D),
+             dark = colorFromValue(SystemColor::DarkShadow3D);
       QColor first = look == HoverLook ? light : dark, second = look == HoverLook ? dark : light;
       drawLineExclusive(painter, 0, 0, w - 1, 0, first);
       drawLineExclusive(painter, 0, 0, 0, h - 1, first);
@@ -333,7 +343,8 @@ void EasyButton::drawLook(int look) {
       drawLineExclusive(painter, w - 1, 0, w - 1, h - 1, second);
     }
   }
-  if (hasNonBlank(caption_)) drawCaption(look == PressedLook ? QRect(1, 1, w, h) : QRect(0, 0, w, h));
+  if (hasNonBlank(caption_))
+    drawCaption(look == PressedLook ? QRect(1, 1, w, h) : QRect(0, 0, w, h));
   update();
   drawnState_ = look;
 }
@@ -350,7 +361,9 @@ void EasyButton::DrawDown() {
 
 void EasyButton::redrawCurrentLook() {
   clearBackImage();
-  drawLook(drawnState_ == NormalLook ? NormalLook : drawnState_ == HoverLook ? HoverLook : PressedLook);
+  drawLook(drawnState_ == NormalLook  ? NormalLook
+           : drawnState_ == HoverLook ? HoverLook
+                                      : PressedLook);
 }
 
 void EasyButton::paintEvent(QPaintEvent*) {
@@ -389,13 +402,15 @@ void EasyButton::mouseMoveEvent(QMouseEvent* event) {
     overHotPixel_ = true;
   }
   if (overHotPixel_ && !timer1_.isActive()) timer1_.start();
-  Q_EMIT MouseMove(mouseButtonsMask(event->buttons()), shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+  Q_EMIT MouseMove(mouseButtonsMask(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+                   float(at.y()));
 }
 
 void EasyButton::Timer1_Timer() {
   QPoint cursor = mapFromGlobal(QCursor::pos());
   // Both limits are inclusive: the column and row just past the button still count as inside.
-  bool inside = cursor.x() >= 0 && cursor.y() >= 0 && cursor.x() <= width() && cursor.y() <= height();
+  bool inside =
+      cursor.x() >= 0 && cursor.y() >= 0 && cursor.x() <= width() && cursor.y() <= height();
   if (hasPicture_ && !overHotPixel_) inside = false;
   if (inside) {
     if (pressedButton_ == 1)
@@ -448,7 +463,8 @@ void EasyButton::mouseReleaseEvent(QMouseEvent* event) {
   if (overHotPixel_ && pressedButton_ == 1) DrawUp();
   pressedButton_ = 0;
   Q_EMIT MouseUp(button, shiftCode(event->modifiers()), float(at.x()), float(at.y()));
-  bool click = button == 1 && leftPressOnButton_ && rect().contains(at.toPoint()) && reachesButton(at);
+  bool click =
+      button == 1 && leftPressOnButton_ && rect().contains(at.toPoint()) && reachesButton(at);
   if (button == 1) leftPressOnButton_ = false;
   if (click) UserControl_Click();
 }

@@ -5,7 +5,8 @@
 
 namespace {
 bool sameValue(const QVariant& a, const QVariant& b) {
-  if (a.metaType() == QMetaType::fromType<QImage>() || b.metaType() == QMetaType::fromType<QImage>()) {
+  if (a.metaType() == QMetaType::fromType<QImage>() ||
+      b.metaType() == QMetaType::fromType<QImage>()) {
     QImage left = a.value<QImage>(), right = b.value<QImage>();
     return left.isNull() && right.isNull() ? true : left == right;
   }

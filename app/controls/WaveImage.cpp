@@ -40,9 +40,11 @@ bool isWellFormedWave(std::span<const uint8_t> bytes) {
       if (size < 16) return false;
       uint16_t tag = read16(bytes, size_t(body)), channels = read16(bytes, size_t(body + 2));
       uint32_t rate = read32(bytes, size_t(body + 4));
-      uint16_t blockAlign = read16(bytes, size_t(body + 12)), bits = read16(bytes, size_t(body + 14));
+      uint16_t blockAlign = read16(bytes, size_t(body + 12)),
+               bits = read16(bytes, size_t(body + 14));
       if (!knownFormat(tag) || channels == 0 || rate == 0 || blockAlign == 0) return false;
-      if (tag == 1 && (bits == 0 || bits > 32 || bits % 8 != 0 || blockAlign != channels * bits / 8))
+      if (tag == 1 &&
+          (bits == 0 || bits > 32 || bits % 8 != 0 || blockAlign != channels * bits / 8))
         return false;
       haveFormat = true;
     } else if (hasTag(bytes, size_t(at), "data")) {

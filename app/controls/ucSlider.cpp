@@ -57,7 +57,9 @@ ucSlider::ucSlider(QWidget* parent) : QWidget(parent) {
 
 ucSlider::~ucSlider() { ucSliderTip::close(); }
 
-int ucSlider::thumbWidth() const { return thumbImage_.isNull() ? kDefaultThumbSize : thumbImage_.width(); }
+int ucSlider::thumbWidth() const {
+  return thumbImage_.isNull() ? kDefaultThumbSize : thumbImage_.width();
+}
 
 int ucSlider::thumbHeight() const {
   return thumbImage_.isNull() ? kDefaultThumbSize : thumbImage_.height();
@@ -104,7 +106,8 @@ void ucSlider::setValue(int newValue) {
 }
 
 void ucSlider::setMin(int newMin) {
-  if (newMin >= max_ && sliderError(QStringLiteral("Min[Let]"), 380) == controls::ErrorChoice::Abort)
+  if (newMin >= max_ &&
+      sliderError(QStringLiteral("Min[Let]"), 380) == controls::ErrorChoice::Abort)
     return;
   min_ = newMin;
   // The value follows to the new minimum; its placement still uses the old range.
@@ -113,7 +116,8 @@ void ucSlider::setMin(int newMin) {
 }
 
 void ucSlider::setMax(int newMax) {
-  if (newMax <= min_ && sliderError(QStringLiteral("Max[Let]"), 380) == controls::ErrorChoice::Abort)
+  if (newMax <= min_ &&
+      sliderError(QStringLiteral("Max[Let]"), 380) == controls::ErrorChoice::Abort)
     return;
   max_ = newMax;
   // The value is not pulled down: it may read above Max until the next assignment.
@@ -158,15 +162,18 @@ void ucSlider::setShowValueTip(bool show) { showValueTip_ = show; }
 void ucSlider::ReadProperties(const PropertyBag& bag) {
   const QString procedure = QStringLiteral("UserControl_ReadProperties");
   // Reads one number; a failing key is reported and, on Ignore, skipped. False on Abort.
-  auto readNumber = [&](const char* key, qint64 fallback, qint64 lowest, qint64 highest, auto apply) {
+  auto readNumber = [&](const char* key, qint64 fallback, qint64 lowest, qint64 highest,
+                        auto apply) {
     for (;;) {
-      PropertyBag::Number number = bag.readNumber(QString::fromLatin1(key), fallback, lowest, highest);
+      PropertyBag::Number number =
+          bag.readNumber(QString::fromLatin1(key), fallback, lowest, highest);
       if (number.error == 0) {
         apply(number.value);
         return true;
       }
-      controls::ErrorChoice choice = controls::reportError(
-          {QStringLiteral("ucSlider"), procedure, number.error, controls::errorDescription(number.error)});
+      controls::ErrorChoice choice =
+          controls::reportError({QStringLiteral("ucSlider"), procedure, number.error,
+                                 controls::errorDescription(number.error)});
       if (choice == controls::ErrorChoice::Abort) return false;
       if (choice == controls::ErrorChoice::Ignore) return true;
     }
@@ -352,7 +359,8 @@ void ucSlider::mousePressEvent(QMouseEvent* event) {
   dragging_ = true;
   float x = float(event->position().x()), y = float(event->position().y());
   float left = float(thumbLeft_), top = float(thumbTop_);
-  bool onThumb = left <= x && x < left + float(thumbWidth()) && top <= y && y < top + float(thumbHeight());
+  bool onThumb =
+      left <= x && x < left + float(thumbWidth()) && top <= y && y < top + float(thumbHeight());
   if (onThumb) {
     grabX_ = x - left;
     grabY_ = y - top;

@@ -67,7 +67,8 @@ void ucSliderTip::resizeEvent(QResizeEvent*) {
   surface_.fill(kTipBackground);
   QPainter painter(&surface_);
   int w = width(), h = height();
-  QColor light = colorFromValue(SystemColor::Highlight3D), dark = colorFromValue(SystemColor::DarkShadow3D);
+  QColor light = colorFromValue(SystemColor::Highlight3D),
+         dark = colorFromValue(SystemColor::DarkShadow3D);
   drawLineExclusive(painter, 0, 0, w, 0, light);
   drawLineExclusive(painter, 0, 0, 0, h, light);
   drawLineExclusive(painter, w - 1, 0, w - 1, h, dark);

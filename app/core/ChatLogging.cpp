@@ -14,7 +14,8 @@ void AppendChatLogLine(const std::string& name, const std::string& message) {
 void ChatLogPublish() {
   auto& log = forms::get<ChatLog>();
   // A long transcript loses its oldest lines, never the whole conversation.
-  if (log.Text1.Text().size() > kChatLogLimit) log.Text1.setText(TrimmedTranscript(log.Text1.Text()));
+  if (log.Text1.Text().size() > kChatLogLimit)
+    log.Text1.setText(TrimmedTranscript(log.Text1.Text()));
   const bool userSpeaks = g.Speaker == "User" && g.LearningModeOne;
   AppendChatLogLine(userSpeaks ? g.UsersName.text() : g.BotsName.text(), g.LastOutMessage);
 }

@@ -40,47 +40,48 @@ std::string copyText(CopyFunction copy, int32_t expectedLength) {
 
 // The rewriters' results can be longer than their text: start with room to grow.
 std::string rewriteText(CopyFunction rewrite, const std::string& text) {
-  return callUntilWhole(rewrite, static_cast<int32_t>(std::max<size_t>(text.size() * 2 + 256, kStartBuffer)), text);
+  return callUntilWhole(
+      rewrite, static_cast<int32_t>(std::max<size_t>(text.size() * 2 + 256, kStartBuffer)), text);
 }
 
 }  // namespace
 
-#define XARO_VOID(name)                          \
-  void name() {                                  \
-    static ExportSlot slot(#name);               \
-    slot.get<void (*)()>()();                    \
+#define XARO_VOID(name)            \
+  void name() {                    \
+    static ExportSlot slot(#name); \
+    slot.get<void (*)()>()();      \
   }
-#define XARO_TEXT(name)                                    \
-  void name(const std::string& text) {                     \
-    static ExportSlot slot(#name);                         \
-    slot.get<void (*)(const char*)>()(text.c_str());       \
+#define XARO_TEXT(name)                              \
+  void name(const std::string& text) {               \
+    static ExportSlot slot(#name);                   \
+    slot.get<void (*)(const char*)>()(text.c_str()); \
   }
-#define XARO_NUMBER(name)                                  \
-  void name(int16_t value) {                               \
-    static ExportSlot slot(#name);                         \
-    slot.get<void (*)(const int16_t*)>()(&value);          \
+#define XARO_NUMBER(name)                         \
+  void name(int16_t value) {                      \
+    static ExportSlot slot(#name);                \
+    slot.get<void (*)(const int16_t*)>()(&value); \
   }
-#define XARO_YESNO(name)                         \
-  int32_t name() {                               \
-    static ExportSlot slot(#name);               \
-    return slot.get<int32_t (*)()>()();          \
+#define XARO_YESNO(name)                \
+  int32_t name() {                      \
+    static ExportSlot slot(#name);      \
+    return slot.get<int32_t (*)()>()(); \
   }
-#define XARO_COPY(name)                                                \
-  std::string name() {                                                 \
-    static ExportSlot slot(#name);                                     \
-    return copyText(slot.get<CopyFunction>(), kStartBuffer - 1);       \
+#define XARO_COPY(name)                                          \
+  std::string name() {                                           \
+    static ExportSlot slot(#name);                               \
+    return copyText(slot.get<CopyFunction>(), kStartBuffer - 1); \
   }
-#define XARO_COPY_SIZED(name, length)                                  \
-  XARO_YESNO(length)                                                   \
-  std::string name() {                                                 \
-    static ExportSlot slot(#name);                                     \
-    const auto copy = slot.get<CopyFunction>();                        \
-    return copyText(copy, length());                                   \
+#define XARO_COPY_SIZED(name, length)           \
+  XARO_YESNO(length)                            \
+  std::string name() {                          \
+    static ExportSlot slot(#name);              \
+    const auto copy = slot.get<CopyFunction>(); \
+    return copyText(copy, length());            \
   }
-#define XARO_REWRITE(name)                                             \
-  std::string name(const std::string& text) {                          \
-    static ExportSlot slot(#name);                                     \
-    return rewriteText(slot.get<CopyFunction>(), text);                \
+#define XARO_REWRITE(name)                              \
+  std::string name(const std::string& text) {           \
+    static ExportSlot slot(#name);                      \
+    return rewriteText(slot.get<CopyFunction>(), text); \
   }
 #include "core/EngineExports.inc"
 

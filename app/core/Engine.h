@@ -16,7 +16,9 @@ namespace engine {
 #define XARO_NUMBER(name) void name(int16_t value);
 #define XARO_YESNO(name) int32_t name();
 #define XARO_COPY(name) std::string name();
-#define XARO_COPY_SIZED(name, length) std::string name(); int32_t length();
+#define XARO_COPY_SIZED(name, length) \
+  std::string name();                 \
+  int32_t length();
 #define XARO_REWRITE(name) std::string name(const std::string& text);
 #include "core/EngineExports.inc"
 #undef XARO_VOID

@@ -101,11 +101,16 @@ void GetEngineReply(const std::string& line) {
     const bool generator = generatorThisTurn();
     g.LastOutMessage.clear();
     int mode = 0;
-    if (g.Elaborate == "R") mode = static_cast<int>(2 * Rnd() + 1);
-    else if (g.Elaborate == "1") mode = 1;
-    else if (g.Elaborate == "2") mode = 2;
-    if (mode == 1) modeOne(line, generator);
-    else if (mode == 2) modeTwo(line, generator);
+    if (g.Elaborate == "R")
+      mode = static_cast<int>(2 * Rnd() + 1);
+    else if (g.Elaborate == "1")
+      mode = 1;
+    else if (g.Elaborate == "2")
+      mode = 2;
+    if (mode == 1)
+      modeOne(line, generator);
+    else if (mode == 2)
+      modeTwo(line, generator);
     g.LastOutMessage = beforeNul(g.LastOutMessage);
     g.EngineReplyCopy = g.LastOutMessage;
     replaceAll(g.LastOutMessage, "?.", "?");

@@ -22,15 +22,15 @@ struct SharedGlobals {
   bool ShowIntro = false;       // the intro window opens before the start
 
   // Texts read whole at start-up.
-  std::string SettingsText;      // "Data\Settings.dat"
-  std::string DictionaryText;    // "Data\Mobypos.txt"
+  std::string SettingsText;    // "Data\Settings.dat"
+  std::string DictionaryText;  // "Data\Mobypos.txt"
   std::string TrivialWords1, TrivialWords2, TrivialWords3;
-  std::string PersonalityFileText;  // the personality's memory file as read
-  std::string MemoryText;           // the memory text of the loaded personality
-  std::string WordRelationsText;    // the word-relations library less its last two characters
-  std::string SceneText;            // the current scene file
-  bool SceneAssociated = false;     // the current scene names its personality ("Associated=")
-  bool SceneSkinAssociated = false; // the current scene names its skin ("SkinAssoc=")
+  std::string PersonalityFileText;   // the personality's memory file as read
+  std::string MemoryText;            // the memory text of the loaded personality
+  std::string WordRelationsText;     // the word-relations library less its last two characters
+  std::string SceneText;             // the current scene file
+  bool SceneAssociated = false;      // the current scene names its personality ("Associated=")
+  bool SceneSkinAssociated = false;  // the current scene names its skin ("SkinAssoc=")
 
   // Current character.
   Variant CurrentScene;
@@ -41,28 +41,28 @@ struct SharedGlobals {
   int32_t SceneSize = 0;  // main window width in pixels; the reader's default is 700
 
   // The chat turn.
-  std::string InMessage;       // the user's line of the turn as the turn input prepared it
-  std::string InMessagePlain;  // the same line before its closing "." and punctuation fixes
-  std::string OutMessage;      // a scripted responder's pending reply; empty between turns
-  std::string PreviousReply;   // the character's previous line
-  bool GreetingGiven = false;  // the character has just greeted and waits for the user
-  std::string LastISayReply;   // the last reply the I-say/you-say rules chose
-  std::string LastOutMessage;  // the reply of the current or last turn: shown, spoken, logged
-  std::string EngineReplyCopy; // the last engine reply before its "?." fix
-  Variant ElaborateTurnMode;   // 1 or 2: the reply mode the last engine turn used
-  Variant SecondReply;         // the chained reply of the last mode-2 turn that gave one
-  bool TurnFromUser = false;   // the running turn came from the user, not from the self-talk
-  bool TurnPending = false;    // Enter was pressed and the turn is not wrapped up yet
-  bool ReplyReady = false;     // the reply of the running turn is in
-  int16_t ResponseTicks = 0;   // seconds the response-time timer counted in this turn
-  int32_t IdleTicks = 0;       // idle-timer ticks since the last keystroke
-  int32_t TicksSinceReply = 0; // idle-timer ticks since the last wrap-up
-  bool HoldInitiative = false;  // the user is typing or a window waits for the user
-  bool OpeningLineDone = false; // the opening line of this run has been given
-  bool SpeechOff = false;      // replies are shown but not spoken
-  bool ReplySpeaking = false;  // a reply is being spoken
-  bool SpeechPlaying = false;  // a speech wait of the character's voice object is running
-  bool NewsReading = false;    // a news story is being read aloud
+  std::string InMessage;          // the user's line of the turn as the turn input prepared it
+  std::string InMessagePlain;     // the same line before its closing "." and punctuation fixes
+  std::string OutMessage;         // a scripted responder's pending reply; empty between turns
+  std::string PreviousReply;      // the character's previous line
+  bool GreetingGiven = false;     // the character has just greeted and waits for the user
+  std::string LastISayReply;      // the last reply the I-say/you-say rules chose
+  std::string LastOutMessage;     // the reply of the current or last turn: shown, spoken, logged
+  std::string EngineReplyCopy;    // the last engine reply before its "?." fix
+  Variant ElaborateTurnMode;      // 1 or 2: the reply mode the last engine turn used
+  Variant SecondReply;            // the chained reply of the last mode-2 turn that gave one
+  bool TurnFromUser = false;      // the running turn came from the user, not from the self-talk
+  bool TurnPending = false;       // Enter was pressed and the turn is not wrapped up yet
+  bool ReplyReady = false;        // the reply of the running turn is in
+  int16_t ResponseTicks = 0;      // seconds the response-time timer counted in this turn
+  int32_t IdleTicks = 0;          // idle-timer ticks since the last keystroke
+  int32_t TicksSinceReply = 0;    // idle-timer ticks since the last wrap-up
+  bool HoldInitiative = false;    // the user is typing or a window waits for the user
+  bool OpeningLineDone = false;   // the opening line of this run has been given
+  bool SpeechOff = false;         // replies are shown but not spoken
+  bool ReplySpeaking = false;     // a reply is being spoken
+  bool SpeechPlaying = false;     // a speech wait of the character's voice object is running
+  bool NewsReading = false;       // a news story is being read aloud
   std::string LastRelevanceText;  // the relevance read-out of the last turn
   std::string OutMessage3D;       // the reply the 3D land view draws
   std::string TypedText3D;        // the text typed in the 3D views' input
@@ -70,9 +70,9 @@ struct SharedGlobals {
   bool TalkAnimPending = false, UserTalkAnimPending = false;  // talk clips the 3D land plays
   bool CharAIdle = false, CharABrowRaised = false, CharABusy = false;
   int32_t CharAIdleTicks = 0, CharAActivityTicks = 0;
-  Variant MemoryCursor;           // where the memory walkers and the dream timer go on
-  bool UseNLGKit = false;         // the sentence generator chats in place of the engine
-  bool DreamBusy = false;         // the dream timer is making a dream sentence
+  Variant MemoryCursor;    // where the memory walkers and the dream timer go on
+  bool UseNLGKit = false;  // the sentence generator chats in place of the engine
+  bool DreamBusy = false;  // the dream timer is making a dream sentence
   // The scene's trigger picture (set by the scene loader and the scene window).
   bool TriggerPictureOn = false;
   bool LoveTrig = false, EgoTrig = false, LibidoTrig = false;
@@ -100,30 +100,31 @@ struct SharedGlobals {
   Variant UsersName;
   Variant BotsName;
   bool OrthrusOn = false, ChimeraOn = false, OuroborusOn = false;
-  Variant SecsBtwnComments;   // idle seconds before the character speaks by itself
-  bool AutoTrig = false;      // scene triggers
-  std::string Elaborate;      // engine mode "1", "2" or "R"
+  Variant SecsBtwnComments;  // idle seconds before the character speaks by itself
+  bool AutoTrig = false;     // scene triggers
+  std::string Elaborate;     // engine mode "1", "2" or "R"
   bool Talkative = false;
   bool ChatWithUserVoice = false;
-  std::string Speaker;        // "User" or "Morvek": who speaks now
+  std::string Speaker;  // "User" or "Morvek": who speaks now
   bool Suggestible = false;
-  std::string MemoryType;     // "Short" or "Long"
+  std::string MemoryType;  // "Short" or "Long"
   Variant QuestFreq;
   Variant Independence;
   Variant Scope;
   int16_t Recursion = 0;
   int16_t CurrentFractal = 0;
-  int16_t MessageDelay = 0;   // the reader's default is 5
+  int16_t MessageDelay = 0;  // the reader's default is 5
   bool ReturnImmediately = false;
   bool FotoliaFirst = false;
   bool SwitchChars = false;
   bool WordWeightsOn = false;
   std::string LastWW;
-  int16_t Weight = 0;         // word-weight multiplier; the reader's default is 1
+  int16_t Weight = 0;                // word-weight multiplier; the reader's default is 1
   int32_t SavePersonalityValue = 0;  // personality autosave interval; the reader's default is 2
-  Variant MindTweakActivated; // 1 once the reply-tuning option has been activated in this run
+  Variant MindTweakActivated;  // 1 once the reply-tuning option has been activated in this run
   bool VistaPain = false;
-  bool DoNotShowFullscreenInfo = false;  // "Go Fullscreen" skips its hint window (SkipFullscreenInfo)
+  bool DoNotShowFullscreenInfo =
+      false;  // "Go Fullscreen" skips its hint window (SkipFullscreenInfo)
   bool Character3DOn = false;
 
   // Voices.
@@ -141,12 +142,11 @@ struct SharedGlobals {
   Variant Ego, Horny, Love;
   Variant Idea1Value, Idea2Value, Idea3Value, Idea4Value, Idea5Value, Idea6Value, Idea7Value,
       Idea8Value, Idea9Value, Idea10Value;
-  Variant Idea1Text, Idea2Text, Idea3Text, Idea4Text, Idea5Text, Idea6Text, Idea7Text,
-      Idea8Text, Idea9Text, Idea10Text;
+  Variant Idea1Text, Idea2Text, Idea3Text, Idea4Text, Idea5Text, Idea6Text, Idea7Text, Idea8Text,
+      Idea9Text, Idea10Text;
 
   // Reply tuning (the program's relevance variables and trivial-word weights).
-  Variant RelVar, RelVar2, RelVar3, RelVar4, RelVar5, RelVar6, RelVar7, RelVar8, RelVar9,
-      RelVar10;
+  Variant RelVar, RelVar2, RelVar3, RelVar4, RelVar5, RelVar6, RelVar7, RelVar8, RelVar9, RelVar10;
   Variant TrivCat1, TrivCat2, TrivCat3;
 
   // Default replies.
@@ -185,7 +185,7 @@ struct SharedGlobals {
   bool MagicBallOn = false;
   bool BallSoundOn = false;
   Variant BallMotionMode;
-  std::array<bool, 2> BallMotionOn{};  // 0 BOUNCE ticked, 1 MOOSHOO ticked
+  std::array<bool, 2> BallMotionOn{};      // 0 BOUNCE ticked, 1 MOOSHOO ticked
   int16_t BallSpeedX = 0, BallSpeedY = 0;  // steps of the balls per tick (X also turns the ring);
                                            // 1 once the main window has loaded
   // The magic-ball swarm, elements 1 to 5 (SwarmMen(1) leads); each moves toward its target
@@ -198,7 +198,7 @@ struct SharedGlobals {
   std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
 
   // Start-up.
-  bool StartupComplete = false;  // True once the main window has given its opening line
+  bool StartupComplete = false;            // True once the main window has given its opening line
   std::string ReplyBuffer1, ReplyBuffer2;  // the engine's replies arrive in these (2000 blanks)
 
   // The loaded personality (its file set under "Personalities\").
@@ -206,13 +206,13 @@ struct SharedGlobals {
   // A personality is saved only under this name, so a missing or refused memory file never
   // leads to an empty or foreign memory being written under the name the settings give.
   std::string LoadedPersonality;
-  std::string MatchWordsText;  // the personality's related words (".dt2")
-  std::string DT3Text;         // its word-weight map or word web (".dt3")
+  std::string MatchWordsText;             // the personality's related words (".dt2")
+  std::string DT3Text;                    // its word-weight map or word web (".dt3")
   std::string LG1Text, LG2Text, LG3Text;  // its word-pair tables (".lg1" to ".lg3")
   bool NLGKitProcessed = false;           // at least one word-pair table exists
   std::string PersonalityNoteText;        // the chooser's note box (".not")
   int32_t SavePersonalityCount = 0;       // autosave ticks since the last autosave or load
-  Variant WeightSectionRow;   // grid row of the word-weight section in the related-words editor
+  Variant WeightSectionRow;  // grid row of the word-weight section in the related-words editor
 
   // The 2D character's animation state.
   Variant BlinkFrame;
@@ -226,17 +226,17 @@ struct SharedGlobals {
   int16_t SkinHue = 0;
 
   // The main window and the chat windows.
-  bool AppClosing = false;      // the first close request came; tool windows unload on close
-  Variant ExitTicks;            // ticks of the exit timer
-  bool ChatPaused = false;      // the pause buttons of the console and the chat window
-  Variant TurnCounter;          // turns since the user's last line (the chat window's turn resets it)
-  int16_t InitiativeTurns = 0;  // initiative turns since the user's last line
-  bool SensorOption = false;    // the options window's sensor-board option
-  int16_t SensorTicks = 0;      // ticks of the sensor timer (nothing reads them)
+  bool AppClosing = false;  // the first close request came; tool windows unload on close
+  Variant ExitTicks;        // ticks of the exit timer
+  bool ChatPaused = false;  // the pause buttons of the console and the chat window
+  Variant TurnCounter;      // turns since the user's last line (the chat window's turn resets it)
+  int16_t InitiativeTurns = 0;            // initiative turns since the user's last line
+  bool SensorOption = false;              // the options window's sensor-board option
+  int16_t SensorTicks = 0;                // ticks of the sensor timer (nothing reads them)
   std::array<int16_t, 2> NewsImagePos{};  // the news picture's place the scene file recorded
-  bool Engine3DStarted = false;  // the 3D render loop runs while it is set
-  bool Engine3DReady = false;    // the 3D engine exists
-  bool Scene3DLoaded = false;    // a 3D scene has been built
+  bool Engine3DStarted = false;           // the 3D render loop runs while it is set
+  bool Engine3DReady = false;             // the 3D engine exists
+  bool Scene3DLoaded = false;             // a 3D scene has been built
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;
@@ -244,16 +244,16 @@ struct SharedGlobals {
 
   // The current scene's values that the idle scheduler reads (the scene loader sets them;
   // the chance divisors are held as the scene file gives them).
-  bool MagicBallRunning = false;  // the magic-ball toy is running
-  bool BallSpinOn = false;        // the toy's buttons may circle
-  Variant BallCount = 1;          // menu buttons in the toy, 1 to 5
+  bool MagicBallRunning = false;      // the magic-ball toy is running
+  bool BallSpinOn = false;            // the toy's buttons may circle
+  Variant BallCount = 1;              // menu buttons in the toy, 1 to 5
   std::array<bool, 2> Sound1Flags{};  // 0 "Sound1Loop=True", 1 "Sound1PauseForTalk=True"
   Variant Sound1LoopDelay, Sound1R, Sound2R, Sound3R;
   Variant MainAnimRS, MainAnimRSSMin, MainAnimRSSMax;  // random speed of the main animation
-  Variant EMAR;            // chance divisor of the misc picture's extra sequence
-  Variant MiscAnimPause;   // "MD=": pause of the misc-picture sequence
-  Variant MiscAnimRandom;  // "MR=": chance divisor of its start; 0 starts it at once
-  Variant MainAnimR;       // chance divisor of the main animation's start
+  Variant EMAR;                // chance divisor of the misc picture's extra sequence
+  Variant MiscAnimPause;       // "MD=": pause of the misc-picture sequence
+  Variant MiscAnimRandom;      // "MR=": chance divisor of its start; 0 starts it at once
+  Variant MainAnimR;           // chance divisor of the main animation's start
   bool Sound1Looping = false;  // scene sound 1 plays as an endless loop
   bool EmaRequest = false;     // one play of the misc picture's extra sequence is wanted
 

@@ -12,13 +12,13 @@
 namespace {
 
 constexpr std::initializer_list<const char*> kRomantic = {
-    "cuddl", "love", "care", "together", "baby", "rose", "kiss",
-    "hand", "massage", "neck", "romantic", "romance", "give you", " hug"};
-constexpr std::initializer_list<const char*> kSelfReference = {
-    "I ", " I ", " I.", "Me ", " me ", " me.", "My ", " my ", " me,"};
+    "cuddl", "love",    "care", "together", "baby",    "rose",     "kiss",
+    "hand",  "massage", "neck", "romantic", "romance", "give you", " hug"};
+constexpr std::initializer_list<const char*> kSelfReference = {"I ",   " I ", " I.",  "Me ", " me ",
+                                                               " me.", "My ", " my ", " me,"};
 constexpr std::initializer_list<const char*> kExplicit = {
-    "cock", "pussy", "penis", "vagina", "cum", "fuck", "sex", "pump", "horny", "tits",
-    "naughty", "dick", " anal", "orgasm", "nipple", "breast", " ass", "dildo", "clit"};
+    "cock",    "pussy", "penis", "vagina", "cum",    "fuck",   "sex",  "pump",  "horny", "tits",
+    "naughty", "dick",  " anal", "orgasm", "nipple", "breast", " ass", "dildo", "clit"};
 
 bool holds(const QByteArray& reply, const std::string& entry) {
   return reply.contains(QByteArray::fromStdString(entry).toLower());

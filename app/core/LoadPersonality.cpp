@@ -67,8 +67,7 @@ LoadPersonality::LoadPersonality()
   painter.end();
 
   connect(&List1, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0)
-      runControlHandler("LoadPersonality", "List1_Click", [this] { List1_Click(); });
+    if (row >= 0) runControlHandler("LoadPersonality", "List1_Click", [this] { List1_Click(); });
   });
   Text1.onChange([this] { Text1_Change(); });
   Text2.onChange([this] { Text2_Change(); });

@@ -19,13 +19,13 @@ class LoadPersonality : public Form {
   void Form_Load() override;
   void Form_Unload() override;
 
-  QListWidget List1;             // personality names
-  TextBox Text1;                 // note on a personality
-  TextBox Text2;                 // autosave interval, in timer ticks
-  PictureImage Image1;           // load the selected personality
-  PictureImage Image2;           // save the note
-  Caption Label1;                // name of the loaded personality
-  Timer SavePersonalityTimer;    // periodic saving of the personality
+  QListWidget List1;           // personality names
+  TextBox Text1;               // note on a personality
+  TextBox Text2;               // autosave interval, in timer ticks
+  PictureImage Image1;         // load the selected personality
+  PictureImage Image2;         // save the note
+  Caption Label1;              // name of the loaded personality
+  Timer SavePersonalityTimer;  // periodic saving of the personality
 
   void List1_Click();
   void Image1_Click();

@@ -32,14 +32,17 @@ QPixmap DrawFace() {
                    QStringLiteral("Select checkbox of comment you would like to edit, click Copy, "
                                   "Edit, and click DO IT.  [Delete] deletes all instances of that "
                                   "comment."));
-  artwork::drawLettering(painter, QRect(0, 56, 400, 18), QStringLiteral("Previous Morvek Messages"), 10);
+  artwork::drawLettering(painter, QRect(0, 56, 400, 18), QStringLiteral("Previous Morvek Messages"),
+                         10);
   artwork::drawLettering(painter, QRect(32, 141, 150, 20), QStringLiteral("Replace with:"), 9, true,
                          Qt::AlignLeft | Qt::AlignVCenter);
   painter.setPen(QColor(150, 110, 180));
   painter.drawLine(30, 192, 370, 192);
-  artwork::drawButtonFace(painter, Twips(3915, 3030, 930, 435).translated(1, -2).adjusted(2, 2, -2, -2),
+  artwork::drawButtonFace(painter,
+                          Twips(3915, 3030, 930, 435).translated(1, -2).adjusted(2, 2, -2, -2),
                           QStringLiteral("EXIT"), 10);
-  artwork::drawButtonFace(painter, Twips(4905, 3030, 930, 435).translated(1, -2).adjusted(2, 2, -2, -2),
+  artwork::drawButtonFace(painter,
+                          Twips(4905, 3030, 930, 435).translated(1, -2).adjusted(2, 2, -2, -2),
                           QStringLiteral("DO IT"), 10);
   return face;
 }

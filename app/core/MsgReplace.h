@@ -14,14 +14,14 @@ class MsgReplace : public Form {
   MsgReplace();
   void Form_Load() override;
 
-  QWidget Picture1;  // the face; holds every other control
-  CheckBox Check3, Check4, Check6;       // select the oldest, middle, newest reply
-  TextBox Text6, Text7, Text13;          // the oldest, middle, newest reply (read-only)
+  QWidget Picture1;                              // the face; holds every other control
+  CheckBox Check3, Check4, Check6;               // select the oldest, middle, newest reply
+  TextBox Text6, Text7, Text13;                  // the oldest, middle, newest reply (read-only)
   PictureImage Picture12, Picture13, Picture19;  // Delete of each row
-  PictureImage Picture15;                // Copy
-  TextBox Text8;                         // the correction
-  PictureImage Image1;                   // EXIT
-  PictureImage Image2;                   // DO IT
+  PictureImage Picture15;                        // Copy
+  TextBox Text8;                                 // the correction
+  PictureImage Image1;                           // EXIT
+  PictureImage Image2;                           // DO IT
 
   void Check3_Click();
   void Check4_Click();

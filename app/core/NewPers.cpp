@@ -22,7 +22,8 @@ const char* const kNewPersonalityAdvice =
     "everything else it will ever say it learns from you. It learns by suggestion: what you tell "
     "it, it keeps, and when you later say something that reminds it of what it has heard, it "
     "answers with what it learned. The first hours you spend with it shape its character for a "
-    "long time, so take them slowly and speak to it the way you would like it to speak to you.\r\n\r\n"
+    "long time, so take them slowly and speak to it the way you would like it to speak to "
+    "you.\r\n\r\n"
     "Good first statements are short and clear. For example:\r\n"
     "   My name is Anna.\r\n"
     "   I like to walk in the forest.\r\n"
@@ -51,7 +52,8 @@ const char* const kNewPersonalityAdvice =
     "character of its own.\r\n\r\n"
     "The personality's level is shown in the options window: the number there is the size of its "
     "memory in thousands of characters. Watch it grow as you talk. Every few weeks, build its word "
-    "weights from the reply tuning window, so that it keeps track of the subjects you share.\r\n\r\n"
+    "weights from the reply tuning window, so that it keeps track of the subjects you "
+    "share.\r\n\r\n"
     "Type the name of your new personality in the box below and click Create. The name is also "
     "the name of its files, so use letters, digits and blanks. Have fun!";
 
@@ -83,8 +85,9 @@ NewPers::NewPers()
     QPixmap face(button->size());
     face.fill(Qt::transparent);
     QPainter painter(&face);
-    artwork::drawButtonFace(painter, face.rect(),
-                            button == &Picture1 ? QStringLiteral("Close") : QStringLiteral("Create"), 11);
+    artwork::drawButtonFace(
+        painter, face.rect(),
+        button == &Picture1 ? QStringLiteral("Close") : QStringLiteral("Create"), 11);
     painter.end();
     button->setPicture(face);
     button->setCursor(Qt::PointingHandCursor);
@@ -95,11 +98,13 @@ NewPers::NewPers()
   face_ = artwork::paleFace(size());
   QPainter painter(&face_);
   artwork::drawPanel(painter, Twips(135, 150, 7880, 2340).adjusted(-2, -2, 2, 2));
-  artwork::drawLettering(painter, QRect(12, 176, 340, 40),
-                         QStringLiteral("Start from an empty memory and raise a character of your own."),
-                         9, true, Qt::AlignLeft | Qt::AlignVCenter);
-  artwork::drawLettering(painter, QRect(150, 231, 220, 25), QStringLiteral("New personality's name:"),
-                         10, true, Qt::AlignRight | Qt::AlignVCenter);
+  artwork::drawLettering(
+      painter, QRect(12, 176, 340, 40),
+      QStringLiteral("Start from an empty memory and raise a character of your own."), 9, true,
+      Qt::AlignLeft | Qt::AlignVCenter);
+  artwork::drawLettering(painter, QRect(150, 231, 220, 25),
+                         QStringLiteral("New personality's name:"), 10, true,
+                         Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void NewPers::paintEvent(QPaintEvent*) {
@@ -117,8 +122,9 @@ void NewPers::Picture2_Click() {
   const std::string name = Text2.Text();
   if (name.empty()) return;
   if (!IsPersonalityName(name)) {
-    MsgBox("A personality's name is the name of its files: it cannot hold \\, /, .. or control "
-           "characters, nor begin with a dot.");
+    MsgBox(
+        "A personality's name is the name of its files: it cannot hold \\, /, .. or control "
+        "characters, nor begin with a dot.");
     return;
   }
   if (PersonalityExists(name) &&

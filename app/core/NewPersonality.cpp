@@ -36,10 +36,16 @@ void CreatePersonality(const std::string& name) {
   WriteStartingFile(name, ".dt2", "\r\n");
   g.CurrentPersonality = name;
   LoadPersonalitySub(memory);
-  const char* replies[10] = {"I am learning.", "I am still learning.", "Tell me more.",
-                             "That is very interesting.", "Can you teach me more about that?",
-                             "Can you explain?", "I am still trying to get a handle on this.",
-                             "Are you sure?", "I did not know that.", "I understand now."};
+  const char* replies[10] = {"I am learning.",
+                             "I am still learning.",
+                             "Tell me more.",
+                             "That is very interesting.",
+                             "Can you teach me more about that?",
+                             "Can you explain?",
+                             "I am still trying to get a handle on this.",
+                             "Are you sure?",
+                             "I did not know that.",
+                             "I understand now."};
   for (int n = 1; n <= 10; ++n) g.DefaultReply(n) = replies[n - 1];
   g.Talkative = false;
   g.Speaker = "Morvek";

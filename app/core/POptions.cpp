@@ -1,13 +1,13 @@
 // The options window's controls, its load and its handlers.
 #include "core/POptions.h"
 
+#include "controls/ColorValue.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
-#include "platform/Dialogs.h"
 #include "platform/Text1252.h"
-#include "controls/ColorValue.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -52,9 +52,10 @@ POptions::POptions()
       Label1(this) {
   setWindowTitle(QStringLiteral("Options"));
   setFixedSize(448, 327);
-  setStyleSheet(QStringLiteral(
-      "POptions { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6fa, stop:1 #dde3ec); }"
-      "QLabel[heading=\"true\"] { font-weight: bold; color: #2c3e5c; }"));
+  setStyleSheet(
+      QStringLiteral("POptions { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+                     "#f4f6fa, stop:1 #dde3ec); }"
+                     "QLabel[heading=\"true\"] { font-weight: bold; color: #2c3e5c; }"));
 
   // Left column: names, voices, self-talk and the switches.
   caption("Bot's Name", 12, 12, 90);
@@ -134,12 +135,10 @@ POptions::POptions()
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("POptions", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });
-  connect(&Combo1, &QComboBox::activated, this, [this] {
-    runControlHandler("POptions", "Combo1_Click", [this] { Combo1_Click(); });
-  });
-  connect(&Combo2, &QComboBox::activated, this, [this] {
-    runControlHandler("POptions", "Combo2_Click", [this] { Combo2_Click(); });
-  });
+  connect(&Combo1, &QComboBox::activated, this,
+          [this] { runControlHandler("POptions", "Combo1_Click", [this] { Combo1_Click(); }); });
+  connect(&Combo2, &QComboBox::activated, this,
+          [this] { runControlHandler("POptions", "Combo2_Click", [this] { Combo2_Click(); }); });
   connect(&Command1, &QPushButton::clicked, this, [this] {
     runControlHandler("POptions", "Command1_Click", [this] { Command1_Click(); });
   });
@@ -178,8 +177,11 @@ void POptions::Form_Load() {
   for (QComboBox* combo : {&Combo1, &Combo2}) combo->lineEdit()->setCursorPosition(0);
   if (Combo1.count() == 0 || Combo2.count() == 0)
     MsgBox("No Speech Engines Found! Please Install SAPI4 or SAPI5 voices!", 272, "Error!!");
-  trySilently([this] { Label1.setText(QString::fromStdString(MemorySizeText(g.MemoryText.size()))); });
-  trySilently([this] { if (g.Learning.equals(1)) Check4.setValue(1); });
+  trySilently(
+      [this] { Label1.setText(QString::fromStdString(MemorySizeText(g.MemoryText.size()))); });
+  trySilently([this] {
+    if (g.Learning.equals(1)) Check4.setValue(1);
+  });
   trySilently([this] { Check6.setEnabled(false); });
   trySilently([this] {
     if (g.Talkative) {
@@ -187,21 +189,28 @@ void POptions::Form_Load() {
       Check6.setEnabled(true);
     }
   });
-  trySilently([this] { if (g.LearningModeOne) Check6.setValue(1); });
+  trySilently([this] {
+    if (g.LearningModeOne) Check6.setValue(1);
+  });
   trySilently([this] { Check1.setValue(g.ChatWithUserVoice ? 1 : 0); });
   trySilently([this] { Check2.setValue(g.SpeechOff ? 1 : 0); });
   trySilently([this] { Text2.setText(g.UsersName.text()); });
   trySilently([this] { Text1.setText(g.BotsName.text()); });
   trySilently([this] { Text3.setText(g.SecsBtwnComments.text()); });
   trySilently([this] {
-    if (g.Elaborate == "1") Option1.setValue(true);
-    else if (g.Elaborate == "2") Option2.setValue(true);
-    else if (g.Elaborate == "R") Option5.setValue(true);
+    if (g.Elaborate == "1")
+      Option1.setValue(true);
+    else if (g.Elaborate == "2")
+      Option2.setValue(true);
+    else if (g.Elaborate == "R")
+      Option5.setValue(true);
   });
   trySilently([this] { ucSlider4.setValue(g.QuestFreq.toLong()); });
   trySilently([this] {
-    if (g.MemoryType == "Short") Option3.setValue(true);
-    else if (g.MemoryType == "Long") Option4.setValue(true);
+    if (g.MemoryType == "Short")
+      Option3.setValue(true);
+    else if (g.MemoryType == "Long")
+      Option4.setValue(true);
   });
 }
 
@@ -263,7 +272,8 @@ void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
   initial.setItalic(mainBox.FontItalic());
   const auto font = dialogs().fontDialog(initial);
   if (!font) return;
-  const auto colour = dialogs().colorDialog(colorFromValue(static_cast<uint32_t>(mainBox.ForeColor())));
+  const auto colour =
+      dialogs().colorDialog(colorFromValue(static_cast<uint32_t>(mainBox.ForeColor())));
   for (TextBox* box : {&mainBox, &chatBox}) {
     box->setFontName(text1252::fromQString(font->family()));
     if (font->pointSizeF() > 0) box->setFontSize(font->pointSizeF());
@@ -310,8 +320,10 @@ void POptions::Check5_Click() {
     main.Timer3.setEnabled(true);
     if (g.LearningModeOne) {
       engine::LearningDisable();
-      if (g.Speaker == "User") g.Speaker = "Morvek";
-      else if (g.Speaker == "Morvek") g.Speaker = "User";
+      if (g.Speaker == "User")
+        g.Speaker = "Morvek";
+      else if (g.Speaker == "Morvek")
+        g.Speaker = "User";
     } else {
       g.Speaker = "User";
     }
@@ -335,8 +347,10 @@ void POptions::Check6_Click() {
 }
 
 void POptions::Check7_Click() {
-  if (Check7.Value() == 1) engine::MultiThreadEnable();
-  else engine::MultiThreadDisable();
+  if (Check7.Value() == 1)
+    engine::MultiThreadEnable();
+  else
+    engine::MultiThreadDisable();
 }
 
 void POptions::Check8_Click() {

@@ -19,30 +19,30 @@ class POptions : public Form {
   POptions();
   void Form_Load() override;
 
-  TextBox Text1;    // the character's name
-  TextBox Text2;    // the user's name
-  QComboBox Combo1; // the character's voice: every first-kind mode, then every second-kind voice
-  QComboBox Combo2; // the user's voice, the same list
-  CheckBox Check1;  // read the user's lines aloud
-  CheckBox Check2;  // no voices at all
-  CheckBox Check3;  // the sensor board (hidden)
-  CheckBox Check4;  // learning
-  CheckBox Check5;  // talkative
-  CheckBox Check6;  // AutoChat
-  CheckBox Check7;  // multithread (hidden, never ticked by the program)
-  CheckBox Check8;  // suggestible (hidden)
-  CheckBox Check9;  // teaching
-  TextBox Text3;    // seconds between comments
+  TextBox Text1;       // the character's name
+  TextBox Text2;       // the user's name
+  QComboBox Combo1;    // the character's voice: every first-kind mode, then every second-kind voice
+  QComboBox Combo2;    // the user's voice, the same list
+  CheckBox Check1;     // read the user's lines aloud
+  CheckBox Check2;     // no voices at all
+  CheckBox Check3;     // the sensor board (hidden)
+  CheckBox Check4;     // learning
+  CheckBox Check5;     // talkative
+  CheckBox Check6;     // AutoChat
+  CheckBox Check7;     // multithread (hidden, never ticked by the program)
+  CheckBox Check8;     // suggestible (hidden)
+  CheckBox Check9;     // teaching
+  TextBox Text3;       // seconds between comments
   ucSlider ucSlider4;  // question frequency, 0 to 99
   QWidget ElaborationFrame;
   OptionButton Option1, Option2, Option5;  // elaboration "1", "2", "R"
   QWidget MemoryFrame;                     // hidden
   OptionButton Option3, Option4;           // memory priority "Short", "Long"
-  QPushButton Picture1;  // opens the drives editor
-  QPushButton Picture2;  // opens the reply-tuning editor
-  QPushButton Command1;  // the character's chat font
-  QPushButton Command2;  // the user's chat font
-  QLabel Label1;         // memory size, thousands of characters
+  QPushButton Picture1;                    // opens the drives editor
+  QPushButton Picture2;                    // opens the reply-tuning editor
+  QPushButton Command1;                    // the character's chat font
+  QPushButton Command2;                    // the user's chat font
+  QLabel Label1;                           // memory size, thousands of characters
 
   void Check1_Click();
   void Check2_Click();

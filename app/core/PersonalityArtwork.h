@@ -29,7 +29,8 @@ void drawBand(QPainter& painter, const QRect& area, const QString& text, int poi
 void drawLettering(QPainter& painter, const QRect& area, const QString& text, int pointSize,
                    bool bold = true, int flags = 0x0084 /* Qt::AlignCenter */);
 // A raised button face with its caption.
-void drawButtonFace(QPainter& painter, const QRect& area, const QString& caption, int pointSize = 10);
+void drawButtonFace(QPainter& painter, const QRect& area, const QString& caption,
+                    int pointSize = 10);
 // A sunken frame around a panel of the face.
 void drawPanel(QPainter& painter, const QRect& area);
 // A thin framed word, like the small Delete buttons.

@@ -158,7 +158,8 @@ void WritePersonalityNote(const std::string& name, const std::string& note) {
 std::vector<std::string> PersonalityNames() {
   std::vector<std::string> names;
   const QDir folder(DataPath("Personalities"));
-  for (const QString& file : folder.entryList({QStringLiteral("*.mem")}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
+  for (const QString& file :
+       folder.entryList({QStringLiteral("*.mem")}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
     std::string name = text1252::fromQString(file);
     name.resize(name.size() - 4);
     if (IsPersonalityName(name)) names.push_back(std::move(name));

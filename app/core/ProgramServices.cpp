@@ -3,11 +3,11 @@
 
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
+#include "platform/AudioSystem.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/Text1252.h"
-#include "platform/audio_system.h"
 
 void InstallProgramServices() {
   installDialogService(std::make_unique<WidgetDialogs>());
@@ -24,6 +24,7 @@ void InstallProgramServices() {
   // Abort saves what the exit sequence saves.
   errorreport::setExitSave([] { SaveSettings(); });
   // The settings keep the program's own output volume.
-  settingswriter::setVolumeQuery([] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
+  settingswriter::setVolumeQuery(
+      [] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
   Randomize();
 }

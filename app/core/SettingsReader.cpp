@@ -114,10 +114,14 @@ void readConversation() {
   if (read("Elaborate=", [](const std::string& value) { g.Elaborate = value; })) {
     trySilently([] {
       const auto mode = numbers::parseNumber(g.Elaborate);
-      if (mode && *mode == 1) options().Option1.setValue(true);
-      else if (mode && *mode == 2) options().Option2.setValue(true);
-      else if (g.Elaborate == "R") options().Option5.setValue(true);
-      else options().Option1.setValue(true);
+      if (mode && *mode == 1)
+        options().Option1.setValue(true);
+      else if (mode && *mode == 2)
+        options().Option2.setValue(true);
+      else if (g.Elaborate == "R")
+        options().Option5.setValue(true);
+      else
+        options().Option1.setValue(true);
     });
   }
 
@@ -175,10 +179,12 @@ void readDrives() {
 // Rows 19 to 25: the fonts and colours of the reply and input boxes.
 void readFonts() {
   auto replyBoxes = [] {
-    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text1, &forms::get<ChatWindow>().Text1};
+    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text1,
+                                   &forms::get<ChatWindow>().Text1};
   };
   auto inputBoxes = [] {
-    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text2, &forms::get<ChatWindow>().Text2};
+    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text2,
+                                   &forms::get<ChatWindow>().Text2};
   };
   read("MorvFont=", [&](const std::string& value) {
     for (TextBox* box : replyBoxes()) box->setFontName(value);
@@ -249,7 +255,8 @@ void readReplies() {
   read("Recursion=", [](const std::string& value) { g.Recursion = integer(value); });
   if (g.Recursion == 0) g.Recursion = 1;
 
-  if (!read("ECValue=", [](const std::string& value) { g.ECValue = integer(value); })) g.ECValue = 1;
+  if (!read("ECValue=", [](const std::string& value) { g.ECValue = integer(value); }))
+    g.ECValue = 1;
   if (g.ECValue == 0) g.ECValue = 1;
   if (g.ECValue >= 1) trySilently([] { forms::get<DizevirEdod>().ucSlider4.setValue(g.ECValue); });
 
@@ -266,9 +273,12 @@ void readDreamsAndGenerator() {
   g.BotFontDreamItalic = on("BotFontDreamItalic=True");
   g.BotFontDreamUnderline = on("BotFontDreamUnderline=True");
   g.BotFontDreamColorR = g.BotFontDreamColorG = g.BotFontDreamColorB = 1.0f;
-  read("BotFontDreamColorR=", [](const std::string& value) { g.BotFontDreamColorR = single(value); });
-  read("BotFontDreamColorG=", [](const std::string& value) { g.BotFontDreamColorG = single(value); });
-  read("BotFontDreamColorB=", [](const std::string& value) { g.BotFontDreamColorB = single(value); });
+  read("BotFontDreamColorR=",
+       [](const std::string& value) { g.BotFontDreamColorR = single(value); });
+  read("BotFontDreamColorG=",
+       [](const std::string& value) { g.BotFontDreamColorG = single(value); });
+  read("BotFontDreamColorB=",
+       [](const std::string& value) { g.BotFontDreamColorB = single(value); });
   g.DreamLandImagePath = g.DataRoot + "\\3DMedia\\Textures\\MorvekLand\\DreamBackground7.jpg";
   read("DreamLandImagePath=", [](const std::string& value) { g.DreamLandImagePath = value; });
   g.DreamerType = "O";

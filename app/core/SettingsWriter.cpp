@@ -8,10 +8,10 @@
 #include "core/Globals.h"
 #include "core/LastRawOutMessages.h"
 #include "core/POptions.h"
+#include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
-#include "platform/audio_system.h"
 #include "presentation/SceneManager.h"
 #include "shell/MainInterface.h"
 
@@ -91,9 +91,12 @@ void buildRows(SettingsText& out) {
   out.line(5, "Teaching", [] { return trueFalse(g.Teaching); });
   out.line(6, "UsersName", [] { return g.UsersName.text(); });
   out.line(7, "BotsName", [] { return g.BotsName.text(); });
-  out.lineWhen(8, [] { return g.OrthrusOn; }, "OrthrusOn=True");
-  out.lineWhen(9, [] { return g.ChimeraOn; }, "ChimeraOn=True");
-  out.lineWhen(10, [] { return g.OuroborusOn; }, "OuroborusOn=True");
+  out.lineWhen(
+      8, [] { return g.OrthrusOn; }, "OrthrusOn=True");
+  out.lineWhen(
+      9, [] { return g.ChimeraOn; }, "ChimeraOn=True");
+  out.lineWhen(
+      10, [] { return g.OuroborusOn; }, "OuroborusOn=True");
   out.line(11, "SecsBtwnComments", [] { return g.SecsBtwnComments.text(); });
   out.line(12, "AutoTrig", [] { return std::string(g.AutoTrig ? "on" : "off"); });
   out.line(13, "XSapi4Voice", [] { return g.XSapi4Voice.text(); });
@@ -106,11 +109,15 @@ void buildRows(SettingsText& out) {
   out.line(20, "Talkative", [] { return trueFalse(g.Talkative); });
   out.line(21, "ChatWithUserVoice", [] { return trueFalse(g.ChatWithUserVoice); });
 
-  out.lineWhen(22, [] { return g.LibidoBehave; }, "LibidoBehave=True");
-  out.lineWhen(22, [] { return g.EgoBehave; }, "EgoBehave=True");
-  out.lineWhen(22, [] { return g.LoveBehave; }, "LoveBehave=True");
+  out.lineWhen(
+      22, [] { return g.LibidoBehave; }, "LibidoBehave=True");
+  out.lineWhen(
+      22, [] { return g.EgoBehave; }, "EgoBehave=True");
+  out.lineWhen(
+      22, [] { return g.LoveBehave; }, "LoveBehave=True");
   for (int n = 1; n <= 10; ++n)
-    out.lineWhen(22, [n] { return g.IdeaBehave(n); }, "Idea" + std::to_string(n) + "Behave=True");
+    out.lineWhen(
+        22, [n] { return g.IdeaBehave(n); }, "Idea" + std::to_string(n) + "Behave=True");
   out.line(23, "Ego", [] { return g.Ego.text(); });
   out.line(23, "Horny", [] { return g.Horny.text(); });
   out.line(23, "Love", [] { return g.Love.text(); });
@@ -131,20 +138,25 @@ void buildRows(SettingsText& out) {
     out.line(33, "TrivCat" + std::to_string(n), [n] { return g.TrivCat(n).text(); });
   for (int n = 1; n <= 3; ++n)
     out.line(34, "MVCat" + std::to_string(n), [n] { return g.TrivCat(n).text(); });
-  out.lineWhen(35, [] { return g.MemoryType == "Short"; }, "MemoryPriority=shrt");
-  out.lineWhen(35, [] { return g.MemoryType == "Long"; }, "MemoryPriority=long");
-  out.lineWhen(36, [] { return g.MindTweakActivated.isNumber() && g.MindTweakActivated.equals(1); },
-               "MindTweak=1");
+  out.lineWhen(
+      35, [] { return g.MemoryType == "Short"; }, "MemoryPriority=shrt");
+  out.lineWhen(
+      35, [] { return g.MemoryType == "Long"; }, "MemoryPriority=long");
+  out.lineWhen(
+      36, [] { return g.MindTweakActivated.isNumber() && g.MindTweakActivated.equals(1); },
+      "MindTweak=1");
 
-  for (const auto& [prefix, row, box] :
-       {std::tuple{"Morv", 37, &MainInterface::Text1}, std::tuple{"User", 42, &MainInterface::Text2}}) {
+  for (const auto& [prefix, row, box] : {std::tuple{"Morv", 37, &MainInterface::Text1},
+                                         std::tuple{"User", 42, &MainInterface::Text2}}) {
     const std::string key(prefix);
     auto font = [box = box] { return &(forms::get<MainInterface>().*box); };
     out.line(row, key + "Font", [font] { return font()->FontName(); });
-    out.line(row + 1, key + "FontSize", [font] { return numbers::formatFixedPoint(font()->FontSize()); });
+    out.line(row + 1, key + "FontSize",
+             [font] { return numbers::formatFixedPoint(font()->FontSize()); });
     out.line(row + 2, key + "FontBold", [font] { return trueFalse(font()->FontBold()); });
     out.line(row + 3, key + "FontItalic", [font] { return trueFalse(font()->FontItalic()); });
-    out.line(row + 4, key + "FontColor", [font] { return numbers::formatWhole(font()->ForeColor()); });
+    out.line(row + 4, key + "FontColor",
+             [font] { return numbers::formatWhole(font()->ForeColor()); });
   }
 
   for (int n = 1; n <= 10; ++n)
@@ -168,23 +180,31 @@ void buildRows(SettingsText& out) {
   out.line(51, "Intro", [] { return trueFalse(g.ShowIntro); });
   out.line(52, "VistaPain", [] { return trueFalse(g.VistaPain); });
   out.line(53, "UseCPPEngine", [] { return trueFalse(g.UseCPPEngine); });
-  out.lineWhen(54, [] { return g.SwitchChars; }, "SwitchChars=True");
-  out.lineWhen(55, [] { return g.WordWeightsOn; }, "WordWeights=True");
-  out.lineWhen(56, [] { return !g.LastWW.empty(); }, "LastWW=" + withoutLineBreaks(g.LastWW));
+  out.lineWhen(
+      54, [] { return g.SwitchChars; }, "SwitchChars=True");
+  out.lineWhen(
+      55, [] { return g.WordWeightsOn; }, "WordWeights=True");
+  out.lineWhen(
+      56, [] { return !g.LastWW.empty(); }, "LastWW=" + withoutLineBreaks(g.LastWW));
   out.line(57, "MemoryPriority", [] { return g.MemoryType; });
-  out.lineWhen(58, [] { return true; }, "38FirstOver=True");
+  out.lineWhen(
+      58, [] { return true; }, "38FirstOver=True");
   out.line(59, "Scope", [] { return g.Scope.text(); });
   out.line(60, "Recursion", [] { return numbers::formatWhole(g.Recursion); });
   out.line(61, "CurrentFractal", [] { return numbers::formatWhole(g.CurrentFractal); });
   // The multithread box of a window never opened in this run is unchecked.
-  out.lineWhen(62, [] { return !forms::isLoaded<POptions>() || forms::get<POptions>().Check7.Value() != 1; },
-               "MultiThreaded=False");
+  out.lineWhen(
+      62, [] { return !forms::isLoaded<POptions>() || forms::get<POptions>().Check7.Value() != 1; },
+      "MultiThreaded=False");
   out.line(63, "DizevirEdodOn", [] { return trueFalse(g.DizevirEdodOn); });
-  out.lineWhen(64, [] { return g.Suggestible; }, "Suggestible=True");
+  out.lineWhen(
+      64, [] { return g.Suggestible; }, "Suggestible=True");
   out.line(65, "ECValue", [] { return numbers::formatWhole(g.ECValue); });
-  out.lineWhen(66, [] { return g.FotoliaFirst; }, "FotoliaFirst=True");
+  out.lineWhen(
+      66, [] { return g.FotoliaFirst; }, "FotoliaFirst=True");
   out.line(67, "MessageDelay", [] { return numbers::formatWhole(g.MessageDelay); });
-  out.lineWhen(68, [] { return g.ReturnImmediately; }, "ReturnImmediately=True");
+  out.lineWhen(
+      68, [] { return g.ReturnImmediately; }, "ReturnImmediately=True");
   out.line(69, "BotFontDreamName", [] { return g.BotFontDreamName; });
   out.line(70, "BotFontDreamSize", [] { return numbers::formatSingle(g.BotFontDreamSize); });
   out.line(71, "BotFontDreamBold", [] { return trueFalse(g.BotFontDreamBold); });
@@ -210,7 +230,8 @@ void buildRows(SettingsText& out) {
   });
   out.line(79, "NLGScanDepth", [] { return numbers::formatWhole(g.NLGScanDepth); });
   out.line(80, "DoNotShowFullscreenInfo", [] { return trueFalse(g.DoNotShowFullscreenInfo); });
-  out.line(81, "SceneSize", [] { return numbers::formatWhole(forms::get<SceneManager>().ucSlider3.Value()); });
+  out.line(81, "SceneSize",
+           [] { return numbers::formatWhole(forms::get<SceneManager>().ucSlider3.Value()); });
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ class Splash : public Form {
   Splash();
   void Form_Load() override;
 
-  PictureImage Image1;  // the start picture: hover effect and start click
+  PictureImage Image1;    // the start picture: hover effect and start click
   PictureImage Picture1;  // hidden: the source of the highlighted start picture
-  PictureImage Image2;  // the close area over the background picture
-  Caption Label1;       // "Run Number n"
-  Caption Label3;       // the version text
-  Timer Timer1;         // ends the hover effect, 100 ms
+  PictureImage Image2;    // the close area over the background picture
+  Caption Label1;         // "Run Number n"
+  Caption Label3;         // the version text
+  Timer Timer1;           // ends the hover effect, 100 ms
 
   void Image1_MouseMove();
   void Form_MouseMove();

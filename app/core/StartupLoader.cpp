@@ -16,10 +16,10 @@
 #include "editors/MindEd.h"
 #include "editors/SpellingList.h"
 #include "online/DizevirEdod.h"
+#include "platform/AudioSystem.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
-#include "platform/audio_system.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneManager.h"
 #include "shell/BallProps.h"
@@ -56,8 +56,8 @@ void prepare() {
   });
   trySilently([] {
     if (!files::fileExists(DataPath("Sounds\\MagicBall\\twang1.wav"))) return;
-    for (std::string* sound : {&g.BallSound1, &g.BallSound2, &g.BallSound3, &g.BallSound4,
-                               &g.BallSound5})
+    for (std::string* sound :
+         {&g.BallSound1, &g.BallSound2, &g.BallSound3, &g.BallSound4, &g.BallSound5})
       *sound = "twang1";
   });
   trySilently([] { forms::get<BallProps>().Check2.setValue(1); });
@@ -88,15 +88,12 @@ void feedEngine() {
   readInto("Data\\TrivialWords.dat", g.TrivialWords1);
   readInto("Data\\TrivialWords2.dat", g.TrivialWords2);
   readInto("Data\\TrivialWords3.dat", g.TrivialWords3);
-  trySilently([] {
-    ParseTriv(g.TrivialWords1, 1, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
-  });
-  trySilently([] {
-    ParseTriv(g.TrivialWords2, 2, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
-  });
-  trySilently([] {
-    ParseTriv(g.TrivialWords3, 3, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
-  });
+  trySilently(
+      [] { ParseTriv(g.TrivialWords1, 1, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3); });
+  trySilently(
+      [] { ParseTriv(g.TrivialWords2, 2, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3); });
+  trySilently(
+      [] { ParseTriv(g.TrivialWords3, 3, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3); });
   g.UseCPPEngine = true;
   trySilently([] { engine::LoadXaroSettings(g.SettingsText); });
   trySilently([] { engine::SetTrivs1(g.TrivialWords1); });
@@ -107,8 +104,10 @@ void feedEngine() {
   trySilently([] { engine::LoadDictionary(g.DictionaryText); });
   trySilently([] { engine::SetWW3Multiplier(g.ECValue); });
   trySilently([] {
-    if (g.Learning.equals(1)) engine::LearningEnable();
-    else engine::LearningDisable();
+    if (g.Learning.equals(1))
+      engine::LearningEnable();
+    else
+      engine::LearningDisable();
   });
   g.ReplyBuffer1 = std::string(2000, ' ');
   g.ReplyBuffer2 = std::string(2000, ' ');
@@ -152,7 +151,8 @@ void loadPersonality() {
       const QString library = DataPath("Data\\tdat1.dt4");
       if (files::fileExists(library)) {
         readInto("Data\\tdat1.dt4", g.WordRelationsText);
-        if (g.WordRelationsText.size() >= 2) g.WordRelationsText.resize(g.WordRelationsText.size() - 2);
+        if (g.WordRelationsText.size() >= 2)
+          g.WordRelationsText.resize(g.WordRelationsText.size() - 2);
         trySilently([] { engine::LoadWW3(g.WordRelationsText); });
         trySilently([] { engine::SetFractalRelType(1); });
         trySilently([] { forms::get<DizevirEdod>().Check1.setValue(1); });
@@ -162,7 +162,8 @@ void loadPersonality() {
       }
     });
   }
-  if (!g.SceneAssociated && memoryRead) trySilently([] { LoadPersonalitySub(g.PersonalityFileText); });
+  if (!g.SceneAssociated && memoryRead)
+    trySilently([] { LoadPersonalitySub(g.PersonalityFileText); });
 }
 
 // Steps 21 to 26: the skin name, the voice, the skin, the main window's geometry, the scene.
@@ -177,7 +178,8 @@ void present() {
     g.ActiveSkin = g.CurrentSkin;
   });
   trySilently([] { mainWindow().SpeakLoad(); });
-  if (!g.SceneSkinAssociated) trySilently([] { forms::get<SceneManager>().ChooseSkin(g.CurrentSkin); });
+  if (!g.SceneSkinAssociated)
+    trySilently([] { forms::get<SceneManager>().ChooseSkin(g.CurrentSkin); });
   trySilently([] {
     auto& main = mainWindow();
     const double width = g.SceneSize;
@@ -185,8 +187,8 @@ void present() {
     forms::get<SceneManager>().ResetSkinForResize();
     const double pictureWidth = main.width() - 2 * (main.width() / 15.0);
     main.MainPic.setGeometry(static_cast<int>(main.width() / 15.0),
-                             static_cast<int>(main.height() / 12.0),
-                             static_cast<int>(pictureWidth), static_cast<int>(pictureWidth / 1.4));
+                             static_cast<int>(main.height() / 12.0), static_cast<int>(pictureWidth),
+                             static_cast<int>(pictureWidth / 1.4));
   });
   trySilently([] { LoadScene(); });
   trySilently([] { forms::get<SceneManager>().ucSlider3.setValue(g.SceneSize); });

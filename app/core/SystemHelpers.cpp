@@ -67,9 +67,11 @@ void OpenBrowser(const std::string& target) {
            vbExclamation, "Browser Unavailable");
     return;
   }
-  MsgBox("Problem running your web browser. You should check that your browser is correctly "
-         "installed. (Error " + std::to_string(result) + ")",
-         vbExclamation, "Browser Unavailable");
+  MsgBox(
+      "Problem running your web browser. You should check that your browser is correctly "
+      "installed. (Error " +
+          std::to_string(result) + ")",
+      vbExclamation, "Browser Unavailable");
 }
 
 bool Byte2Bool(int32_t value) { return value == 1; }

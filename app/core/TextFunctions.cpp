@@ -7,16 +7,11 @@ char LowerChar(char c) {
   // Accented capitals À..Þ, less the multiplication sign ×.
   if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
   switch (b) {
-    case 0x8A:
-      return static_cast<char>(0x9A);  // Š
-    case 0x8C:
-      return static_cast<char>(0x9C);  // Œ
-    case 0x8E:
-      return static_cast<char>(0x9E);  // Ž
-    case 0x9F:
-      return static_cast<char>(0xFF);  // Ÿ
-    default:
-      return c;
+    case 0x8A: return static_cast<char>(0x9A);  // Š
+    case 0x8C: return static_cast<char>(0x9C);  // Œ
+    case 0x8E: return static_cast<char>(0x9E);  // Ž
+    case 0x9F: return static_cast<char>(0xFF);  // Ÿ
+    default: return c;
   }
 }
 
@@ -26,16 +21,11 @@ char UpperChar(char c) {
   // Accented small letters à..þ, less the division sign ÷.
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
   switch (b) {
-    case 0x9A:
-      return static_cast<char>(0x8A);
-    case 0x9C:
-      return static_cast<char>(0x8C);
-    case 0x9E:
-      return static_cast<char>(0x8E);
-    case 0xFF:
-      return static_cast<char>(0x9F);
-    default:
-      return c;
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
   }
 }
 

@@ -18,16 +18,9 @@ TrivialArray TrivialEntries(std::string_view text) {
 void ParseTriv(std::string_view text, int listNumber, TrivialArray& list1, TrivialArray& list2,
                TrivialArray& list3) {
   switch (listNumber) {
-    case 1:
-      list1 = TrivialEntries(text);
-      break;
-    case 2:
-      list2 = TrivialEntries(text);
-      break;
-    case 3:
-      list3 = TrivialEntries(text);
-      break;
-    default:
-      break;
+    case 1: list1 = TrivialEntries(text); break;
+    case 2: list2 = TrivialEntries(text); break;
+    case 3: list3 = TrivialEntries(text); break;
+    default: break;
   }
 }

@@ -55,6 +55,4 @@ void WrapItUp() {
   chat.Text2.setLocked(false);
 }
 
-void GetLastRel() {
-  g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance());
-}
+void GetLastRel() { g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance()); }

@@ -64,16 +64,11 @@ std::optional<std::vector<Token>> ReadPattern(std::string_view pattern) {
 
 bool Fits(const Token& token, unsigned char c) {
   switch (token.kind) {
-    case Token::AnyOne:
-      return true;
-    case Token::Digit:
-      return c >= '0' && c <= '9';
-    case Token::Set:
-      return token.set[c];
-    case Token::Literal:
-      return token.literal == c;
-    case Token::Star:
-      return false;
+    case Token::AnyOne: return true;
+    case Token::Digit: return c >= '0' && c <= '9';
+    case Token::Set: return token.set[c];
+    case Token::Literal: return token.literal == c;
+    case Token::Star: return false;
   }
   return false;
 }

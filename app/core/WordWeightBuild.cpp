@@ -101,7 +101,7 @@ void BuildWordWeightMap(bool twoItems, const std::function<void(const std::strin
   if (auto failure = files::writeWhole(pairPath, pairs + "\r\n"))
     throw RuntimeError(failure->number, failure->description);
   engine::ParseWW3Map(QFile::encodeName(pairPath).toStdString(),
-                     QFile::encodeName(*mapPath).toStdString());
+                      QFile::encodeName(*mapPath).toStdString());
   auto map = files::readWhole(*mapPath);
   if (!map) throw RuntimeError(53, "File not found");
   g.DT3Text = std::move(*map);

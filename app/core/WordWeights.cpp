@@ -31,8 +31,14 @@ WordWeights::WordWeights()
       Label1(this),
       Image1(this, "WordWeights", "Image1"),
       ucSlider1(this),
-      Label2(this), Label4(this), Label6(this), Label7(this), Label9(this), Label8(this),
-      Label10(this), Label11(this),
+      Label2(this),
+      Label4(this),
+      Label6(this),
+      Label7(this),
+      Label9(this),
+      Label8(this),
+      Label10(this),
+      Label11(this),
       Timer1(this, "WordWeights", "Timer1", 400, false) {
   setWindowTitle(QStringLiteral("Word Weights - DT3 Modifier"));
   setFixedSize(460, 410);
@@ -71,7 +77,8 @@ WordWeights::WordWeights()
 
   face_ = artwork::paleFace(size());
   QPainter painter(&face_);
-  artwork::drawBand(painter, QRect(0, 0, 460, 38), QStringLiteral("Word Weights - DT3 Modifier"), 12);
+  artwork::drawBand(painter, QRect(0, 0, 460, 38), QStringLiteral("Word Weights - DT3 Modifier"),
+                    12);
   artwork::drawPanel(painter, QRect(8, 144, 444, 122));
   painter.setPen(QColor(180, 150, 200));
   painter.drawLine(16, 384, 444, 384);

@@ -14,11 +14,11 @@ class WordWeights : public Form {
   WordWeights();
   void Form_Load() override;
 
-  Caption Label1;         // status line of a build
-  PictureImage Image1;    // start a build
-  ucSlider ucSlider1;     // the weight, 1 to 10
+  Caption Label1;       // status line of a build
+  PictureImage Image1;  // start a build
+  ucSlider ucSlider1;   // the weight, 1 to 10
   Caption Label2, Label4, Label6, Label7, Label9, Label8, Label10, Label11;
-  Timer Timer1;           // shows the engine's parse count (never enabled by the program)
+  Timer Timer1;  // shows the engine's parse count (never enabled by the program)
 
   // Builds the map from single memory items, or from two neighbouring items together. A build
   // asked for while one runs (its collection lets window messages run) is ignored.

@@ -102,8 +102,10 @@ void MindEd::ucSlider8_Change() {
 void MindEd::Check1_Click() {
   g.WordWeightsOn = Check1.Value() == 1;
   if (!g.UseCPPEngine) return;
-  if (g.WordWeightsOn) engine::WordWeightsEnable();
-  else engine::WordWeightsDisable();
+  if (g.WordWeightsOn)
+    engine::WordWeightsEnable();
+  else
+    engine::WordWeightsDisable();
 }
 
 std::optional<std::string> PresetNote(const std::string& text, const std::string& name) {
@@ -120,8 +122,10 @@ void MindEd::LoadMindProfile(const std::string& name) {
   if (name.empty()) return;
   // Silent while start-up runs; afterwards every failing step is reported.
   const auto step = [](int line, const std::function<void()>& body) {
-    if (g.StartupComplete) errorreport::Steps("MindEd", "LoadMindProfile")(line, body);
-    else errorreport::trySilently(body);
+    if (g.StartupComplete)
+      errorreport::Steps("MindEd", "LoadMindProfile")(line, body);
+    else
+      errorreport::trySilently(body);
   };
   std::string text;
   step(1, [&] {
@@ -139,8 +143,8 @@ void MindEd::LoadMindProfile(const std::string& name) {
       const size_t at = first + 3 * (k - 1);
       return at < text.size() ? text.substr(at, width) : std::string();
     };
-    Variant* targets[12] = {&g.RelVar,  &g.RelVar2, &g.RelVar3, &g.Independence,
-                            &g.RelVar5, &g.RelVar6, &g.RelVar7, &g.RelVar8,
+    Variant* targets[12] = {&g.RelVar,  &g.RelVar2,  &g.RelVar3,   &g.Independence,
+                            &g.RelVar5, &g.RelVar6,  &g.RelVar7,   &g.RelVar8,
                             &g.RelVar9, &g.RelVar10, &g.QuestFreq, &g.RelVar3};
     for (int k = 1; k <= 12; ++k) {
       step(10 + k, [&] {
@@ -164,8 +168,10 @@ void MindEd::LoadMindProfile(const std::string& name) {
     step(42, [] { engine::ChangeSameWordValue(g.RelVar3.toInteger()); });
     step(43, [] { engine::ChangeRelatedWordValue(g.RelVar10.toInteger()); });
     step(44, [] {
-      if (g.WordWeightsOn) engine::WordWeightsEnable();
-      else engine::WordWeightsDisable();
+      if (g.WordWeightsOn)
+        engine::WordWeightsEnable();
+      else
+        engine::WordWeightsDisable();
     });
   }
   step(50, [&] {

@@ -17,8 +17,8 @@ struct SpellingTables {
 
 // What a read of the spelling text found.
 struct SpellingRead {
-  std::size_t pairs = 0;     // pairs stored, from index 0
-  bool overflowed = false;   // the text holds more pairs than the tables; the rest was not read
+  std::size_t pairs = 0;    // pairs stored, from index 0
+  bool overflowed = false;  // the text holds more pairs than the tables; the rest was not read
 };
 
 // Empties both tables, then fills them from the spelling text (the file's text after the

@@ -37,7 +37,8 @@ void DizevirEdod::Check1_Click() {
     engine::SetFractalRelType(0);
     g.DizevirEdodOn = false;
     Check1.setValue(0);
-    MsgBox("Dizevir Edod is missing. Please download a new version by clicking the 'Check For "
-           "Update' button below.");
+    MsgBox(
+        "Dizevir Edod is missing. Please download a new version by clicking the 'Check For "
+        "Update' button below.");
   }
 }

@@ -1,16 +1,16 @@
 // Check box, option button and text box over the Qt widgets.
 #include "platform/Controls.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QKeyEvent>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
-#include "platform/ErrorReport.h"
 #include "controls/ColorValue.h"
+#include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 
 void runControlHandler(const std::string& window, const std::string& procedure,
@@ -119,9 +119,12 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
       int code = key->key();
-      if (code == Qt::Key_Return || code == Qt::Key_Enter) code = 13;
-      else if (code >= Qt::Key_A && code <= Qt::Key_Z) code = 'A' + (code - Qt::Key_A);
-      else if (code > 0xFF) code = 0;
+      if (code == Qt::Key_Return || code == Qt::Key_Enter)
+        code = 13;
+      else if (code >= Qt::Key_A && code <= Qt::Key_Z)
+        code = 'A' + (code - Qt::Key_A);
+      else if (code > 0xFF)
+        code = 0;
       const Qt::KeyboardModifiers mods = key->modifiers();
       const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
                         (mods & Qt::AltModifier ? 4 : 0);
@@ -136,7 +139,8 @@ void TextBox::SetFocus() { (multi_ ? static_cast<QWidget*>(multi_) : line_)->set
 void TextBox::setSelStart(int position) {
   if (multi_) {
     QTextCursor cursor = multi_->textCursor();
-    cursor.setPosition(std::clamp(position, 0, static_cast<int>(multi_->document()->characterCount()) - 1));
+    cursor.setPosition(
+        std::clamp(position, 0, static_cast<int>(multi_->document()->characterCount()) - 1));
     multi_->setTextCursor(cursor);
     multi_->ensureCursorVisible();
   } else {
@@ -146,8 +150,10 @@ void TextBox::setSelStart(int position) {
 
 void TextBox::setLocked(bool locked) {
   locked_ = locked;
-  if (multi_) multi_->setReadOnly(locked);
-  else line_->setReadOnly(locked);
+  if (multi_)
+    multi_->setReadOnly(locked);
+  else
+    line_->setReadOnly(locked);
 }
 
 std::string TextBox::FontName() const { return text1252::fromQString(font().family()); }

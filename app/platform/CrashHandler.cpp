@@ -2,9 +2,9 @@
 // the process end as the signal's default action ends it.
 #include "platform/CrashHandler.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <cstring>
-#include <unistd.h>
 
 #include "platform/ErrorReport.h"
 

@@ -15,8 +15,8 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 QString resolvePart(const QString& folder, const QString& part) {
   const QDir dir(folder);
   if (QFileInfo::exists(dir.filePath(part))) return part;
-  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                            QDir::NoDotAndDotDot);
+  const QStringList entries =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& entry : entries)
     if (entry.compare(part, Qt::CaseInsensitive) == 0) return entry;
   return part;
@@ -60,7 +60,8 @@ std::optional<QString> childPath(const QString& folder, const std::string& name,
                                  const std::string& extension) {
   if (!isSafeName(name) || !isSafeName(name + extension)) return std::nullopt;
   const QString base = QDir::cleanPath(QDir(folder).absolutePath());
-  const QString path = QDir::cleanPath(base + QLatin1Char('/') + text1252::toQString(name + extension));
+  const QString path =
+      QDir::cleanPath(base + QLatin1Char('/') + text1252::toQString(name + extension));
   if (!path.startsWith(base + QLatin1Char('/'))) return std::nullopt;
   return path;
 }

@@ -37,7 +37,8 @@ QString qtFilter(const std::string& filter) {
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' ')).replace(QLatin1String("*.*"), QLatin1String("*"));
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '))
+        .replace(QLatin1String("*.*"), QLatin1String("*"));
     QString name = parts[i];
     if (!name.contains(QLatin1Char('('))) name += QLatin1String(" (") + patterns + QLatin1Char(')');
     entries << name;
@@ -71,7 +72,8 @@ MsgBoxResult MsgBox(const std::string& text, int style, const std::string& capti
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
-  return dialogs().inputBox(prompt, title.empty() ? std::string(kProgramTitle) : title, defaultText)
+  return dialogs()
+      .inputBox(prompt, title.empty() ? std::string(kProgramTitle) : title, defaultText)
       .value_or(std::string());
 }
 
@@ -107,9 +109,9 @@ std::optional<std::string> WidgetDialogs::inputBox(const std::string& prompt,
                                                    const std::string& title,
                                                    const std::string& defaultText) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                             text1252::toQString(title), text1252::toQString(prompt),
-                                             QLineEdit::Normal, text1252::toQString(defaultText), &ok);
+  const QString text = QInputDialog::getText(
+      QApplication::activeWindow(), text1252::toQString(title), text1252::toQString(prompt),
+      QLineEdit::Normal, text1252::toQString(defaultText), &ok);
   if (!ok) return std::nullopt;
   return text1252::fromQString(text);
 }
@@ -122,8 +124,9 @@ std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& re
   const QString title = text1252::toQString(request.title);
   const QString filter = qtFilter(request.filter);
   const QString chosen =
-      request.save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter)
-                   : QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+      request.save
+          ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter)
+          : QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
   if (chosen.isEmpty()) return std::nullopt;
   return text1252::fromQString(chosen);
 }

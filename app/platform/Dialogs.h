@@ -41,7 +41,7 @@ std::vector<MsgBoxResult> buttonsOf(int style);
 
 struct FileDialogRequest {
   std::string title;
-  std::string filter;        // "Scenes (*.scn)|*.scn|All files (*.*)|*.*"
+  std::string filter;  // "Scenes (*.scn)|*.scn|All files (*.*)|*.*"
   std::string initialFolder;
   std::string fileName;
   bool save = false;
@@ -53,8 +53,7 @@ class DialogService {
   virtual MsgBoxResult messageBox(const std::string& text, int style,
                                   const std::string& caption) = 0;
   // The text entered, or nothing when cancelled.
-  virtual std::optional<std::string> inputBox(const std::string& prompt,
-                                              const std::string& title,
+  virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText) = 0;
   // The chosen file, or nothing when cancelled.
   virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;

@@ -59,7 +59,7 @@ QRegion outlineOf(const QImage& picture, QColor key) {
   if (picture.isNull()) return {};
   // The mask image has its set bits on the key colour; as a bitmap those pixels are the ones
   // left out of the region.
-  const QImage mask = picture.convertToFormat(QImage::Format_RGB32)
-                          .createMaskFromColor(key.rgb(), Qt::MaskInColor);
+  const QImage mask =
+      picture.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskInColor);
   return QRegion(QBitmap::fromImage(mask));
 }

@@ -30,8 +30,7 @@ MsgBoxResult ScriptedDialogs::messageBox(const std::string& text, int style,
 }
 
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt,
-                                                     const std::string& title,
-                                                     const std::string&) {
+                                                     const std::string& title, const std::string&) {
   auto answer = take(inputAnswers_);
   shown_.push_back({"input", prompt, title, 0, answer ? vbOK : vbCancel});
   return answer;

@@ -16,165 +16,138 @@ constexpr const char* kCommand4Text =
     "Hello Morvek! how are you? my name is Morvek and I am a virtual girlfriend. What should "
     "we talk about?";
 
-} // namespace
+}  // namespace
 
 MainSpeech::MainSpeech(const platform::VoiceCatalogue& catalogue, QObject* parent)
-    : QObject(parent), catalogue_(catalogue)
-{
-    voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
-    attachVoice();
-    directSS1_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
-    connect(directSS1_.get(), &SpeechVoice::visualReached, this, &MainSpeech::DirectSS1_Visual);
-    connect(directSS1_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::DirectSS1_AudioStop);
-    connect(directSS1_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::DirectSS1_AudioStop);
-    tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
-    attachTTS();
+    : QObject(parent), catalogue_(catalogue) {
+  voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
+  attachVoice();
+  directSS1_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
+  connect(directSS1_.get(), &SpeechVoice::visualReached, this, &MainSpeech::DirectSS1_Visual);
+  connect(directSS1_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::DirectSS1_AudioStop);
+  connect(directSS1_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::DirectSS1_AudioStop);
+  tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
+  attachTTS();
 }
 
 MainSpeech::~MainSpeech() = default;
 
-void MainSpeech::attachVoice()
-{
-    connect(voice_.get(), &SpeechVoice::visemeReached, this,
-            [this](int current, int, int) { Voice_Viseme(current); });
+void MainSpeech::attachVoice() {
+  connect(voice_.get(), &SpeechVoice::visemeReached, this,
+          [this](int current, int, int) { Voice_Viseme(current); });
 }
 
-void MainSpeech::attachTTS()
-{
-    connect(tts_.get(), &SpeechVoice::visualReached, this, &MainSpeech::TTS_Visual);
-    connect(tts_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::TTS_SpeakingDone);
-    connect(tts_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::TTS_SpeakingDone);
+void MainSpeech::attachTTS() {
+  connect(tts_.get(), &SpeechVoice::visualReached, this, &MainSpeech::TTS_Visual);
+  connect(tts_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::TTS_SpeakingDone);
+  connect(tts_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::TTS_SpeakingDone);
 }
 
-void MainSpeech::LoadVoiceTokens()
-{
-    // Its failures are ignored: nothing here raises one.
-    if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) < 6)
-        return;
-    voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
-    attachVoice();
-    std::vector<std::string> descriptions;
-    for (const auto& token : voice_->getVoices())
-        descriptions.push_back(token.description);
-    g.DefaultSapi5Voice = static_cast<int16_t>(
-        FindDefaultVoice(descriptions, g.DefaultSapi5Voice, platform::kVoiceVendor));
+void MainSpeech::LoadVoiceTokens() {
+  // Its failures are ignored: nothing here raises one.
+  if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) < 6) return;
+  voice_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi5, catalogue_);
+  attachVoice();
+  std::vector<std::string> descriptions;
+  for (const auto& token : voice_->getVoices()) descriptions.push_back(token.description);
+  g.DefaultSapi5Voice = static_cast<int16_t>(
+      FindDefaultVoice(descriptions, g.DefaultSapi5Voice, platform::kVoiceVendor));
 }
 
-int MainSpeech::chooseByGender(const char* attributes, int current)
-{
-    const auto wanted = voice_->getVoices(attributes);
-    if (!wanted.empty())
-        voice_->setCurrentVoice(wanted.front());
-    else
-        voice_->selectVoiceByIndex(g.DefaultSapi5Voice);
-    const std::string id = voice_->currentVoice().id;
-    const auto all = voice_->getVoices();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].id == id)
-            current = static_cast<int>(i);
-    return current;
+int MainSpeech::chooseByGender(const char* attributes, int current) {
+  const auto wanted = voice_->getVoices(attributes);
+  if (!wanted.empty())
+    voice_->setCurrentVoice(wanted.front());
+  else
+    voice_->selectVoiceByIndex(g.DefaultSapi5Voice);
+  const std::string id = voice_->currentVoice().id;
+  const auto all = voice_->getVoices();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].id == id) current = static_cast<int>(i);
+  return current;
 }
 
-void MainSpeech::SpeakLoad()
-{
-    errorreport::run("MainInterface", "SpeakLoad", [this] {
-        LoadVoiceTokens();
-        if (g.RunNumber.equals(1)) {
-            g.XSapi4Voice = 1;
-            for (int mode = 1; mode <= directSS1_->modeCount(); ++mode) {
-                if (directSS1_->modeName(mode).find(kSapi4MaleMode) != std::string::npos) {
-                    g.XSapi4Voice = mode;
-                    g.USapi4Voice = mode;
-                }
-            }
-            // Any version from 6 on has the SAPI 5 kind, not only those whose text holds "6.".
-            if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) >= 6) {
-                g.XSapiVers = 5;
-                g.XSapi5Voice = g.DefaultSapi5Voice;
-                g.USapi5Voice = g.DefaultSapi5Voice;
-                g.USapi5Voice = chooseByGender("gender = female", g.DefaultSapi5Voice);
-                g.XSapi5Voice = static_cast<int16_t>(chooseByGender("gender = male", g.XSapi5Voice));
-            } else {
-                g.XSapiVers = 4;
-            }
+void MainSpeech::SpeakLoad() {
+  errorreport::run("MainInterface", "SpeakLoad", [this] {
+    LoadVoiceTokens();
+    if (g.RunNumber.equals(1)) {
+      g.XSapi4Voice = 1;
+      for (int mode = 1; mode <= directSS1_->modeCount(); ++mode) {
+        if (directSS1_->modeName(mode).find(kSapi4MaleMode) != std::string::npos) {
+          g.XSapi4Voice = mode;
+          g.USapi4Voice = mode;
         }
-        if (g.XSapiVers.equals(4)) {
-            tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
-            attachTTS();
-            directSS1_->purge();
-            directSS1_->selectMode(g.XSapi4Voice.toLong());
-            g.Speaker = "Morvek";
-        }
-    });
-}
-
-void MainSpeech::TTS_SpeakingDone()
-{
-    // Its failures are ignored: nothing here raises one.
-    if (g.SmileActive == 0)
-        Mouths.MorvekMouth = kCharacterMouthRest;
-    if (g.SmileActive == -1)
-        Mouths.MorvekMouth = kCharacterMouthRestSmiling;
-    Mouths.UserMouth = kUserMouthRest;
-    Q_EMIT mouthChanged();
-}
-
-void MainSpeech::DirectSS1_AudioStop()
-{
-    g.SpeechActive = false;
-}
-
-void MainSpeech::Command4_Click()
-{
-    errorreport::run("MainInterface", "Command4_Click", [this] {
-        directSS1_->selectMode(1);
-        directSS1_->speak(kCommand4Text);
-    });
-}
-
-void MainSpeech::Command5_Click()
-{
-    errorreport::run("MainInterface", "Command5_Click", [this] {
-        directSS1_->purge();
-        directSS1_->speak("cow");
-    });
-}
-
-void MainSpeech::Voice_Viseme(int currentViseme)
-{
-    const int frame = currentViseme + 1;
-    g.VisemeFrame = frame;
-    if (g.Speaker == "User" && Mouths.UserMouthVisible)
-        Mouths.UserMouth = frame;
-    if (g.Speaker == "Morvek" && Mouths.MorvekMouthVisible) {
-        if (g.SmileActive == 0)
-            Mouths.MorvekMouth = frame;
-        else if (g.SmileActive == -1)
-            Mouths.MorvekMouth = frame + kSmilingMouthOffset;
+      }
+      // Any version from 6 on has the SAPI 5 kind, not only those whose text holds "6.".
+      if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) >= 6) {
+        g.XSapiVers = 5;
+        g.XSapi5Voice = g.DefaultSapi5Voice;
+        g.USapi5Voice = g.DefaultSapi5Voice;
+        g.USapi5Voice = chooseByGender("gender = female", g.DefaultSapi5Voice);
+        g.XSapi5Voice = static_cast<int16_t>(chooseByGender("gender = male", g.XSapi5Voice));
+      } else {
+        g.XSapiVers = 4;
+      }
     }
-    Q_EMIT mouthChanged();
+    if (g.XSapiVers.equals(4)) {
+      tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
+      attachTTS();
+      directSS1_->purge();
+      directSS1_->selectMode(g.XSapi4Voice.toLong());
+      g.Speaker = "Morvek";
+    }
+  });
 }
 
-void MainSpeech::DirectSS1_Visual(const platform::SpeechVisual& visual)
-{
-    this->visual(visual, true);
+void MainSpeech::TTS_SpeakingDone() {
+  // Its failures are ignored: nothing here raises one.
+  if (g.SmileActive == 0) Mouths.MorvekMouth = kCharacterMouthRest;
+  if (g.SmileActive == -1) Mouths.MorvekMouth = kCharacterMouthRestSmiling;
+  Mouths.UserMouth = kUserMouthRest;
+  Q_EMIT mouthChanged();
 }
 
-void MainSpeech::TTS_Visual(const platform::SpeechVisual& visual)
-{
-    this->visual(visual, false);
+void MainSpeech::DirectSS1_AudioStop() { g.SpeechActive = false; }
+
+void MainSpeech::Command4_Click() {
+  errorreport::run("MainInterface", "Command4_Click", [this] {
+    directSS1_->selectMode(1);
+    directSS1_->speak(kCommand4Text);
+  });
 }
 
-void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape)
-{
-    const bool user = g.Speaker == "User";
-    if (!user && g.Speaker != "Morvek")
-        return;
-    const auto shape = ShapeForVisual(visual.jawOpen, visual.lipTension);
-    if (!shape)
-        return;
-    (user ? Mouths.UserMouth : Mouths.MorvekMouth) = shape->frame;
-    if (publishShape)
-        g.MouthShape = shape->shape;
-    Q_EMIT mouthChanged();
+void MainSpeech::Command5_Click() {
+  errorreport::run("MainInterface", "Command5_Click", [this] {
+    directSS1_->purge();
+    directSS1_->speak("cow");
+  });
+}
+
+void MainSpeech::Voice_Viseme(int currentViseme) {
+  const int frame = currentViseme + 1;
+  g.VisemeFrame = frame;
+  if (g.Speaker == "User" && Mouths.UserMouthVisible) Mouths.UserMouth = frame;
+  if (g.Speaker == "Morvek" && Mouths.MorvekMouthVisible) {
+    if (g.SmileActive == 0)
+      Mouths.MorvekMouth = frame;
+    else if (g.SmileActive == -1)
+      Mouths.MorvekMouth = frame + kSmilingMouthOffset;
+  }
+  Q_EMIT mouthChanged();
+}
+
+void MainSpeech::DirectSS1_Visual(const platform::SpeechVisual& visual) {
+  this->visual(visual, true);
+}
+
+void MainSpeech::TTS_Visual(const platform::SpeechVisual& visual) { this->visual(visual, false); }
+
+void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape) {
+  const bool user = g.Speaker == "User";
+  if (!user && g.Speaker != "Morvek") return;
+  const auto shape = ShapeForVisual(visual.jawOpen, visual.lipTension);
+  if (!shape) return;
+  (user ? Mouths.UserMouth : Mouths.MorvekMouth) = shape->frame;
+  if (publishShape) g.MouthShape = shape->shape;
+  Q_EMIT mouthChanged();
 }

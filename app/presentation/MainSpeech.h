@@ -9,7 +9,7 @@
 // handlers.
 #pragma once
 
-#include "platform/speech_voice.h"
+#include "platform/SpeechVoice.h"
 
 #include <QObject>
 
@@ -20,61 +20,61 @@
 // The mouth pictures' state: the image of its mouth list each mouth shows (0: none yet) and
 // whether it is shown.
 struct MouthState {
-    int MorvekMouth = 0;
-    int UserMouth = 0;
-    bool MorvekMouthVisible = true;
-    bool UserMouthVisible = true;
+  int MorvekMouth = 0;
+  int UserMouth = 0;
+  bool MorvekMouthVisible = true;
+  bool UserMouthVisible = true;
 };
 
 // The platform version the speech set-up sees in place of the Windows version.
 inline constexpr const char* kPlatformVersion = "6.01";
 
 class MainSpeech : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit MainSpeech(const platform::VoiceCatalogue& catalogue = platform::defaultVoiceCatalogue(),
-                        QObject* parent = nullptr);
-    ~MainSpeech() override;
+ public:
+  explicit MainSpeech(const platform::VoiceCatalogue& catalogue = platform::defaultVoiceCatalogue(),
+                      QObject* parent = nullptr);
+  ~MainSpeech() override;
 
-    platform::SpeechVoice& Voice() { return *voice_; }
-    platform::SpeechVoice& DirectSS1() { return *directSS1_; }
-    platform::SpeechVoice& TTS() { return *tts_; }
+  platform::SpeechVoice& Voice() { return *voice_; }
+  platform::SpeechVoice& DirectSS1() { return *directSS1_; }
+  platform::SpeechVoice& TTS() { return *tts_; }
 
-    MouthState Mouths;
-    // The version text "major.minor" (two-digit minor) of the platform.
-    std::function<std::string()> WindowsVersion = [] { return std::string(kPlatformVersion); };
+  MouthState Mouths;
+  // The version text "major.minor" (two-digit minor) of the platform.
+  std::function<std::string()> WindowsVersion = [] { return std::string(kPlatformVersion); };
 
-    // Finds the default voice of the installed ones (with a new voice object) on platform
-    // versions 6 and later.
-    void LoadVoiceTokens();
-    // Start-up voice choice: on the first run the voices and the speech version; on every run
-    // the SAPI 4 objects when the character speaks with SAPI 4.
-    void SpeakLoad();
+  // Finds the default voice of the installed ones (with a new voice object) on platform
+  // versions 6 and later.
+  void LoadVoiceTokens();
+  // Start-up voice choice: on the first run the voices and the speech version; on every run
+  // the SAPI 4 objects when the character speaks with SAPI 4.
+  void SpeakLoad();
 
-    void TTS_SpeakingDone();
-    void DirectSS1_AudioStop();
-    void Command4_Click();
-    void Command5_Click();
+  void TTS_SpeakingDone();
+  void DirectSS1_AudioStop();
+  void Command4_Click();
+  void Command5_Click();
 
-    void Voice_Viseme(int currentViseme);
-    void DirectSS1_Visual(const platform::SpeechVisual& visual);
-    void TTS_Visual(const platform::SpeechVisual& visual);
+  void Voice_Viseme(int currentViseme);
+  void DirectSS1_Visual(const platform::SpeechVisual& visual);
+  void TTS_Visual(const platform::SpeechVisual& visual);
 
-Q_SIGNALS:
-    // A mouth frame or a published frame number changed.
-    void mouthChanged();
+ Q_SIGNALS:
+  // A mouth frame or a published frame number changed.
+  void mouthChanged();
 
-private:
-    void attachVoice();
-    void attachTTS();
-    // The first voice with `attributes`, or the default voice when there is none; returns
-    // the position of the chosen voice in the list of all voices (the last equal one).
-    int chooseByGender(const char* attributes, int current);
-    void visual(const platform::SpeechVisual& visual, bool publishShape);
+ private:
+  void attachVoice();
+  void attachTTS();
+  // The first voice with `attributes`, or the default voice when there is none; returns
+  // the position of the chosen voice in the list of all voices (the last equal one).
+  int chooseByGender(const char* attributes, int current);
+  void visual(const platform::SpeechVisual& visual, bool publishShape);
 
-    const platform::VoiceCatalogue& catalogue_;
-    std::unique_ptr<platform::SpeechVoice> voice_;
-    std::unique_ptr<platform::SpeechVoice> directSS1_;
-    std::unique_ptr<platform::SpeechVoice> tts_;
+  const platform::VoiceCatalogue& catalogue_;
+  std::unique_ptr<platform::SpeechVoice> voice_;
+  std::unique_ptr<platform::SpeechVoice> directSS1_;
+  std::unique_ptr<platform::SpeechVoice> tts_;
 };

@@ -6,10 +6,10 @@
 #include <optional>
 
 struct VisualMouthShape {
-    int frame;   // image of the mouth list
-    int shape;   // 1 to 6
-    float ahh;   // jaw open
-    float ooh;   // rounded lips
+  int frame;  // image of the mouth list
+  int shape;  // 1 to 6
+  float ahh;  // jaw open
+  float ooh;  // rounded lips
 };
 
 // The shape for a SAPI 4 mouth description; none for a negative jaw value (with the lip

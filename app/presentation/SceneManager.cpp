@@ -6,10 +6,10 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
+#include "platform/SoundMixer.h"
 #include "platform/Text1252.h"
-#include "platform/audio_system.h"
-#include "platform/sound_mixer.h"
 
 SceneManager::SceneManager()
     : Form("SceneManager"),
@@ -71,7 +71,8 @@ void SceneManager::Check3_Click() {
   if (g.SoundOn) return;
   // Scene sound off: what is playing stops.
   auto& mixer = platform::SoundMixer::shared();
-  for (int channel = 0; channel < platform::SoundMixer::kChannelCount; ++channel) mixer.stop(channel);
+  for (int channel = 0; channel < platform::SoundMixer::kChannelCount; ++channel)
+    mixer.stop(channel);
   mixer.stopLooping();
 }
 

@@ -15,13 +15,13 @@ class SceneManager : public Form {
   SceneManager();
   void Form_Load() override;
 
-  QListWidget List1;  // scene names, one a row
-  CheckBox Check1;    // scene triggers
-  CheckBox Check2;    // holds the trigger picture open by hand
-  CheckBox Check3;    // scene sound
-  ucSlider ucSlider3; // main-window width in pixels, 200 to 1920
-  ucSlider ucSlider4; // output volume in per cent, 0 to 100
-  ucSlider ucSlider2; // skin hue, 0 to 100
+  QListWidget List1;   // scene names, one a row
+  CheckBox Check1;     // scene triggers
+  CheckBox Check2;     // holds the trigger picture open by hand
+  CheckBox Check3;     // scene sound
+  ucSlider ucSlider3;  // main-window width in pixels, 200 to 1920
+  ucSlider ucSlider4;  // output volume in per cent, 0 to 100
+  ucSlider ucSlider2;  // skin hue, 0 to 100
 
   void Check1_Click();
   void Check3_Click();

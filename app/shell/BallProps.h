@@ -10,9 +10,9 @@ class BallProps : public Form {
  public:
   BallProps();
 
-  CheckBox Check2;      // BOUNCE
-  CheckBox Check7;      // ball sound
-  OptionButton Option1; // the first of the five motion modes
+  CheckBox Check2;       // BOUNCE
+  CheckBox Check7;       // ball sound
+  OptionButton Option1;  // the first of the five motion modes
 
   void Check2_Click();
   void Check7_Click();

@@ -36,7 +36,9 @@ QPixmap saveButtonFace() {
 }  // namespace
 
 ChatLog::ChatLog()
-    : Form("ChatLog"), Text1(this, "ChatLog", "Text1", true), Picture1(this, "ChatLog", "Picture1") {
+    : Form("ChatLog"),
+      Text1(this, "ChatLog", "Text1", true),
+      Picture1(this, "ChatLog", "Picture1") {
   setWindowTitle(QStringLiteral("Chat Log"));
   resize(420, 352);
   Text1.setGeometry(8, 8, 404, 304);

@@ -14,7 +14,9 @@
 #include "shell/MainInterface.h"
 #include "shell/ReplyOutput.h"
 
-bool OptionsWindowShown() { return forms::isLoaded<POptions>() && forms::get<POptions>().Visible(); }
+bool OptionsWindowShown() {
+  return forms::isLoaded<POptions>() && forms::get<POptions>().Visible();
+}
 
 void ArmTurnOnEnter(int keyCode, Timer& turnTimer) {
   const bool options = OptionsWindowShown();
@@ -40,7 +42,9 @@ void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
     g.InMessagePlain = prepared.plain;
     g.InMessage = prepared.line;
   });
-  step(14, [] { if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true); });
+  step(14, [] {
+    if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true);
+  });
   step(15, [] {
     if (g.ChatWithUserVoice || g.LearningModeOne) {
       g.Speaker = "Morvek";

@@ -109,9 +109,12 @@ void ChatWindow::closeEvent(QCloseEvent* event) {
 
 void ChatWindow::unloadAfterTurn() {
   QTimer::singleShot(kUnloadRetryMs, this, [this] {
-    if (Visible()) dockedForUnload_ = false;  // shown again in the meantime: it stays
-    else if (TurnRunning()) unloadAfterTurn();
-    else forms::unload(*this);
+    if (Visible())
+      dockedForUnload_ = false;  // shown again in the meantime: it stays
+    else if (TurnRunning())
+      unloadAfterTurn();
+    else
+      forms::unload(*this);
   });
 }
 
@@ -132,7 +135,7 @@ void ChatWindow::paintEvent(QPaintEvent*) {
   PaintChatBackground(*this);
   QPainter painter(this);
   painter.drawPixmap(Image5.geometry().topLeft(), buttonFace([](QPainter& p) {
-    p.drawLine(8, 7, 8, 15);
-    p.drawLine(13, 7, 13, 15);
-  }));
+                       p.drawLine(8, 7, 8, 15);
+                       p.drawLine(13, 7, 13, 15);
+                     }));
 }

@@ -10,8 +10,8 @@ namespace {
 
 // The console set, always shown and hidden in this order. Shown, it lies over the scene.
 void showConsole(MainInterface& main, bool shown) {
-  for (QWidget* control : std::initializer_list<QWidget*>{&main.Picture2, &main.Image6, &main.Image7,
-                                                          &main.Image5, &main.Text1, &main.Text2}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           &main.Picture2, &main.Image6, &main.Image7, &main.Image5, &main.Text1, &main.Text2}) {
     control->setVisible(shown);
     if (shown) control->raise();
   }
@@ -38,7 +38,8 @@ void mnuChatWindow_Click() {
     main.Text1.setText(chat.Text1.Text());
     main.Text2.setText(chat.Text2.Text());
     chat.Text2.setText("");
-    for (auto [to, from] : {std::pair{&chat.Text1, &main.Text1}, std::pair{&chat.Text2, &main.Text2}}) {
+    for (auto [to, from] :
+         {std::pair{&chat.Text1, &main.Text1}, std::pair{&chat.Text2, &main.Text2}}) {
       to->setFontName(from->FontName());
       to->setFontSize(from->FontSize());
       to->setForeColor(from->ForeColor());

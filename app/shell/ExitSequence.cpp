@@ -29,8 +29,7 @@ constexpr const char* kTick = "Timer9_Timer";
 void quietly(const std::function<void()>& step) {
   try {
     if (step) step();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace
@@ -91,11 +90,8 @@ void ExitSequence::tick() {
       saveSettingsOnce();
       quietly([&] { act_.chatStatus("Goodbye..."); });
       break;
-    case 9:
-      end();
-      break;
-    default:
-      break;
+    case 9: end(); break;
+    default: break;
   }
 }
 

@@ -25,13 +25,12 @@ int16_t drawScaled(const std::function<float()>& rnd, const Variant& divisor) {
   return wholeOf(draw);
 }
 
-constexpr IdleTimer kCircleTimers[5] = {IdleTimer::Circle1, IdleTimer::Circle2,
-                                        IdleTimer::Circle3, IdleTimer::Circle4,
-                                        IdleTimer::Circle5};
+constexpr IdleTimer kCircleTimers[5] = {IdleTimer::Circle1, IdleTimer::Circle2, IdleTimer::Circle3,
+                                        IdleTimer::Circle4, IdleTimer::Circle5};
 
-void startCircles(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world, const std::function<float()>& rnd) {
-  if (world.timerEnabled(IdleTimer::Swarm) || !state.MagicBallRunning || !state.BallSpinOn)
-    return;
+void startCircles(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world,
+                  const std::function<float()>& rnd) {
+  if (world.timerEnabled(IdleTimer::Swarm) || !state.MagicBallRunning || !state.BallSpinOn) return;
   const IdleRect picture = world.mainPicture();
   for (int n = 1; n <= 5; ++n) {
     if (n > 1 && !(numberOf(state.BallCount) > n - 1)) continue;
@@ -73,7 +72,8 @@ void playAmbientSounds(SharedGlobals& state, IdleWorld& world, const std::functi
   }
 }
 
-void changeAnimationSpeed(SharedGlobals& state, IdleWorld& world, const std::function<float()>& rnd) {
+void changeAnimationSpeed(SharedGlobals& state, IdleWorld& world,
+                          const std::function<float()>& rnd) {
   if (!(numberOf(state.MainAnimRS) > 0) || state.SensorOption) return;
   if (std::floor(rnd() * numberOf(state.MainAnimRS) * 3) != 1) return;
   const int16_t low = wholeOf(numberOf(state.MainAnimRSSMin));
@@ -92,10 +92,10 @@ void startPictureSequences(SharedGlobals& state, IdleWorld& world,
   }
   if (world.miscPictureShown()) {
     if (std::floor(rnd() * numberOf(state.EMAR) * 3) == 1) state.EmaRequest = true;
-    const bool sequenceRunning =
-        world.timerEnabled(IdleTimer::MiscSequence) || world.timerEnabled(IdleTimer::MiscPause) ||
-        world.timerEnabled(IdleTimer::MainAnimation) ||
-        world.timerEnabled(IdleTimer::MainAnimSwitch);
+    const bool sequenceRunning = world.timerEnabled(IdleTimer::MiscSequence) ||
+                                 world.timerEnabled(IdleTimer::MiscPause) ||
+                                 world.timerEnabled(IdleTimer::MainAnimation) ||
+                                 world.timerEnabled(IdleTimer::MainAnimSwitch);
     if (!sequenceRunning) {
       if (numberOf(state.MiscAnimPause) != 0) {
         if (std::floor(rnd() * numberOf(state.MiscAnimRandom) + 1) == 1)

@@ -8,11 +8,11 @@
 #include <QPainter>
 
 #include "core/Globals.h"
+#include "core/IntimacyCheck.h"
 #include "core/PersonalityFiles.h"
 #include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
 #include "platform/ErrorReport.h"
-#include "core/IntimacyCheck.h"
 #include "presentation/SoundChannels.h"
 
 namespace {
@@ -137,8 +137,10 @@ MainInterface::MainInterface()
   Timer11.onTimer([this] { Timer11_Timer(); });
   Text2.onChange([this] { Text2_Change(); });
   Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
-  Image5.onClick([this] { runControlHandler("MainInterface", "Image5_Click", [this] { Image5_Click(); }); });
-  Image7.onClick([this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
+  Image5.onClick(
+      [this] { runControlHandler("MainInterface", "Image5_Click", [this] { Image5_Click(); }); });
+  Image7.onClick(
+      [this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
   connectShellControls();
 }
 
@@ -188,20 +190,19 @@ void MainInterface::mousePressEvent(QMouseEvent* event) {
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
   const QPointF point = event->position();
   if (childAt(point.toPoint())) return;
-  errorreport::run("MainInterface", "Form_MouseDown", [&] {
-    Form_MouseDown(buttonMask(event->button()), point.x(), point.y());
-  });
+  errorreport::run("MainInterface", "Form_MouseDown",
+                   [&] { Form_MouseDown(buttonMask(event->button()), point.x(), point.y()); });
 }
 
 void MainInterface::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton)
-    move(event->globalPosition().toPoint() - dragOffset_);
+  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
 }
 
 void MainInterface::ShowStillTriggerPicture() {
   const PictureSize size = FitToWidth({NudyMap.width(), NudyMap.height()}, MainPic.width());
   // A scene without a still trigger picture has nothing to show.
   if (NudyMap.isNull() || size.width <= 0 || size.height <= 0) return;
-  NudyMap = NudyMap.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  NudyMap =
+      NudyMap.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   MainPic.setPicture(QPixmap::fromImage(NudyMap));
 }

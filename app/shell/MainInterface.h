@@ -25,31 +25,32 @@ class MainInterface : public Form {
   ~MainInterface() override;
   void Form_Load() override;
 
-  TextBox Text1;          // the character's replies
-  TextBox Text2;          // the user's input
-  PictureImage MainPic;   // the 2D scene
-  PictureImage Image1;    // exit, a click area over the skin picture
-  PictureImage Image2;    // minimize
-  PictureImage Image3;    // the pop-up menu
+  TextBox Text1;         // the character's replies
+  TextBox Text2;         // the user's input
+  PictureImage MainPic;  // the 2D scene
+  PictureImage Image1;   // exit, a click area over the skin picture
+  PictureImage Image2;   // minimize
+  PictureImage Image3;   // the pop-up menu
   // The five magic balls (hidden until the magic ball runs).
   EasyButton EasyButton1, EasyButton2, EasyButton3, EasyButton4, EasyButton5;
-  QImage NudyMap;          // the scene's still trigger picture
-  PictureImage Image6;     // the "thinking" indicator while a turn runs
-  PictureImage Image5;     // opens the reply correction
-  PictureImage Image7;     // pauses and resumes the self-talk
-  QPixmap Picture6;        // the pause picture
-  QPixmap Picture7;        // the thinking picture (21 x 22)
+  QImage NudyMap;       // the scene's still trigger picture
+  PictureImage Image6;  // the "thinking" indicator while a turn runs
+  PictureImage Image5;  // opens the reply correction
+  PictureImage Image7;  // pauses and resumes the self-talk
+  QPixmap Picture6;     // the pause picture
+  QPixmap Picture7;     // the thinking picture (21 x 22)
 
-  Timer Timer3;   // initiative: the character speaks by itself after a quiet period (1 s)
-  Timer Timer16;  // magic-ball swarm motion
-  Timer Timer18;  // magic-ball bounce motion
-  Timer Timer14;  // sound-channel poll (100 ms), switched on by PlaySound
-  Timer Timer25;  // the user's turn, on its second tick (1 ms)
+  Timer Timer3;             // initiative: the character speaks by itself after a quiet period (1 s)
+  Timer Timer16;            // magic-ball swarm motion
+  Timer Timer18;            // magic-ball bounce motion
+  Timer Timer14;            // sound-channel poll (100 ms), switched on by PlaySound
+  Timer Timer25;            // the user's turn, on its second tick (1 ms)
   Timer ResponseTimeTimer;  // the response-time limit (1 s)
-  Timer ResponseTimer2{this, "MainInterface", "ResponseTimer2", 500, false};  // reply timing, on at Enter
-  Timer Timer26;  // one initiative turn (1 ms)
-  Timer Timer11;  // the opening line, once per run (100 ms)
-  Timer Timer13;  // steps the trigger-picture animation
+  Timer ResponseTimer2{this, "MainInterface", "ResponseTimer2", 500,
+                       false};  // reply timing, on at Enter
+  Timer Timer26;                // one initiative turn (1 ms)
+  Timer Timer11;                // the opening line, once per run (100 ms)
+  Timer Timer13;                // steps the trigger-picture animation
 
   // The speech objects, the voice set-up and the speech events (SpeakLoad, Voice, DirectSS1,
   // TTS and their handlers).
@@ -94,18 +95,18 @@ class MainInterface : public Form {
   QLabel Picture2;     // the chat panel, dragged by the user
   QLabel Picture5;     // the chat panel's drag handle
 
-  Timer Timer1;      // idle scheduler (100 ms, on)
-  Timer Timer2;      // the character's blink (80 ms)
-  Timer Timer4;      // the user avatar's blink (80 ms)
-  Timer Timer5;      // misc-picture sequence (1 s)
-  Timer Timer6;      // misc-picture pause (1 s)
-  Timer Timer7;      // main-picture sequence, interval from the scene
-  Timer Timer9;      // the exit sequence (600 ms)
-  Timer Timer10;     // switches the main-picture sequence on and off (1 s)
-  Timer Timer15;     // ambient sound repeat (1 s)
+  Timer Timer1;   // idle scheduler (100 ms, on)
+  Timer Timer2;   // the character's blink (80 ms)
+  Timer Timer4;   // the user avatar's blink (80 ms)
+  Timer Timer5;   // misc-picture sequence (1 s)
+  Timer Timer6;   // misc-picture pause (1 s)
+  Timer Timer7;   // main-picture sequence, interval from the scene
+  Timer Timer9;   // the exit sequence (600 ms)
+  Timer Timer10;  // switches the main-picture sequence on and off (1 s)
+  Timer Timer15;  // ambient sound repeat (1 s)
   Timer Timer17, Timer19, Timer20, Timer21, Timer22;  // circles of menu buttons 1 to 5
-  Timer Timer24;     // sensor option tick counter
-  Timer BrowTimer1;  // brow frames (80 ms)
+  Timer Timer24;                                      // sensor option tick counter
+  Timer BrowTimer1;                                   // brow frames (80 ms)
 
   // Closing: the farewell, then the exit timer (see ExitSequence). `cancel` is left true
   // while the window is to stay.

@@ -55,8 +55,8 @@ void MainInterface::NewsImage_MouseMove(int button, double x, double y) {
 
 void MainInterface::NewsImage_MouseUp(int button) {
   if (button != kLeftButton) return;
-  const auto file = paths::childPath(paths::underRoot(g.DataRoot, "Scenes"),
-                                     g.CurrentScene.text(), ".scn");
+  const auto file =
+      paths::childPath(paths::underRoot(g.DataRoot, "Scenes"), g.CurrentScene.text(), ".scn");
   if (!file) throw RuntimeError(52, "Bad file name or number");
   const auto text = files::readWhole(*file);
   if (!text) throw RuntimeError(53, "File not found");
@@ -65,8 +65,7 @@ void MainInterface::NewsImage_MouseUp(int button) {
   // The text read back ends with the line break of the last save: no break is added then, so
   // repeated saves do not grow the file.
   std::string written = g.SceneText;
-  if (written.size() < 2 || written.compare(written.size() - 2, 2, "\r\n") != 0)
-    written += "\r\n";
+  if (written.size() < 2 || written.compare(written.size() - 2, 2, "\r\n") != 0) written += "\r\n";
   if (auto failure = files::writeWhole(*file, written))
     throw RuntimeError(failure->number, failure->description);
 }
@@ -95,8 +94,8 @@ bool MainInterface::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
   // A press or a release reports the button that changed; a move the buttons held.
-  const int button = type == QEvent::MouseMove ? buttonMask(mouse->buttons())
-                                               : buttonMask(mouse->button());
+  const int button =
+      type == QEvent::MouseMove ? buttonMask(mouse->buttons()) : buttonMask(mouse->button());
   const double x = mouse->position().x(), y = mouse->position().y();
   const auto run = [](const char* procedure, const std::function<void()>& body) {
     errorreport::run("MainInterface", procedure, body);

@@ -28,7 +28,8 @@ std::function<void()>& programEnd() {
 
 class MainInterface::Exit {
  public:
-  explicit Exit(MainInterface& window) : sequence(globals(), actions(window), [] { return Rnd(); }) {}
+  explicit Exit(MainInterface& window)
+      : sequence(globals(), actions(window), [] { return Rnd(); }) {}
   ExitSequence sequence;
 
  private:
@@ -94,6 +95,8 @@ void MainInterface::Image1_Click() { ExitMorvek(); }
 void MainInterface::closeEvent(QCloseEvent* event) {
   int16_t cancel = 1;
   errorreport::run("MainInterface", "Form_Unload", [&] { Form_Unload(cancel); });
-  if (cancel) event->ignore();
-  else event->accept();
+  if (cancel)
+    event->ignore();
+  else
+    event->accept();
 }

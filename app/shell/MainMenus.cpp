@@ -43,8 +43,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
   Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
   mnuDizevirEdod = addItem("mnuDizevirEdod", "Dizevir Edod", &MainMenus::mnuDizevirEdod_Click);
-  mnuChoosePersonality = addItem("mnuChoosePersonality", "Choose Personality",
-                                 &MainMenus::mnuChoosePersonality_Click);
+  mnuChoosePersonality =
+      addItem("mnuChoosePersonality", "Choose Personality", &MainMenus::mnuChoosePersonality_Click);
   mnuNewPersonality =
       addItem("mnuNewPersonality", "New Personality", &MainMenus::mnuNewPersonality_Click);
   mnuMorvekLand = addItem("mnuMorvekLand", "Dream Portal", &MainMenus::mnuMorvekLand_Click);
@@ -77,8 +77,9 @@ QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMen
   item->setObjectName(QString::fromLatin1(name));
   if (handler) {
     const std::string procedure = std::string(name) + "_Click";
-    connect(item, &QAction::triggered, this,
-            [this, procedure, handler] { errorreport::run("MainMenus", procedure, [&] { (this->*handler)(); }); });
+    connect(item, &QAction::triggered, this, [this, procedure, handler] {
+      errorreport::run("MainMenus", procedure, [&] { (this->*handler)(); });
+    });
   }
   return item;
 }

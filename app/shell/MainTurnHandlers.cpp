@@ -34,7 +34,8 @@ void MainInterface::Timer25_Timer() {
   TurnTimerTicks = 0;
   Timer25.setEnabled(false);
   // Every step of this turn is skipped quietly when it fails.
-  RunTypedTurn(Text2, [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
+  RunTypedTurn(Text2,
+               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
 }
 
 void MainInterface::ResponseTimeTimer_Timer() {
@@ -75,8 +76,10 @@ void MainInterface::Timer11_Timer() {
     Timer11.setEnabled(false);
   }
   auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible()) chat.Text2.SetFocus();
-  else Text2.SetFocus();
+  if (chat.Visible())
+    chat.Text2.SetFocus();
+  else
+    Text2.SetFocus();
   OpeningTicks = OpeningTicks.toLong() + 1;
 }
 

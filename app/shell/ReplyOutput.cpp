@@ -53,8 +53,10 @@ void userMouthAtRest(MainInterface& main) {
 
 void writeReplyBox(const std::string& text) {
   auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible()) chat.Text1.setText(text);
-  else forms::get<MainInterface>().Text1.setText(text);
+  if (chat.Visible())
+    chat.Text1.setText(text);
+  else
+    forms::get<MainInterface>().Text1.setText(text);
 }
 
 void speakTail() {
@@ -113,7 +115,8 @@ bool speakUserSapi4(MainInterface& main) {
   auto& control = main.Speech.DirectSS1();
   control.selectMode(g.OpeningLineDone ? g.USapi4Voice.toLong() : g.XSapi4Voice.toLong());
   control.speak(g.LastOutMessage);
-  if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End") waitForSpeech(control, g.LastOutMessage);
+  if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End")
+    waitForSpeech(control, g.LastOutMessage);
   userMouthAtRest(main);
   return true;
 }
@@ -134,9 +137,12 @@ std::string UserAvatarLine(const std::string& line) {
 
 void PublishOutMessage() {
   if (g.LearningModeOne) {
-    if (g.Speaker == "Morvek") g.Speaker = "User";
-    else if (g.Speaker == "User") g.Speaker = "Morvek";
-    else if (g.Talkative) g.Speaker = "Morvek";
+    if (g.Speaker == "Morvek")
+      g.Speaker = "User";
+    else if (g.Speaker == "User")
+      g.Speaker = "Morvek";
+    else if (g.Talkative)
+      g.Speaker = "Morvek";
   } else if (g.Talkative) {
     g.Speaker = "Morvek";
   }
@@ -163,10 +169,14 @@ void SpeakOutMessage() {
   auto& main = forms::get<MainInterface>();
   bool tail = true;
   try {
-    if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 5)) tail = speakCharacterSapi5(main);
-    else if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 4)) tail = speakCharacterSapi4(main);
-    else if (g.Speaker == "User" && isVersion(g.USapiVers, 5)) tail = speakUserSapi5(main);
-    else if (g.Speaker == "User" && isVersion(g.USapiVers, 4)) tail = speakUserSapi4(main);
+    if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 5))
+      tail = speakCharacterSapi5(main);
+    else if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 4))
+      tail = speakCharacterSapi4(main);
+    else if (g.Speaker == "User" && isVersion(g.USapiVers, 5))
+      tail = speakUserSapi5(main);
+    else if (g.Speaker == "User" && isVersion(g.USapiVers, 4))
+      tail = speakUserSapi4(main);
   } catch (...) {
     // A failing voice ends the call quietly; the user can still type.
     unlockInputBoxes();

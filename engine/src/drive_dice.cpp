@@ -12,12 +12,11 @@ namespace xaro {
 namespace {
 
 constexpr std::array<std::string_view, 19> kNaughtyWords{
-    "cock",    "pussy", "penis", "vagina", "cum",    "fuck",   "sex",
-    "suck",    "pump",  "horny", "tits",   "naughty", "dick",  " anal",
-    "orgasm",  "nipple", " ass ", "clit",  "dildo"};
+    "cock", "pussy",   "penis", "vagina", "cum",    "fuck",   "sex",   "suck", "pump", "horny",
+    "tits", "naughty", "dick",  " anal",  "orgasm", "nipple", " ass ", "clit", "dildo"};
 
 constexpr std::array<std::string_view, 13> kRomanticWords{
-    "love", "care",    "together", "baby",     "rose",    "kiss",   "hand",
+    "love",    "care", "together", "baby",    "rose",     "kiss", "hand",
     "massage", "neck", "romantic", "romance", "give you", " hug"};
 
 template <size_t N>

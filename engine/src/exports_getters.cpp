@@ -10,15 +10,15 @@
 using namespace xaro;
 
 // A copy getter of one engine text.
-#define XARO_COPY_GETTER(name, source)                                               \
-  XARO_API int32_t name(char* buffer, int32_t capacity) {                            \
-    return Guarded(#name, [&] { return CopyToBuffer(source, buffer, capacity); });   \
+#define XARO_COPY_GETTER(name, source)                                             \
+  XARO_API int32_t name(char* buffer, int32_t capacity) {                          \
+    return Guarded(#name, [&] { return CopyToBuffer(source, buffer, capacity); }); \
   }
 
 // The length partner of a copy getter.
-#define XARO_LENGTH_GETTER(name, source)                                             \
-  XARO_API int32_t name(void) {                                                      \
-    return Guarded(#name, [&] { return CopyToBuffer(source, nullptr, 0); });         \
+#define XARO_LENGTH_GETTER(name, source)                                     \
+  XARO_API int32_t name(void) {                                              \
+    return Guarded(#name, [&] { return CopyToBuffer(source, nullptr, 0); }); \
   }
 
 extern "C" {

@@ -16,9 +16,9 @@ std::string Path(const char* text) { return std::string(TextArgument(text)); }
 }  // namespace
 
 // A loader that sets one engine text to a copy of its argument.
-#define XARO_TEXT_LOADER(name, target)                                               \
-  XARO_API void name(const char* text) {                                             \
-    Guarded(#name, [&] { target.assign(TextArgument(text)); });                      \
+#define XARO_TEXT_LOADER(name, target)                          \
+  XARO_API void name(const char* text) {                        \
+    Guarded(#name, [&] { target.assign(TextArgument(text)); }); \
   }
 
 extern "C" {

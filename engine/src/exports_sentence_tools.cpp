@@ -71,7 +71,9 @@ XARO_API int32_t GetWordFlagsMOBYB(char* buffer, int32_t capacity) {
                  [&] { return CopyToBuffer(PartOfSpeechListing(), buffer, capacity); });
 }
 
-XARO_API void FixSpelling1(void) { Guarded("FixSpelling1", [] { RemoveMisspeltRecords(); }); }
+XARO_API void FixSpelling1(void) {
+  Guarded("FixSpelling1", [] { RemoveMisspeltRecords(); });
+}
 
 XARO_API void GetLogicWords(const char* sentence) {
   Guarded("GetLogicWords", [&] {

@@ -10,24 +10,24 @@
 using namespace xaro;
 
 // A setter that reads its 16-bit number once and stores it (converted to the variable's type).
-#define XARO_NUMBER_SETTER(name, target)                                             \
-  XARO_API void name(const int16_t* value) {                                         \
-    Guarded(#name, [&] { target = NumberArgument(value); });                         \
+#define XARO_NUMBER_SETTER(name, target)                     \
+  XARO_API void name(const int16_t* value) {                 \
+    Guarded(#name, [&] { target = NumberArgument(value); }); \
   }
 
 // A setter that copies its text.
-#define XARO_TEXT_SETTER(name, target)                                               \
-  XARO_API void name(const char* text) {                                             \
-    Guarded(#name, [&] { target.assign(TextArgument(text)); });                      \
+#define XARO_TEXT_SETTER(name, target)                          \
+  XARO_API void name(const char* text) {                        \
+    Guarded(#name, [&] { target.assign(TextArgument(text)); }); \
   }
 
 // The value and word setters of one high-relevance slot.
-#define XARO_HIGH_REL_SETTERS(n)                         \
+#define XARO_HIGH_REL_SETTERS(n)                            \
   XARO_NUMBER_SETTER(SetHighRelValue##n, g.highRelValue[n]) \
   XARO_TEXT_SETTER(SetHighRelWord##n, g.highRelWord[n])
 
 // The value and text setters of idea n.
-#define XARO_IDEA_SETTERS(n)                         \
+#define XARO_IDEA_SETTERS(n)                            \
   XARO_NUMBER_SETTER(SetIdea##n##Value, g.ideaValue[n]) \
   XARO_TEXT_SETTER(SetIdea##n##Text, g.ideaText[n])
 

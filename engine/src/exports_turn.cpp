@@ -60,8 +60,7 @@ XARO_API int32_t GetLastRawInMessages(char* buffer, int32_t capacity) {
 }
 
 XARO_API int32_t GetLastRawInMessagesLength(void) {
-  return Guarded("GetLastRawInMessagesLength",
-                 [] { return CopyToBuffer(g.inputLog, nullptr, 0); });
+  return Guarded("GetLastRawInMessagesLength", [] { return CopyToBuffer(g.inputLog, nullptr, 0); });
 }
 
 XARO_API int32_t GetLastRawOutMessages(char* buffer, int32_t capacity) {
@@ -93,8 +92,7 @@ XARO_API void GetWWWordList1(const char* sentence) {
 }
 
 XARO_API int32_t GetWWWordList2(char* buffer, int32_t capacity) {
-  return Guarded("GetWWWordList2",
-                 [&] { return CopyToBuffer(g.matchWordList, buffer, capacity); });
+  return Guarded("GetWWWordList2", [&] { return CopyToBuffer(g.matchWordList, buffer, capacity); });
 }
 
 XARO_API int32_t GetWWListLength(void) {
@@ -106,8 +104,7 @@ XARO_API void GetWW3WordList1(const char* sentence) {
 }
 
 XARO_API int32_t GetWW3WordList2(char* buffer, int32_t capacity) {
-  return Guarded("GetWW3WordList2",
-                 [&] { return CopyToBuffer(g.ww3WordList, buffer, capacity); });
+  return Guarded("GetWW3WordList2", [&] { return CopyToBuffer(g.ww3WordList, buffer, capacity); });
 }
 
 XARO_API int32_t GetWW3ListLength(void) {

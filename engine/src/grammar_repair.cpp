@@ -16,16 +16,36 @@ using Repair = std::pair<std::string_view, std::string_view>;
 // Row 2 turns "me?" into "I?" and row 9 turns every "I?" into "me?": a sentence ending in
 // "me?" keeps it and one ending in "I?" ends in "me?".
 constexpr std::array<Repair, 30> kPronounRepairs{{
-    {"fuck I", "fuck me"},    {"me?", "I?"},           {"me really", "I really"},
-    {"I.", "me."},            {"?.", "?"},             {"I are", "I am"},
-    {"Am you", "Are you"},    {"am you", "are you"},   {"I?", "me?"},
-    {"don't me", "don't I"},  {"dont me", "dont I"},   {" I.", " me."},
-    {"for I am", "for me are"}, {"with I", "with me"}, {"with me am", "with me is"},
-    {"I were", "I was"},      {"me want", "I want"},   {"give I", "give me"},
-    {"lets I", "lets me"},    {"i'm", "I'm"},          {". Me", ". I"},
-    {"me like", "I like"},    {"were a", "was a"},     {"you was", "you were"},
-    {"You was", "You were"},  {"Me ", "I "},           {"get I", "get me"},
-    {"me are", "I am"},       {". you ", ". You "},    {" like me ", " like I "},
+    {"fuck I", "fuck me"},
+    {"me?", "I?"},
+    {"me really", "I really"},
+    {"I.", "me."},
+    {"?.", "?"},
+    {"I are", "I am"},
+    {"Am you", "Are you"},
+    {"am you", "are you"},
+    {"I?", "me?"},
+    {"don't me", "don't I"},
+    {"dont me", "dont I"},
+    {" I.", " me."},
+    {"for I am", "for me are"},
+    {"with I", "with me"},
+    {"with me am", "with me is"},
+    {"I were", "I was"},
+    {"me want", "I want"},
+    {"give I", "give me"},
+    {"lets I", "lets me"},
+    {"i'm", "I'm"},
+    {". Me", ". I"},
+    {"me like", "I like"},
+    {"were a", "was a"},
+    {"you was", "you were"},
+    {"You was", "You were"},
+    {"Me ", "I "},
+    {"get I", "get me"},
+    {"me are", "I am"},
+    {". you ", ". You "},
+    {" like me ", " like I "},
 }};
 
 constexpr std::array<Repair, 4> kMeAndYouRepairs{{
@@ -47,14 +67,15 @@ void FixPronounGrammar(std::string& sentence) {
   }
   // Only the letter behind the first occurrence of each break is capitalised, wherever it
   // follows that break; other letters after the same break stay as they are.
-  for (std::string_view brk : {std::string_view(". "), std::string_view("? "),
-                               std::string_view("! ")}) {
+  for (std::string_view brk :
+       {std::string_view(". "), std::string_view("? "), std::string_view("! ")}) {
     const size_t at = sentence.find(brk);
     if (at == std::string::npos || at == 0) continue;
     const size_t after = at + brk.size();
     if (after >= sentence.size()) continue;
     const std::string letter(1, sentence[after]);
-    sentence = ReplaceAll(sentence, std::string(brk) + letter, std::string(brk) + UpperCopy(letter));
+    sentence =
+        ReplaceAll(sentence, std::string(brk) + letter, std::string(brk) + UpperCopy(letter));
   }
   if (sentence.find('.') == std::string::npos) sentence += '.';
 }

@@ -114,8 +114,7 @@ std::string FolderFile(std::string folder, std::string_view name) {
 
 void RunWorker(std::stop_token stop, std::string url, std::string appPath, DownloadLimits page,
                DownloadLimits picture) {
-  SeedRandom(static_cast<uint32_t>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  SeedRandom(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   // Without a folder there is nowhere the two files may go. Whatever fails, the run ends
   // reported done, with what it picked so far.
   try {
@@ -130,8 +129,7 @@ void RunWorker(std::stop_token stop, std::string url, std::string appPath, Downl
         Download(pick, ImageSearchPictureFile(appPath), picture, stop);
       }
     }
-  } catch (...) {
-  }
+  } catch (...) {}
   g.imageSearchDone.store(1, std::memory_order_release);
 }
 
@@ -156,8 +154,7 @@ std::vector<std::string> CollectImageAddresses(const std::string& page) {
   return addresses;
 }
 
-bool DownloadToFile(const std::string& url, const std::string& path,
-                    const DownloadLimits& limits) {
+bool DownloadToFile(const std::string& url, const std::string& path, const DownloadLimits& limits) {
   return Download(url, path, limits, {});
 }
 
@@ -172,8 +169,7 @@ std::int32_t StartImageSearch(const DownloadLimits& page, const DownloadLimits& 
   if (g.imageSearchWorker.joinable()) g.imageSearchWorker.join();
   g.imageSearchDone.store(0);
   try {
-    g.imageSearchWorker =
-        std::jthread(&RunWorker, g.imageSearchUrl, g.appPath, page, picture);
+    g.imageSearchWorker = std::jthread(&RunWorker, g.imageSearchUrl, g.appPath, page, picture);
   } catch (const std::system_error&) {
     g.imageSearchDone.store(1);
     return 0;

@@ -15,8 +15,8 @@ namespace xaro {
 namespace {
 
 constexpr int kWordListCapacity = 201;
-constexpr int kLastWordRow = 198;      // at most 198 words get rows
-constexpr int kRowEntryLimit = 200;    // entries a match-word row takes
+constexpr int kLastWordRow = 198;    // at most 198 words get rows
+constexpr int kRowEntryLimit = 200;  // entries a match-word row takes
 
 // A view onto one of the tables: the cells (row-major) and the per-row counts.
 template <typename Count>
@@ -30,11 +30,11 @@ struct Table {
 };
 
 struct Variant {
-  const char* unit;   // source unit named in the overflow trace line
-  bool splitB;        // tokeniser that refuses trivial words (else the plain one)
-  bool dropTrivial;   // drop tokens listed in trivial lists 1 and 2
-  bool stems;         // run the suffix stripper
-  int entryLimit;     // entries a row takes
+  const char* unit;  // source unit named in the overflow trace line
+  bool splitB;       // tokeniser that refuses trivial words (else the plain one)
+  bool dropTrivial;  // drop tokens listed in trivial lists 1 and 2
+  bool stems;        // run the suffix stripper
+  int entryLimit;    // entries a row takes
 };
 
 constexpr Variant kStatementVariant{"getmatchwordsmod", false, true, true, kRowEntryLimit};

@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "drive_dice.h"
-#include "perspective_tests.h"
 #include "rule_answers.h"
+#include "speaker_mentions.h"
 #include "state.h"
 #include "text_helpers.h"
 

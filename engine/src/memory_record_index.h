@@ -1,8 +1,8 @@
 // What the statement scorer needs to know of each memory record that does not change from one
 // search to the next: the record in lower case between blanks, the blank-free pieces it is
 // made of (as ids into one vocabulary of the distinct pieces of the whole memory), its
-// perspective and mood flags, and what the rule answer makes of it. Built from a copy of the memory list and
-// rebuilt whenever the live list differs from that copy, so scoring from it gives what
+// perspective and mood flags, and what the rule answer makes of it. Built from a copy of the memory
+// list and rebuilt whenever the live list differs from that copy, so scoring from it gives what
 // scoring the live records gives.
 #pragma once
 
@@ -28,9 +28,9 @@ struct RecordFacts {
   };
   // What the rule answer does with the record, whatever working subject it finds.
   enum class Rule : uint8_t {
-    kKeepsSubject,       // leaves the working subject as it was
-    kSetsSubject,        // sets the working subject to `ruleSubject`
-    kDependsOnSubject,   // its outcome depends on the working subject: ask the rule answer
+    kKeepsSubject,      // leaves the working subject as it was
+    kSetsSubject,       // sets the working subject to `ruleSubject`
+    kDependsOnSubject,  // its outcome depends on the working subject: ask the rule answer
   };
 
   uint16_t flags = 0;
@@ -39,9 +39,9 @@ struct RecordFacts {
   bool ruleTextFound = false;  // the rule answer's text is non-empty
   uint32_t lowered = 0;        // start of the lower-cased record in the lowered pool
   uint32_t loweredLength = 0;
-  uint32_t ruleSubject = 0;    // the working subject it sets, in the subject pool
+  uint32_t ruleSubject = 0;  // the working subject it sets, in the subject pool
   uint32_t ruleSubjectLength = 0;
-  uint32_t pieces = 0;         // start of its distinct piece ids in the piece list
+  uint32_t pieces = 0;  // start of its distinct piece ids in the piece list
   uint32_t pieceCount = 0;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
@@ -62,7 +62,7 @@ class MemoryRecordIndex {
   // without blanks stands in the lowered record exactly when it stands in one of them.
   std::span<const uint32_t> Pieces(size_t record) const {
     return std::span<const uint32_t>(pieceIds_).subspan(facts_[record].pieces,
-                                                         facts_[record].pieceCount);
+                                                        facts_[record].pieceCount);
   }
   size_t VocabularySize() const { return vocabularyEnds_.size(); }
   std::string_view VocabularyPiece(size_t id) const {
@@ -71,14 +71,14 @@ class MemoryRecordIndex {
   }
   std::string_view RuleSubject(size_t record) const {
     return std::string_view(subjects_).substr(facts_[record].ruleSubject,
-                                             facts_[record].ruleSubjectLength);
+                                              facts_[record].ruleSubjectLength);
   }
 
  private:
   bool Matches(const std::vector<std::string>& records) const;
   void Rebuild(const std::vector<std::string>& records);
 
-  std::string originals_;            // the records the index was built from, end to end
+  std::string originals_;  // the records the index was built from, end to end
   std::vector<uint32_t> originalEnds_;
   std::string lowered_;
   std::string subjects_;

@@ -43,7 +43,9 @@ void LoadMemoryText(std::string_view text) {
   }
 }
 
-void LoadMemoryTextDirect(std::string_view text) { g.memoryText = ReplaceAll(text, "\r\r", "\r\n"); }
+void LoadMemoryTextDirect(std::string_view text) {
+  g.memoryText = ReplaceAll(text, "\r\r", "\r\n");
+}
 
 std::string FoldRelatedWordsBlankLines(std::string_view text) {
   std::string folded = ReplaceAll(text, "\r\n\r\n\r\n\r\n", "\r\n\r\n");

@@ -107,15 +107,16 @@ void NeedleMatcher::Build() {
     const size_t row = static_cast<size_t>(state) * classes;
     for (size_t cls = 0; cls < classes; ++cls) {
       const int32_t target = next_[row + cls];
-      const int32_t fallback = next_[static_cast<size_t>(failure[static_cast<size_t>(state)]) * classes + cls];
+      const int32_t fallback =
+          next_[static_cast<size_t>(failure[static_cast<size_t>(state)]) * classes + cls];
       if (target < 0) {
         next_[row + cls] = fallback;
         continue;
       }
       failure[static_cast<size_t>(target)] = fallback;
-      outputLink_[static_cast<size_t>(target)] =
-          output_[static_cast<size_t>(fallback)] >= 0 ? fallback
-                                                      : outputLink_[static_cast<size_t>(fallback)];
+      outputLink_[static_cast<size_t>(target)] = output_[static_cast<size_t>(fallback)] >= 0
+                                                     ? fallback
+                                                     : outputLink_[static_cast<size_t>(fallback)];
       queue.push_back(target);
     }
   }

@@ -51,7 +51,8 @@ class NeedleMatcher {
   }
 
   // Calls `found(id)` once for every needle that `text` contains (the empty needle is in
-  // every text). `pass` (1 or more) must differ between calls; it marks the needles already reported.
+  // every text). `pass` (1 or more) must differ between calls; it marks the needles already
+  // reported.
   template <typename Found>
   void Scan(std::string_view text, uint32_t pass, Found&& found) {
     if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, found);

@@ -57,9 +57,7 @@ int32_t RoundHalfAwayToInt(double value) {
   return static_cast<int32_t>(rounded);  // cuts toward zero
 }
 
-int32_t ParseRoundedNumber(std::string_view text) {
-  return RoundHalfAwayToInt(ParseNumber(text));
-}
+int32_t ParseRoundedNumber(std::string_view text) { return RoundHalfAwayToInt(ParseNumber(text)); }
 
 std::string IntegerText(int32_t value) {
   char buffer[16];

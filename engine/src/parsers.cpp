@@ -41,7 +41,8 @@ void ParseSkipList(std::string_view listText) {
   size_t entry = 1;
   while (cr != std::string_view::npos && entry < table.size()) {
     const size_t start = cr + 2;
-    const size_t next = start <= listText.size() ? listText.find('\r', start) : std::string_view::npos;
+    const size_t next =
+        start <= listText.size() ? listText.find('\r', start) : std::string_view::npos;
     if (next == std::string_view::npos) break;  // a last line without CR is not stored
     table[entry++].assign(listText.substr(start, next - start));
     cr = next;

@@ -8,17 +8,17 @@
 #include <string_view>
 #include <utility>
 
-#include "text_helpers.h"
 #include "grammar_repair.h"
 #include "pos_lookup.h"
+#include "text_helpers.h"
 #include "tokenisers.h"
 #include "wildcard.h"
 
 namespace xaro {
 namespace {
 
-constexpr int kSentenceWords = 101;   // word-list capacity of the two sentence rewriters
-constexpr int kSwapWords = 1001;      // word-list capacity of SwapIamYouAre
+constexpr int kSentenceWords = 101;  // word-list capacity of the two sentence rewriters
+constexpr int kSwapWords = 1001;     // word-list capacity of SwapIamYouAre
 
 template <size_t N>
 bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& list) {
@@ -28,11 +28,11 @@ bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& list)
 // Neighbour words that decide the "you" choice, tested in this order.
 constexpr std::array<std::string_view, 3> kSubjectNextWords{"hope", "would", "can"};
 constexpr std::array<std::string_view, 18> kSubjectPrevWords{
-    "then", "Then", "When", "when", "well", "if", "why", "think", "and",
-    "sometimes", "because", "do", "am", "but", "that", "guess", "hope", "as"};
+    "then",      "Then",    "When", "when", "well", "if",   "why",   "think", "and",
+    "sometimes", "because", "do",   "am",   "but",  "that", "guess", "hope",  "as"};
 constexpr std::array<std::string_view, 16> kObjectPrevWords{
-    "to", "like", "love", "getting", "tell", "tells", "with", "With",
-    "loves", "help", "are", "let", "make", "makes", "making", "inside"};
+    "to",    "like", "love", "getting", "tell", "tells", "with",   "With",
+    "loves", "help", "are",  "let",     "make", "makes", "making", "inside"};
 constexpr std::array<std::string_view, 2> kObjectNextWords{"sometimes", "baby"};
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -87,31 +87,58 @@ bool ApplySwap(std::string& word, const std::array<WordSwap, N>& swaps) {
   return false;
 }
 
-constexpr std::array<WordSwap, 11> kChangeYouMySwaps{{
-    {"yours", "mine"}, {"I am", "you are"}, {"I'm", "you are"}, {"mine", "yours"},
-    {"I", "you"}, {"me", "you"}, {"myself", "yourself"}, {"yourself", "myself"},
-    {"my", "your"}, {"your", "my"}, {"you're", "I am"}}};
+constexpr std::array<WordSwap, 11> kChangeYouMySwaps{{{"yours", "mine"},
+                                                      {"I am", "you are"},
+                                                      {"I'm", "you are"},
+                                                      {"mine", "yours"},
+                                                      {"I", "you"},
+                                                      {"me", "you"},
+                                                      {"myself", "yourself"},
+                                                      {"yourself", "myself"},
+                                                      {"my", "your"},
+                                                      {"your", "my"},
+                                                      {"you're", "I am"}}};
 
-constexpr std::array<WordSwap, 13> kSwitchYouMeSwaps{{
-    {"yours", "mine"}, {"i'm", "You are"}, {"mine", "yours"}, {"i", "you"},
-    {"i've", "you've"}, {"you've", "I've"}, {"me", "you"}, {"myself", "yourself"},
-    {"was", "were"}, {"yourself", "myself"}, {"my", "your"}, {"your", "my"},
-    {"you're", "I am"}}};
+constexpr std::array<WordSwap, 13> kSwitchYouMeSwaps{{{"yours", "mine"},
+                                                      {"i'm", "You are"},
+                                                      {"mine", "yours"},
+                                                      {"i", "you"},
+                                                      {"i've", "you've"},
+                                                      {"you've", "I've"},
+                                                      {"me", "you"},
+                                                      {"myself", "yourself"},
+                                                      {"was", "were"},
+                                                      {"yourself", "myself"},
+                                                      {"my", "your"},
+                                                      {"your", "my"},
+                                                      {"you're", "I am"}}};
 
-constexpr std::array<WordSwap, 19> kPlainSwaps{{
-    {"yours", "mine"}, {"Yours", "mine"}, {"mine", "yours"}, {"Mine", "yours"},
-    {"I", "you"}, {"me", "you"}, {"Me", "you"}, {"myself", "yourself"},
-    {"Myself", "yourself"}, {"yourself", "myself"}, {"Yourself", "myself"},
-    {"you", "me"}, {"You", "me"}, {"my", "your"}, {"My", "your"},
-    {"your", "my"}, {"Your", "my"}, {"you're", "I am"}, {"You're", "I am"}}};
+constexpr std::array<WordSwap, 19> kPlainSwaps{{{"yours", "mine"},
+                                                {"Yours", "mine"},
+                                                {"mine", "yours"},
+                                                {"Mine", "yours"},
+                                                {"I", "you"},
+                                                {"me", "you"},
+                                                {"Me", "you"},
+                                                {"myself", "yourself"},
+                                                {"Myself", "yourself"},
+                                                {"yourself", "myself"},
+                                                {"Yourself", "myself"},
+                                                {"you", "me"},
+                                                {"You", "me"},
+                                                {"my", "your"},
+                                                {"My", "your"},
+                                                {"your", "my"},
+                                                {"Your", "my"},
+                                                {"you're", "I am"},
+                                                {"You're", "I am"}}};
 
 // Rows 1 and 2 of both rewriters: "are" and "am" agreeing with the rewritten subject; true
 // when one of them decided the word. `subject` is the first person as the rewriter writes it
 // ("I" or "i"); `previousForAre` is the previous word as the "are" row compares it (lower-cased
 // by SwitchYouMeText), `previous` as the "am" row does.
-bool AgreeVerb(std::string& word, int h, std::string_view previousForAre,
-               std::string_view previous, std::string_view next, const std::string& output,
-               std::string_view subject) {
+bool AgreeVerb(std::string& word, int h, std::string_view previousForAre, std::string_view previous,
+               std::string_view next, const std::string& output, std::string_view subject) {
   const bool outputAsks = output.find('?') != std::string::npos;
   if (word == "are") {
     if (next == "you" && !outputAsks) {

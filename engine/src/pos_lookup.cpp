@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kListingWords = 201;
 
-bool IsListed(std::string_view word) {
-  return g.mobyIndex.Find(g.mobyText, word).has_value();
-}
+bool IsListed(std::string_view word) { return g.mobyIndex.Find(g.mobyText, word).has_value(); }
 
 }  // namespace
 
@@ -58,8 +56,7 @@ std::string PartOfSpeechListing() {
   std::string listing;
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   WordList words(kListingWords);
-  for (std::string record = GetMemoryRecordAt(); !record.empty();
-       record = GetMemoryRecordAt()) {
+  for (std::string record = GetMemoryRecordAt(); !record.empty(); record = GetMemoryRecordAt()) {
     SwapIamYouAre(record);
     ChangeYouMyText(record);
     FinishSentence(record);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "text_helpers.h"
 #include "state.h"
+#include "text_helpers.h"
 #include "wildcard.h"
 
 namespace xaro {

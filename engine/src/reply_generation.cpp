@@ -37,7 +37,8 @@ void RandomRecordFallback() {
   SeedRandom(static_cast<uint32_t>(g_fallbackClock()));
   // An empty memory text has no place to draw from: the reply stays empty.
   const size_t length = g.memoryText.size();
-  g.memoryPosition = length == 0 ? 0 : static_cast<double>(static_cast<size_t>(RandomInt()) % length);
+  g.memoryPosition =
+      length == 0 ? 0 : static_cast<double>(static_cast<size_t>(RandomInt()) % length);
   g.rawReply = GetMemoryRecordAt();
 
   const size_t open = g.rawReply.find("#[");

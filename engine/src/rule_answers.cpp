@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "text_helpers.h"
 #include "state.h"
+#include "text_helpers.h"
 #include "wildcard.h"
 
 namespace xaro {
@@ -27,22 +27,21 @@ struct AgreementTest {
 
 // Tested in order; every hit sets the input, so the last hit decides.
 constexpr std::array<AgreementTest, 21> kAgreementWords{{
-    {"they", Refers::kLast},        {"tell me", Refers::kLast},    {"yeah", Refers::kLast},
-    {"you do", Refers::kLast},      {"don't know", Refers::kBefore},
-    {"dont know", Refers::kBefore}, {"yes", Refers::kLast},        {"sure.", Refers::kLast},
-    {"fine", Refers::kLast},        {"yep", Refers::kLast},        {"i agree", Refers::kLast},
-    {"right", Refers::kLast},       {"maybe", Refers::kLast},      {"is true", Refers::kLast},
-    {"ok", Refers::kLast},          {"i bet", Refers::kLast},      {"of course", Refers::kLast},
-    {"no.", Refers::kBefore},       {"not true", Refers::kBefore},
-    {"not really", Refers::kBefore}, {"disagree", Refers::kBefore},
+    {"they", Refers::kLast},       {"tell me", Refers::kLast},      {"yeah", Refers::kLast},
+    {"you do", Refers::kLast},     {"don't know", Refers::kBefore}, {"dont know", Refers::kBefore},
+    {"yes", Refers::kLast},        {"sure.", Refers::kLast},        {"fine", Refers::kLast},
+    {"yep", Refers::kLast},        {"i agree", Refers::kLast},      {"right", Refers::kLast},
+    {"maybe", Refers::kLast},      {"is true", Refers::kLast},      {"ok", Refers::kLast},
+    {"i bet", Refers::kLast},      {"of course", Refers::kLast},    {"no.", Refers::kBefore},
+    {"not true", Refers::kBefore}, {"not really", Refers::kBefore}, {"disagree", Refers::kBefore},
 }};
 
 constexpr std::array<std::string_view, 13> kFollowUpPatterns{
-    "Which*", "Why*", "Where*", "When*", "What*", "Who*", "How*", "did*",
-    "yes[!a-z]*", "no[!a-z]*", "maybe[!a-z]*", "because[!a-z]*", "perhaps[!a-z]*"};
+    "Which*", "Why*",       "Where*",    "When*",        "What*",          "Who*",          "How*",
+    "did*",   "yes[!a-z]*", "no[!a-z]*", "maybe[!a-z]*", "because[!a-z]*", "perhaps[!a-z]*"};
 
-constexpr std::array<std::string_view, 10> kPossessiveVerbs{
-    "are", "has", "is", "was", "were", "could", "will", "might", "may", "can"};
+constexpr std::array<std::string_view, 10> kPossessiveVerbs{"are",   "has",  "is",    "was", "were",
+                                                            "could", "will", "might", "may", "can"};
 
 void RemoveFinal(std::string& text, std::string_view ending) {
   if (text.ends_with(ending)) text.erase(text.size() - ending.size());
@@ -149,8 +148,8 @@ void AnswerRuleQuestion(std::string_view recordText) {
   g.ruleAnswerText.clear();
   g.ruleAnswerSubject.clear();
   std::string& subject = g.ruleWorkSubject;
-  const bool found = LikeText(record, "* *") ? SubjectOfSentence(record, subject)
-                                              : SubjectOfWord(record, subject);
+  const bool found =
+      LikeText(record, "* *") ? SubjectOfSentence(record, subject) : SubjectOfWord(record, subject);
   if (!found || subject.empty()) return;
   std::string answer = subject;
   while (!answer.empty() && LikeText(answer.substr(answer.size() - 1), "[.?!]")) answer.pop_back();

@@ -34,9 +34,7 @@ void ReadTextKey(std::string_view text, std::string_view key, std::string& varia
 }
 
 // "%d" of a value kept as a double: cut toward zero.
-std::string WholeText(double value) {
-  return IntegerText(static_cast<int32_t>(std::trunc(value)));
-}
+std::string WholeText(double value) { return IntegerText(static_cast<int32_t>(std::trunc(value))); }
 
 void ShowFileMissing(const char* text) {
   ShowMessageBox(text, kEngineCaption, kBoxOk | kBoxIconError);
@@ -83,9 +81,9 @@ void ApplySettingsText(std::string_view text) {
   g.memoryType = HasSettingsKey(text, "MemoryPriority=long") ? "Long" : "Short";
   g.wordWeightsOn = HasSettingsKey(text, "WordWeights=True") ? 1 : 0;
   static const char* const kBehaveKeys[kDriveCount] = {
-      "LibidoBehave=True", "EgoBehave=True",    "LoveBehave=True",   "Idea1Behave=True",
-      "Idea2Behave=True",  "Idea3Behave=True",  "Idea4Behave=True",  "Idea5Behave=True",
-      "Idea6Behave=True",  "Idea7Behave=True",  "Idea8Behave=True",  "Idea9Behave=True",
+      "LibidoBehave=True", "EgoBehave=True",   "LoveBehave=True",  "Idea1Behave=True",
+      "Idea2Behave=True",  "Idea3Behave=True", "Idea4Behave=True", "Idea5Behave=True",
+      "Idea6Behave=True",  "Idea7Behave=True", "Idea8Behave=True", "Idea9Behave=True",
       "Idea10Behave=True"};
   for (int i = 0; i < kDriveCount; ++i) {
     if (HasSettingsKey(text, kBehaveKeys[i])) g.behaveFlags[i] = 1;

@@ -30,7 +30,8 @@ void RemoveMisspeltRecords() {
       if (word.empty() || word == ". " || word == "?") break;
       if (word.find('\'') != std::string::npos) continue;
       if (g.spellData.find(LowerCopy(word)) != std::string::npos) continue;
-      g.memoryText = ReplaceNoCase(g.memoryText, std::string(kCrLf) + record + std::string(kCrLf), "");
+      g.memoryText =
+          ReplaceNoCase(g.memoryText, std::string(kCrLf) + record + std::string(kCrLf), "");
     }
   }
 }

@@ -18,8 +18,8 @@
 #include "memory_record_index.h"
 #include "message_pump.h"
 #include "needle_matcher.h"
-#include "perspective_tests.h"
 #include "rule_answers.h"
+#include "speaker_mentions.h"
 #include "state.h"
 #include "text_helpers.h"
 #include "tokenisers.h"
@@ -42,8 +42,7 @@ bool HasPatternCharacter(std::string_view word) {
 // `record` matches "*[!a-z]" + word + "[!a-z]*": the word stands in it with a character that
 // is no lower-case letter on each side.
 bool WholeWordIn(std::string_view record, std::string_view word) {
-  if (HasPatternCharacter(word))
-    return LikeText(record, "*[!a-z]" + std::string(word) + "[!a-z]*");
+  if (HasPatternCharacter(word)) return LikeText(record, "*[!a-z]" + std::string(word) + "[!a-z]*");
   for (size_t at = record.find(word, 1); at != std::string_view::npos;
        at = record.find(word, at + 1)) {
     const size_t after = at + word.size();
@@ -87,9 +86,9 @@ struct EitherEntry {
 };
 
 struct TextCheck {
-  std::string text;  // tested in the record as it is (case-sensitive)
-  int loweredNeedle; // the lower-cased text, which a lower-cased record then holds
-  bool holdsBack;    // an idea whose drive is held back this turn
+  std::string text;   // tested in the record as it is (case-sensitive)
+  int loweredNeedle;  // the lower-cased text, which a lower-cased record then holds
+  bool holdsBack;     // an idea whose drive is held back this turn
 };
 
 // Everything one search weighs, compiled once per search.
@@ -170,10 +169,9 @@ class SearchWords {
       return;
     }
     for (size_t piece = 0; piece < pieces; ++piece) {
-      pieceMatcher_.ScanShort(index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
-                         [this](int local) {
-                           pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]);
-                         });
+      pieceMatcher_.ScanShort(
+          index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
+          [this](int local) { pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]); });
       pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
     }
   }
@@ -276,12 +274,12 @@ class SearchWords {
   bool IsTrivial(std::string_view word) const { return trivial_.find(word) != std::string::npos; }
 
   std::string trivial_;
-  NeedleMatcher matcher_;        // every word of the search, by id
-  NeedleMatcher pieceMatcher_;   // the words without blanks
-  NeedleMatcher phraseMatcher_;  // the words holding a blank
+  NeedleMatcher matcher_;                                       // every word of the search, by id
+  NeedleMatcher pieceMatcher_;                                  // the words without blanks
+  NeedleMatcher phraseMatcher_;                                 // the words holding a blank
   std::vector<int> pieceNeedles_, phraseNeedles_, everywhere_;  // their ids
-  std::vector<int32_t> pieceHits_;       // per vocabulary piece, the ids of the words it holds
-  std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
+  std::vector<int32_t> pieceHits_;      // per vocabulary piece, the ids of the words it holds
+  std::vector<uint32_t> pieceHitEnds_;  // where each piece's ids end in pieceHits_
   std::vector<NeedleWorth> worth_;
   std::vector<InputWord> inputWords_;
   std::vector<EitherEntry> either_;

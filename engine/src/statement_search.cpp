@@ -120,7 +120,8 @@ class RingPatterns {
       lowered_.push_back(LowerCopy(entry));
       const bool plain = lowered_.back().find_first_of("*?#[") == std::string::npos;
       plain_.push_back(plain);
-      length_.push_back(plain ? static_cast<long>(entry.size()) : FixedMatchLength(lowered_.back()));
+      length_.push_back(plain ? static_cast<long>(entry.size())
+                              : FixedMatchLength(lowered_.back()));
       literal_.push_back(std::min(lowered_.back().find_first_of("*?#["), lowered_.back().size()));
       hasPieces_.push_back(entry.size() > 5);
       start_.push_back(entry.size() > 5 ? StartPiece(entry) : 0);
@@ -203,8 +204,8 @@ class StatementSelection {
     if (comparePieces_) {
       const Piece start = piecesTaken ? StartPiece(c) : candStart_;
       const Piece end = piecesTaken ? EndPiece(c) : candEnd_;
-      if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) || inputEnd_ == end ||
-          (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
+      if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) ||
+          inputEnd_ == end || (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
         kB = 0;
       } else {
         kB = std::min(startFirst_.First(start, size_), endFirst_.First(end, size_));
@@ -266,8 +267,8 @@ class StatementSelection {
   std::vector<PatternEntry> patterns_;                  // entries with pattern characters, by k
   size_t firstWithPieces_ = size_;                      // first k of the second ring with pieces
   PieceFirsts startFirst_, endFirst_;
-  std::vector<long> lastWithPieces_;                    // per k: the last k' <= k with pieces
-  std::vector<bool> plainLengths_;                      // the lengths of the plain entries
+  std::vector<long> lastWithPieces_;  // per k: the last k' <= k with pieces
+  std::vector<bool> plainLengths_;    // the lengths of the plain entries
   Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
   const std::string* c_ = nullptr;  // the candidate under test
   bool lowered_ = false;            // lowerC_ holds it in lower case

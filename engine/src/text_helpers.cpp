@@ -94,13 +94,9 @@ std::string TrimText(std::string_view text) {
   return std::string(text.substr(first, last - first));
 }
 
-char LowerChar(char c) {
-  return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]);
-}
+char LowerChar(char c) { return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]); }
 
-char UpperChar(char c) {
-  return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]);
-}
+char UpperChar(char c) { return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]); }
 
 std::string LowerCopy(std::string_view text) {
   std::string result(text);

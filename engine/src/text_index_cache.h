@@ -37,10 +37,10 @@ class WordPairIndex {
  public:
   // One found line: where its second word stands in the text, and its count.
   struct Line {
-    uint32_t second = 0;        // 0-based start of the second word in the indexed text
+    uint32_t second = 0;  // 0-based start of the second word in the indexed text
     uint32_t secondLength = 0;
     int16_t count = 0;
-    bool unreadable = false;    // no blank follows the second word anywhere in the text
+    bool unreadable = false;  // no blank follows the second word anywhere in the text
   };
 
   // Makes the index describe `text`; returns the indexed copy, equal to `text`.

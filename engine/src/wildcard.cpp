@@ -52,17 +52,10 @@ Step MatchSet(std::string_view pattern, size_t p, char c, size_t& next) {
 // Matches the single-character element at pattern[p] against c.
 Step MatchElement(std::string_view pattern, size_t p, char c, size_t& next) {
   switch (pattern[p]) {
-    case '?':
-      next = p + 1;
-      return Step::kHit;
-    case '#':
-      next = p + 1;
-      return (c >= '0' && c <= '9') ? Step::kHit : Step::kMiss;
-    case '[':
-      return MatchSet(pattern, p, c, next);
-    default:
-      next = p + 1;
-      return pattern[p] == c ? Step::kHit : Step::kMiss;
+    case '?': next = p + 1; return Step::kHit;
+    case '#': next = p + 1; return (c >= '0' && c <= '9') ? Step::kHit : Step::kMiss;
+    case '[': return MatchSet(pattern, p, c, next);
+    default: next = p + 1; return pattern[p] == c ? Step::kHit : Step::kMiss;
   }
 }
 

@@ -19,7 +19,8 @@ std::string BuildWW3WordList(std::string_view sentence) {
 
 std::string BuildMatchWordList(std::string_view sentence) {
   g.matchWordSource = g.relatedWordsText;
-  if (!g.dt3PersonalityText.empty() && g.wordWeightsOn == 1) g.matchWordSource += g.dt3PersonalityText;
+  if (!g.dt3PersonalityText.empty() && g.wordWeightsOn == 1)
+    g.matchWordSource += g.dt3PersonalityText;
   MatchWordRows rows(199, 201);
   GetMatchWordsMod2(std::string(sentence), rows);
   std::string list;

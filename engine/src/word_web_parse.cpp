@@ -46,8 +46,8 @@ bool CloseParseText(std::string& text) {
 // Cuts the text into one sentence per record: brackets, digits, colons, semicolons, commas
 // and quotes go, lines are joined, and every sentence end before a blank closes a record.
 void CutIntoSentences(std::string& text) {
-  for (std::string_view dropped : {"[", "]", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                   ":", ";", ","})
+  for (std::string_view dropped :
+       {"[", "]", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", ";", ","})
     ReplaceEvery(text, dropped, "");
   ReplaceEvery(text, "\r\n", " ");
   ReplaceEvery(text, ". ", ".\r\n\r\n");

@@ -42,7 +42,8 @@ std::string WordWeightMapText(const std::map<std::string, int32_t>& counts) {
 
 void BuildWordWeightMap(const std::string& pairListPath, const std::string& mapPath) {
   // Written as a text-mode writer writes: every LF reaches the disk as CR LF.
-  const std::string onDisk = ReplaceAll(WordWeightMapText(CountPairLines(pairListPath)), "\n", "\r\n");
+  const std::string onDisk =
+      ReplaceAll(WordWeightMapText(CountPairLines(pairListPath)), "\n", "\r\n");
   if (auto failure = WriteFileAtomically(mapPath, onDisk))
     ShowMessageBox(*failure, kEngineCaption, kBoxOk | kBoxIconError);
 }

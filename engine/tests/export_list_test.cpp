@@ -24,8 +24,8 @@ std::set<std::string> ExpectedExports() {
       "DeliverMessage", "GetFinalOutMessage", "GetRawOutMessage", "ClearFinalOutMessage",
       "LastReplyWasDefault", "LastOutMessageWasNaughty", "GetLastRelevance", "GetRecNumber",
       "GetStatementBuffer", "GetLastRawInMessages", "GetLastRawInMessagesLength",
-      "GetLastRawOutMessages", "GetLastRawOutMessagesLength", "AddSentenceToMemory",
-      "ForceReturn", "IsVoskActive", "SetCallBack", "SetOutMessageCallback",
+      "GetLastRawOutMessages", "GetLastRawOutMessagesLength", "AddSentenceToMemory", "ForceReturn",
+      "IsVoskActive", "SetCallBack", "SetOutMessageCallback",
       // tuning values and drives
       "ChangeMinimumRelevance", "ChangeMaximumRelevance", "ChangeRelatedWordValue",
       "ChangeSameWordValue", "ChangeQuestionFrequencyValue", "ChangeScopeValue",
@@ -37,19 +37,17 @@ std::set<std::string> ExpectedExports() {
       "LearningEnable", "LearningDisable", "LearningMeYouExcludeEnable",
       "LearningMeYouExcludeDisable", "WordWeightsEnable", "WordWeightsDisable",
       "WordWeightsEnabled", "SuggestibleOn", "SuggestibleOff", "IdeasOnlyEnable",
-      "IdeasOnlyDisable", "MultiThreadEnable", "MultiThreadDisable", "GoFig",
-      "SetSkipSortMessages",
+      "IdeasOnlyDisable", "MultiThreadEnable", "MultiThreadDisable", "GoFig", "SetSkipSortMessages",
       // text getters
       "GetDT2String", "GetDT2Length", "GetDT3String", "GetDT3Length", "GetWW3", "GetWW3Length",
       "GetMemoryStringDirect", "GetMemoryString", "GetMemoryLength", "GetBotsName",
-      "GetBotsNameLength", "GetUsersName", "GetUsersNameLength", "GetTovlMessage",
-      "GetLastStats", "GetLastVals", "GetLastTovlRelevance", "GetMemoryPosition",
+      "GetBotsNameLength", "GetUsersName", "GetUsersNameLength", "GetTovlMessage", "GetLastStats",
+      "GetLastVals", "GetLastTovlRelevance", "GetMemoryPosition",
       // sentence tools
       "ChangeYouMy", "SwitchYouMe", "FixPronouns", "FixSpelling1", "GetWordFlagsMOBY",
-      "GetWordFlagsMOBYB", "GetWWWordList1", "GetWWWordList2", "GetWWListLength",
-      "GetWW3WordList1", "GetWW3WordList2", "GetWW3ListLength", "GetLogicWords",
-      "ReplaceMemorySentence", "ReplacePrevOutMessage", "ReplacePrevPrevOutMessage",
-      "ReplacePrevPrevPrevOutMessage",
+      "GetWordFlagsMOBYB", "GetWWWordList1", "GetWWWordList2", "GetWWListLength", "GetWW3WordList1",
+      "GetWW3WordList2", "GetWW3ListLength", "GetLogicWords", "ReplaceMemorySentence",
+      "ReplacePrevOutMessage", "ReplacePrevPrevOutMessage", "ReplacePrevPrevPrevOutMessage",
       // Markov learner
       "NiallInput", "NiallOutput", "NiallRemove",
       // word-web builder
@@ -98,8 +96,8 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
       Elf64_Sym symbol;
       std::memcpy(&symbol, image.data() + section.sh_offset + offset, sizeof symbol);
       const unsigned binding = ELF64_ST_BIND(symbol.st_info);
-      const bool visible = binding == STB_GLOBAL || binding == STB_WEAK ||
-                           binding == STB_GNU_UNIQUE;
+      const bool visible =
+          binding == STB_GLOBAL || binding == STB_WEAK || binding == STB_GNU_UNIQUE;
       if (symbol.st_shndx == SHN_UNDEF || !visible) continue;
       if (ELF64_ST_VISIBILITY(symbol.st_other) != STV_DEFAULT) continue;
       names.insert(stringTable + symbol.st_name);
@@ -110,8 +108,7 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
 
 // Symbols the static linker defines in every shared library; they are not the engine's.
 bool IsLinkerSymbol(const std::string& name) {
-  static const std::set<std::string> linker = {"_init", "_fini", "_edata", "_end",
-                                               "__bss_start"};
+  static const std::set<std::string> linker = {"_init", "_fini", "_edata", "_end", "__bss_start"};
   return linker.count(name) > 0;
 }
 

@@ -32,12 +32,12 @@ TEST(GrammarRepair, FixPronounGrammar) {
                   {"Me want it", "I want it."},
                   {"how are you?", "how are you?."},
                   {"hi. how are you. how nice", "hi. How are you. How nice"},
-                  {"can you see me?", "can you see me?."},     // "me?" survives rows 2 and 9
+                  {"can you see me?", "can you see me?."},  // "me?" survives rows 2 and 9
                   {"is it I?", "is it me?."},
                   {"give I the cup.", "give me the cup."},
                   {"i'm here. i'm fine", "I'm here. I'm fine"},
                   {"oh! wow! great. yes", "oh! Wow! great. Yes"},  // one letter per break
-                  {". no", ". no"},             // a break at the very start capitalises nothing
+                  {". no", ". no"},  // a break at the very start capitalises nothing
                   {"", "."},
               });
 }

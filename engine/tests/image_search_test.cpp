@@ -33,7 +33,8 @@ TEST(ImageAddresses, TakesTheAddressBetweenTheImageQuoteAndTheJpgEnd) {
 
 TEST(ImageAddresses, KeepsTheFirstHundred) {
   std::string page;
-  for (int i = 0; i < 150; ++i) page += Listing(std::to_string(i), "http://p/" + std::to_string(i) + ".jpg");
+  for (int i = 0; i < 150; ++i)
+    page += Listing(std::to_string(i), "http://p/" + std::to_string(i) + ".jpg");
   const auto addresses = xaro::CollectImageAddresses(page);
   ASSERT_EQ(addresses.size(), 100u);
   EXPECT_EQ(addresses.front(), "http://p/0.jpg");
@@ -55,13 +56,11 @@ TEST_P(ImageAddressPages, Collects) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, ImageAddressPages,
     ::testing::Values(
-        PageCase{"empty", "", {}},
-        PageCase{"no_entries", "<img src=\"http://p/a.jpg\">", {}},
-        PageCase{"entries_without_pictures",
-                 "getMediaData.php?id=1 <img src=\"http://p/a.png\">", {}},
+        PageCase{"empty", "", {}}, PageCase{"no_entries", "<img src=\"http://p/a.jpg\">", {}},
+        PageCase{
+            "entries_without_pictures", "getMediaData.php?id=1 <img src=\"http://p/a.png\">", {}},
         // A ".jpg" before the image attribute ends the collection.
-        PageCase{"jpg_before_image",
-                 "getMediaData.php?id=1.jpg <img src=\"http://p/a.jpg\">", {}},
+        PageCase{"jpg_before_image", "getMediaData.php?id=1.jpg <img src=\"http://p/a.jpg\">", {}},
         // An entry without its own picture takes the next one on the page.
         PageCase{"shared_picture",
                  "getMediaData.php?id=1 getMediaData.php?id=2 <img src='http://p/a.jpg'>",
@@ -105,8 +104,8 @@ class ImageDownloads : public ::testing::Test {
 
 TEST_F(ImageDownloads, WritesTheWholeBodyOnSuccessOnly) {
   server_.Serve("/a.jpg", "PICTURE");
-  EXPECT_TRUE(xaro::DownloadToFile(server_.Url("/a.jpg"), Target().string(),
-                                   xaro::kPictureDownloadLimits));
+  EXPECT_TRUE(
+      xaro::DownloadToFile(server_.Url("/a.jpg"), Target().string(), xaro::kPictureDownloadLimits));
   EXPECT_EQ(ReadFile(Target()), "PICTURE");
   // A failing status leaves the file as it was.
   EXPECT_FALSE(xaro::DownloadToFile(server_.Url("/missing.jpg"), Target().string(),
@@ -122,8 +121,7 @@ TEST_F(ImageDownloads, FollowsOnlyHttpAndHttps) {
                                             secret.string(), "127.0.0.1/a.jpg",
                                             server_.Url("/redirect.jpg")};
   for (const std::string& url : refused) {
-    EXPECT_FALSE(xaro::DownloadToFile(url, Target().string(), xaro::kPictureDownloadLimits))
-        << url;
+    EXPECT_FALSE(xaro::DownloadToFile(url, Target().string(), xaro::kPictureDownloadLimits)) << url;
     EXPECT_FALSE(fs::exists(Target())) << url;
   }
 }

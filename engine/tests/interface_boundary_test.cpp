@@ -15,10 +15,10 @@ using CopyGetter = int32_t (*)(char*, int32_t);
 
 TEST(Boundary, AFreshEngineAnswersEmpty) {
   LoadedEngine engine;
-  const char* copyGetters[] = {
-      "GetDT2String",     "GetDT3String",     "GetWW3",           "GetMemoryStringDirect",
-      "GetBotsName",      "GetDefaultReply1", "GetDefaultReply10", "GetDefaultQReply1",
-      "GetDefaultQReply5", "GetTovlMessage",  "GetLastStats",     "GetLastVals"};
+  const char* copyGetters[] = {"GetDT2String",          "GetDT3String",      "GetWW3",
+                               "GetMemoryStringDirect", "GetBotsName",       "GetDefaultReply1",
+                               "GetDefaultReply10",     "GetDefaultQReply1", "GetDefaultQReply5",
+                               "GetTovlMessage",        "GetLastStats",      "GetLastVals"};
   for (const char* name : copyGetters) {
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
@@ -26,7 +26,7 @@ TEST(Boundary, AFreshEngineAnswersEmpty) {
     EXPECT_EQ(buffer[0], '\0') << name;
     EXPECT_EQ(buffer[1], 'x') << name;  // only the zero is written
   }
-  const char* lengthGetters[] = {"GetDT2Length", "GetDT3Length", "GetWW3Length",
+  const char* lengthGetters[] = {"GetDT2Length",      "GetDT3Length",       "GetWW3Length",
                                  "GetBotsNameLength", "GetUsersNameLength", "WordWeightsEnabled",
                                  "GetMemoryPosition"};
   for (const char* name : lengthGetters) {

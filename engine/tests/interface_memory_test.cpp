@@ -81,8 +81,8 @@ struct PersonalityFiles {
 
 TEST(Personality, LoadsTheThreeFiles) {
   TemporaryFolder folder;
-  folder.write("p.mem", "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\n" + kTrailer +
-                            "\r\n\r\n\r\n");
+  folder.write("p.mem",
+               "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\n" + kTrailer + "\r\n\r\n\r\n");
   folder.write("p.dt2", "%cat{|dog|}\r\n\r\n\r\n%dog{|cat|}\r\n");
   folder.write("p.dt3", "cat-dog 2\r\n");
   PersonalityFiles files(folder, "p");
@@ -96,8 +96,8 @@ TEST(Personality, LoadsTheThreeFiles) {
 
 TEST(Personality, SavedAndLoadedAgainIsByteForByteTheSame) {
   TemporaryFolder folder;
-  const std::string memoryFile = "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\nOk\r\n\r\n" +
-                                 kTrailer + "\r\n\r\n\r\n";
+  const std::string memoryFile =
+      "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\nOk\r\n\r\n" + kTrailer + "\r\n\r\n\r\n";
   folder.write("p.mem", memoryFile);
   folder.write("p.dt2", "%cat{|dog|}\r\n\r\n%dog{|cat|}\r\n");
   folder.write("p.dt3", "cat-dog 2\r\ndog-cat 1\r\n");
@@ -121,9 +121,8 @@ TEST(Personality, SavedAndLoadedAgainIsByteForByteTheSame) {
     }
   }
   // The saved files hold the texts byte for byte; the loaded memory text ends with CR CR.
-  EXPECT_EQ(folder.read("q.mem"),
-            "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\nOk\r\r\r\n\r\n" + kTrailer +
-                "\r\n\r\n\r\n");
+  EXPECT_EQ(folder.read("q.mem"), "Hello there.\r\n\r\nI like tea. #[3]#\r\n\r\nOk\r\r\r\n\r\n" +
+                                      kTrailer + "\r\n\r\n\r\n");
   EXPECT_EQ(folder.read("q.dt2"), "%cat{|dog|}\r\n\r\n%dog{|cat|}\r\n");
   EXPECT_EQ(folder.read("q.dt3"), "cat-dog 2\r\ndog-cat 1\r\n");
 }
@@ -137,8 +136,7 @@ TEST(Personality, AUserLineHoldingTheTrailerDoesNotCutTheMemory) {
   PersonalityFiles files(folder, "p");
   LoadedEngine engine;
   files.load(engine);
-  EXPECT_EQ(MemoryDirect(engine),
-            "First.\r\n\r\nHe said " + kTrailer + " to me.\r\n\r\nLast.\r\r");
+  EXPECT_EQ(MemoryDirect(engine), "First.\r\n\r\nHe said " + kTrailer + " to me.\r\n\r\nLast.\r\r");
   EXPECT_EQ(XARO_EXPORT(engine, GetDT2Length)(), 0);
   EXPECT_EQ(XARO_EXPORT(engine, GetDT3Length)(), 0);
 }

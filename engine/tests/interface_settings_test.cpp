@@ -76,8 +76,8 @@ TEST(Settings, SettersReachTheSavedText) {
 TEST(Settings, KeysCountOnlyWhereTheyStartALine) {
   TemporaryFolder folder;
   LoadedEngine engine;
-  XARO_EXPORT(engine, LoadXaroSettings)(
-      "DefaultReply1=Scope=99 and MinimumRel=50\r\nScope=3\rMinimumRel=4\nIdea1Text=x\r\n");
+  XARO_EXPORT(engine, LoadXaroSettings)
+  ("DefaultReply1=Scope=99 and MinimumRel=50\r\nScope=3\rMinimumRel=4\nIdea1Text=x\r\n");
   const std::string saved = Saved(engine, folder);
   EXPECT_NE(saved.find("\r\nScope=3\r\n"), std::string::npos);
   EXPECT_NE(saved.find("\r\nMinimumRel=4\r\n"), std::string::npos);
@@ -88,8 +88,9 @@ TEST(Settings, SwitchesAndNumberForms) {
   TemporaryFolder folder;
   LoadedEngine engine;
   auto load = XARO_EXPORT(engine, LoadXaroSettings);
-  load("WordWeights=True\r\nMemoryPriority=long\r\nScope=2.5\r\nQuestFreq=-2.5\r\n"
-       "RelatedWord=abc\r\nSameWord= 12.49\r\nTrivCat1=7 days\r\nIdea1Value=5");
+  load(
+      "WordWeights=True\r\nMemoryPriority=long\r\nScope=2.5\r\nQuestFreq=-2.5\r\n"
+      "RelatedWord=abc\r\nSameWord= 12.49\r\nTrivCat1=7 days\r\nIdea1Value=5");
   std::string saved = Saved(engine, folder);
   EXPECT_NE(saved.find("WordWeights=True"), std::string::npos);
   EXPECT_NE(saved.find("MemoryPriority=long"), std::string::npos);

@@ -1,5 +1,5 @@
-// The Markov learner, the word-web builder and the developer check through the exported interface, loaded by name
-// as the program loads it.
+// The Markov learner, the word-web builder and the developer check through the exported interface,
+// loaded by name as the program loads it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -82,7 +82,8 @@ class WordWeightMapFile : public LearningInterface,
 
 TEST_P(WordWeightMapFile, CountsSortsAndFiltersThePairs) {
   TemporaryFolder folder;
-  ParseWW3Map(folder.write("pairs.txt", GetParam().pairList).c_str(), folder.file("map.dt3").c_str());
+  ParseWW3Map(folder.write("pairs.txt", GetParam().pairList).c_str(),
+              folder.file("map.dt3").c_str());
   EXPECT_EQ(folder.read("map.dt3"), GetParam().map);
 }
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"final_break", "cat-pet\r\ncat-pet\r\n", " 1\r\r\ncat-pet 2\r\r\n"},
         MapCase{"filtered", "cat-2\ncat dog\nok-go\ncaf\xE9-au\ncat_dog\n-\n",
                 " 1\r\r\n- 1\r\r\nok-go 1\r\r\n"},
-        MapCase{"case_apart", "cat-dog\nCat-dog\nCAT-DOG", "CAT-DOG 1\r\r\nCat-dog 1\r\r\ncat-dog 1\r\r\n"}),
+        MapCase{"case_apart", "cat-dog\nCat-dog\nCAT-DOG",
+                "CAT-DOG 1\r\r\nCat-dog 1\r\r\ncat-dog 1\r\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LearningInterface, AMissingPairListGivesAnEmptyMap) {

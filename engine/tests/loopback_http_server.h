@@ -23,8 +23,7 @@ class LoopbackHttpServer {
 
   // Answers GET `path` (query included) with `status`, the body and extra header lines
   // ("Location: ..."). Paths without a response get 404.
-  void Serve(const std::string& path, std::string body, int status = 200,
-             std::string headers = "");
+  void Serve(const std::string& path, std::string body, int status = 200, std::string headers = "");
 
   // Answers to `path` wait until Release() (or the server's end).
   void Hold(const std::string& path);

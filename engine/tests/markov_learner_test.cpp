@@ -79,10 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         CuttingCase{"one two. three", {"one", "two", "", "three"}},
         // With a final ".", the dots become blanks and the text is one sentence.
         CuttingCase{"one two. three.", {"one", "two ", "three", ""}},
-        CuttingCase{"a  b", {"a ", "b"}},
-        CuttingCase{" lead", {"", "lead"}},
-        CuttingCase{"Caf\xC9 = \"bar\", {ok}", {"caf\xE9 ", "bar,", "ok"}},
-        CuttingCase{"", {}}));
+        CuttingCase{"a  b", {"a ", "b"}}, CuttingCase{" lead", {"", "lead"}},
+        CuttingCase{"Caf\xC9 = \"bar\", {ok}", {"caf\xE9 ", "bar,", "ok"}}, CuttingCase{"", {}}));
 
 TEST_F(MarkovLearner, SentenceSplitEmptyWordsAreNewWordsEachTime) {
   xaro::NiallSplitInput("one two. three");

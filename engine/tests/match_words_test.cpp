@@ -46,9 +46,12 @@ TEST_F(MatchWords, SuffixStripperDerivesStems) {
     V row;
   };
   const Case cases[] = {
-      {"happiest", {"happiest", "hap", "happi"}}, {"stopped", {"stopped", "stop"}},
-      {"bigger", {"bigger", "big"}},              {"dog's", {"dog's", "dog"}},
-      {"cats", {"cats", "cat"}},                  {"tea", {"tea"}},
+      {"happiest", {"happiest", "hap", "happi"}},
+      {"stopped", {"stopped", "stop"}},
+      {"bigger", {"bigger", "big"}},
+      {"dog's", {"dog's", "dog"}},
+      {"cats", {"cats", "cat"}},
+      {"tea", {"tea"}},
   };
   g.relatedWordsText = "\r\n";
   for (const Case& c : cases) {

@@ -34,8 +34,9 @@ TEST_F(MemoryText, LoadMemoryListsTheNonEmptyLines) {
 }
 
 TEST_F(MemoryText, ParseMemoryTextTakesTheTextBeforeTheTrailer) {
-  xaro::ParseMemoryText("a first line\r\n\r\nsecond\r\n\r\nok\r\n\r\n"
-                        "$ZIZEDE DERODODI VERSION 3.07\r\n");
+  xaro::ParseMemoryText(
+      "a first line\r\n\r\nsecond\r\n\r\nok\r\n\r\n"
+      "$ZIZEDE DERODODI VERSION 3.07\r\n");
   EXPECT_EQ(g.memoryText, "a first line\r\n\r\nsecond\r\n\r\nok\r\n");
   EXPECT_EQ(g.memoryList, (V{"a first line", "second"}));  // "ok" is too short for the list
 

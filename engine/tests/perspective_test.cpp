@@ -46,17 +46,17 @@ TEST_F(Perspective, ChangeYouMyTextWithoutDictionary) {
       {"Tell me about your day", "tell you about my day"},
       {"yes i'm here", "yes you are here"},
       {"are you happy", "am I happy"},
-      {"i'm tired", "you are tired"},           // first word "i'm" becomes one entry "I am"
-      {"you know it", "I know it"},             // a first "you" is always "I"
-      {"You know it", "I know it"},             // kept capitalised, then the choice: "I"
-      {"am I late?", "am you late?"},           // "am" first stays; "I" becomes "you"
-      {"I love you", "you love me"},            // "love" before "you": "me"
-      {"I am loving you", "you are loving me"}, // "I am" row, then "-ing" before "you"
+      {"i'm tired", "you are tired"},            // first word "i'm" becomes one entry "I am"
+      {"you know it", "I know it"},              // a first "you" is always "I"
+      {"You know it", "I know it"},              // kept capitalised, then the choice: "I"
+      {"am I late?", "am you late?"},            // "am" first stays; "I" becomes "you"
+      {"I love you", "you love me"},             // "love" before "you": "me"
+      {"I am loving you", "you are loving me"},  // "I am" row, then "-ing" before "you"
       {"I want something you like", "you want something I like"},  // "som...": goes on
       {"this is mine and yours", "this is yours and mine"},
       {"I did it myself", "you did it yourself"},
       {"you're my friend", "I am your friend"},
-      {"me and you.", "you and me."},           // FixMeAndYou on the rebuilt sentence
+      {"me and you.", "you and me."},  // FixMeAndYou on the rebuilt sentence
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ChangeYouMy(c.input), c.expected) << c.input;
@@ -67,13 +67,13 @@ TEST_F(Perspective, SwitchYouMeTextWithoutDictionary) {
       {"I am happy.", "you are happy."},
       {"well I'm fine", "well You are fine"},
       {"she said \"i love you\" to me", "she said \"i love you\" to you"},
-      {"'cause I love you", "'cause i love you"},   // an opening apostrophe quotes the rest
+      {"'cause I love you", "'cause i love you"},  // an opening apostrophe quotes the rest
       {"I was sure", "you were sure"},
       {"I've seen your cat", "you've seen my cat"},
       {"you've won", "I've won"},
-      {"you hope so", "I hope so"},                  // first "you": next word decides
+      {"you hope so", "I hope so"},  // first "you": next word decides
       {"you baby", "me baby"},
-      {"don't tell me", "don't tell you"},           // the apostrophe inside a word is no quote
+      {"don't tell me", "don't tell you"},  // the apostrophe inside a word is no quote
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SwitchYouMe(c.input), c.expected) << c.input;
@@ -82,7 +82,7 @@ TEST_F(Perspective, SwitchYouMeTextWithoutDictionary) {
 TEST_F(Perspective, SwapIamYouAreSwapsOneForOne) {
   const Case cases[] = {
       {"I've told you.", "you have told me."},
-      {"I'm with you", "you am with me"},     // no agreement: a plain swap
+      {"I'm with you", "you am with me"},  // no agreement: a plain swap
       {"My dog likes Your cat", "your dog likes my cat"},
       {"you're mine", "I am yours"},
       {"Myself and Yourself", "yourself and myself"},
@@ -105,11 +105,11 @@ TEST_F(Perspective, PartOfSpeechFlagsChooseIOrMe) {
                                 {"or", "C"},
                                 {"know", "V"}}));
   const Case cases[] = {
-      {"I saw you run", "you saw I run"},            // verb before, verb after: "I"
+      {"I saw you run", "you saw I run"},  // verb before, verb after: "I"
       {"I saw you yesterday", "you saw me yesterday"},
-      {"she sees you now", "she sees me now"},       // "sees" looked up as "see"
+      {"she sees you now", "she sees me now"},        // "sees" looked up as "see"
       {"I kiss you quickly", "you kiss me quickly"},  // "kiss" keeps its "ss"
-      {"hey you or", "hey me or"},                   // no verb letters before, "C" after
+      {"hey you or", "hey me or"},                    // no verb letters before, "C" after
       {"hey you run", "hey I run"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChangeYouMy(c.input), c.expected) << c.input;

@@ -23,13 +23,15 @@ class PosLookup : public ::testing::Test {
 };
 
 TEST_F(PosLookup, RawLookupFindsWholeLineStartsOnly) {
-  UseDictionary("first\xD7N\r\ncat\xD7N\r\nCat\xD7h\r\nconcat\xD7V\r\ncat\xD7Nt\r\n\xD7X\r\nlast\xD7" "A");
-  EXPECT_EQ(xaro::RawWordFlags("cat"), "Nt");   // the last line that starts with it
-  EXPECT_EQ(xaro::RawWordFlags("Cat"), "h");    // case-sensitive
-  EXPECT_EQ(xaro::RawWordFlags("at"), "");      // not a line start
-  EXPECT_EQ(xaro::RawWordFlags("first"), "");   // the first line is never found
-  EXPECT_EQ(xaro::RawWordFlags("last"), "");    // no CR LF ends the last line
-  EXPECT_EQ(xaro::RawWordFlags(""), "X");       // the empty word is a key like any other
+  UseDictionary(
+      "first\xD7N\r\ncat\xD7N\r\nCat\xD7h\r\nconcat\xD7V\r\ncat\xD7Nt\r\n\xD7X\r\nlast\xD7"
+      "A");
+  EXPECT_EQ(xaro::RawWordFlags("cat"), "Nt");  // the last line that starts with it
+  EXPECT_EQ(xaro::RawWordFlags("Cat"), "h");   // case-sensitive
+  EXPECT_EQ(xaro::RawWordFlags("at"), "");     // not a line start
+  EXPECT_EQ(xaro::RawWordFlags("first"), "");  // the first line is never found
+  EXPECT_EQ(xaro::RawWordFlags("last"), "");   // no CR LF ends the last line
+  EXPECT_EQ(xaro::RawWordFlags(""), "X");      // the empty word is a key like any other
   EXPECT_EQ(xaro::RawWordFlags("dog"), "");
 }
 

@@ -36,12 +36,12 @@ TEST_F(Agreement, LinesThatReferBack) {
       {"yes", "I love cats.", 1},
       {"not true", "Dogs bark.", 1},
       {"no.", "Dogs bark.", 1},
-      {"look at them", "I love cats.", 1},           // "ok" inside "look"
+      {"look at them", "I love cats.", 1},  // "ok" inside "look"
       {"I don't know, what do you think?", "I love cats.", 1},
       {"why?", "I love cats.", 1},
       {"yes, but why", "I love cats.", 1},
-      {"right?", "Dogs bark.", 1},                    // agreement asked as a question
-      {"It rains", "I love cats.", 1},               // "It " as typed
+      {"right?", "Dogs bark.", 1},      // agreement asked as a question
+      {"It rains", "I love cats.", 1},  // "It " as typed
       {"Lets talk about cars", " cars", 1},
       {"do you think so?", " so?", 0},
       {"hello there", "hello there", 0},
@@ -86,7 +86,7 @@ TEST_F(RuleAnswer, SubjectsBySentenceShape) {
       {"Who is it?", "My name"},
       {"Who am I talking to?", "My name"},
       {"The cat's bowl is red.", "The cat's bowl"},
-      {"What's up with you?", "I"},                  // possessive form without a listed verb
+      {"What's up with you?", "I"},  // possessive form without a listed verb
       {"What is the biggest city?", "the biggest city"},
       {"Is that you again?", ""},
       {"Is it you who called?", ""},
@@ -97,7 +97,7 @@ TEST_F(RuleAnswer, SubjectsBySentenceShape) {
       {"What is your subject?", ""},
       {"hello", "hello"},
       {"Hello", ""},
-      {"We talk about rain?!.", "rain"},             // trailing marks are removed
+      {"We talk about rain?!.", "rain"},  // trailing marks are removed
   };
   for (const auto& [record, subject] : cases) EXPECT_EQ(Subject(record), subject) << record;
 }
@@ -107,7 +107,7 @@ TEST_F(RuleAnswer, OneWordFollowUpsTakeTheWorkingSubject) {
   EXPECT_EQ(Subject("I want to talk about music!"), "music");
   EXPECT_EQ(Subject("Why?"), "music");
   EXPECT_EQ(Subject("yes!"), "music");
-  EXPECT_EQ(Subject("Ok."), "");     // no rule for it: no subject
+  EXPECT_EQ(Subject("Ok."), "");        // no rule for it: no subject
   EXPECT_EQ(Subject("Why?"), "music");  // and the working subject stays
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "perspective_tests.h"
+#include "speaker_mentions.h"
 #include "state.h"
 #include "statement_scoring.h"
 
@@ -19,7 +19,9 @@ struct Ranked {
   bool operator==(const Ranked&) const = default;
 };
 
-void PrintTo(const Ranked& r, std::ostream* os) { *os << "{\"" << r.record << "\", " << r.score << "}"; }
+void PrintTo(const Ranked& r, std::ostream* os) {
+  *os << "{\"" << r.record << "\", " << r.score << "}";
+}
 
 class Scoring : public ::testing::Test {
  protected:
@@ -59,8 +61,8 @@ TEST_F(Scoring, MatchWordsRelatedWordsAndSameWords) {
   Memory({"I drink water", "Undrinkable stuff", "We drinks tea", "last"});
   // Entry 2 of the "tea" row is "drink": 7 for holding it, 100 as a whole word, 2 x 5 where a
   // word starts with it; 4 for holding the input word "tea".
-  EXPECT_EQ(Score("tea"), (R{{"I drink water", 117}, {"We drinks tea", 21},
-                             {"Undrinkable stuff", 7}}));
+  EXPECT_EQ(Score("tea"),
+            (R{{"I drink water", 117}, {"We drinks tea", 21}, {"Undrinkable stuff", 7}}));
 }
 
 TEST_F(Scoring, SameWordsCountWholeWordsOrTheirFirstFiveCharacters) {
@@ -117,11 +119,15 @@ TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
   values_.sameWordValue = 4;
   g.highRelWord[0] = "Green Tea";
   Memory({"(teapot), here", "Green  Tea twice", "Green Tea once!", "coffee only", "last"});
-  EXPECT_EQ(Score("tea"), (R{{"Green Tea once!", 104}, {"(teapot), here", 4},
-                             {"Green  Tea twice", 4}, {"coffee only", 0}}));
+  EXPECT_EQ(Score("tea"), (R{{"Green Tea once!", 104},
+                             {"(teapot), here", 4},
+                             {"Green  Tea twice", 4},
+                             {"coffee only", 0}}));
   Memory({"coffee only", "green tea, lower", "Green Teas here", "xx Green Tea xx", "last"});
-  EXPECT_EQ(Score("tea"), (R{{"Green Teas here", 104}, {"xx Green Tea xx", 104},
-                             {"green tea, lower", 4}, {"coffee only", 0}}));
+  EXPECT_EQ(Score("tea"), (R{{"Green Teas here", 104},
+                             {"xx Green Tea xx", 104},
+                             {"green tea, lower", 4},
+                             {"coffee only", 0}}));
   g.memoryList[0] = "coffee, tea";  // the same count of records, one of them changed
   EXPECT_EQ(Score("tea")[2], (Ranked{"coffee, tea", 4}));
 }
@@ -216,18 +222,38 @@ TEST_F(Scoring, Exclusions) {
       {"ego held back, record about me", "hello", "I am great",
        [] { g.driveAct[xaro::kDriveEgo] = 1; }, false},
       {"libido at 10, naughty input, clean record", "hello", "nice weather",
-       [] { g.hornyValue = 10; g.naughtyFlag = 1; }, false},
+       [] {
+         g.hornyValue = 10;
+         g.naughtyFlag = 1;
+       },
+       false},
       {"love held back, romantic record", "hello", "we kiss",
        [] { g.driveAct[xaro::kDriveLove] = 1; }, false},
       {"idea held back", "hello", "football again",
-       [] { g.ideaText[1] = "football"; g.driveAct[xaro::kDriveIdea1] = 1; }, false},
+       [] {
+         g.ideaText[1] = "football";
+         g.driveAct[xaro::kDriveIdea1] = 1;
+       },
+       false},
       {"idea acting", "hello", "football again", [] { g.ideaText[1] = "football"; }, true},
       {"ideas only, record without idea", "hello", "nice weather",
-       [] { g.ideaText[1] = "football"; g.ideasOnly = 1; }, false},
+       [] {
+         g.ideaText[1] = "football";
+         g.ideasOnly = 1;
+       },
+       false},
       {"ideas only, record with idea", "hello", "football again",
-       [] { g.ideaText[1] = "football"; g.ideasOnly = 1; }, true},
+       [] {
+         g.ideaText[1] = "football";
+         g.ideasOnly = 1;
+       },
+       true},
       {"idea text is case-sensitive", "hello", "Football again",
-       [] { g.ideaText[1] = "football"; g.driveAct[xaro::kDriveIdea1] = 1; }, true},
+       [] {
+         g.ideaText[1] = "football";
+         g.driveAct[xaro::kDriveIdea1] = 1;
+       },
+       true},
   };
   for (const ExclusionCase& c : cases) {
     xaro::ResetEngineState();

@@ -46,10 +46,9 @@ class Search : public ::testing::Test {
   }
 };
 
-const std::vector<std::string> kFruit = {"apples are red",    "bananas are yellow",
-                                         "cherries are dark", "dates are sweet",
-                                         "figs are soft",     "grapes are round",
-                                         "kiwis are hairy",   "last record"};
+const std::vector<std::string> kFruit = {
+    "apples are red", "bananas are yellow", "cherries are dark", "dates are sweet",
+    "figs are soft",  "grapes are round",   "kiwis are hairy",   "last record"};
 
 TEST_F(Search, RecentRepliesAreAvoidedForFiveSearchesInASmallMemory) {
   Memory(kFruit);
@@ -67,7 +66,8 @@ TEST_F(Search, ALongMemoryAvoidsTheLastHundredReplies) {
   records.push_back("last record");
   Memory(records);
   const S replies = Replies("tell me more", 101);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(replies[static_cast<size_t>(i)], records[static_cast<size_t>(i)]);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(replies[static_cast<size_t>(i)], records[static_cast<size_t>(i)]);
   EXPECT_EQ(replies[100], records[100]);
   EXPECT_EQ(SearchFor("tell me more"), records[0]);  // the ring wrapped after 100
 }
@@ -290,8 +290,9 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
       // Often a recent reply itself, so that patterns reject at every entry.
       const int pick = std::uniform_int_distribution<int>(0, 14)(random);
       g.candidateStatements[static_cast<size_t>(r)] =
-          pick < 5 ? g.recentReplies2[static_cast<size_t>(pick)]
-                   : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)] : text(9);
+          pick < 5    ? g.recentReplies2[static_cast<size_t>(pick)]
+          : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)]
+                      : text(9);
     }
     const std::string input = text(8) + " ";
     const std::string switched = round % 3 == 0 ? g.candidateStatements[1] : text(8);

@@ -37,8 +37,7 @@ TEST(SplitWords, CutsPunctuationIntoTokens) {
   EXPECT_EQ(Split(xaro::SplitWords, "it's his dogs' bone"),
             (V{"it's", "his", "dogs", "'", "bone"}));
   EXPECT_EQ(Split(xaro::SplitWords, "'tis"), (V{"'", "tis"}));
-  EXPECT_EQ(Split(xaro::SplitWords, "say \"hi\" now?"),
-            (V{"say", "\"", "hi", "\"", "now", "?"}));
+  EXPECT_EQ(Split(xaro::SplitWords, "say \"hi\" now?"), (V{"say", "\"", "hi", "\"", "now", "?"}));
   EXPECT_EQ(Split(xaro::SplitWords, "pi is 3.5 e.g. here"),
             (V{"pi", "is", "3. 5", "e. g", ". ", "here"}));
   EXPECT_EQ(Split(xaro::SplitWords, "tab\there"), (V{"tab\there"}));

@@ -24,9 +24,7 @@ class Engine {
   void Text(const char* name, const std::string& text) {
     lib_.get<void (*)(const char*)>(name)(text.c_str());
   }
-  void Number(const char* name, int16_t value) {
-    lib_.get<void (*)(const int16_t*)>(name)(&value);
-  }
+  void Number(const char* name, int16_t value) { lib_.get<void (*)(const int16_t*)>(name)(&value); }
   void Call(const char* name) { lib_.get<void (*)()>(name)(); }
   int32_t Result(const char* name) { return lib_.get<int32_t (*)()>(name)(); }
   std::string Copy(const char* name) {
@@ -66,9 +64,9 @@ class Turn : public ::testing::Test {
   Engine engine_;
 };
 
-const std::vector<std::string> kFruit = {
-    "apples are red and sweet", "bananas are yellow and long", "cherries are dark red",
-    "grapes grow on vines here", "my dog likes bones",          "last record here"};
+const std::vector<std::string> kFruit = {"apples are red and sweet", "bananas are yellow and long",
+                                         "cherries are dark red",    "grapes grow on vines here",
+                                         "my dog likes bones",       "last record here"};
 
 TEST_F(Turn, TheBestScoringRecordIsTheReply) {
   engine_.Memory(kFruit);
@@ -95,9 +93,9 @@ TEST_F(Turn, RecentRepliesAreNotGivenAgainWhileOthersRemain) {
   engine_.Memory(kFruit);
   std::vector<std::string> replies;
   for (int i = 0; i < 3; ++i) replies.push_back(engine_.Say("tell more please"));
-  EXPECT_EQ(replies, (std::vector<std::string>{"apples are red and sweet.",
-                                               "bananas are yellow and long.",
-                                               "cherries are dark red."}));
+  EXPECT_EQ(replies,
+            (std::vector<std::string>{"apples are red and sweet.", "bananas are yellow and long.",
+                                      "cherries are dark red."}));
   EXPECT_EQ(engine_.Copy("GetLastRawOutMessages"),
             "apples are red and sweet\r\nbananas are yellow and long\r\ncherries are dark red\r\n");
 }

@@ -15,10 +15,9 @@ TEST(Turn, InputPreparationRepairsPunctuation) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"hello", "hello."},   {"hello?", "hello?"}, {"hello!", "hello!"},
-      {"a,.b", "a.b."},      {" hi", "hi."},       {"  hi", " hi."},
-      {"x", "x"},            {"", ""},             {"a\r\nb", "ab."},
-      {"see./you", "see.you."}, {"ok/.", "ok."},   {"a.,b.", "a.b."},
+      {"hello", "hello."}, {"hello?", "hello?"},     {"hello!", "hello!"}, {"a,.b", "a.b."},
+      {" hi", "hi."},      {"  hi", " hi."},         {"x", "x"},           {"", ""},
+      {"a\r\nb", "ab."},   {"see./you", "see.you."}, {"ok/.", "ok."},      {"a.,b.", "a.b."},
   };
   for (const auto& c : cases) EXPECT_EQ(xaro::PrepareInputText(c.in), c.out) << c.in;
 }

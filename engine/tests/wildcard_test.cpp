@@ -25,24 +25,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MatchLikeTable,
     testing::Values(
         // empty texts and empty patterns
-        LikeCase{"", "", 1}, LikeCase{"", "*", 1}, LikeCase{"", "**", 1},
-        LikeCase{"", "?", 0}, LikeCase{"", "#", 0}, LikeCase{"", "[!a]", 0},
-        LikeCase{"a", "", 0},
+        LikeCase{"", "", 1}, LikeCase{"", "*", 1}, LikeCase{"", "**", 1}, LikeCase{"", "?", 0},
+        LikeCase{"", "#", 0}, LikeCase{"", "[!a]", 0}, LikeCase{"a", "", 0},
         // anchoring and case
         LikeCase{"Hello", "hello", 0}, LikeCase{"hello", "hello", 1},
         LikeCase{"hello there", "hello", 0}, LikeCase{"say hello", "hello", 0},
         LikeCase{"7", "#", 1}, LikeCase{"x", "#", 0}, LikeCase{"77", "#", 0},
-        LikeCase{"what?", "*[?]*", 1}, LikeCase{"what", "*[?]*", 0},
-        LikeCase{"a*b", "a[*]b", 1}, LikeCase{"axb", "a[*]b", 0},
+        LikeCase{"what?", "*[?]*", 1}, LikeCase{"what", "*[?]*", 0}, LikeCase{"a*b", "a[*]b", 1},
+        LikeCase{"axb", "a[*]b", 0},
         // sets and ranges
-        LikeCase{"A", "[a-z]", 0}, LikeCase{"q", "[a-z]", 1},
-        LikeCase{"A", "[!a-z]", 1}, LikeCase{"1", "[!a-z]", 1}, LikeCase{"'", "[!a-z]", 1},
-        LikeCase{"\xE9", "[!a-z]", 1}, LikeCase{"\x80", "[!a-z]", 1},
-        LikeCase{".", "[()+-/*=]", 1}, LikeCase{",", "[()+-/*=]", 1},
-        LikeCase{"=", "[()+-/*=]", 1}, LikeCase{"a", "[()+-/*=]", 0},
-        LikeCase{"z", "[!]", 1}, LikeCase{"z", "[]", 0},
-        LikeCase{"+", "[-/]", 1},   // a leading "-" ranges from code 0
-        LikeCase{"\xE9", "[-/]", 0},  // bytes of 128 and more order below 0
+        LikeCase{"A", "[a-z]", 0}, LikeCase{"q", "[a-z]", 1}, LikeCase{"A", "[!a-z]", 1},
+        LikeCase{"1", "[!a-z]", 1}, LikeCase{"'", "[!a-z]", 1}, LikeCase{"\xE9", "[!a-z]", 1},
+        LikeCase{"\x80", "[!a-z]", 1}, LikeCase{".", "[()+-/*=]", 1}, LikeCase{",", "[()+-/*=]", 1},
+        LikeCase{"=", "[()+-/*=]", 1}, LikeCase{"a", "[()+-/*=]", 0}, LikeCase{"z", "[!]", 1},
+        LikeCase{"z", "[]", 0}, LikeCase{"+", "[-/]", 1},  // a leading "-" ranges from code 0
+        LikeCase{"\xE9", "[-/]", 0},                       // bytes of 128 and more order below 0
         LikeCase{"\xE9", "[\x80-z]", 1},
         // malformed sets fail instead of reading past the pattern
         LikeCase{"b", "[a-]", 0}, LikeCase{"b", "[ab", 0}, LikeCase{"a", "[a", 0},

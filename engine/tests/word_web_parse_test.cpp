@@ -59,8 +59,9 @@ TEST_F(WordWebParse, ASecondParseAddsToTheFirstAndSkipsItsPairs) {
   Parse(kThreeRecords, 0);
   EXPECT_EQ(g.dt3ParseResult, first);
   Parse("owls eat mice.\r\n\r\nend.\r\n", 0);
-  EXPECT_EQ(g.dt3ParseResult, first.substr(0, first.size() - 2) +
-                                  "%owls{|eat|mice|\r\n%eat{|owls|mice|\r\n%mice{|owls|eat|\r\n\r\n");
+  EXPECT_EQ(g.dt3ParseResult,
+            first.substr(0, first.size() - 2) +
+                "%owls{|eat|mice|\r\n%eat{|owls|mice|\r\n%mice{|owls|eat|\r\n\r\n");
 }
 
 TEST_F(WordWebParse, CutsTheMemoryIntoSentences) {

@@ -34,7 +34,8 @@ TEST(WaveImage, DamagedOrForeignImagesAreRefused) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}});
-  cases.push_back({"text", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}});
+  cases.push_back({"text", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l',
+                                                'd', '!', '!'}});
   auto truncated = click();
   truncated.resize(60);
   cases.push_back({"truncated", truncated});

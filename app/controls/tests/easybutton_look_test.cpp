@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 #include "controls/ClickSound.h"
 #include "controls/EasyButton.h"
 
@@ -44,7 +44,8 @@ struct ButtonFixture : ::testing::Test {
   // Moves the pointer over the button as the window system does: the cursor and a move event.
   void hover(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
     QCursor::setPos(button->mapToGlobal(at));
-    QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, held,
+                     Qt::NoModifier);
     QApplication::sendEvent(button, &move);
   }
   bool waitForLook(EasyButton::Look look) {
@@ -278,7 +279,8 @@ TEST(EasyButtonLook, PictureButtonLooks) {
   host.show();
   QImage image = host.grab().toImage();
   saveRendering(image.scaled(320, 320), QStringLiteral("button-picture-on-window"));
-  EXPECT_EQ(image.pixelColor(18, 18), QColor(40, 60, 120)) << "the window shows through white mask pixels";
+  EXPECT_EQ(image.pixelColor(18, 18), QColor(40, 60, 120))
+      << "the window shows through white mask pixels";
   EXPECT_EQ(image.pixelColor(17 + 5, 17 + 5), kNormal);
 }
 

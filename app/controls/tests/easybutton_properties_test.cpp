@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 #include "controls/ControlError.h"
 #include "controls/EasyButton.h"
 #include "controls/PropertyBag.h"
@@ -79,7 +79,8 @@ TEST(EasyButtonProperties, NewButtonSavedAndReadBackKeepsItsStartValues) {
   EasyButton button;
   PropertyBag bag;
   button.WriteProperties(bag);
-  EXPECT_EQ(bag.keys(), (QStringList{"Caption", "UseSound", "Align", "BackColor", "Font", "ForeColor"}));
+  EXPECT_EQ(bag.keys(),
+            (QStringList{"Caption", "UseSound", "Align", "BackColor", "Font", "ForeColor"}));
   EasyButton copy;
   copy.ReadProperties(bag);
   EXPECT_EQ(copy.Caption(), "");
@@ -114,12 +115,8 @@ TEST(EasyButtonProperties, AccessKeyComesFromTheCaptionOnlyWhenReadEnabled) {
     QString accessKey;
   };
   const Case cases[] = {
-      {"&Play", true, "P"},
-      {"&Play", false, "x"},
-      {"Save &as", true, "a"},
-      {"End&", true, ""},
-      {"   ", true, "x"},
-      {"No key", true, "x"},
+      {"&Play", true, "P"}, {"&Play", false, "x"}, {"Save &as", true, "a"},
+      {"End&", true, ""},   {"   ", true, "x"},    {"No key", true, "x"},
   };
   for (const Case& c : cases) {
     PropertyBag bag;
@@ -128,7 +125,8 @@ TEST(EasyButtonProperties, AccessKeyComesFromTheCaptionOnlyWhenReadEnabled) {
     bag.set("AccessKey", QStringLiteral("x"));
     EasyButton button;
     button.ReadProperties(bag);
-    EXPECT_EQ(button.AccessKey(), c.accessKey) << c.caption.toStdString() << " enabled " << c.enabled;
+    EXPECT_EQ(button.AccessKey(), c.accessKey)
+        << c.caption.toStdString() << " enabled " << c.enabled;
   }
   EasyButton button;
   button.setCaption(QStringLiteral("&Quit"));

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 #include "controls/DynamicPopupMenu.h"
 
 namespace {
@@ -50,7 +50,8 @@ struct MenuFixture : ::testing::Test {
   QStringList shownItems(QMenu* open) {
     QStringList items;
     for (QAction* action : open->actions())
-      items << (action->isSeparator() ? QStringLiteral("-") : action->text() + "=" + action->data().toString());
+      items << (action->isSeparator() ? QStringLiteral("-")
+                                      : action->text() + "=" + action->data().toString());
     return items;
   }
 

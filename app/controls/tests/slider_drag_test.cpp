@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 #include "controls/ucSlider.h"
 #include "controls/ucSliderTip.h"
 
@@ -36,9 +36,13 @@ struct DragFixture : ::testing::Test {
     log.watch(slider, &ucSlider::MouseDown, QStringLiteral("MouseDown"));
     log.watch(slider, &ucSlider::MouseUp, QStringLiteral("MouseUp"));
   }
-  void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(slider, button, {}, at); }
+  void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(slider, button, {}, at);
+  }
   void move(QPoint to) { QTest::mouseMove(slider, to); }
-  void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(slider, button, {}, at); }
+  void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(slider, button, {}, at);
+  }
 
   QWidget host;
   ucSlider* slider;
@@ -70,7 +74,8 @@ TEST(SliderLayout, SizesFromRailAndThumbPictures) {
     EXPECT_DOUBLE_EQ(slider.thumbTop(), c.thumbTop);
     EXPECT_DOUBLE_EQ(slider.thumbLeft(), c.control.width() - c.thumb.width());
     QImage image = slider.grab().toImage();
-    EXPECT_EQ(image.pixelColor(c.railDrawnAt), QColor(Qt::blue)) << c.rail.width() << "x" << c.rail.height();
+    EXPECT_EQ(image.pixelColor(c.railDrawnAt), QColor(Qt::blue))
+        << c.rail.width() << "x" << c.rail.height();
     EXPECT_EQ(image.pixelColor(c.railDrawnAt - QPoint(1, 0)), QColor(Qt::white));
     if (c.railDrawnAt.y() > 0) {
       EXPECT_EQ(image.pixelColor(c.railDrawnAt - QPoint(0, 1)), QColor(Qt::white));

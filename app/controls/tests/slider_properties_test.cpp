@@ -4,7 +4,7 @@
 #include <QImage>
 #include <memory>
 
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 #include "controls/PropertyBag.h"
 #include "controls/ucSlider.h"
 
@@ -201,8 +201,9 @@ TEST(SliderStoredProperties, WritesChangedKeysInOrderAndReadsThemBackWithoutEven
   source.setMousePointer(4);
   PropertyBag bag;
   source.WriteProperties(bag);
-  EXPECT_EQ(bag.keys(), (QStringList{"BackColor", "Enabled", "MousePointer", "SliderImage", "Orientation",
-                                     "RailImage", "RailStyle", "ShowValueTip", "Min", "Max", "Value"}));
+  EXPECT_EQ(bag.keys(),
+            (QStringList{"BackColor", "Enabled", "MousePointer", "SliderImage", "Orientation",
+                         "RailImage", "RailStyle", "ShowValueTip", "Min", "Max", "Value"}));
   EXPECT_EQ(bag.read("orientation", 1).toInt(), 0);  // keys match without regard to case
 
   ucSlider copy;

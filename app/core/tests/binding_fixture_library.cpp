@@ -23,12 +23,21 @@ int32_t copyOut(const std::string& text, char* buffer, int32_t size) {
 }  // namespace
 
 extern "C" {
-__attribute__((visibility("default"))) void SetHostMessageBox(void (*box)(const char*, const char*, int32_t)) { g_box = box; }
+__attribute__((visibility("default"))) void SetHostMessageBox(void (*box)(const char*, const char*,
+                                                                          int32_t)) {
+  g_box = box;
+}
 __attribute__((visibility("default"))) void SetHostMessagePump(void (*pump)()) { g_pump = pump; }
 
-__attribute__((visibility("default"))) void SetBotsName(const char* name) { g_botsName = name ? name : ""; }
-__attribute__((visibility("default"))) int32_t GetBotsNameLength() { return static_cast<int32_t>(g_botsName.size()); }
-__attribute__((visibility("default"))) int32_t GetBotsName(char* buffer, int32_t size) { return copyOut(g_botsName, buffer, size); }
+__attribute__((visibility("default"))) void SetBotsName(const char* name) {
+  g_botsName = name ? name : "";
+}
+__attribute__((visibility("default"))) int32_t GetBotsNameLength() {
+  return static_cast<int32_t>(g_botsName.size());
+}
+__attribute__((visibility("default"))) int32_t GetBotsName(char* buffer, int32_t size) {
+  return copyOut(g_botsName, buffer, size);
+}
 
 // No length export: 3000 characters, more than the first buffer of 2000.
 __attribute__((visibility("default"))) int32_t GetFinalOutMessage(char* buffer, int32_t size) {

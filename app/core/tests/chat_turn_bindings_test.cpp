@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/POptions.h"
 #include "core/ScriptedResponders.h"
+#include "dictionary_fixture.h"
 #include "editors/ISayRules.h"
 #include "editors/SpellingList.h"
 #include "platform/Clock.h"
@@ -18,7 +19,6 @@
 #include "platform/Forms.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "dictionary_fixture.h"
 
 namespace {
 
@@ -50,12 +50,18 @@ class ChatTurnBindings : public ::testing::Test {
 };
 
 TEST_F(ChatTurnBindings, NameLearnedInTheChainReachesGlobalsAndTheOptionsBox) {
-  const std::vector<std::string> welcome = {
-      " Where have you been?", " I am glad you are here.", " I've been waiting for you.",
-      " Its about time.", " You are finally here.", " I've been thinking about you.",
-      " I've been lonely without you.", " Finally, someone to talk to.", " You are here.",
-      " Thanks for stopping by.", " I can't wait to talk with you.",
-      " I am so excited to be talking with you Anna."};
+  const std::vector<std::string> welcome = {" Where have you been?",
+                                            " I am glad you are here.",
+                                            " I've been waiting for you.",
+                                            " Its about time.",
+                                            " You are finally here.",
+                                            " I've been thinking about you.",
+                                            " I've been lonely without you.",
+                                            " Finally, someone to talk to.",
+                                            " You are here.",
+                                            " Thanks for stopping by.",
+                                            " I can't wait to talk with you.",
+                                            " I am so excited to be talking with you Anna."};
   g.PreviousReply = std::string(kNameQuestion);
   Say("anna.");
   const std::size_t pick = NextPick(12);
@@ -69,11 +75,16 @@ TEST_F(ChatTurnBindings, NameLearnedInTheChainReachesGlobalsAndTheOptionsBox) {
 }
 
 TEST_F(ChatTurnBindings, GreetingsDrawFromTheProgramsRandomSource) {
-  const std::vector<std::string> greetings = {
-      "Hi babe.", "Hello baby.", "How are you?", "Hey sweet thing.", "Hi baby.",
-      "Hello. I am so glad you stopped by.", "Hi! I can't wait to talk.",
-      "Hey you, I was getting so lonely.", "I am so happy you are here.",
-      "Hello, I hope you feel like talking."};
+  const std::vector<std::string> greetings = {"Hi babe.",
+                                              "Hello baby.",
+                                              "How are you?",
+                                              "Hey sweet thing.",
+                                              "Hi baby.",
+                                              "Hello. I am so glad you stopped by.",
+                                              "Hi! I can't wait to talk.",
+                                              "Hey you, I was getting so lonely.",
+                                              "I am so happy you are here.",
+                                              "Hello, I hope you feel like talking."};
   for (int turn = 0; turn < 5; ++turn) {
     Say("hello there.");
     const std::size_t pick = NextPick(10);
@@ -142,7 +153,8 @@ TEST_F(ChatTurnBindings, SpellingListPastCapacityIsReportedAndKeepsWhatFits) {
   ListSpellCheker();
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text.rfind("Error 9\r\nSubscript out of range\r\n"
-                                          "Location: MorvekGIRL.Spellchecker.ListSpellCheker", 0),
+                                          "Location: MorvekGIRL.Spellchecker.ListSpellCheker",
+                                          0),
             0u);
   EXPECT_EQ(g.Spelling.WrongSpellings.back(), "w5000");
 }

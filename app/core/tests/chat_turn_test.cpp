@@ -111,8 +111,10 @@ TEST_F(EngineReplyTest, ModeRDrawsEitherModeAboutEquallyOften) {
   int second = 0;
   for (int turn = 0; turn < 400; ++turn) {
     GetEngineReply("hello.");
-    if (g.ElaborateTurnMode.equals(2)) ++second;
-    else EXPECT_TRUE(g.ElaborateTurnMode.equals(1));
+    if (g.ElaborateTurnMode.equals(2))
+      ++second;
+    else
+      EXPECT_TRUE(g.ElaborateTurnMode.equals(1));
   }
   EXPECT_GT(second, 160);
   EXPECT_LT(second, 240);
@@ -264,10 +266,9 @@ TEST(IntimacyCheckTest, WordListsByTheirSwitches) {
     bool love, ego, libido;
     bool hit;
   } cases[] = {
-      {"I am scared", true, false, false, true},   // "care" inside a word
-      {"hi there", false, true, false, true},      // "I " ignoring case
-      {"Nothing here.", true, true, true, false},
-      {"That is sexy", false, false, true, true},
+      {"I am scared", true, false, false, true},  // "care" inside a word
+      {"hi there", false, true, false, true},     // "I " ignoring case
+      {"Nothing here.", true, true, true, false}, {"That is sexy", false, false, true, true},
       {"That is sexy", true, true, false, false},
   };
   for (const Case& c : cases) {

@@ -51,11 +51,11 @@ TEST(DefaultDataRoot, PartOfSpeechListKnowsTheCommonWords) {
   const struct {
     const char* word;
     const char* letters;  // each must be among the word's flags
-  } cases[] = {{"cat", "N"},     {"dogs", "N"},  {"love", "Vt"},  {"walked", "Vi"},
-               {"went", "V"},    {"happy", "A"}, {"quickly", "v"}, {"with", "P"},
-               {"and", "C"},     {"the", "D"},   {"a", "I"},      {"you", "r"},
-               {"I", "ro"},      {"hello", "!"}, {"because", "C"}, {"beautiful", "A"},
-               {"music", "N"},   {"think", "V"}, {"is", "V"},     {"computer", "N"}};
+  } cases[] = {{"cat", "N"},   {"dogs", "N"},  {"love", "Vt"},   {"walked", "Vi"},
+               {"went", "V"},  {"happy", "A"}, {"quickly", "v"}, {"with", "P"},
+               {"and", "C"},   {"the", "D"},   {"a", "I"},       {"you", "r"},
+               {"I", "ro"},    {"hello", "!"}, {"because", "C"}, {"beautiful", "A"},
+               {"music", "N"}, {"think", "V"}, {"is", "V"},      {"computer", "N"}};
   for (const auto& entry : cases) {
     const auto flags = GetWordFlags(entry.word, dictionary);
     ASSERT_TRUE(flags) << entry.word;

@@ -54,7 +54,9 @@ TEST_F(FixtureLibrary, MissingExportFailsAtTheCallWithTheErrorReport) {
   engine::SetBotsName("Morvek");  // the library is open and other exports work
   errorreport::run("Module1", "LoadPersonalitySub", [] { engine::GetMemoryString(); });
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].text.rfind("Error 453\r\nCan't find DLL entry point GetMemoryString", 0), 0u)
+  EXPECT_EQ(
+      dialogs.shown()[0].text.rfind("Error 453\r\nCan't find DLL entry point GetMemoryString", 0),
+      0u)
       << dialogs.shown()[0].text;
   EXPECT_NE(dialogs.shown()[0].text.find("Location: MorvekGIRL.Module1.LoadPersonalitySub"),
             std::string::npos);

@@ -66,7 +66,7 @@ TEST_F(OptionsWindowTest, SecondsBetweenComments) {
     const char* typed;
     const char* shown;
     int stored;
-  } cases[] = {{"abc", "8", 8}, {"", "", 8}, {"40000", "8", 8}, {"12.5", "12.5", 12},
+  } cases[] = {{"abc", "8", 8},      {"", "", 8},       {"40000", "8", 8}, {"12.5", "12.5", 12},
                {"13.5", "13.5", 14}, {" 7 ", " 7 ", 7}, {"-3", "-3", -3}};
   POptions& w = options();
   for (const Case& c : cases) {

@@ -34,7 +34,9 @@ class PersonalityFiles : public SettingsFixture {
   void put(const std::string& name, const std::string& bytes) {
     ASSERT_FALSE(files::writeWhole(file(name), bytes).has_value());
   }
-  std::string read(const std::string& name) { return files::readWhole(file(name)).value_or("<none>"); }
+  std::string read(const std::string& name) {
+    return files::readWhole(file(name)).value_or("<none>");
+  }
   // A personality Anna with related words, loaded from `memory`.
   void loadAnna(const std::string& memory) {
     put("Anna.mem", memory);
@@ -59,10 +61,10 @@ TEST_P(MemoryCleaning, LoadedMemoryEndsInOneBlankLine) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, MemoryCleaning,
     ::testing::Values(
-        MemoryCase{"FourLineBreaks", "A1" + kBlank + "B2\r\n\r\n\r\n\r\n", "A1" + kBlank + "B2" + kBlank},
+        MemoryCase{"FourLineBreaks", "A1" + kBlank + "B2\r\n\r\n\r\n\r\n",
+                   "A1" + kBlank + "B2" + kBlank},
         MemoryCase{"NoLineBreak", "A1" + kBlank + "B2", "A1" + kBlank + "B2" + kBlank},
-        MemoryCase{"OnlyFirstCharacter", "A\r\n\r\n\r\n", "A\r\n\r\n"},
-        MemoryCase{"Empty", "", ""},
+        MemoryCase{"OnlyFirstCharacter", "A\r\n\r\n\r\n", "A\r\n\r\n"}, MemoryCase{"Empty", "", ""},
         MemoryCase{"UseCounterOfOneDropped", "Hello\r\n #[1]#" + kBlank + "Hi #[3]#" + kBlank,
                    "Hello" + kBlank + "Hi #[3]#" + kBlank},
         MemoryCase{"BlankBeforeSeparator", "Hi there. " + kBlank + "Bye." + kBlank,
@@ -161,7 +163,8 @@ TEST_F(PersonalityFiles, SavedSetLoadsAndSavesAgainUnchanged) {
   put("Anna.dt3", "kiss-love 1\r\r\n");
   SavePersonality();
   const std::string memory = read("Anna.mem");
-  EXPECT_EQ(memory, kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." + kBlank + kCrLf);
+  EXPECT_EQ(memory,
+            kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." + kBlank + kCrLf);
   const std::string related = read("Anna.dt2");
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(LoadPersonalityNamed("Anna"));

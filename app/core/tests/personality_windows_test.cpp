@@ -159,11 +159,11 @@ struct IntervalCase {
 
 TEST_F(PersonalityWindows, AutosaveIntervalBox) {
   auto& chooser = forms::get<LoadPersonality>();
-  for (const IntervalCase& entry : {IntervalCase{"5", 5, "5"}, IntervalCase{"0", 0, "0"},
-                                    IntervalCase{"-3", -3, "-3"}, IntervalCase{"abc", 2, "2"},
-                                    IntervalCase{"7", 7, "7"}, IntervalCase{"", 2, ""},
-                                    IntervalCase{"2.5", 2, "2.5"}, IntervalCase{"3.5", 4, "3.5"},
-                                    IntervalCase{"40000", 2, "2"}}) {
+  for (const IntervalCase& entry :
+       {IntervalCase{"5", 5, "5"}, IntervalCase{"0", 0, "0"}, IntervalCase{"-3", -3, "-3"},
+        IntervalCase{"abc", 2, "2"}, IntervalCase{"7", 7, "7"}, IntervalCase{"", 2, ""},
+        IntervalCase{"2.5", 2, "2.5"}, IntervalCase{"3.5", 4, "3.5"},
+        IntervalCase{"40000", 2, "2"}}) {
     chooser.Text2.setText(entry.typed);
     EXPECT_EQ(g.SavePersonalityValue, entry.value) << entry.typed;
     EXPECT_EQ(chooser.Text2.Text(), entry.shown) << entry.typed;
@@ -191,8 +191,9 @@ TEST_F(PersonalityWindows, NewPersonalityWritesItsStartingFilesAndLoadsIt) {
   window.Picture2.click();
   const std::string memory = read("Anna.mem");
   EXPECT_EQ(memory.size(), 89u);
-  EXPECT_EQ(memory, "\r\n\r\nI love you.\r\n\r\nKiss.\r\n\r\nYou love me.\r\n\r\n\r\n\r\n\r\n\r\n"
-                    "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(memory,
+            "\r\n\r\nI love you.\r\n\r\nKiss.\r\n\r\nYou love me.\r\n\r\n\r\n\r\n\r\n\r\n"
+            "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n\r\n");
   EXPECT_EQ(read("Anna.dt2"), "\r\n\r\n");
   EXPECT_EQ(read("Mira.mem"), "Hello there." + kBlank + "Mira learned this." + kBlank + "\r\n");
   EXPECT_EQ(g.CurrentPersonality, "Anna");
@@ -232,7 +233,9 @@ TEST_F(PersonalityWindows, NewPersonalityAsksBeforeReplacingAndRefusesPaths) {
 
 class WordWeightWindow : public PersonalityWindows {
  protected:
-  std::string pairFile() { return files::readWhole(DataPath("Data\\Mira.w3tmp")).value_or("<none>"); }
+  std::string pairFile() {
+    return files::readWhole(DataPath("Data\\Mira.w3tmp")).value_or("<none>");
+  }
 };
 
 TEST_F(WordWeightWindow, BuildsTheMapWithTheEngine) {
@@ -272,13 +275,15 @@ TEST_F(WordWeightWindow, TwoItemBuildAndMissingFolder) {
   const std::string before = g.DT3Text;
   QDir(DataPath("Data")).removeRecursively();
   window.ParseNewWW3();
-  EXPECT_NE(dialogs->shown().back().text.find("MorvekGIRL.WordWeights.ParseNewWW3"), std::string::npos);
+  EXPECT_NE(dialogs->shown().back().text.find("MorvekGIRL.WordWeights.ParseNewWW3"),
+            std::string::npos);
   EXPECT_EQ(g.DT3Text, before);
 }
 
 TEST_F(WordWeightWindow, ClickDuringABuildIsIgnored) {
   auto& window = forms::get<WordWeights>();
-  for (int i = 0; i < 200; ++i) g.MemoryText += "walking the dog by the river " + std::to_string(i) + kBlank;
+  for (int i = 0; i < 200; ++i)
+    g.MemoryText += "walking the dog by the river " + std::to_string(i) + kBlank;
   std::string labelAfterNestedClick = "<not clicked>";
   bool buildingThen = false;
   QTimer::singleShot(0, &window, [&] {

@@ -31,29 +31,30 @@ TEST_P(TeachingLines, RecordsBothDirections) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TeachingLines,
-    ::testing::Values(
-        TeachCase{"RelatesTo", "", "Cats relates to dogs.", "%cats{|dogs|\r\n%dogs{|cats|\r\n\r\n"},
-        TeachCase{"AnyLetterCase", "", "Cats Relates To Dogs", "%cats{|dogs|\r\n%dogs{|cats|\r\n\r\n"},
-        TeachCase{"NoBlankBeforePhrase", "", "relates to dogs", ""},
-        TeachCase{"BlanksAroundEquals", "", "cat = dog", ""},
-        TeachCase{"PhraseQuoted", "", "I think cat=dog. Really.",
-                  "%'i think cat'{|dog|\r\n%dog{|'i think cat'|\r\n\r\n"},
-        TeachCase{"SecondEqualsStays", "", "cat=dog=mouse",
-                  "%cat{|dog=mouse|\r\n%dog=mouse{|cat|\r\n\r\n"},
-        TeachCase{"QuotesRemoved", "", "'tiger' relates to 'lion'",
-                  "%tiger{|lion|\r\n%lion{|tiger|\r\n\r\n"},
-        TeachCase{"AlreadyRecorded", "%cat{|dog|\r\n%dog{|cat|\r\n", "cat=dog",
-                  "%cat{|dog|\r\n%dog{|cat|\r\n\r\n"},
-        TeachCase{"NewPersonalityText", "\r\n\r\n", "cat=dog",
-                  "\r\n%cat{|dog|\r\n%dog{|cat|\r\n\r\n"},
-        TeachCase{"ExtendsAnEntry", "%cat{|dog|\r\n", "cat=mouse",
-                  "%cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
-        TeachCase{"LookupIgnoresCase", "%Cat{|dog|\r\n", "cat=mouse",
-                  "%Cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
-        TeachCase{"LastLineWithoutLineBreak", "%cat{|dog|", "cat=mouse",
-                  "%cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
-        TeachCase{"RelationAsPattern", "%cat{|room5|\r\n", "cat=room#",
-                  "%cat{|room5|\r\n%room#{|cat|\r\n\r\n"}),
+    ::testing::Values(TeachCase{"RelatesTo", "", "Cats relates to dogs.",
+                                "%cats{|dogs|\r\n%dogs{|cats|\r\n\r\n"},
+                      TeachCase{"AnyLetterCase", "", "Cats Relates To Dogs",
+                                "%cats{|dogs|\r\n%dogs{|cats|\r\n\r\n"},
+                      TeachCase{"NoBlankBeforePhrase", "", "relates to dogs", ""},
+                      TeachCase{"BlanksAroundEquals", "", "cat = dog", ""},
+                      TeachCase{"PhraseQuoted", "", "I think cat=dog. Really.",
+                                "%'i think cat'{|dog|\r\n%dog{|'i think cat'|\r\n\r\n"},
+                      TeachCase{"SecondEqualsStays", "", "cat=dog=mouse",
+                                "%cat{|dog=mouse|\r\n%dog=mouse{|cat|\r\n\r\n"},
+                      TeachCase{"QuotesRemoved", "", "'tiger' relates to 'lion'",
+                                "%tiger{|lion|\r\n%lion{|tiger|\r\n\r\n"},
+                      TeachCase{"AlreadyRecorded", "%cat{|dog|\r\n%dog{|cat|\r\n", "cat=dog",
+                                "%cat{|dog|\r\n%dog{|cat|\r\n\r\n"},
+                      TeachCase{"NewPersonalityText", "\r\n\r\n", "cat=dog",
+                                "\r\n%cat{|dog|\r\n%dog{|cat|\r\n\r\n"},
+                      TeachCase{"ExtendsAnEntry", "%cat{|dog|\r\n", "cat=mouse",
+                                "%cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
+                      TeachCase{"LookupIgnoresCase", "%Cat{|dog|\r\n", "cat=mouse",
+                                "%Cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
+                      TeachCase{"LastLineWithoutLineBreak", "%cat{|dog|", "cat=mouse",
+                                "%cat{|dog|mouse|\r\n%mouse{|cat|\r\n\r\n"},
+                      TeachCase{"RelationAsPattern", "%cat{|room5|\r\n", "cat=room#",
+                                "%cat{|room5|\r\n%room#{|cat|\r\n\r\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Teaching, QuestionInTheUsersLineStopsEveryTeaching) {
@@ -89,7 +90,9 @@ TEST_F(Teaching, GridShowsOneRowPerEntry) {
   EXPECT_EQ(grid.rows, 3);
   EXPECT_EQ(grid.cols, 4);
   const std::vector<std::vector<std::string>> expected = {
-      {"Word", "Related 1", "Related 2", "Empty"}, {"cat", "dog", "mouse", ""}, {"sun", "moon", "", ""}};
+      {"Word", "Related 1", "Related 2", "Empty"},
+      {"cat", "dog", "mouse", ""},
+      {"sun", "moon", "", ""}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.at(r, c), expected[r][c]) << r << "," << c;
 }

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"capitalise", Capitalise, "anna", "Anna"},
         FormatCase{"capitalise kept", Capitalise, "Anna", "Anna"},
         FormatCase{"capitalise empty", Capitalise, "", ""},
-        FormatCase{"spaces before marks", RemoveUnwantedSpaces, "hello ,  world .", "hello, world."},
+        FormatCase{"spaces before marks", RemoveUnwantedSpaces, "hello ,  world .",
+                   "hello, world."},
         FormatCase{"runs of blanks", RemoveUnwantedSpaces, "wait   here", "wait here"},
         FormatCase{"semicolon keeps blank", RemoveUnwantedSpaces, "a ; b : c", "a ; b : c"},
         FormatCase{"apostrophe quotes", RemoveUnwantedSpaces, "she said ' hi ' and left",
@@ -49,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "she said \"hi\" and left"},
         FormatCase{"inner apostrophes", RemoveUnwantedSpaces, "don't worry it's fine",
                    "don't worry it's fine"},
-        FormatCase{"apostrophe after capital", RemoveUnwantedSpaces, "I'll go ' now", "I'll go' now"},
-        FormatCase{"closing double quote then apostrophe", RemoveUnwantedSpaces,
-                   "\" a \"' b", "\"a\"'b"},
+        FormatCase{"apostrophe after capital", RemoveUnwantedSpaces, "I'll go ' now",
+                   "I'll go' now"},
+        FormatCase{"closing double quote then apostrophe", RemoveUnwantedSpaces, "\" a \"' b",
+                   "\"a\"'b"},
         FormatCase{"spaces empty", RemoveUnwantedSpaces, "", ""}));
 
 }  // namespace

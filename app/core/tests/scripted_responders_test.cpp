@@ -26,19 +26,28 @@ struct Turn {
   std::vector<std::string> shownNames;
 
   ResponderContext Context() {
-    return ResponderContext{
-        InMessage, InMessagePlain, OutMessage, PreviousReply, UsersName, BotsName,
-        GreetingGiven, MemoryText, Teaching, rules.ISayTable, rules.USayTable, LastISayReply,
-        MindTweakShown,
-        [this] {
-          ++drawCount;
-          if (draws.empty()) return 0.0;
-          const double r = draws.front();
-          draws.pop_front();
-          return r;
-        },
-        [this] { return secondsSinceMidnight; },
-        [this](const std::string& name) { shownNames.push_back(name); }};
+    return ResponderContext{InMessage,
+                            InMessagePlain,
+                            OutMessage,
+                            PreviousReply,
+                            UsersName,
+                            BotsName,
+                            GreetingGiven,
+                            MemoryText,
+                            Teaching,
+                            rules.ISayTable,
+                            rules.USayTable,
+                            LastISayReply,
+                            MindTweakShown,
+                            [this] {
+                              ++drawCount;
+                              if (draws.empty()) return 0.0;
+                              const double r = draws.front();
+                              draws.pop_front();
+                              return r;
+                            },
+                            [this] { return secondsSinceMidnight; },
+                            [this](const std::string& name) { shownNames.push_back(name); }};
   }
   void Say(const std::string& line) { InMessage = InMessagePlain = line; }
   void Rules(const std::string& fileText) { ReadISayRules(ISayTextOf(fileText), rules); }
@@ -60,7 +69,9 @@ struct PatternCase {
   std::string reply;  // empty: no answer
 };
 
-void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.responder << " [" << c.line << "]"; }
+void PrintTo(const PatternCase& c, std::ostream* os) {
+  *os << c.responder << " [" << c.line << "]";
+}
 
 class PatternTable : public ::testing::TestWithParam<PatternCase> {};
 
@@ -78,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"Hellos", Hellos, "Hello there.", 0.0, "Hi babe."},
         PatternCase{"Hellos", Hellos, "HI.", Pick(1, 10), "Hello baby."},
         PatternCase{"Hellos", Hellos, "hidden", Pick(2, 10), "How are you?"},
-        PatternCase{"Hellos", Hellos, "history lesson.", Pick(5, 10), "Hello. I am so glad you stopped by."},
+        PatternCase{"Hellos", Hellos, "history lesson.", Pick(5, 10),
+                    "Hello. I am so glad you stopped by."},
         PatternCase{"Hellos", Hellos, "greets everyone", Pick(6, 10), "Hi! I can't wait to talk."},
         PatternCase{"Hellos", Hellos, "Hey.", Pick(9, 10), "Hello, I hope you feel like talking."},
         PatternCase{"Hellos", Hellos, "Oh, hello.", 0.0, ""},
@@ -93,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ByeBye", ByeBye, "Goodbye.", 0.0, "Please don't go."},
         PatternCase{"ByeBye", ByeBye, "bye now.", Pick(1, 10), "I love you. Come back soon."},
         PatternCase{"ByeBye", ByeBye, "cya.", Pick(3, 10), "We'll chat later."},
-        PatternCase{"ByeBye", ByeBye, "I will talk to you later.", Pick(4, 10), "Thanks for talking to me. Bye."},
+        PatternCase{"ByeBye", ByeBye, "I will talk to you later.", Pick(4, 10),
+                    "Thanks for talking to me. Bye."},
         PatternCase{"ByeBye", ByeBye, "goodnight.", Pick(7, 10), "Goodbye babe. Kiss."},
         PatternCase{"ByeBye", ByeBye, "see ya.", Pick(8, 10), "I can't wait to talk again."},
         PatternCase{"ByeBye", ByeBye, "I will see you later.", Pick(9, 10), "See you later."},
@@ -105,14 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PatternCase{"HowAreYous", HowAreYous, "How are you.", 0.0, "I am doing ok."},
         PatternCase{"HowAreYous", HowAreYous, "ow are you?", Pick(1, 16), "I am doing pretty good"},
-        PatternCase{"HowAreYous", HowAreYous, "How do you feel today?", Pick(12, 16), "I couldn't be happier."},
-        PatternCase{"HowAreYous", HowAreYous, "How is it all doing?", Pick(13, 16), "I couldn't be happier"},
-        PatternCase{"HowAreYous", HowAreYous, "Are you ok?", Pick(14, 16), "I was lonely but now you are here."},
+        PatternCase{"HowAreYous", HowAreYous, "How do you feel today?", Pick(12, 16),
+                    "I couldn't be happier."},
+        PatternCase{"HowAreYous", HowAreYous, "How is it all doing?", Pick(13, 16),
+                    "I couldn't be happier"},
+        PatternCase{"HowAreYous", HowAreYous, "Are you ok?", Pick(14, 16),
+                    "I was lonely but now you are here."},
         PatternCase{"HowAreYous", HowAreYous, "you ok?", Pick(15, 16),
                     "All systems at optimum capacity, just kidding, I am good."},
-        PatternCase{"HowAreYous", HowAreYous, "How's it going?", Pick(6, 16), "Its a wonderful day."},
-        PatternCase{"HowAreYous", HowAreYous, "How is it hanging?", Pick(8, 16), "I feel very well."},
-        PatternCase{"HowAreYous", HowAreYous, "How goes it?", Pick(11, 16), "Excellent, thanks for asking."},
+        PatternCase{"HowAreYous", HowAreYous, "How's it going?", Pick(6, 16),
+                    "Its a wonderful day."},
+        PatternCase{"HowAreYous", HowAreYous, "How is it hanging?", Pick(8, 16),
+                    "I feel very well."},
+        PatternCase{"HowAreYous", HowAreYous, "How goes it?", Pick(11, 16),
+                    "Excellent, thanks for asking."},
         PatternCase{"HowAreYous", HowAreYous, "Thanks, how are you?", 0.0, "I am doing ok."},
         PatternCase{"HowAreYous", HowAreYous, "Thanks.", Pick(1, 5), "You are so welcomed Bob."},
         PatternCase{"HowAreYous", HowAreYous, "thank you.", Pick(4, 5), "You are so nice to me."},
@@ -121,15 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     WhatIsMyName, PatternTable,
-    ::testing::Values(
-        PatternCase{"WhatIsMyName", WhatIsMyName, "What is your name?", 0.0,
-                    "My name is Morvek and you are Bob."},
-        PatternCase{"WhatIsMyName", WhatIsMyName, "WHAT IS YOUR NAME?", 0.0, ""},
-        PatternCase{"WhatIsMyName", WhatIsMyName, "Do you know my name?", 0.0,
-                    "You are called Bob and I am Morvek."},
-        PatternCase{"WhatIsMyName", WhatIsMyName, "what is your name and my name?", 0.0,
-                    "You are called Bob and I am Morvek."},
-        PatternCase{"WhatIsMyName", WhatIsMyName, "your name is nice.", 0.0, ""}));
+    ::testing::Values(PatternCase{"WhatIsMyName", WhatIsMyName, "What is your name?", 0.0,
+                                  "My name is Morvek and you are Bob."},
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "WHAT IS YOUR NAME?", 0.0, ""},
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "Do you know my name?", 0.0,
+                                  "You are called Bob and I am Morvek."},
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "what is your name and my name?",
+                                  0.0, "You are called Bob and I am Morvek."},
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "your name is nice.", 0.0, ""}));
 
 struct NameCase {
   std::string storedName;
@@ -153,7 +171,8 @@ TEST_P(NameTable, LearnsOrRepeatsTheName) {
   EXPECT_EQ(turn.UsersName, c.newName);
   EXPECT_EQ(turn.GreetingGiven, !c.reply.empty());
   const bool learned = c.reply.starts_with("Hi ");
-  EXPECT_EQ(turn.shownNames, learned ? std::vector<std::string>{c.newName} : std::vector<std::string>{});
+  EXPECT_EQ(turn.shownNames,
+            learned ? std::vector<std::string>{c.newName} : std::vector<std::string>{});
 }
 
 const std::string kQuestion(kNameQuestion);
@@ -161,18 +180,22 @@ const std::string kQuestion(kNameQuestion);
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameTable,
     ::testing::Values(
-        NameCase{"User", "", "you are speaking to ann.", 0.0, "Hi Ann. Where have you been?", "Ann"},
-        NameCase{"User", "", "my name is bob smith.", Pick(3, 12), "Hi Bob smith. Its about time.", "Bob smith"},
-        NameCase{"User", "", "it is me carl.", Pick(10, 12), "Hi Carl. I can't wait to talk with you.", "Carl"},
+        NameCase{"User", "", "you are speaking to ann.", 0.0, "Hi Ann. Where have you been?",
+                 "Ann"},
+        NameCase{"User", "", "my name is bob smith.", Pick(3, 12), "Hi Bob smith. Its about time.",
+                 "Bob smith"},
+        NameCase{"User", "", "it is me carl.", Pick(10, 12),
+                 "Hi Carl. I can't wait to talk with you.", "Carl"},
         NameCase{"Bob", "", "It is Bob.", 0.0, "And my name is Morvek.", "Bob"},
         NameCase{"Bob", "", "that is Bob!", 0.0, "And my name is Morvek.", "Bob"},
         NameCase{"Bob", "", "it is Bobby.", 0.0, "", "Bob"},
-        NameCase{"Bob", kQuestion, "it is Bobby.", 0.0, "Hi It is Bobby. Where have you been?", "It is Bobby"},
+        NameCase{"Bob", kQuestion, "it is Bobby.", 0.0, "Hi It is Bobby. Where have you been?",
+                 "It is Bobby"},
         NameCase{"Bob", "", "my name is bob.", Pick(8, 12), "Hi Bob. You are here.", "Bob"},
         NameCase{"User", kQuestion, "bob.", Pick(11, 12),
                  "Hi Bob. I am so excited to be talking with you Bob.", "Bob"},
-        NameCase{"User", kQuestion, "bob smith, sir!", 0.0, "Hi Bob smith, sir!. Where have you been?",
-                 "Bob smith, sir!"},
+        NameCase{"User", kQuestion, "bob smith, sir!", 0.0,
+                 "Hi Bob smith, sir!. Where have you been?", "Bob smith, sir!"},
         NameCase{"User", "", "my name is .", 0.0, "Hi . Where have you been?", ""},
         NameCase{"User", "", "I like cheese.", 0.0, "", "User"},
         // Wildcard characters in the stored name stand for themselves.
@@ -297,10 +320,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GreetsTable,
     ::testing::Values(ClockCase{0, 0, 0, "Oh wow Ann. Its exactly midnight!"},
                       ClockCase{0, 0, 30, kDefault}, ClockCase{0, 1, 0, kDefault},
-                      ClockCase{0, 1, 1, "Good morning Ann."}, ClockCase{11, 58, 59, "Good morning Ann."},
-                      ClockCase{11, 59, 30, kDefault}, ClockCase{12, 0, 0, kDefault},
-                      ClockCase{12, 0, 1, "Good afternoon Ann."}, ClockCase{17, 59, 59, "Good afternoon Ann."},
-                      ClockCase{18, 0, 0, kDefault}, ClockCase{18, 0, 1, "Good evening Ann."},
+                      ClockCase{0, 1, 1, "Good morning Ann."},
+                      ClockCase{11, 58, 59, "Good morning Ann."}, ClockCase{11, 59, 30, kDefault},
+                      ClockCase{12, 0, 0, kDefault}, ClockCase{12, 0, 1, "Good afternoon Ann."},
+                      ClockCase{17, 59, 59, "Good afternoon Ann."}, ClockCase{18, 0, 0, kDefault},
+                      ClockCase{18, 0, 1, "Good evening Ann."},
                       ClockCase{23, 58, 59, "Good evening Ann."}, ClockCase{23, 59, 30, kDefault}));
 
 struct BetweenCase {
@@ -336,13 +360,15 @@ TEST(OfferToResponders, FirstAnswerInTheFixedOrderEndsTheChain) {
   turn.Rules("goodbye#Rule reply\r\n");
   turn.MemoryText = "hello there my name is bob thanks how are you later goodbye ? . , !";
   EXPECT_EQ(offer("goodbye."), "Rule reply");  // the rules come first...
-  EXPECT_EQ(sequenceTurns, 0);                   // ...and skip the sequencer's turn step
-  EXPECT_EQ(offer("hello, my name is bob."), "Hi Bob. Where have you been?");  // names before greetings
+  EXPECT_EQ(sequenceTurns, 0);                 // ...and skip the sequencer's turn step
+  EXPECT_EQ(offer("hello, my name is bob."),
+            "Hi Bob. Where have you been?");  // names before greetings
   EXPECT_EQ(sequenceTurns, 1);
   EXPECT_EQ(offer("hello there."), "Hi babe.");
   EXPECT_EQ(offer("thanks, how are you?"), "I am doing ok.");
   EXPECT_EQ(offer("what is your name?"), "My name is Morvek and you are Bob.");
-  EXPECT_EQ(offer("zebra."), "I don't know this word: zebra. Please expain and use some sentences with it.");
+  EXPECT_EQ(offer("zebra."),
+            "I don't know this word: zebra. Please expain and use some sentences with it.");
   turn.Teaching = false;
   EXPECT_EQ(offer("zebra."), "<none>");
   EXPECT_EQ(sequenceTurns, 6);

@@ -30,21 +30,18 @@ TEST_P(SplitTable, GivesTheTokens) { EXPECT_EQ(Tokens(GetParam().sentence), GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitTable,
-    ::testing::Values(
-        SplitCase{"", {}},
-        SplitCase{"Hello, how are you?", {"Hello", ",", "how", "are", "you", "?"}},
-        SplitCase{"   two   blanks  ", {"two", "blanks"}},
-        SplitCase{"don't", {"don't"}},
-        SplitCase{"DON'T", {"DON", "'", "T"}},
-        SplitCase{"'cause", {"'", "cause"}},
-        SplitCase{"dogs' bones", {"dogs", "'", "bones"}},
-        SplitCase{"It costs 3.5 dollars.", {"It", "costs", "3.5", "dollars", "."}},
-        SplitCase{"wait...", {"wait..", "."}},
-        SplitCase{"Mr.Smith", {"Mr.Smith"}},
-        SplitCase{"say \"hi\" now", {"say", "\"", "hi", "\"", "now"}},
-        SplitCase{"wow!great (yes)", {"wow", "!", "great", "(", "yes", ")"}},
-        SplitCase{"tab\there line\nbreak", {"tab\there", "line\nbreak"}},
-        SplitCase{"it's 'ok' I'm", {"it's", "'", "ok", "'", "I'm"}}));
+    ::testing::Values(SplitCase{"", {}},
+                      SplitCase{"Hello, how are you?", {"Hello", ",", "how", "are", "you", "?"}},
+                      SplitCase{"   two   blanks  ", {"two", "blanks"}},
+                      SplitCase{"don't", {"don't"}}, SplitCase{"DON'T", {"DON", "'", "T"}},
+                      SplitCase{"'cause", {"'", "cause"}},
+                      SplitCase{"dogs' bones", {"dogs", "'", "bones"}},
+                      SplitCase{"It costs 3.5 dollars.", {"It", "costs", "3.5", "dollars", "."}},
+                      SplitCase{"wait...", {"wait..", "."}}, SplitCase{"Mr.Smith", {"Mr.Smith"}},
+                      SplitCase{"say \"hi\" now", {"say", "\"", "hi", "\"", "now"}},
+                      SplitCase{"wow!great (yes)", {"wow", "!", "great", "(", "yes", ")"}},
+                      SplitCase{"tab\there line\nbreak", {"tab\there", "line\nbreak"}},
+                      SplitCase{"it's 'ok' I'm", {"it's", "'", "ok", "'", "I'm"}}));
 
 TEST(BreakUpSentence, ClosesTheTokensWithAnEmptySlotAndLeavesLaterSlots) {
   WordArray words = MakeWordArray(10);

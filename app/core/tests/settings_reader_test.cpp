@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                    5, 1, 1, 7, 7, 5},
         NumberCase{"MessageDelay=99999\r\nRecursion=3\r\nECValue=-3\r\nQuestFreq=150\r\n", 5, 3, -3,
                    150, 10, 5},
-        NumberCase{"MessageDelay=2.5\r\nRecursion=x\r\nECValue=7\r\nQuestFreq=99\r\nNLGRandom=12\r\n",
-                   2, 1, 7, 99, 99, 12},
+        NumberCase{
+            "MessageDelay=2.5\r\nRecursion=x\r\nECValue=7\r\nQuestFreq=99\r\nNLGRandom=12\r\n", 2,
+            1, 7, 99, 99, 12},
         NumberCase{"MessageDelay=\r\nECValue=\r\nQuestFreq=\r\n", 5, 1, 1, -1, 10, 5}));
 
 struct ChoiceCase {
@@ -152,7 +153,7 @@ TEST_P(SettingsReaderElaboration, SelectsOneOptionButton) {
   ReadSettings();
   auto& options = forms::get<POptions>();
   EXPECT_EQ(g.Elaborate, GetParam().elaborate);
-  const std::string selected = options.Option1.Value() ? "Option1"
+  const std::string selected = options.Option1.Value()   ? "Option1"
                                : options.Option2.Value() ? "Option2"
                                : options.Option5.Value() ? "Option5"
                                                          : "";
@@ -168,9 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsReaderElaboration,
                                            ChoiceCase{"", "", ""}));
 
 TEST_F(SettingsReader, ControlsRunTheirHandlers) {
-  read("Learning=0\r\nTeaching=True\r\nSecsBtwnComments=abc\r\nAutoTrig=on\r\nAutoTrig=off\r\n"
-       "ChatWithUserVoice=True\r\nTalkative=True\r\nMemoryPriority=shrt\r\n"
-       "MemoryPriority=Long\r\nSavePersonalityValue=5\r\nWeight=4\r\n");
+  read(
+      "Learning=0\r\nTeaching=True\r\nSecsBtwnComments=abc\r\nAutoTrig=on\r\nAutoTrig=off\r\n"
+      "ChatWithUserVoice=True\r\nTalkative=True\r\nMemoryPriority=shrt\r\n"
+      "MemoryPriority=Long\r\nSavePersonalityValue=5\r\nWeight=4\r\n");
   EXPECT_EQ(g.Learning.text(), "1");  // the learning box ends checked whatever the value
   EXPECT_EQ(options().Check4.Value(), 1);
   EXPECT_TRUE(g.Teaching);
@@ -191,8 +193,9 @@ TEST_F(SettingsReader, ControlsRunTheirHandlers) {
 }
 
 TEST_F(SettingsReader, GeneratorModeAndDreamValues) {
-  read("NLGType=2\r\nBotFontDreamSize=20.5\r\nBotFontDreamItalic=True\r\nDreamerType=P\r\n"
-       "DreamLandImagePath=/pictures/sky.jpg\r\n");
+  read(
+      "NLGType=2\r\nBotFontDreamSize=20.5\r\nBotFontDreamItalic=True\r\nDreamerType=P\r\n"
+      "DreamLandImagePath=/pictures/sky.jpg\r\n");
   EXPECT_FALSE(g.NLGOption1);
   EXPECT_TRUE(g.NLGOption2);
   EXPECT_FALSE(g.NLGOption3);
@@ -208,8 +211,9 @@ TEST_F(SettingsReader, GeneratorModeAndDreamValues) {
 
 TEST_F(SettingsReader, FontsAndTheSmallScreenRule) {
   screen::setSizeForTests(QSize(1366, 768));
-  read("MorvFont=Arial\r\nMorvFontSize=12\r\nMorvFontColor=-2147483640\r\nUserFont=Courier New\r\n"
-       "UserFontSize=14\r\nUserFontColor=255\r\n");
+  read(
+      "MorvFont=Arial\r\nMorvFontSize=12\r\nMorvFontColor=-2147483640\r\nUserFont=Courier New\r\n"
+      "UserFontSize=14\r\nUserFontColor=255\r\n");
   auto& main = forms::get<MainInterface>();
   auto& chat = forms::get<ChatWindow>();
   EXPECT_EQ(main.Text1.FontName(), "Arial");

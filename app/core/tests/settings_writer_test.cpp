@@ -95,36 +95,137 @@ void setKnownState() {
   forms::get<SceneManager>().ucSlider3.setValue(700);
 }
 
-const char* const kGoldenLines[] = {
-    "SceneUI=Morvek-Universe", "Personality=Morvek", "Skin=Default", "Learning=1",
-    "Teaching=True", "UsersName=Ann", "BotsName=Morvek", "OrthrusOn=True", "OuroborusOn=True",
-    "SecsBtwnComments=8", "AutoTrig=on", "XSapi4Voice=1", "XSapi5Voice=2", "XSapiVers=5",
-    "USapi4Voice=1", "USapi5Voice=0", "USapiVers=4", "Elaborate=R", "Talkative=True",
-    "ChatWithUserVoice=False", "LoveBehave=True", "Idea3Behave=True", "Ego=5", "Horny=3",
-    "Love=7", "Idea1Value=0", "Idea2Value=1", "Idea3Value=2", "Idea4Value=3", "Idea5Value=4",
-    "Idea6Value=5", "Idea7Value=6", "Idea8Value=7", "Idea9Value=8", "Idea10Value=9",
-    "Idea1Text=music", "Idea2Text=", "Idea3Text=", "Idea4Text=", "Idea5Text=", "Idea6Text=",
-    "Idea7Text=", "Idea8Text=", "Idea9Text=", "Idea10Text=the sea", "RelVar=15", "RelVar2=40",
-    "RelVar3=2.5", "RelVar4=4", "RelVar5=5", "RelVar6=6", "RelVar7=7", "RelVar8=8", "RelVar9=9",
-    "RelVar10=10", "QuestFreq=10", "Independence=10", "MasterRel=40", "MinimumRel=15",
-    "SameWord=2.5", "RelatedWord=10", "TrivCat1=5", "TrivCat2=3", "TrivCat3=1", "MVCat1=5",
-    "MVCat2=3", "MVCat3=1", "MemoryPriority=long", "MindTweak=1", "MorvFont=Arial",
-    "MorvFontSize=9.75", "MorvFontBold=False", "MorvFontItalic=True", "MorvFontColor=255",
-    "UserFont=Courier New", "UserFontSize=12", "UserFontBold=True", "UserFontItalic=False",
-    "UserFontColor=-2147483640", "DefaultReply1=Tell me more.", "DefaultReply2=",
-    "DefaultReply3=", "DefaultReply4=", "DefaultReply5=", "DefaultReply6=", "DefaultReply7=",
-    "DefaultReply8=", "DefaultReply9=", "DefaultReply10=Really?", "DefaultQReply1=",
-    "DefaultQReply2=Why do you ask?", "DefaultQReply3=", "DefaultQReply4=", "DefaultQReply5=",
-    "DefaultQReplyB1=Hmm.", "DefaultVoice4=1", "DefaultVoice5=0", "MasterVolume=32768",
-    "SoundOn=True", "RunNum=6", "Intro=False", "VistaPain=False", "UseCPPEngine=True",
-    "WordWeights=True", "MemoryPriority=Long", "38FirstOver=True", "Scope=333", "Recursion=1",
-    "CurrentFractal=0", "MultiThreaded=False", "DizevirEdodOn=False", "Suggestible=True",
-    "ECValue=1", "MessageDelay=5", "BotFontDreamName=Arial", "BotFontDreamSize=36",
-    "BotFontDreamBold=False", "BotFontDreamItalic=False", "BotFontDreamUnderline=True",
-    "BotFontDreamColorR=1", "BotFontDreamColorG=0.5", "BotFontDreamColorB=0.25",
-    "DreamLandImagePath=/home/ann/dream.jpg", "DreamerType=O", "Weight=3",
-    "SavePersonalityValue=2", "NLGRandom=5", "NLGType=3", "NLGScanDepth=25",
-    "DoNotShowFullscreenInfo=False", "SceneSize=700"};
+const char* const kGoldenLines[] = {"SceneUI=Morvek-Universe",
+                                    "Personality=Morvek",
+                                    "Skin=Default",
+                                    "Learning=1",
+                                    "Teaching=True",
+                                    "UsersName=Ann",
+                                    "BotsName=Morvek",
+                                    "OrthrusOn=True",
+                                    "OuroborusOn=True",
+                                    "SecsBtwnComments=8",
+                                    "AutoTrig=on",
+                                    "XSapi4Voice=1",
+                                    "XSapi5Voice=2",
+                                    "XSapiVers=5",
+                                    "USapi4Voice=1",
+                                    "USapi5Voice=0",
+                                    "USapiVers=4",
+                                    "Elaborate=R",
+                                    "Talkative=True",
+                                    "ChatWithUserVoice=False",
+                                    "LoveBehave=True",
+                                    "Idea3Behave=True",
+                                    "Ego=5",
+                                    "Horny=3",
+                                    "Love=7",
+                                    "Idea1Value=0",
+                                    "Idea2Value=1",
+                                    "Idea3Value=2",
+                                    "Idea4Value=3",
+                                    "Idea5Value=4",
+                                    "Idea6Value=5",
+                                    "Idea7Value=6",
+                                    "Idea8Value=7",
+                                    "Idea9Value=8",
+                                    "Idea10Value=9",
+                                    "Idea1Text=music",
+                                    "Idea2Text=",
+                                    "Idea3Text=",
+                                    "Idea4Text=",
+                                    "Idea5Text=",
+                                    "Idea6Text=",
+                                    "Idea7Text=",
+                                    "Idea8Text=",
+                                    "Idea9Text=",
+                                    "Idea10Text=the sea",
+                                    "RelVar=15",
+                                    "RelVar2=40",
+                                    "RelVar3=2.5",
+                                    "RelVar4=4",
+                                    "RelVar5=5",
+                                    "RelVar6=6",
+                                    "RelVar7=7",
+                                    "RelVar8=8",
+                                    "RelVar9=9",
+                                    "RelVar10=10",
+                                    "QuestFreq=10",
+                                    "Independence=10",
+                                    "MasterRel=40",
+                                    "MinimumRel=15",
+                                    "SameWord=2.5",
+                                    "RelatedWord=10",
+                                    "TrivCat1=5",
+                                    "TrivCat2=3",
+                                    "TrivCat3=1",
+                                    "MVCat1=5",
+                                    "MVCat2=3",
+                                    "MVCat3=1",
+                                    "MemoryPriority=long",
+                                    "MindTweak=1",
+                                    "MorvFont=Arial",
+                                    "MorvFontSize=9.75",
+                                    "MorvFontBold=False",
+                                    "MorvFontItalic=True",
+                                    "MorvFontColor=255",
+                                    "UserFont=Courier New",
+                                    "UserFontSize=12",
+                                    "UserFontBold=True",
+                                    "UserFontItalic=False",
+                                    "UserFontColor=-2147483640",
+                                    "DefaultReply1=Tell me more.",
+                                    "DefaultReply2=",
+                                    "DefaultReply3=",
+                                    "DefaultReply4=",
+                                    "DefaultReply5=",
+                                    "DefaultReply6=",
+                                    "DefaultReply7=",
+                                    "DefaultReply8=",
+                                    "DefaultReply9=",
+                                    "DefaultReply10=Really?",
+                                    "DefaultQReply1=",
+                                    "DefaultQReply2=Why do you ask?",
+                                    "DefaultQReply3=",
+                                    "DefaultQReply4=",
+                                    "DefaultQReply5=",
+                                    "DefaultQReplyB1=Hmm.",
+                                    "DefaultVoice4=1",
+                                    "DefaultVoice5=0",
+                                    "MasterVolume=32768",
+                                    "SoundOn=True",
+                                    "RunNum=6",
+                                    "Intro=False",
+                                    "VistaPain=False",
+                                    "UseCPPEngine=True",
+                                    "WordWeights=True",
+                                    "MemoryPriority=Long",
+                                    "38FirstOver=True",
+                                    "Scope=333",
+                                    "Recursion=1",
+                                    "CurrentFractal=0",
+                                    "MultiThreaded=False",
+                                    "DizevirEdodOn=False",
+                                    "Suggestible=True",
+                                    "ECValue=1",
+                                    "MessageDelay=5",
+                                    "BotFontDreamName=Arial",
+                                    "BotFontDreamSize=36",
+                                    "BotFontDreamBold=False",
+                                    "BotFontDreamItalic=False",
+                                    "BotFontDreamUnderline=True",
+                                    "BotFontDreamColorR=1",
+                                    "BotFontDreamColorG=0.5",
+                                    "BotFontDreamColorB=0.25",
+                                    "DreamLandImagePath=/home/ann/dream.jpg",
+                                    "DreamerType=O",
+                                    "Weight=3",
+                                    "SavePersonalityValue=2",
+                                    "NLGRandom=5",
+                                    "NLGType=3",
+                                    "NLGScanDepth=25",
+                                    "DoNotShowFullscreenInfo=False",
+                                    "SceneSize=700"};
 
 std::string golden() {
   std::string text;
@@ -139,7 +240,8 @@ class SettingsWriter : public SettingsFixture {
     SettingsFixture::TearDown();
   }
   std::string saved() {
-    return files::readWhole(QString::fromStdString(g.DataRoot) + "Data/Settings.dat").value_or("<none>");
+    return files::readWhole(QString::fromStdString(g.DataRoot) + "Data/Settings.dat")
+        .value_or("<none>");
   }
   std::string saveAndRead() {
     SaveSettings();
@@ -152,7 +254,7 @@ class SettingsWriter : public SettingsFixture {
 TEST_F(SettingsWriter, KnownStateGivesTheGoldenFile) {
   setKnownState();
   EXPECT_EQ(saveAndRead(), golden());
-  EXPECT_EQ(g.DreamerType, "O");  // the correction stays in the state
+  EXPECT_EQ(g.DreamerType, "O");       // the correction stays in the state
   EXPECT_EQ(saveAndRead(), golden());  // every call writes the same file
   EXPECT_EQ(g.RunNumber.text(), "5");
 }
@@ -171,11 +273,11 @@ TEST_F(SettingsWriter, EveryOldLineIsReplacedAndTheOldFileNeverTruncated) {
 TEST_F(SettingsWriter, SwitchesOffAndConditionalRows) {
   // Nothing set: every switch off, general values never set are empty.
   const std::string text = saveAndRead();
-  for (const char* line : {"Teaching=False", "AutoTrig=off", "Talkative=False", "ChatWithUserVoice=False",
-                           "SoundOn=False", "Intro=False", "VistaPain=False", "UseCPPEngine=False",
-                           "DizevirEdodOn=False", "DoNotShowFullscreenInfo=False",
-                           "MultiThreaded=False", "UsersName=", "RunNum=1", "NLGType=1",
-                           "DreamerType=O", "MemoryPriority=", "MasterVolume=65535"})
+  for (const char* line :
+       {"Teaching=False", "AutoTrig=off", "Talkative=False", "ChatWithUserVoice=False",
+        "SoundOn=False", "Intro=False", "VistaPain=False", "UseCPPEngine=False",
+        "DizevirEdodOn=False", "DoNotShowFullscreenInfo=False", "MultiThreaded=False", "UsersName=",
+        "RunNum=1", "NLGType=1", "DreamerType=O", "MemoryPriority=", "MasterVolume=65535"})
     EXPECT_NE(text.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
   for (const char* absent : {"OrthrusOn", "ChimeraOn", "OuroborusOn", "Behave", "MindTweak",
                              "SwitchChars", "WordWeights", "LastWW", "Suggestible", "FotoliaFirst",
@@ -218,7 +320,9 @@ TEST_F(SettingsWriter, RunNumberOverflowLeavesOutItsLineOnIgnore) {
   EXPECT_EQ(text.find("RunNum="), std::string::npos);
   EXPECT_NE(text.find("\r\nIntro=False\r\n"), std::string::npos);
   ASSERT_GE(dialogs->shown().size(), 1u);
-  EXPECT_EQ(dialogs->shown()[0].text.rfind("Error 6\r\nOverflow\r\nLocation: MorvekGIRL.Module1.SaveSettings\r\nLine 50", 0), 0u)
+  EXPECT_EQ(dialogs->shown()[0].text.rfind(
+                "Error 6\r\nOverflow\r\nLocation: MorvekGIRL.Module1.SaveSettings\r\nLine 50", 0),
+            0u)
       << dialogs->shown()[0].text;
 }
 

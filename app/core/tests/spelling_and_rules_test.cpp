@@ -37,20 +37,19 @@ TEST_P(SpellFixTable, CorrectsWholeTokensAndRespacesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpellFixTable,
-    ::testing::Values(
-        SpellFixCase{{}, "", ""},
-        SpellFixCase{{{"teh", "the"}}, "I saw TEH cat", "I saw the cat"},
-        SpellFixCase{{{"teh", "the"}, {"the", "thee"}}, "teh", "thee"},
-        SpellFixCase{{{"the", "thee"}, {"teh", "the"}}, "teh", "the"},
-        SpellFixCase{{}, "hello ,   how are you ?", "hello , how are you?"},
-        SpellFixCase{{}, "Hello, world!", "Hello , world!"},
-        SpellFixCase{{}, "wait . . .", "wait..."},
-        SpellFixCase{{{"um", ""}}, "so um yes", "so  yes"},
-        SpellFixCase{{{"u", "you are"}}, "u nice", "you are nice"},
-        SpellFixCase{{{"teh", "the"}}, "tehran is big", "tehran is big"},
-        SpellFixCase{{{"Teh", "The"}}, "teh end", "The end"},
-        // A pair with an empty misspelling ends the list that corrects input.
-        SpellFixCase{{{"", "x"}, {"teh", "the"}}, "teh", "teh"}));
+    ::testing::Values(SpellFixCase{{}, "", ""},
+                      SpellFixCase{{{"teh", "the"}}, "I saw TEH cat", "I saw the cat"},
+                      SpellFixCase{{{"teh", "the"}, {"the", "thee"}}, "teh", "thee"},
+                      SpellFixCase{{{"the", "thee"}, {"teh", "the"}}, "teh", "the"},
+                      SpellFixCase{{}, "hello ,   how are you ?", "hello , how are you?"},
+                      SpellFixCase{{}, "Hello, world!", "Hello , world!"},
+                      SpellFixCase{{}, "wait . . .", "wait..."},
+                      SpellFixCase{{{"um", ""}}, "so um yes", "so  yes"},
+                      SpellFixCase{{{"u", "you are"}}, "u nice", "you are nice"},
+                      SpellFixCase{{{"teh", "the"}}, "tehran is big", "tehran is big"},
+                      SpellFixCase{{{"Teh", "The"}}, "teh end", "The end"},
+                      // A pair with an empty misspelling ends the list that corrects input.
+                      SpellFixCase{{{"", "x"}, {"teh", "the"}}, "teh", "teh"}));
 
 TEST(SpellingList, ReadsPairsAsTheFileHoldsThem) {
   SpellingTables tables;
@@ -58,8 +57,10 @@ TEST(SpellingList, ReadsPairsAsTheFileHoldsThem) {
       "\r\n\r\nteh#the\r\nalot#a#lot\r\njunk\r\nwich#which\r\n Teh #The\r\nlast#line", tables);
   EXPECT_EQ(read.pairs, 4u);
   EXPECT_FALSE(read.overflowed);
-  const std::vector<std::string> wrong(tables.WrongSpellings.begin(), tables.WrongSpellings.begin() + 5);
-  const std::vector<std::string> right(tables.RightSpellings.begin(), tables.RightSpellings.begin() + 5);
+  const std::vector<std::string> wrong(tables.WrongSpellings.begin(),
+                                       tables.WrongSpellings.begin() + 5);
+  const std::vector<std::string> right(tables.RightSpellings.begin(),
+                                       tables.RightSpellings.begin() + 5);
   EXPECT_EQ(wrong, (std::vector<std::string>{"teh", "alot", "junkwich", " Teh ", ""}));
   EXPECT_EQ(right, (std::vector<std::string>{"the", "a#lot", "which", "The", ""}));
 }
@@ -67,7 +68,8 @@ TEST(SpellingList, ReadsPairsAsTheFileHoldsThem) {
 TEST(SpellingList, RereadEmptiesEarlierPairsAndStopsAtCapacity) {
   SpellingTables tables;
   std::string many;
-  for (std::size_t i = 0; i < kSpellingCapacity + 2; ++i) many += "w" + std::to_string(i) + "#r\r\n";
+  for (std::size_t i = 0; i < kSpellingCapacity + 2; ++i)
+    many += "w" + std::to_string(i) + "#r\r\n";
   auto read = ReadSpellingText(many, tables);
   EXPECT_EQ(read.pairs, kSpellingCapacity);
   EXPECT_TRUE(read.overflowed);
@@ -108,20 +110,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RuleTable,
     ::testing::Values(
         RuleCase{"one#two", {"one", "", ""}, {"two", "", ""}, "one", "two"},
-        RuleCase{"hello#hi#Hello there", {"hello", "hi", ""}, {"Hello there", "", ""},
-                 "hello - hi", "Hello there"},
-        RuleCase{"one#two#three#four", {"one", "two", "three"}, {"four", "", ""},
-                 "one - two - three", "four"},
-        RuleCase{"one#two#three#four#five", {"one", "two", "three"}, {"four#five", "", ""},
-                 "one - two - three", "four#five"},
-        RuleCase{"hi#one%two%three", {"hi", "", ""}, {"one", "two%three", ""}, "hi",
-                 "one - two%three"},
-        RuleCase{"hi#one$two$three", {"hi", "", ""}, {"one", "two", "three"}, "hi",
+        RuleCase{"hello#hi#Hello there",
+                 {"hello", "hi", ""},
+                 {"Hello there", "", ""},
+                 "hello - hi",
+                 "Hello there"},
+        RuleCase{"one#two#three#four",
+                 {"one", "two", "three"},
+                 {"four", "", ""},
+                 "one - two - three",
+                 "four"},
+        RuleCase{"one#two#three#four#five",
+                 {"one", "two", "three"},
+                 {"four#five", "", ""},
+                 "one - two - three",
+                 "four#five"},
+        RuleCase{
+            "hi#one%two%three", {"hi", "", ""}, {"one", "two%three", ""}, "hi", "one - two%three"},
+        RuleCase{"hi#one$two$three",
+                 {"hi", "", ""},
+                 {"one", "two", "three"},
+                 "hi",
                  "one - two - three"}));
 
 TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
   ISayRuleTables tables;
-  const std::string file = "\r\n\r\nhello\r\nbye#See you%Bye now\r\n\r\nhow are you#Fine$Great$Tired\r\n";
+  const std::string file =
+      "\r\n\r\nhello\r\nbye#See you%Bye now\r\n\r\nhow are you#Fine$Great$Tired\r\n";
   EXPECT_EQ(ReadISayRules(ISayTextOf(file), tables), 2u);
   EXPECT_EQ(tables.ISayTable[0][0], "bye");
   EXPECT_EQ(tables.USayTable[0][1], "Bye now");

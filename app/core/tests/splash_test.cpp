@@ -27,8 +27,7 @@ struct RunNumberCase {
   Variant runNumber;
 };
 
-class RunNumberTest : public SplashTest,
-                      public ::testing::WithParamInterface<RunNumberCase> {};
+class RunNumberTest : public SplashTest, public ::testing::WithParamInterface<RunNumberCase> {};
 
 }  // namespace
 
@@ -41,7 +40,8 @@ TEST_P(RunNumberTest, ShowsTheRunCountOfTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Splash, RunNumberTest,
-    ::testing::Values(RunNumberCase{"SceneUI=A\r\nRunNum=12\r\nIntro=False\r\n", "Run Number 12", 12},
+    ::testing::Values(RunNumberCase{"SceneUI=A\r\nRunNum=12\r\nIntro=False\r\n", "Run Number 12",
+                                    12},
                       RunNumberCase{"runnum=7\r\n", "Run Number 7", 7},
                       RunNumberCase{"Intro=False\r\nRunNum=", "Run Number ", 0},
                       RunNumberCase{"RunNum=many\r\n", "Run Number many", Variant("many")},

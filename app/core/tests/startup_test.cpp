@@ -19,17 +19,44 @@ namespace {
 
 // The engine feed of the start-up loader as the start-up order fixes it, for a first run of
 // the default data (learning on, no word-relations library, no last replies yet).
-const std::vector<std::string> kFeedExports = {
-    "LoadXaroSettings", "SetTrivs1", "SetTrivs2", "SetTrivs3", "SetUsersName", "SetBotsName",
-    "LoadDictionary", "SetWW3Multiplier", "LearningEnable", "LearningDisable",
-    "ChangeTrivial1Value", "ChangeTrivial2Value", "ChangeTrivial3Value", "ChangeScopeValue",
-    "SetFractalRelType", "LoadWW3", "LoadDT2", "LoadDT3", "LoadMemory", "LoadLastRawOutMessage"};
+const std::vector<std::string> kFeedExports = {"LoadXaroSettings",
+                                               "SetTrivs1",
+                                               "SetTrivs2",
+                                               "SetTrivs3",
+                                               "SetUsersName",
+                                               "SetBotsName",
+                                               "LoadDictionary",
+                                               "SetWW3Multiplier",
+                                               "LearningEnable",
+                                               "LearningDisable",
+                                               "ChangeTrivial1Value",
+                                               "ChangeTrivial2Value",
+                                               "ChangeTrivial3Value",
+                                               "ChangeScopeValue",
+                                               "SetFractalRelType",
+                                               "LoadWW3",
+                                               "LoadDT2",
+                                               "LoadDT3",
+                                               "LoadMemory",
+                                               "LoadLastRawOutMessage"};
 
-const std::vector<std::string> kFirstRunFeed = {
-    "LoadXaroSettings", "SetTrivs1", "SetTrivs2", "SetTrivs3", "SetUsersName", "SetBotsName",
-    "LoadDictionary", "SetWW3Multiplier", "LearningEnable", "ChangeTrivial1Value",
-    "ChangeTrivial2Value", "ChangeTrivial3Value", "ChangeScopeValue", "SetFractalRelType",
-    "LoadDT3", "LoadDT2", "LoadMemory"};
+const std::vector<std::string> kFirstRunFeed = {"LoadXaroSettings",
+                                                "SetTrivs1",
+                                                "SetTrivs2",
+                                                "SetTrivs3",
+                                                "SetUsersName",
+                                                "SetBotsName",
+                                                "LoadDictionary",
+                                                "SetWW3Multiplier",
+                                                "LearningEnable",
+                                                "ChangeTrivial1Value",
+                                                "ChangeTrivial2Value",
+                                                "ChangeTrivial3Value",
+                                                "ChangeScopeValue",
+                                                "SetFractalRelType",
+                                                "LoadDT3",
+                                                "LoadDT2",
+                                                "LoadMemory"};
 
 // Distinct colours in a picture, counted on a grid: a window that shows its pictures and
 // controls has many, an empty one a handful.
@@ -175,10 +202,16 @@ TEST_F(StartupFixture, EngineAnswersOrdinaryLinesFromTheDefaultPersonality) {
     return text;
   };
   known = lower(known);
-  const char* lines[] = {"Hello Mira", "How are you today?", "What do you like to do?",
-                         "I like music", "Do you have a cat?", "Tell me about yourself",
-                         "What is your favourite colour?", "I feel sad today",
-                         "Do you dream at night?", "Goodbye for now"};
+  const char* lines[] = {"Hello Mira",
+                         "How are you today?",
+                         "What do you like to do?",
+                         "I like music",
+                         "Do you have a cat?",
+                         "Tell me about yourself",
+                         "What is your favourite colour?",
+                         "I feel sad today",
+                         "Do you dream at night?",
+                         "Goodbye for now"};
   // A search with too few candidates waits for the host's ForceReturn, as the turn's timer
   // gives it.
   QTimer force;

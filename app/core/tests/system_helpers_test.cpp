@@ -92,7 +92,8 @@ TEST(SystemHelpers, SmallHelpers) {
 
 TEST(SystemHelpers, SpecialFoldersNeverEmpty) {
   const std::string documents = fGetSpecialFolder(5);
-  EXPECT_EQ(documents, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+  EXPECT_EQ(documents,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
   EXPECT_NE(documents.back(), '/');
   EXPECT_EQ(fGetSpecialFolder(12345), QDir::homePath().toStdString());
 }

@@ -21,16 +21,15 @@ class TrivTable : public ::testing::TestWithParam<TrivCase> {};
 
 TEST_P(TrivTable, SplitsAtCrLf) { EXPECT_EQ(TrivialEntries(GetParam().text), GetParam().slots); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrivTable,
-    ::testing::Values(
-        TrivCase{"a\r\nb\r\nc\r\n", {"a", "b", "c", nothing}},
-        TrivCase{"a\r\nb\r\nc", {"a", "b", nothing}},
-        TrivCase{"\r\na\r\n", {"", "a", nothing}},
-        TrivCase{"a\r\n\r\nb\r\n", {"a", "", "b", nothing}},
-        TrivCase{"two words\r\nx\ny\r\n", {"two words", "x\ny", nothing}},
-        TrivCase{"", {nothing, nothing}},
-        TrivCase{"no line end", {nothing, nothing}}));
+INSTANTIATE_TEST_SUITE_P(Cases, TrivTable,
+                         ::testing::Values(TrivCase{"a\r\nb\r\nc\r\n", {"a", "b", "c", nothing}},
+                                           TrivCase{"a\r\nb\r\nc", {"a", "b", nothing}},
+                                           TrivCase{"\r\na\r\n", {"", "a", nothing}},
+                                           TrivCase{"a\r\n\r\nb\r\n", {"a", "", "b", nothing}},
+                                           TrivCase{"two words\r\nx\ny\r\n",
+                                                    {"two words", "x\ny", nothing}},
+                                           TrivCase{"", {nothing, nothing}},
+                                           TrivCase{"no line end", {nothing, nothing}}));
 
 TEST(ParseTriv, FillsOnlyTheNamedList) {
   TrivialArray one{"keep1"}, two{"keep2"}, three{"keep3"};
@@ -52,14 +51,14 @@ class ChangeYouTable : public ::testing::TestWithParam<DreamCase> {};
 TEST_P(ChangeYouTable, TellsAboutTheUser) {
   EXPECT_EQ(ChangeYouForUser(GetParam().in, "Anna"), GetParam().out);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChangeYouTable,
-    ::testing::Values(DreamCase{"I dreamed of you and your house.", "I dreamed of Anna and Anna's house."},
-                      DreamCase{"Look at yourself.", "Look at Anna."},
-                      DreamCase{"You are young.", "Anna are Annang."},
-                      DreamCase{"This is yours.", "This is Anna'ss."},
-                      DreamCase{"YOUR turn", "Anna's turn"},
-                      DreamCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeYouTable,
+                         ::testing::Values(DreamCase{"I dreamed of you and your house.",
+                                                     "I dreamed of Anna and Anna's house."},
+                                           DreamCase{"Look at yourself.", "Look at Anna."},
+                                           DreamCase{"You are young.", "Anna are Annang."},
+                                           DreamCase{"This is yours.", "This is Anna'ss."},
+                                           DreamCase{"YOUR turn", "Anna's turn"},
+                                           DreamCase{"", ""}));
 
 TEST(ChangeYouForUser, UnknownNameIsUser) {
   EXPECT_EQ(ChangeYouForUser("I see you.", "User"), "I see User.");
@@ -87,10 +86,11 @@ TEST_P(OnlyLettersTable, KeepsReadableCharacters) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, OnlyLettersTable,
-    ::testing::Values(DreamCase{"Price: \xA3" "5 - cheap!", "Price 5  cheap!"},
+    ::testing::Values(DreamCase{"Price: \xA3"
+                                "5 - cheap!",
+                                "Price 5  cheap!"},
                       DreamCase{"Don't stop", "Dont stop"},
-                      DreamCase{"Hello\r\nWorld", "Hello, \r\nWorld"},
-                      DreamCase{"a$%b", "ab"},
+                      DreamCase{"Hello\r\nWorld", "Hello, \r\nWorld"}, DreamCase{"a$%b", "ab"},
                       DreamCase{"Caf\xE9 \xC9t\xE9", "Caf t"},  // accented letters go
                       DreamCase{"line\nbreak\r", "line\nbreak\r"}));
 

@@ -24,7 +24,8 @@ class TurnFixture : public ::testing::Test {
 
   // Empties the call log; `defaults` gives the default flag of the next engine turns.
   void reset(const std::string& defaults) {
-    reinterpret_cast<void (*)(const char*)>(engine::exportAddress("FixtureReset"))(defaults.c_str());
+    reinterpret_cast<void (*)(const char*)>(engine::exportAddress("FixtureReset"))(
+        defaults.c_str());
   }
   std::string log() {
     auto copy = reinterpret_cast<int32_t (*)(char*, int32_t)>(engine::exportAddress("FixtureLog"));

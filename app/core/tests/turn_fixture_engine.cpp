@@ -53,9 +53,13 @@ EXPORT void DeliverMessage(const char* line) {
 EXPORT int32_t GetFinalOutMessage(char* buffer, int32_t size) {
   return copyOut("R" + std::to_string(g_turns) + "?.", buffer, size);
 }
-EXPORT int32_t GetRawOutMessage(char* buffer, int32_t size) { return copyOut(g_last, buffer, size); }
+EXPORT int32_t GetRawOutMessage(char* buffer, int32_t size) {
+  return copyOut(g_last, buffer, size);
+}
 EXPORT int32_t LastReplyWasDefault() { return g_lastDefault; }
-EXPORT int32_t GetLastRelevance(char* buffer, int32_t size) { return copyOut("12.500000", buffer, size); }
+EXPORT int32_t GetLastRelevance(char* buffer, int32_t size) {
+  return copyOut("12.500000", buffer, size);
+}
 EXPORT int32_t ChangeYouMy(char* buffer, int32_t size) {
   std::string text(buffer);
   return copyOut("<" + text + ">", buffer, size);

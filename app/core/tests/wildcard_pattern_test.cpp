@@ -26,20 +26,17 @@ INSTANTIATE_TEST_SUITE_P(
         LikeCase{"", "", true}, LikeCase{"", "*", true}, LikeCase{"a", "", false},
         LikeCase{"hello there", "hello*", true}, LikeCase{"Hello there", "hello*", false},
         LikeCase{"goodbye", "*bye*", true}, LikeCase{"Bye.", "*bye*", false},
-        LikeCase{"abc", "a?c", true}, LikeCase{"ac", "a?c", false},
-        LikeCase{"a7c", "a#c", true}, LikeCase{"axc", "a#c", false},
-        LikeCase{"what is your name?", "*your name*[?]*", true},
+        LikeCase{"abc", "a?c", true}, LikeCase{"ac", "a?c", false}, LikeCase{"a7c", "a#c", true},
+        LikeCase{"axc", "a#c", false}, LikeCase{"what is your name?", "*your name*[?]*", true},
         LikeCase{"what is your name.", "*your name*[?]*", false},
         LikeCase{"It is Bob.", "*t is Bob[!a-z]*", true},
         LikeCase{"it is Bobby.", "*t is Bob[!a-z]*", false},
-        LikeCase{"it is Bob", "*t is Bob[!a-z]*", false},
-        LikeCase{"m", "[a-z]", true}, LikeCase{"M", "[a-z]", false}, LikeCase{"-", "[a-]", true},
-        LikeCase{"b", "[!abc]", false}, LikeCase{"d", "[!abc]", true},
-        LikeCase{"x", "[*]", false}, LikeCase{"*", "[*]", true},
-        LikeCase{"ab", "a[]b", true},
-        LikeCase{"a]b", "a]b", true},
-        LikeCase{"abc", "[a", false},        // unclosed bracket
-        LikeCase{"b", "[z-a]", false},       // backward range
+        LikeCase{"it is Bob", "*t is Bob[!a-z]*", false}, LikeCase{"m", "[a-z]", true},
+        LikeCase{"M", "[a-z]", false}, LikeCase{"-", "[a-]", true}, LikeCase{"b", "[!abc]", false},
+        LikeCase{"d", "[!abc]", true}, LikeCase{"x", "[*]", false}, LikeCase{"*", "[*]", true},
+        LikeCase{"ab", "a[]b", true}, LikeCase{"a]b", "a]b", true},
+        LikeCase{"abc", "[a", false},   // unclosed bracket
+        LikeCase{"b", "[z-a]", false},  // backward range
         LikeCase{"aaaaaaaaab", "*a*a*a*b", true},
         LikeCase{"\xE9", "[\xE0-\xFF]", true}));  // compared by code, beyond ASCII too
 

@@ -13,15 +13,24 @@ namespace {
 using fixture::DictionaryText;
 
 TEST(PartOfSpeechDictionary, FindsTheLastLineOfAWordButNeverTheFirstLine) {
-  const PartOfSpeechDictionary dictionary(DictionaryText(
-      {{"run", "N"}, {"Run", "P"}, {"run", "Vt"}, {"empty", ""}, {"a\xD7" "b", "A"}},
-      "first\xD7N"));
+  const PartOfSpeechDictionary dictionary(DictionaryText({{"run", "N"},
+                                                          {"Run", "P"},
+                                                          {"run", "Vt"},
+                                                          {"empty", ""},
+                                                          {"a\xD7"
+                                                           "b",
+                                                           "A"}},
+                                                         "first\xD7N"));
   EXPECT_EQ(dictionary.Codes("run"), "Vt");
   EXPECT_EQ(dictionary.Codes("Run"), "P");
   EXPECT_EQ(dictionary.CodesIgnoringCase("RUN"), "Vt");
   EXPECT_EQ(dictionary.Codes("empty"), "");
-  EXPECT_EQ(dictionary.Codes("a"), "b\xD7" "A");  // the search key may stop at any separator
-  EXPECT_EQ(dictionary.Codes("a\xD7" "b"), "A");
+  EXPECT_EQ(dictionary.Codes("a"),
+            "b\xD7"
+            "A");  // the search key may stop at any separator
+  EXPECT_EQ(dictionary.Codes("a\xD7"
+                             "b"),
+            "A");
   EXPECT_EQ(dictionary.Codes("first"), std::nullopt);
   EXPECT_EQ(dictionary.Codes("ru"), std::nullopt);
   EXPECT_EQ(dictionary.Codes(""), std::nullopt);
@@ -64,14 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"walked", {{"walk", "t"}}, "t"},
         FlagsCase{"walked", {{"walkd", "t"}}, std::nullopt},
         FlagsCase{"dogs", {{"dog", "N"}, {"dogs", "p"}}, "N"},
-        FlagsCase{"his", {{"hi", "h"}, {"his", "D"}}, "h"},
-        FlagsCase{"his", {{"his", "D"}}, "D"},
-        FlagsCase{"glas", {{"glass", "N"}}, std::nullopt},
-        FlagsCase{"xyzs", {{"xyss", "N"}}, "N"},
+        FlagsCase{"his", {{"hi", "h"}, {"his", "D"}}, "h"}, FlagsCase{"his", {{"his", "D"}}, "D"},
+        FlagsCase{"glas", {{"glass", "N"}}, std::nullopt}, FlagsCase{"xyzs", {{"xyss", "N"}}, "N"},
         FlagsCase{"needs", {{"need", "Vt"}, {"nee", "X"}}, "Vt"},  // not an "ed" word
         FlagsCase{"Dog", {{"dog", "N"}}, std::nullopt},
-        FlagsCase{"dog", {{"dog", "N"}, {"dog", "Nt"}}, "Nt"},
-        FlagsCase{"dog", {{"dog", ""}}, ""},
+        FlagsCase{"dog", {{"dog", "N"}, {"dog", "Nt"}}, "Nt"}, FlagsCase{"dog", {{"dog", ""}}, ""},
         FlagsCase{"zzzs", {{"", "Q"}}, "Q"},  // no form: the empty word is looked up
         FlagsCase{"first", {}, std::nullopt}));
 

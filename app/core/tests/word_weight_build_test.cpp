@@ -36,8 +36,10 @@ TEST(WordPairs, EveryOrderedPairOfQualifyingWords) {
   EXPECT_EQ(CollectWordPairs("Hi there." + sep, false), "");
   EXPECT_EQ(CollectWordPairs("", false), "");
   // A use counter's "#" and a line break's CR keep a word out; case is kept.
-  EXPECT_EQ(Lines(CollectWordPairs("Love love #[3]#" + sep, false)), (Texts{"Love-love", "love-Love"}));
-  EXPECT_EQ(Lines(CollectWordPairs("the end.\r\nnext cat" + sep, false)), (Texts{"the-cat", "cat-the"}));
+  EXPECT_EQ(Lines(CollectWordPairs("Love love #[3]#" + sep, false)),
+            (Texts{"Love-love", "love-Love"}));
+  EXPECT_EQ(Lines(CollectWordPairs("the end.\r\nnext cat" + sep, false)),
+            (Texts{"the-cat", "cat-the"}));
 }
 
 TEST(WordPairs, ItemsFromTheEndTowardsTheStart) {
@@ -46,7 +48,8 @@ TEST(WordPairs, ItemsFromTheEndTowardsTheStart) {
 }
 
 TEST(WordPairs, SplittingRules) {
-  EXPECT_EQ(Words("I love you, you love me."), (Texts{"I", "love", "you", ",", "you", "love", "me", "."}));
+  EXPECT_EQ(Words("I love you, you love me."),
+            (Texts{"I", "love", "you", ",", "you", "love", "me", "."}));
   EXPECT_EQ(Words("it's"), (Texts{"it's"}));
   EXPECT_EQ(Words("'hello"), (Texts{"'", "hello"}));
   EXPECT_EQ(Words("dogs' bone"), (Texts{"dogs", "'", "bone"}));
@@ -67,10 +70,10 @@ TEST(WordPairs, AnItemGivesAtMost199Words) {
 TEST(WordPairs, TwoItemBuildPairsNeighbours) {
   // "Hello there." and "How are you" taken together lose their ".".
   EXPECT_EQ(Lines(CollectWordPairs("How are you" + sep + "Hello there." + sep, true)),
-            (Texts{"Hello-there", "Hello-How", "Hello-are", "Hello-you", "there-Hello", "there-How",
-                   "there-are", "there-you", "How-Hello", "How-there", "How-are", "How-you",
-                   "are-Hello", "are-there", "are-How", "are-you", "you-Hello", "you-there",
-                   "you-How", "you-are"}));
+            (Texts{"Hello-there", "Hello-How", "Hello-are", "Hello-you", "there-Hello",
+                   "there-How",   "there-are", "there-you", "How-Hello", "How-there",
+                   "How-are",     "How-you",   "are-Hello", "are-there", "are-How",
+                   "are-you",     "you-Hello", "you-there", "you-How",   "you-are"}));
   EXPECT_EQ(CollectWordPairs("only one item" + sep, true), "");
   // A middle item takes part in two passes.
   const std::string three = "aaa" + sep + "bbb" + sep + "ccc" + sep;

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "controls/ColorValue.h"
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
-#include "controls/ColorValue.h"
 
 TEST(Controls, CheckBoxClickRunsOnlyWhenTheValueChanges) {
   QWidget window;

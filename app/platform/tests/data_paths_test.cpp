@@ -40,14 +40,15 @@ TEST_P(NameCheck, RejectsSeparatorsDotsAndControls) {
   EXPECT_EQ(paths::isSafeName(GetParam().name), GetParam().safe) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NameCheck,
-    ::testing::Values(NameCase{"Morvek-Universe", true}, NameCase{"Default 3.8", true},
-                      NameCase{"caf\xE9", true}, NameCase{"", false}, NameCase{".", false},
-                      NameCase{"..", false}, NameCase{"../Settings", false},
-                      NameCase{"a..b", false}, NameCase{"a/b", false}, NameCase{"a\\b", false},
-                      NameCase{"/etc/passwd", false}, NameCase{"tab\tname", false},
-                      NameCase{"line\r\nbreak", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, NameCheck,
+                         ::testing::Values(NameCase{"Morvek-Universe", true},
+                                           NameCase{"Default 3.8", true}, NameCase{"caf\xE9", true},
+                                           NameCase{"", false}, NameCase{".", false},
+                                           NameCase{"..", false}, NameCase{"../Settings", false},
+                                           NameCase{"a..b", false}, NameCase{"a/b", false},
+                                           NameCase{"a\\b", false}, NameCase{"/etc/passwd", false},
+                                           NameCase{"tab\tname", false},
+                                           NameCase{"line\r\nbreak", false}));
 
 TEST(DataPaths, ChildPathStaysInsideItsFolder) {
   QTemporaryDir dir;

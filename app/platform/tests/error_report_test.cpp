@@ -58,16 +58,16 @@ TEST(ErrorReport, AbortSavesAndEndsTheProgram) {
   errorreport::setExitSave([&] {
     order.push_back("save");
     // A failure inside the abort's own save shows no further box.
-    errorreport::run("Module1", "SavePersonality", [] { throw RuntimeError(75, "Path/File access error"); });
+    errorreport::run("Module1", "SavePersonality",
+                     [] { throw RuntimeError(75, "Path/File access error"); });
   });
   errorreport::setProgramEnd([&] { order.push_back("end"); });
   dialogs.answerMessage(vbAbort);
   bool continued = false;
-  EXPECT_THROW(errorreport::run("Module1", "X",
-                                [&] {
-                                  throw RuntimeError(5, "Invalid procedure call or argument");
-                                }),
-               ProgramAborted);
+  EXPECT_THROW(
+      errorreport::run("Module1", "X",
+                       [&] { throw RuntimeError(5, "Invalid procedure call or argument"); }),
+      ProgramAborted);
   EXPECT_FALSE(continued);
   EXPECT_EQ(order, (std::vector<std::string>{"save", "end"}));
   EXPECT_EQ(dialogs.shown().size(), 1u);

@@ -35,6 +35,6 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile) {
   if (QFile(locked + "/probe").open(QIODevice::WriteOnly)) GTEST_SKIP() << "running as root";
   EXPECT_TRUE(files::writeWhole(locked + "/a.txt", "new"));
   EXPECT_EQ(files::readWhole(locked + "/a.txt"), "old");
-  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
+  QFile::setPermissions(locked,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"

@@ -32,7 +32,8 @@ class ChatWindowTest : public StartupFixture {
     g.SpeechOff = true;
     g.Talkative = false;  // no self-talk between the typed lines
     ChatWindow& chat = forms::get<ChatWindow>();
-    if (!chat.Visible() || forms::get<MainInterface>().Text2.isVisibleTo(&forms::get<MainInterface>()))
+    if (!chat.Visible() ||
+        forms::get<MainInterface>().Text2.isVisibleTo(&forms::get<MainInterface>()))
       mnuChatWindow_Click();
     EXPECT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 10000));
     return chat;

@@ -11,8 +11,8 @@
 #include "platform/tests/keep_screenshot.h"
 #include "shell/ChatLog.h"
 #include "shell/ChatWindow.h"
-#include "shell/MainMenus.h"
 #include "shell/MainInterface.h"
+#include "shell/MainMenus.h"
 
 namespace {
 
@@ -72,11 +72,16 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
 
   // Lines whose words the character already knows, so that the engine answers each (an
   // unknown word would make the character ask about it instead, a reply the log leaves out).
-  const std::vector<std::string> lines = {
-      "What do you like to do?", "Do you like music?",  "The weather is cold today.",
-      "Tell me about yourself.", "Where do you live?",  "I am learning to cook.",
-      "I like the rain.",        "I love the autumn leaves.", "What is your favourite season?",
-      "I went to the park with my friend."};
+  const std::vector<std::string> lines = {"What do you like to do?",
+                                          "Do you like music?",
+                                          "The weather is cold today.",
+                                          "Tell me about yourself.",
+                                          "Where do you live?",
+                                          "I am learning to cook.",
+                                          "I like the rain.",
+                                          "I love the autumn leaves.",
+                                          "What is your favourite season?",
+                                          "I went to the park with my friend."};
   for (const std::string& line : lines) {
     const size_t logBefore = log.size();
     typeLine(main.Text2, line);
@@ -146,8 +151,7 @@ TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything)
   const std::string memory = readData("Personalities/Mira.mem");
   EXPECT_TRUE(contains(memory, "My name is Mira"));
   for (const auto* lines : {&mainLines, &chatLines})
-    for (const std::string& line : *lines)
-      EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
+    for (const std::string& line : *lines) EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
 }
 
 // The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2
@@ -165,9 +169,9 @@ TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
     const char* elaborate;
     const char* line;
   };
-  for (const Case& turn : {Case{"1", "Do you like music?"}, Case{"2", "I like the rain."},
-                           Case{"R", "The weather is cold today."},
-                           Case{"R", "What do you like to do?"}}) {
+  for (const Case& turn :
+       {Case{"1", "Do you like music?"}, Case{"2", "I like the rain."},
+        Case{"R", "The weather is cold today."}, Case{"R", "What do you like to do?"}}) {
     g.Elaborate = turn.elaborate;
     g.SecondReply = Variant();
     g.ElaborateTurnMode = 0;

@@ -69,7 +69,8 @@ TEST_F(ExitFixture, TickByTick) {
       {"Saving Memory...", "Saving Memory...", {"personality"}},
       {"Saving Settings...", "Saving Settings...", {"personality", "settings", "settings"}},
       {"Goodbye...", "Goodbye...", {"personality", "settings", "settings", "settings"}},
-      {"Goodbye...", "Goodbye...",
+      {"Goodbye...",
+       "Goodbye...",
        {"personality", "settings", "settings", "settings", "wave", "unload", "end"}},
   };
   for (int tick = 1; tick <= 9; ++tick) {

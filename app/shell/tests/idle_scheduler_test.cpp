@@ -20,8 +20,8 @@ class RecordingWorld : public IdleWorld {
   std::map<int, bool> busyChannels;
   std::optional<int> interval;
   IdleRect picture{10, 10, 600, 430};
-  std::pair<double, double> buttons[5] = {{300, 200}, {300, 200}, {300, 200}, {300, 200},
-                                          {300, 200}};
+  std::pair<double, double> buttons[5] = {
+      {300, 200}, {300, 200}, {300, 200}, {300, 200}, {300, 200}};
   bool blinkShown = false, userBlinkShown_ = false, miscShown = false;
 
   bool timerEnabled(IdleTimer timer) const override { return running.count(timer) > 0; }
@@ -149,11 +149,11 @@ TEST(IdleScheduler, BlinksSequencesAndAnimationSpeed) {
   world.blinkShown = true;
   world.miscShown = true;
   world.userBlinkShown_ = true;
-  Draws draws{{0.4f,    // speed change: Int(0.4*3) = 1
-               0.5f,    // interval: Int(101*0.5) + 50 = 100
-               0.976f,  // blink: 976 > 975
-               0.4f,    // extra-sequence request
-               0.4f,    // main animation starts
+  Draws draws{{0.4f,      // speed change: Int(0.4*3) = 1
+               0.5f,      // interval: Int(101*0.5) + 50 = 100
+               0.976f,    // blink: 976 > 975
+               0.4f,      // extra-sequence request
+               0.4f,      // main animation starts
                0.966f}};  // user blink: 966 > 965
   IdleSchedulerTick(state, spinning, world, draws.source());
   EXPECT_EQ(world.interval, 100);

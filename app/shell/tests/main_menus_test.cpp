@@ -41,7 +41,8 @@ struct MainMenusTest : ::testing::Test {
   void SetUp() override {
     g = SharedGlobals{};
     g.DataRoot = root.path().toStdString() + "/";
-    for (const char* folder : {"Data", "Scenes", "Personalities", "Docs"}) QDir(root.path()).mkpath(folder);
+    for (const char* folder : {"Data", "Scenes", "Personalities", "Docs"})
+      QDir(root.path()).mkpath(folder);
     writeFile(root.path() + "/Docs/Docs.html");
     dialogs = &ScriptedDialogs::install();
     systemhelpers::setUrlOpener([this](const QUrl& url) {
@@ -123,13 +124,13 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
     std::function<Form&()> window;
   };
   const std::vector<Case> cases = {
-      {"mnuMainOptions", [] () -> Form& { return forms::get<POptions>(); }},
-      {"mnuPRO", [] () -> Form& { return forms::get<MindEd>(); }},
-      {"mnuDizevirEdod", [] () -> Form& { return forms::get<DizevirEdod>(); }},
-      {"mnuChoosePersonality", [] () -> Form& { return forms::get<LoadPersonality>(); }},
-      {"mnuNewPersonality", [] () -> Form& { return forms::get<NewPers>(); }},
-      {"mnuChatLog", [] () -> Form& { return forms::get<ChatLog>(); }},
-      {"mnuSceneManager", [] () -> Form& { return forms::get<SceneManager>(); }},
+      {"mnuMainOptions", []() -> Form& { return forms::get<POptions>(); }},
+      {"mnuPRO", []() -> Form& { return forms::get<MindEd>(); }},
+      {"mnuDizevirEdod", []() -> Form& { return forms::get<DizevirEdod>(); }},
+      {"mnuChoosePersonality", []() -> Form& { return forms::get<LoadPersonality>(); }},
+      {"mnuNewPersonality", []() -> Form& { return forms::get<NewPers>(); }},
+      {"mnuChatLog", []() -> Form& { return forms::get<ChatLog>(); }},
+      {"mnuSceneManager", []() -> Form& { return forms::get<SceneManager>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {

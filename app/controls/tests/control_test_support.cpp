@@ -1,5 +1,5 @@
 // Helpers shared by the control tests.
-#include "ControlTestSupport.h"
+#include "control_test_support.h"
 
 ScriptedErrorReport::ScriptedErrorReport(controls::ErrorChoice choice) : answer(choice) {
   previous_ = controls::setErrorHandler([this](const controls::ControlError& error) {

@@ -1,6 +1,6 @@
 // Mira's portrait and the room behind her, drawn with paths and gradients in a design space
 // of 400 x 490 units that is scaled to the target rectangle.
-#include "Portrait.h"
+#include "portrait.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -91,8 +91,9 @@ void PaintRoom(QPainter& painter, const QRectF& area) {
   painter.drawLine(QPointF(window.left(), window.center().y()),
                    QPointF(window.right(), window.center().y()));
   // A lamp glow on the right.
-  QRadialGradient lamp(QPointF(area.right() - area.width() * 0.12, area.top() + area.height() * 0.3),
-                       area.width() * 0.18);
+  QRadialGradient lamp(
+      QPointF(area.right() - area.width() * 0.12, area.top() + area.height() * 0.3),
+      area.width() * 0.18);
   lamp.setColorAt(0, QColor(255, 236, 190, 200));
   lamp.setColorAt(1, QColor(255, 236, 190, 0));
   painter.setPen(Qt::NoPen);

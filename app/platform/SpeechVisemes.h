@@ -17,19 +17,19 @@ int visemeForPhoneme(std::string_view phoneme);
 
 // The SAPI 4 mouth description; each value 0 to 255 as the voice reports it.
 struct SpeechVisual {
-    int phoneme = 0;
-    int enginePhoneme = 0;
-    int hints = 0;
-    int mouthHeight = 0;
-    int mouthWidth = 0;
-    int mouthUpturn = 0;
-    int jawOpen = 0;
-    int teethUpperVisible = 0;
-    int teethLowerVisible = 0;
-    int tonguePosition = 0;
-    int lipTension = 0;
+  int phoneme = 0;
+  int enginePhoneme = 0;
+  int hints = 0;
+  int mouthHeight = 0;
+  int mouthWidth = 0;
+  int mouthUpturn = 0;
+  int jawOpen = 0;
+  int teethUpperVisible = 0;
+  int teethLowerVisible = 0;
+  int tonguePosition = 0;
+  int lipTension = 0;
 };
 
 SpeechVisual visualForViseme(int viseme);
 
-} // namespace platform
+}  // namespace platform

@@ -1,4 +1,4 @@
-// The scorer's perspective tests: whether a text speaks of the speaker ("I", "me", "my") or of
+// The scorer's speaker checks: whether a text speaks of the speaker ("I", "me", "my") or of
 // the one spoken to ("you"), and which comes first. Case-sensitive substring searches.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The scorer's perspective tests. Positions are 1-based, 0 meaning absent.
-#include "perspective_tests.h"
+// The scorer's speaker checks. Positions are 1-based, 0 meaning absent.
+#include "speaker_mentions.h"
 
 namespace xaro {
 namespace {

@@ -21,4 +21,4 @@ int applicationVolumeRight();
 // each 0 to 0xFFFF.
 std::uint32_t applicationVolumeWord();
 
-} // namespace platform
+}  // namespace platform
