@@ -2,7 +2,10 @@
 // the splash window, the intro window, the engine fed in the start-up order, the personality in
 // the engine, the windows shown; a second start counting the run; a missing or refused
 // personality reported without leaving anything written under its name.
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +158,40 @@ TEST_F(StartupFixture, SecondStartCountsTheRunAndSkipsTheFirstRunTuning) {
   EXPECT_EQ(std::count(feed.begin(), feed.end(), "LoadMemory"), 1);
   EXPECT_NE(engine::GetMemoryString().find("My name is Mira"), std::string::npos);
   EXPECT_TRUE(forms::get<MainInterface>().isVisible());
+}
+
+// Windows open on the screen: the splash and the intro centred, the intro draggable by its
+// page, every window of the start inside the screen's free area, framed windows without a
+// maximise button.
+TEST_F(StartupFixture, WindowsOpenOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  Splash& splash = start();
+  EXPECT_EQ(splash.frameGeometry().center(), area.center());
+  splash.Image1.click();
+  Intro& intro = forms::get<Intro>();
+  EXPECT_EQ(intro.frameGeometry().center(), area.center());
+  const QPoint placed = intro.pos();
+  QTest::mousePress(&intro, Qt::LeftButton, {}, QPoint(5, 5));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(25, 15), intro.mapToGlobal(QPointF(25, 15)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&intro, &drag);
+  EXPECT_EQ(intro.pos(), placed + QPoint(20, 10));
+  intro.Image1.click();
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           &forms::get<MainInterface>(), &forms::get<SceneManager>(), &forms::get<ChatWindow>()}) {
+    if (!window->isVisible()) continue;
+    const QRect frame = window->frameGeometry();
+    if (frame.width() <= area.width() && frame.height() <= area.height())
+      EXPECT_TRUE(area.contains(frame))
+          << window->metaObject()->className() << " " << frame.x() << "," << frame.y() << " "
+          << frame.width() << "x" << frame.height() << " in " << area.width() << "x"
+          << area.height();
+    else
+      EXPECT_TRUE(area.contains(frame.topLeft())) << window->metaObject()->className();
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+      EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint)
+          << window->metaObject()->className();
+  }
 }
 
 TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {

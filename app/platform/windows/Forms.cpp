@@ -2,6 +2,8 @@
 #include "platform/windows/Forms.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/ErrorReport.h"
@@ -26,7 +28,57 @@ Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move
   setWindowTitle(QString::fromStdString(name_));
 }
 
+namespace {
+
+// The screen's area that windows may cover (without panels and docks).
+QRect freeArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// `window` moved as little as needed to lie inside `area` (its top-left corner inside, when it
+// is larger than the area).
+QPoint inside(const QRect& window, const QRect& area) {
+  const int x = std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width()));
+  const int y = std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height()));
+  return {x, y};
+}
+
+}  // namespace
+
+void Form::placeOnScreen() {
+  if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
+    // The windows are laid out for one size: they offer no maximise button.
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+  }
+  const QRect area = freeArea();
+  QRect frame = frameGeometry();
+  if (!testAttribute(Qt::WA_Moved)) frame.moveCenter(area.center());
+  move(inside(frame, area));
+}
+
+void Form::placeBeside(const QWidget& other) {
+  const QRect area = freeArea();
+  const QRect taken = other.frameGeometry();
+  QRect frame = frameGeometry();
+  const int gap = 8;
+  frame.moveTop(taken.top());
+  frame.moveLeft(taken.right() + 1 + gap);
+  if (frame.right() > area.right()) frame.moveRight(taken.left() - 1 - gap);
+  if (frame.left() < area.left()) frame.moveTopLeft({taken.left(), taken.bottom() + 1 + gap});
+  move(inside(frame, area));
+  placed_ = true;
+}
+
 void Form::Show() {
+  if (!placed_) {
+    placed_ = true;
+    placeOnScreen();
+  } else {
+    move(inside(frameGeometry(), freeArea()));
+  }
   show();
   raise();
   activateWindow();

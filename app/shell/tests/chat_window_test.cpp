@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/windows/Intro.h"
-#include "core/windows/MsgReplace.h"
-#include "core/windows/POptions.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/POptions.h"
 #include "platform/tests/keep_screenshot.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "core/Engine.h"
-#include "core/windows/Intro.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
 #include "platform/tests/keep_screenshot.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
@@ -152,6 +152,34 @@ TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything)
   EXPECT_TRUE(contains(memory, "My name is Mira"));
   for (const auto* lines : {&mainLines, &chatLines})
     for (const std::string& line : *lines) EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
+}
+
+// Teaching through the window: "kettle=teapot" typed in the chat relates the two words in the
+// engine at once, the exit writes the pair to the personality's related words, and the next
+// start hands it back to the engine.
+TEST_F(ConversationTest, ATaughtRelationIsSavedAndComesBackAtTheNextStart) {
+  startThroughIntro(start());
+  auto& main = forms::get<MainInterface>();
+  g.Talkative = false;
+  g.Teaching = false;  // unknown words are not asked about
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  forms::get<ChatWindow>().Image2_Click();
+  for (const std::string line : {"Ann.", "kettle=teapot"}) {
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+  }
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%teapot{|kettle|"));
+
+  main.close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  const std::string saved = readData("Personalities/Mira.dt2");
+  EXPECT_TRUE(contains(saved, "%kettle{|teapot|")) << saved;
+  EXPECT_TRUE(contains(saved, "%teapot{|kettle|")) << saved;
+
+  resetProgram();
+  startThroughIntro(start());
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
 }
 
 // The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2

@@ -16,10 +16,10 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/SystemHelpers.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
-#include "core/SystemHelpers.h"
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"

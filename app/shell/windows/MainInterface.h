@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/EasyButton.h"
 #include "core/Variant.h"
@@ -163,6 +164,9 @@ class MainInterface : public Form {
   void NewsImage_MouseUp(int button);
   void Picture2_MouseDown(int button, double x, double y);
   void Picture2_MouseMove(int button, double x, double y);
+  // The controls the chat panel carries, and the panel brought to the front with them.
+  std::vector<QWidget*> chatPanelControls();
+  void raiseChatPanel();
   void Picture5_MouseMove(int button, double x, double y);
 
   // What ends the program once the exit has unloaded every window; main() sets it, tests may
