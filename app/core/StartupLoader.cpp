@@ -9,6 +9,7 @@
 #include "core/LoadPersonality.h"
 #include "core/POptions.h"
 #include "core/PersonalityFiles.h"
+#include "core/ScriptedResponders.h"
 #include "core/SettingsLookup.h"
 #include "core/SettingsReader.h"
 #include "core/TrivialWords.h"
@@ -143,6 +144,7 @@ void loadPersonality() {
       }
     });
     g.MemoryText = g.PersonalityFileText;
+    MemoryTextEdited();
   }
   trySilently([] { engine::SetFractalRelType(0); });
   if (settingsHold("DizevirEdodOn=True")) g.DizevirEdodOn = true;

@@ -96,6 +96,13 @@ void MemoryRecordIndex::Truncate(size_t count) {
   facts_.resize(count);
 }
 
+void MemoryRecordIndex::Reserve(size_t records, size_t bytes) {
+  facts_.reserve(facts_.size() + records);
+  lowered_.reserve(lowered_.size() + bytes + 2 * records);
+  // A record holds about one distinct piece per six characters.
+  pieceIds_.reserve(pieceIds_.size() + bytes / 6);
+}
+
 void MemoryRecordIndex::GrowPieceTable() {
   std::vector<uint32_t> table(std::max<size_t>(1024, pieceTable_.size() * 2), 0);
   const size_t mask = table.size() - 1;
@@ -200,6 +207,9 @@ void SetMemoryList(std::vector<std::string> records) {
 void IndexMemoryListFrom(size_t first) {
   MemoryRecordIndex& index = g.memoryIndex;
   index.Truncate(std::min(first, index.size()));
+  size_t bytes = 0;
+  for (size_t i = index.size(); i < g.memoryList.size(); ++i) bytes += g.memoryList[i].size();
+  index.Reserve(g.memoryList.size() - index.size(), bytes);
   for (size_t i = index.size(); i < g.memoryList.size(); ++i) index.Append(g.memoryList[i]);
 }
 

@@ -55,6 +55,9 @@ class MemoryRecordIndex {
 
   // Forgets every record from `count` on (the vocabulary keeps their pieces).
   void Truncate(size_t count);
+  // Makes room for `records` more records of `bytes` characters in all, so that appending them
+  // grows no pool piece by piece.
+  void Reserve(size_t records, size_t bytes);
   // Describes one more record, behind the others.
   void Append(std::string_view record);
 
