@@ -32,6 +32,9 @@ void EndMemoryWithDoubleCr(std::string& text) {
 }  // namespace
 
 void LoadMemoryText(std::string_view text) {
+  // Room for the sentences the turns will learn, so that the first of them does not move the
+  // whole text.
+  g.memoryText.reserve(text.size() + text.size() / 8 + 4096);
   g.memoryText.assign(text);
   std::vector<std::string> records;
   size_t start = 0;
