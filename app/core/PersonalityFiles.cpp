@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/PersonalityLoadDisplay.h"
+#include "core/ScriptedResponders.h"
 #include "core/TextFunctions.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -105,6 +106,7 @@ void LoadPersonalitySub(std::string& memoryText) {
     trySilently([&] { engine::LoadMemory(memoryText); });
   }
   FinishMemoryEnd(g.MemoryText);
+  MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
 }
 
@@ -127,6 +129,7 @@ void SavePersonality() {
     Replace(g.MemoryText, "\n\n", "\r\n");
     Replace(g.MemoryText, "\r\r", "\r\n");
     Replace(g.MemoryText, "\r\n\r\n\r\n", "\r\n\r\n");
+    MemoryTextEdited();
   });
   step(3, [&] { WriteSetFile(name, ".mem", g.MemoryText); });
   step(4, [&] {

@@ -446,7 +446,9 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   }
   SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
                      relevanceType == 1 ? webFactor : 0);
-  const MemoryRecordIndex& index = CurrentMemoryRecordIndex();
+  // The loaders keep the index up to date; a list changed past them is described here.
+  if (g.memoryIndex.size() != g.memoryList.size()) IndexMemoryListFrom(0);
+  const MemoryRecordIndex& index = g.memoryIndex;
   const std::vector<std::string>& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
   search.FindInPieces(index);
@@ -458,11 +460,15 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   uint32_t pass = 0;
   bool full = false;
 
+  TimedPump pump;
   while (true) {
     while (true) {
       if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
-      PumpMessages();
-      if (i > recordCount - 2 || full) break;
+      if (i > recordCount - 2 || full) {
+        PumpMessages();
+        break;
+      }
+      pump.Step();
       const size_t record = static_cast<size_t>(i++);
       const std::string& d = records[record];
       if (d.empty()) break;
