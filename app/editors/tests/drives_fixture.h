@@ -11,8 +11,8 @@
 #include "editors/Drives.h"
 #include "editors/windows/Awareness.h"
 #include "editors/windows/SaveProfile.h"
-#include "platform/Forms.h"
 #include "platform/Random.h"
+#include "platform/windows/Forms.h"
 #include "turn_fixture.h"
 
 class DrivesFixture : public TurnFixture {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/POptions.h"
+#include "core/windows/POptions.h"
 #include "drives_fixture.h"
-#include "shell/MainMenus.h"
+#include "shell/windows/MainMenus.h"
 
 namespace {
 

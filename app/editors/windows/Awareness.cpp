@@ -5,14 +5,14 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/PersonalityArtwork.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "editors/DriveProfiles.h"
 #include "editors/windows/SaveProfile.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/Text1252.h"
-#include "platform/WindowScaling.h"
+#include "platform/windows/WindowScaling.h"
 
 using artwork::Twips;
 

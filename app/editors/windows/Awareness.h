@@ -12,10 +12,10 @@
 
 #include "controls/ucSlider.h"
 #include "editors/RandomDrives.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/PictureControls.h"
 #include "platform/Timer.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 class Awareness : public Form, public randomdrives::RandomDriveWindow {
   Q_OBJECT

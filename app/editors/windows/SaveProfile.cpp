@@ -6,14 +6,14 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "core/PersonalityArtwork.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "editors/DriveProfiles.h"
 #include "editors/Drives.h"
 #include "editors/windows/Awareness.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
-#include "platform/WindowScaling.h"
+#include "platform/windows/WindowScaling.h"
 
 namespace {
 constexpr const char* kWindow = "SaveProfile";

@@ -6,9 +6,9 @@
 
 #include <QPixmap>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/PictureControls.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 class SaveProfile : public Form {
   Q_OBJECT
