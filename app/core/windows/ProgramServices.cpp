@@ -4,10 +4,10 @@
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
 #include "platform/AudioSystem.h"
-#include "platform/windows/WidgetDialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/Text1252.h"
+#include "platform/windows/WidgetDialogs.h"
 
 void InstallProgramServices() {
   installDialogService(std::make_unique<WidgetDialogs>());
