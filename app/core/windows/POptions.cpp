@@ -3,6 +3,7 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "editors/windows/Awareness.h"
 #include "platform/ColorValue.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -99,9 +100,11 @@ POptions::POptions()
   caption("Morvek's Chat Font", 274, 211, 160);
   Command2.setGeometry(244, 238, 24, 22);
   caption("User's Chat Font", 274, 239, 160);
-  // The drives and reply-tuning editors are not part of the program yet.
-  Picture1.setEnabled(false);
+  // The reply-tuning editor is not reachable from here yet.
   Picture2.setEnabled(false);
+  connect(&Picture1, &QPushButton::clicked, this, [] {
+    errorreport::run("POptions", "Picture1_Click", [] { forms::get<Awareness>().Show(); });
+  });
 
   // Hidden controls that only the settings set.
   Check3.hide();

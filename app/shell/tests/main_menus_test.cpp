@@ -20,6 +20,7 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
+#include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
@@ -80,7 +81,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuMainOptions", "Main Options", true, true},
       {"mnuFullscreen", "Go Fullscreen", true, false},
       {"mnuPRO", "PRO", true, true},
-      {"mnuAwareness", "Awareness", true, false},
+      {"mnuAwareness", "Awareness", true, true},
       {"News1", "News", true, false},
       {"mnuMorvek3D", "Xaro 3D", false, false},
       {"Launch3D", "Heads 3D", true, false},
@@ -126,6 +127,7 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
   const std::vector<Case> cases = {
       {"mnuMainOptions", []() -> Form& { return forms::get<POptions>(); }},
       {"mnuPRO", []() -> Form& { return forms::get<MindEd>(); }},
+      {"mnuAwareness", []() -> Form& { return forms::get<Awareness>(); }},
       {"mnuDizevirEdod", []() -> Form& { return forms::get<DizevirEdod>(); }},
       {"mnuChoosePersonality", []() -> Form& { return forms::get<LoadPersonality>(); }},
       {"mnuNewPersonality", []() -> Form& { return forms::get<NewPers>(); }},

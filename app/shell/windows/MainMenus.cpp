@@ -10,6 +10,7 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
+#include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
@@ -38,7 +39,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuMainOptions = addItem("mnuMainOptions", "Main Options", &MainMenus::mnuMainOptions_Click);
   mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
   mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
-  mnuAwareness = addItem("mnuAwareness", "Awareness", nullptr);
+  mnuAwareness = addItem("mnuAwareness", "Awareness", &MainMenus::mnuAwareness_Click);
   News1 = addItem("News1", "News", nullptr);
   mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
   Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
@@ -65,10 +66,10 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // drives editor, the news reader, the 3D head view, the dream view, the sentence kit, the
+  // news reader, the 3D head view, the dream view, the sentence kit, the
   // I-say/you-say rules, the spelling list and the text reader.
-  for (QAction* item : {mnuFullscreen, mnuAwareness, News1, Launch3D, mnuMorvekLand, NLGKitMenu,
-                        ISayMenu, mnuSpell, mnuReadText})
+  for (QAction* item :
+       {mnuFullscreen, News1, Launch3D, mnuMorvekLand, NLGKitMenu, ISayMenu, mnuSpell, mnuReadText})
     item->setEnabled(false);
 }
 
@@ -86,6 +87,7 @@ QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMen
 
 void MainMenus::mnuMainOptions_Click() { showWindow<POptions>(); }
 void MainMenus::mnuPRO_Click() { showWindow<MindEd>(); }
+void MainMenus::mnuAwareness_Click() { showWindow<Awareness>(); }
 void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
 void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
