@@ -11,6 +11,7 @@
 #include "core/POptions.h"
 #include "core/SystemHelpers.h"
 #include "editors/MindEd.h"
+#include "generation/windows/NLGKit.h"
 #include "online/DizevirEdod.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -50,7 +51,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuMorvekLand = addItem("mnuMorvekLand", "Dream Portal", &MainMenus::mnuMorvekLand_Click);
   mnuChatWindow = addItem("mnuChatWindow", "Detach Chat Window", &MainMenus::mnuChatWindow_Click);
   mnuMagicBall = addItem("mnuMagicBall", "Magic Ball", &MainMenus::mnuMagicBall_Click);
-  NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", nullptr);
+  NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
   ISayMenu = addItem("ISayMenu", "I Say You Say", nullptr);
   mnuSpell = addItem("mnuSpell", "SpellChecker", nullptr);
   mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
@@ -65,10 +66,10 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // drives editor, the news reader, the 3D head view, the dream view, the sentence kit, the
-  // I-say/you-say rules, the spelling list and the text reader.
-  for (QAction* item : {mnuFullscreen, mnuAwareness, News1, Launch3D, mnuMorvekLand, NLGKitMenu,
-                        ISayMenu, mnuSpell, mnuReadText})
+  // drives editor, the news reader, the 3D head view, the dream view, the I-say/you-say rules,
+  // the spelling list and the text reader.
+  for (QAction* item : {mnuFullscreen, mnuAwareness, News1, Launch3D, mnuMorvekLand, ISayMenu,
+                        mnuSpell, mnuReadText})
     item->setEnabled(false);
 }
 
@@ -90,6 +91,7 @@ void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
 void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
+void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }

@@ -21,6 +21,7 @@
 #include "core/POptions.h"
 #include "core/SystemHelpers.h"
 #include "editors/MindEd.h"
+#include "generation/windows/NLGKit.h"
 #include "online/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
 #include "presentation/SceneManager.h"
@@ -90,7 +91,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuMorvekLand", "Dream Portal", true, false},
       {"mnuChatWindow", "Detach Chat Window", true, true},
       {"mnuMagicBall", "Magic Ball", false, false},
-      {"NLGKitMenu", "NLG Kit", true, false},
+      {"NLGKitMenu", "NLG Kit", true, true},
       {"ISayMenu", "I Say You Say", true, false},
       {"mnuSpell", "SpellChecker", true, false},
       {"mnuReadText", "Read Text File", true, false},
@@ -131,6 +132,7 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
       {"mnuNewPersonality", []() -> Form& { return forms::get<NewPers>(); }},
       {"mnuChatLog", []() -> Form& { return forms::get<ChatLog>(); }},
       {"mnuSceneManager", []() -> Form& { return forms::get<SceneManager>(); }},
+      {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {
