@@ -46,18 +46,24 @@ bool TableText::contains(const std::string& foldedLine) const {
   if (hasInnerLineBreak(foldedLine) || foldedLine.front() == '\n' ||
       !std::string_view(foldedLine).ends_with("\r\n"))
     return folded_.find(foldedLine) != std::string::npos;
-  const uint64_t hash = wholeHash(foldedLine);
+  return known(wholeHash(foldedLine), foldedLine);
+}
+
+bool TableText::known(uint64_t hash, std::string_view foldedEnd) const {
   const size_t mask = suffixes_.size() - 1;
   for (size_t slot = slotOf(hash, mask); suffixes_[slot].length != 0; slot = (slot + 1) & mask) {
     const Suffix& suffix = suffixes_[slot];
-    if (suffix.hash == hash && suffix.length == foldedLine.size() &&
-        folded_.compare(suffix.start, suffix.length, foldedLine) == 0)
+    if (suffix.hash == hash && suffix.length == foldedEnd.size() &&
+        folded_.compare(suffix.start, suffix.length, foldedEnd) == 0)
       return true;
   }
   return false;
 }
 
 void TableText::remember(uint64_t hash, size_t start, size_t length) {
+  // Every line shares its shortest ends ("\r\n", "-1\r\n") with the others: each end is kept
+  // once, so no probe chain grows with the number of lines.
+  if (known(hash, std::string_view(folded_).substr(start, length))) return;
   if ((suffixCount_ + 1) * 2 > suffixes_.size()) growSuffixes();
   const size_t mask = suffixes_.size() - 1;
   size_t slot = slotOf(hash, mask);

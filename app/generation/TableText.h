@@ -24,6 +24,8 @@ class TableText {
     uint32_t length = 0;  // 0: free slot
   };
   bool contains(const std::string& foldedLine) const;
+  // True when an end of a stretch equal to `foldedEnd` (with this hash) is kept.
+  bool known(uint64_t hash, std::string_view foldedEnd) const;
   void remember(uint64_t hash, size_t start, size_t length);
   void growSuffixes();
 
