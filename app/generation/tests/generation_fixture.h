@@ -15,9 +15,9 @@
 #include "generation/GeneratorState.h"
 #include "generation/KitView.h"
 #include "platform/Files.h"
-#include "platform/Forms.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 
 class GenerationFixture : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@
 #include "platform/Events.h"
 #include "platform/Numbers.h"
 #include "platform/Text1252.h"
-#include "platform/WindowScaling.h"
+#include "platform/windows/WindowScaling.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "generation/KitView.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/PictureControls.h"
 #include "platform/Timer.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 class NLGKit : public Form, public KitView {
   Q_OBJECT
