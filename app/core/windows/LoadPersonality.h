@@ -7,14 +7,17 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "platform/Timer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "platform/Timer.h"
 
 class LoadPersonality : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& autosaveBox() { return Text2; }
+
   LoadPersonality();
   void Form_Load() override;
   void Form_Unload() override;

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/windows/PersonalityArtwork.h"
 #include "core/ReplyCorrection.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The initiative timer comes back when the window closes, while the character is talkative.
 void ResumeInitiative() {
-  if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true);
+  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
 }
 
 QPixmap DrawFace() {
@@ -129,7 +129,7 @@ void MsgReplace::Form_Load() {
 }
 
 void MsgReplace::Open() {
-  if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(false);
+  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
   g.HoldInitiative = true;
   Check3.setValue(0);
   Check4.setValue(0);

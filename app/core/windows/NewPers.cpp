@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 
 #include "core/Globals.h"
-#include "core/windows/LoadPersonality.h"
 #include "core/NewPersonality.h"
-#include "core/windows/PersonalityArtwork.h"
 #include "core/PersonalityFiles.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/windows/WindowScaling.h"
@@ -134,7 +134,7 @@ void NewPers::Picture2_Click() {
   // The personality that was loaded keeps what it learned since its last save.
   errorreport::trySilently([] { SavePersonality(); });
   CreatePersonality(name);
-  forms::get<MainInterface>().Timer3.setEnabled(false);
+  forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
   LoadPersonality& chooser = forms::get<LoadPersonality>();
   chooser.ListPersonalities();
   chooser.Label1.setCaption(g.CurrentPersonality);

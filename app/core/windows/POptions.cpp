@@ -1,9 +1,9 @@
 // The options window's controls, its load and its handlers.
 #include "core/windows/POptions.h"
 
-#include "platform/ColorValue.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "platform/ColorValue.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -224,7 +224,7 @@ void POptions::Check3_Click() {
   if (Check3.Value() == 1) {
     auto& main = forms::get<MainInterface>();
     main.TurnOnVagina();
-    main.Timer24.setEnabled(true);
+    main.sensorTimer().setEnabled(true);
     g.SensorOption = true;
   } else {
     g.SensorOption = false;
@@ -288,18 +288,20 @@ void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
 }  // namespace
 
 void POptions::Command1_Click() {
-  errorreport::trySilently(
-      [] { chooseChatFont(forms::get<MainInterface>().Text1, forms::get<ChatWindow>().Text1); });
+  errorreport::trySilently([] {
+    chooseChatFont(forms::get<MainInterface>().replyBox(), forms::get<ChatWindow>().replyBox());
+  });
 }
 
 void POptions::Command2_Click() {
-  errorreport::trySilently(
-      [] { chooseChatFont(forms::get<MainInterface>().Text2, forms::get<ChatWindow>().Text2); });
+  errorreport::trySilently([] {
+    chooseChatFont(forms::get<MainInterface>().inputBox(), forms::get<ChatWindow>().inputBox());
+  });
 }
 
 void POptions::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true);
+  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
   hide();
 }
 
@@ -317,7 +319,7 @@ void POptions::Check5_Click() {
   auto& main = forms::get<MainInterface>();
   if (Check5.Value() == 1) {
     g.Talkative = true;
-    main.Timer3.setEnabled(true);
+    main.selfTalkTimer().setEnabled(true);
     if (g.LearningModeOne) {
       engine::LearningDisable();
       if (g.Speaker == "User")
@@ -329,7 +331,7 @@ void POptions::Check5_Click() {
     }
   } else {
     g.Talkative = false;
-    main.Timer3.setEnabled(false);
+    main.selfTalkTimer().setEnabled(false);
     g.Speaker = "Morvek";
     g.LearningModeOne = false;
   }

@@ -16,6 +16,24 @@
 class POptions : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& botNameBox() { return Text1; }
+  auto& idleSecondsBox() { return Text3; }
+  auto& learningBox() { return Check4; }
+  auto& longMemoryOption() { return Option4; }
+  auto& memorySizeLabel() { return Label1; }
+  auto& multithreadBox() { return Check7; }
+  auto& questionSlider() { return ucSlider4; }
+  auto& replyModeOne() { return Option1; }
+  auto& replyModeRandom() { return Option5; }
+  auto& replyModeTwo() { return Option2; }
+  auto& shortMemoryOption() { return Option3; }
+  auto& suggestibleBox() { return Check8; }
+  auto& talkativeBox() { return Check5; }
+  auto& teachingBox() { return Check9; }
+  auto& userNameBox() { return Text2; }
+  auto& userVoiceBox() { return Check1; }
+
   POptions();
   void Form_Load() override;
 

@@ -5,10 +5,10 @@
 #include "core/SettingsWriter.h"
 #include "generation/SentenceKit.h"
 #include "platform/AudioSystem.h"
-#include "platform/windows/WidgetDialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/Text1252.h"
+#include "platform/windows/WidgetDialogs.h"
 
 void InstallProgramServices() {
   installDialogService(std::make_unique<WidgetDialogs>());

@@ -8,10 +8,10 @@
 #include "core/DataFolder.h"
 #include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
-#include "core/windows/Intro.h"
 #include "core/SettingsLookup.h"
 #include "core/StartupLoader.h"
 #include "core/SystemHelpers.h"
+#include "core/windows/Intro.h"
 #include "platform/CrashHandler.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
@@ -70,8 +70,8 @@ void Splash::Form_Load() {
   step(1, [] { g.DocumentsFolder = fGetSpecialFolder(5); });
   step(2, [] { g.DataRoot = g.DocumentsFolder + "/Morvek4Pro/"; });
   step(3, [] { InstallDefaultDataRoot(g.DataRoot); });
-  step(4, [] { forms::get<MainInterface>().Text2.setLocked(true); });
-  step(5, [] { forms::get<ChatWindow>().Text2.setLocked(true); });
+  step(4, [] { forms::get<MainInterface>().inputBox().setLocked(true); });
+  step(5, [] { forms::get<ChatWindow>().inputBox().setLocked(true); });
   step(6, [] { g.StartingUp = true; });
   step(7, [this] { Show(); });
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });

@@ -8,9 +8,9 @@
 #include <QPixmap>
 
 #include "core/Variant.h"
+#include "platform/Timer.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "platform/Timer.h"
 
 class Splash : public Form {
   Q_OBJECT

@@ -5,12 +5,12 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/windows/PersonalityArtwork.h"
 #include "core/WordWeightBuild.h"
-#include "platform/windows/Controls.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
 #include "platform/Numbers.h"
+#include "platform/windows/Controls.h"
 #include "platform/windows/WindowScaling.h"
 
 namespace {

@@ -4,13 +4,16 @@
 #pragma once
 
 #include "controls/ucSlider.h"
+#include "platform/Timer.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "platform/Timer.h"
 
 class WordWeights : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& weightSlider() { return ucSlider1; }
+
   WordWeights();
   void Form_Load() override;
 

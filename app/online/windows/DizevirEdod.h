@@ -10,6 +10,10 @@
 class DizevirEdod : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& librarySwitch() { return Check1; }
+  auto& multiplierSlider() { return ucSlider4; }
+
   DizevirEdod();
 
   CheckBox Check1;     // the library switch

@@ -12,6 +12,13 @@
 class SceneManager : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& holdTriggerSwitch() { return Check2; }
+  auto& sizeSlider() { return ucSlider3; }
+  auto& soundSwitch() { return Check3; }
+  auto& triggerSwitch() { return Check1; }
+  auto& volumeSlider() { return ucSlider4; }
+
   SceneManager();
   void Form_Load() override;
 

@@ -47,9 +47,9 @@ void placeButtons(const std::string& skin) {
     PictureImage& control;
     const char* prefix;
   };
-  const Area areas[] = {{main.Image3, "MainWindowMenu"},
-                        {main.Image2, "MainWindowMinimizeButton"},
-                        {main.Image1, "MainWindowExitButton"}};
+  const Area areas[] = {{main.menuButton(), "MainWindowMenu"},
+                        {main.minimizeButton(), "MainWindowMinimizeButton"},
+                        {main.exitButton(), "MainWindowExitButton"}};
   for (const Area& area : areas) {
     QRectF place = area.control.geometry();
     const auto number = [&](const char* key) -> std::optional<double> {

@@ -23,8 +23,8 @@ void BallProps::Check2_Click() {
     g.BallMotionOn[0] = true;
     if (g.MagicBallOn) {
       auto& main = forms::get<MainInterface>();
-      main.Timer16.setEnabled(false);
-      main.Timer18.setEnabled(true);
+      main.swarmTimer().setEnabled(false);
+      main.bounceTimer().setEnabled(true);
     }
   } else {
     g.BallMotionOn[0] = false;

@@ -8,6 +8,11 @@
 class BallProps : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& ballSoundSwitch() { return Check7; }
+  auto& bounceSwitch() { return Check2; }
+  auto& firstMotionOption() { return Option1; }
+
   BallProps();
 
   CheckBox Check2;       // BOUNCE

@@ -10,6 +10,9 @@
 class ChatLog : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& transcriptBox() { return Text1; }
+
   ChatLog();
   void Form_Load() override;
 

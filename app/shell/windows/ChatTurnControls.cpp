@@ -32,8 +32,8 @@ void ArmTurnOnEnter(int keyCode, Timer& turnTimer) {
 
 void ShowThinking() {
   auto& main = forms::get<MainInterface>();
-  main.Image6.setPicture(main.Picture7);
-  forms::get<ChatWindow>().Image4.setPixmap(main.Picture7);
+  main.thinkingIndicator().setPicture(main.thinkingLook());
+  forms::get<ChatWindow>().thinkingIndicator().setPixmap(main.thinkingLook());
 }
 
 void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
@@ -43,7 +43,7 @@ void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
     g.InMessage = prepared.line;
   });
   step(14, [] {
-    if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(true);
+    if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
   });
   step(15, [] {
     if (g.ChatWithUserVoice || g.LearningModeOne) {
@@ -66,7 +66,7 @@ void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
 }
 
 void OpenReplyCorrection() {
-  if (g.Talkative) forms::get<MainInterface>().Timer3.setEnabled(false);
+  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
   g.HoldInitiative = true;
   auto& correction = forms::get<MsgReplace>();
   correction.Check3.setValue(0);
@@ -79,12 +79,12 @@ void OpenReplyCorrection() {
 void ToggleChatPause(PictureImage& button) {
   auto& main = forms::get<MainInterface>();
   if (!g.ChatPaused) {
-    button.setPicture(main.Picture6);
-    if (g.Talkative) main.Timer3.setEnabled(false);
+    button.setPicture(main.pausedLook());
+    if (g.Talkative) main.selfTalkTimer().setEnabled(false);
     g.ChatPaused = true;
   } else {
     button.clearPicture();
-    if (g.Talkative) main.Timer3.setEnabled(true);
+    if (g.Talkative) main.selfTalkTimer().setEnabled(true);
     g.ChatPaused = false;
   }
 }

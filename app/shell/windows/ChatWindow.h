@@ -6,14 +6,19 @@
 
 #include <QLabel>
 
+#include "platform/Timer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "platform/Timer.h"
 
 class ChatWindow : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& inputBox() { return Text2; }
+  auto& replyBox() { return Text1; }
+  auto& thinkingIndicator() { return Image4; }
+
   ChatWindow();
   void Form_Load() override;
   // Docks the chat back into the console; the window then goes (an unload is never refused).

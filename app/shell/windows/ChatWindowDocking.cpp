@@ -11,7 +11,8 @@ namespace {
 // The console set, always shown and hidden in this order. Shown, it lies over the scene.
 void showConsole(MainInterface& main, bool shown) {
   for (QWidget* control : std::initializer_list<QWidget*>{
-           &main.Picture2, &main.Image6, &main.Image7, &main.Image5, &main.Text1, &main.Text2}) {
+           &main.chatPanel(), &main.thinkingIndicator(), &main.pauseButton(),
+           &main.correctionButton(), &main.replyBox(), &main.inputBox()}) {
     control->setVisible(shown);
     if (shown) control->raise();
   }
@@ -24,9 +25,9 @@ void DetachChat() {
   ChatWindow& chat = forms::get<ChatWindow>();
   chat.Show();
   showConsole(main, false);
-  chat.Text1.setText(main.Text1.Text());
-  chat.Text2.setText(main.Text2.Text());
-  main.Text2.setText("");
+  chat.replyBox().setText(main.replyBox().Text());
+  chat.inputBox().setText(main.inputBox().Text());
+  main.inputBox().setText("");
 }
 
 void mnuChatWindow_Click() {
@@ -35,11 +36,11 @@ void mnuChatWindow_Click() {
   if (chat.Visible()) {
     chat.Hide();
     showConsole(main, true);
-    main.Text1.setText(chat.Text1.Text());
-    main.Text2.setText(chat.Text2.Text());
-    chat.Text2.setText("");
-    for (auto [to, from] :
-         {std::pair{&chat.Text1, &main.Text1}, std::pair{&chat.Text2, &main.Text2}}) {
+    main.replyBox().setText(chat.replyBox().Text());
+    main.inputBox().setText(chat.inputBox().Text());
+    chat.inputBox().setText("");
+    for (auto [to, from] : {std::pair{&chat.replyBox(), &main.replyBox()},
+                            std::pair{&chat.inputBox(), &main.inputBox()}}) {
       to->setFontName(from->FontName());
       to->setFontSize(from->FontSize());
       to->setForeColor(from->ForeColor());
@@ -51,9 +52,9 @@ void mnuChatWindow_Click() {
 void ChatWindow::DockIntoConsole() {
   MainInterface& main = forms::get<MainInterface>();
   showConsole(main, true);
-  if (main.Visible()) main.Text2.setFocus();
-  main.Text2.setText(Text2.Text());
-  main.Text1.setText(Text1.Text());
+  if (main.Visible()) main.inputBox().setFocus();
+  main.inputBox().setText(Text2.Text());
+  main.replyBox().setText(Text1.Text());
   Text2.setText("");
 }
 

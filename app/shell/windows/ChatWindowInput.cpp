@@ -41,9 +41,9 @@ void ChatWindow::Timer25_Timer() {
   }
   errorreport::Steps step("ChatWindow", "Timer25_Timer");
   step(3, [] {
-    Timer& blink = forms::get<MainInterface>().Timer2;
+    Timer& blink = forms::get<MainInterface>().blinkTimer();
     const bool multithread =
-        forms::isLoaded<POptions>() && forms::get<POptions>().Check7.Value() == 1;
+        forms::isLoaded<POptions>() && forms::get<POptions>().multithreadBox().Value() == 1;
     if (blink.Enabled() && multithread)
       events::waitUntil([&blink] { return !blink.Enabled(); }, kBlinkWaitMs);
   });

@@ -12,15 +12,38 @@
 
 #include "controls/EasyButton.h"
 #include "core/Variant.h"
+#include "platform/Timer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "platform/Timer.h"
 #include "presentation/MainSpeech.h"
 
 class MainInterface : public Form {
   Q_OBJECT
  public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  std::array<EasyButton*, 5> ballButtons() {
+    return {&EasyButton1, &EasyButton2, &EasyButton3, &EasyButton4, &EasyButton5};
+  }
+  auto& blinkTimer() { return Timer2; }
+  auto& bounceTimer() { return Timer18; }
+  auto& channelPollTimer() { return Timer14; }
+  auto& chatPanel() { return Picture2; }
+  auto& correctionButton() { return Image5; }
+  auto& exitButton() { return Image1; }
+  auto& inputBox() { return Text2; }
+  auto& menuButton() { return Image3; }
+  auto& minimizeButton() { return Image2; }
+  auto& pauseButton() { return Image7; }
+  auto& pausedLook() { return Picture6; }
+  auto& replyBox() { return Text1; }
+  auto& selfTalkTimer() { return Timer3; }
+  auto& sensorTimer() { return Timer24; }
+  auto& swarmTimer() { return Timer16; }
+  auto& thinkingLook() { return Picture7; }
+  auto& thinkingIndicator() { return Image6; }
+  auto& triggerTimer() { return Timer13; }
+
   MainInterface();
   ~MainInterface() override;
   void Form_Load() override;

@@ -49,13 +49,15 @@ class MainInterface::Exit {
     };
     act.showGoodbye = [&window](const std::string& line) {
       window.Text1.setText(line);
-      forms::get<ChatWindow>().Text1.setText(line);
+      forms::get<ChatWindow>().replyBox().setText(line);
     };
     act.publishAndSpeak = [] { shellhooks::PublishAndSpeak(); };
     act.startExitTimer = [&window] { window.Timer9.setEnabled(true); };
     act.exitTimerRunning = [&window] { return window.Timer9.Enabled(); };
     act.mainStatus = [&window](const std::string& text) { window.Text2.setText(text); };
-    act.chatStatus = [](const std::string& text) { forms::get<ChatWindow>().Text2.setText(text); };
+    act.chatStatus = [](const std::string& text) {
+      forms::get<ChatWindow>().inputBox().setText(text);
+    };
     act.savePersonality = [] { SavePersonality(); };
     act.saveSettings = [] { SaveSettings(); };
     act.stopWave = [] { ProgramSounds().StopWave(); };

@@ -72,12 +72,12 @@ void MainInterface::Timer11_Timer() {
     PlaySound(7);
     g.OpeningLineDone = true;
     Text2.setLocked(false);
-    forms::get<ChatWindow>().Text2.setLocked(false);
+    forms::get<ChatWindow>().inputBox().setLocked(false);
     Timer11.setEnabled(false);
   }
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible())
-    chat.Text2.SetFocus();
+    chat.inputBox().SetFocus();
   else
     Text2.SetFocus();
   OpeningTicks = OpeningTicks.toLong() + 1;
@@ -89,7 +89,7 @@ void MainInterface::Timer3_Timer() {
   if (Speech.DirectSS1().isSpeaking()) return;
   if (OptionsWindowShown() || g.TurnPending) return;
   auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible() ? !chat.Text2.Text().empty() : !Text2.Text().empty()) return;
+  if (chat.Visible() ? !chat.inputBox().Text().empty() : !Text2.Text().empty()) return;
   if (!g.TypedText3D.empty()) return;
   ++g.IdleTicks;
   ++g.TicksSinceReply;

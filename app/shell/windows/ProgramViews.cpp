@@ -26,8 +26,12 @@ POptions& options() { return forms::get<POptions>(); }
 SceneManager& scenes() { return forms::get<SceneManager>(); }
 
 // Both reply boxes, or both input boxes: the main window's console and the chat window's.
-std::array<TextBox*, 2> replyBoxes() { return {&mainWindow().Text1, &chatWindow().Text1}; }
-std::array<TextBox*, 2> inputBoxes() { return {&mainWindow().Text2, &chatWindow().Text2}; }
+std::array<TextBox*, 2> replyBoxes() {
+  return {&mainWindow().replyBox(), &chatWindow().replyBox()};
+}
+std::array<TextBox*, 2> inputBoxes() {
+  return {&mainWindow().inputBox(), &chatWindow().inputBox()};
+}
 
 BoxFont fontOf(const TextBox& box) {
   return {box.FontName(), box.FontSize(), box.FontBold(), box.FontItalic(), box.ForeColor()};
@@ -37,64 +41,68 @@ class TurnWindows : public TurnView {
  public:
   void stopResponseTimer() override { mainWindow().ResponseTimeTimer.setEnabled(false); }
   void clearThinkingPictures() override {
-    mainWindow().Image6.clearPicture();
-    chatWindow().Image4.clear();
+    mainWindow().thinkingIndicator().clearPicture();
+    chatWindow().thinkingIndicator().clear();
   }
   void unlockInput() override {
-    mainWindow().Text2.setLocked(false);
-    chatWindow().Text2.setLocked(false);
+    mainWindow().inputBox().setLocked(false);
+    chatWindow().inputBox().setLocked(false);
   }
   void publishReply() override { PublishOutMessage(); }
   void speakReply() override { SpeakOutMessage(); }
-  bool triggerHeld() override { return scenes().Check2.Value() == 1; }
-  void animateTriggerPicture() override { mainWindow().Timer13.setEnabled(true); }
+  bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
+  void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
   void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
-  std::string chatLogText() override { return forms::get<ChatLog>().Text1.Text(); }
+  std::string chatLogText() override { return forms::get<ChatLog>().transcriptBox().Text(); }
   void setChatLogText(const std::string& text) override {
     auto& log = forms::get<ChatLog>();
-    log.Text1.setText(text);
-    log.Text1.setSelStart(65000);
+    log.transcriptBox().setText(text);
+    log.transcriptBox().setSelStart(65000);
   }
   void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
     PopulateReplaceMem(twoReplies, secondReply);
   }
-  void showUserName(const std::string& name) override { options().Text2.setText(name); }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
   void showMemorySize(int64_t thousands) override {
-    options().Label1.setText(QString::number(thousands));
+    options().memorySizeLabel().setText(QString::number(thousands));
   }
 };
 
 class SettingsWindows : public SettingsView {
  public:
-  void setSceneSoundSwitch(bool on) override { scenes().Check3.setValue(on ? 1 : 0); }
-  void setAutoTriggerSwitch(bool on) override { scenes().Check1.setValue(on ? 1 : 0); }
-  int sceneSizeSlider() override { return scenes().ucSlider3.Value(); }
+  void setSceneSoundSwitch(bool on) override { scenes().soundSwitch().setValue(on ? 1 : 0); }
+  void setAutoTriggerSwitch(bool on) override { scenes().triggerSwitch().setValue(on ? 1 : 0); }
+  int sceneSizeSlider() override { return scenes().sizeSlider().Value(); }
 
-  void checkLearning() override { options().Check4.setValue(1); }
-  void checkTeaching() override { options().Check9.setValue(1); }
-  void checkUserVoice() override { options().Check1.setValue(1); }
-  void checkTalkative() override { options().Check5.setValue(1); }
-  void checkSuggestible() override { options().Check8.setValue(1); }
-  void showUserName(const std::string& name) override { options().Text2.setText(name); }
-  void showBotName(const std::string& name) override { options().Text1.setText(name); }
-  void showIdleSeconds(const std::string& seconds) override { options().Text3.setText(seconds); }
+  void checkLearning() override { options().learningBox().setValue(1); }
+  void checkTeaching() override { options().teachingBox().setValue(1); }
+  void checkUserVoice() override { options().userVoiceBox().setValue(1); }
+  void checkTalkative() override { options().talkativeBox().setValue(1); }
+  void checkSuggestible() override { options().suggestibleBox().setValue(1); }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  void showBotName(const std::string& name) override { options().botNameBox().setText(name); }
+  void showIdleSeconds(const std::string& seconds) override {
+    options().idleSecondsBox().setText(seconds);
+  }
   void chooseReplyMode(char mode) override {
     if (mode == '2')
-      options().Option2.setValue(true);
+      options().replyModeTwo().setValue(true);
     else if (mode == 'R')
-      options().Option5.setValue(true);
+      options().replyModeRandom().setValue(true);
     else
-      options().Option1.setValue(true);
+      options().replyModeOne().setValue(true);
   }
-  void setQuestionFrequency(int frequency) override { options().ucSlider4.setValue(frequency); }
+  void setQuestionFrequency(int frequency) override {
+    options().questionSlider().setValue(frequency);
+  }
   void chooseMemoryPriority(bool shortMemory) override {
-    (shortMemory ? options().Option3 : options().Option4).setValue(true);
+    (shortMemory ? options().shortMemoryOption() : options().longMemoryOption()).setValue(true);
   }
   bool multithreadedChecked() override {
-    return forms::isLoaded<POptions>() && options().Check7.Value() == 1;
+    return forms::isLoaded<POptions>() && options().multithreadBox().Value() == 1;
   }
 
-  void startSelfTalk() override { mainWindow().Timer3.setEnabled(true); }
+  void startSelfTalk() override { mainWindow().selfTalkTimer().setEnabled(true); }
 
   void setReplyFontName(const std::string& name) override {
     for (TextBox* box : replyBoxes()) box->setFontName(name);
@@ -105,7 +113,7 @@ class SettingsWindows : public SettingsView {
   void setReplyFontColor(int32_t colour) override {
     for (TextBox* box : replyBoxes()) box->setForeColor(colour);
   }
-  void setMainReplyFontSize(double size) override { mainWindow().Text1.setFontSize(size); }
+  void setMainReplyFontSize(double size) override { mainWindow().replyBox().setFontSize(size); }
   void setInputFontName(const std::string& name) override {
     for (TextBox* box : inputBoxes()) box->setFontName(name);
   }
@@ -115,39 +123,36 @@ class SettingsWindows : public SettingsView {
   void setInputFontColor(int32_t colour) override {
     for (TextBox* box : inputBoxes()) box->setForeColor(colour);
   }
-  BoxFont replyFont() override { return fontOf(mainWindow().Text1); }
-  BoxFont inputFont() override { return fontOf(mainWindow().Text2); }
+  BoxFont replyFont() override { return fontOf(mainWindow().replyBox()); }
+  BoxFont inputFont() override { return fontOf(mainWindow().inputBox()); }
 
   void setLibraryMultiplier(int value) override {
-    forms::get<DizevirEdod>().ucSlider4.setValue(value);
+    forms::get<DizevirEdod>().multiplierSlider().setValue(value);
   }
   void showAutosaveMinutes(const std::string& minutes) override {
-    forms::get<LoadPersonality>().Text2.setText(minutes);
+    forms::get<LoadPersonality>().autosaveBox().setText(minutes);
   }
   void setWordWeightSlider(int value) override {
-    forms::get<WordWeights>().ucSlider1.setValue(value);
+    forms::get<WordWeights>().weightSlider().setValue(value);
   }
 };
 
 class StartupWindows : public StartupView {
  public:
   void setBallPictures(const QImage& picture) override {
-    auto& main = mainWindow();
-    for (EasyButton* button : {&main.EasyButton1, &main.EasyButton2, &main.EasyButton3,
-                               &main.EasyButton4, &main.EasyButton5})
-      button->setPicture(picture);
+    for (EasyButton* button : mainWindow().ballButtons()) button->setPicture(picture);
   }
   void setBallSwitches() override {
     auto& balls = forms::get<BallProps>();
-    balls.Check2.setValue(1);
-    balls.Check7.setValue(1);
-    balls.Option1.setValue(true);
+    balls.bounceSwitch().setValue(1);
+    balls.ballSoundSwitch().setValue(1);
+    balls.firstMotionOption().setValue(true);
   }
-  void setSceneVolumeSlider(int value) override { scenes().ucSlider4.setValue(value); }
+  void setSceneVolumeSlider(int value) override { scenes().volumeSlider().setValue(value); }
   void loadMindProfile(const std::string& name) override {
     forms::get<MindEd>().LoadMindProfile(name);
   }
-  void checkLibrary() override { forms::get<DizevirEdod>().Check1.setValue(1); }
+  void checkLibrary() override { forms::get<DizevirEdod>().librarySwitch().setValue(1); }
   void speakLoad() override { mainWindow().SpeakLoad(); }
   void sizeMainWindow(int sceneWidth) override {
     auto& main = mainWindow();
@@ -160,11 +165,11 @@ class StartupWindows : public StartupView {
                              static_cast<int>(pictureWidth / 1.4));
   }
   void loadScene() override { LoadScene(); }
-  void setSceneSizeSlider(int value) override { scenes().ucSlider3.setValue(value); }
+  void setSceneSizeSlider(int value) override { scenes().sizeSlider().setValue(value); }
   void limitInputFont() override {
-    if (mainWindow().Text2.FontSize() < 35) return;
-    mainWindow().Text2.setFontSize(9.75);
-    chatWindow().Text2.setFontSize(9.75);
+    if (mainWindow().inputBox().FontSize() < 35) return;
+    mainWindow().inputBox().setFontSize(9.75);
+    chatWindow().inputBox().setFontSize(9.75);
   }
   int sceneListRow(const std::string& name) override {
     int found = -1;
@@ -186,7 +191,7 @@ class SceneWindows : public SceneView {
     mainWindow().MainPic.setPicture(QPixmap::fromImage(picture));
   }
   void chooseSkin(const std::string& name) override { scenes().ChooseSkin(name); }
-  void startChannelPoll() override { mainWindow().Timer14.setEnabled(true); }
+  void startChannelPoll() override { mainWindow().channelPollTimer().setEnabled(true); }
 };
 
 TurnWindows turnWindows;

@@ -16,8 +16,8 @@
 namespace {
 
 void unlockInputBoxes() {
-  forms::get<MainInterface>().Text2.setLocked(false);
-  forms::get<ChatWindow>().Text2.setLocked(false);
+  forms::get<MainInterface>().inputBox().setLocked(false);
+  forms::get<ChatWindow>().inputBox().setLocked(false);
 }
 
 // Whether the version value names speech interface `version` (a text "5" counts as 5).
@@ -54,9 +54,9 @@ void userMouthAtRest(MainInterface& main) {
 void writeReplyBox(const std::string& text) {
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible())
-    chat.Text1.setText(text);
+    chat.replyBox().setText(text);
   else
-    forms::get<MainInterface>().Text1.setText(text);
+    forms::get<MainInterface>().replyBox().setText(text);
 }
 
 void speakTail() {
@@ -96,7 +96,7 @@ bool speakUserSapi5(MainInterface& main) {
   auto& voice = main.Speech.Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
   auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible()) chat.Text1.setText(line);
+  if (chat.Visible()) chat.replyBox().setText(line);
   voice.speak(line, true);
   // The user starting to type ends the call at once, without the tail.
   const bool finished = waitForSpeech(voice, line, [] {
@@ -203,7 +203,7 @@ void SpeakInMessageUser() {
           return true;
         });
         g.SpeechPlaying = false;
-        main.Text2.setLocked(false);
+        main.inputBox().setLocked(false);
         userMouthAtRest(main);
       } else if (isVersion(g.USapiVers, 4)) {
         g.Speaker = "User";
@@ -212,7 +212,7 @@ void SpeakInMessageUser() {
         control.selectMode(g.USapi4Voice.toLong());
         control.speak(g.InMessage);
         waitForSpeech(control, g.InMessage);
-        main.Text2.setLocked(false);
+        main.inputBox().setLocked(false);
         userMouthAtRest(main);
       }
     });
