@@ -22,6 +22,7 @@
 #include "core/windows/POptions.h"
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
+#include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
 #include "presentation/windows/SceneManager.h"
@@ -91,7 +92,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuMorvekLand", "Dream Portal", true, false},
       {"mnuChatWindow", "Detach Chat Window", true, true},
       {"mnuMagicBall", "Magic Ball", false, false},
-      {"NLGKitMenu", "NLG Kit", true, false},
+      {"NLGKitMenu", "NLG Kit", true, true},
       {"ISayMenu", "I Say You Say", true, false},
       {"mnuSpell", "SpellChecker", true, false},
       {"mnuReadText", "Read Text File", true, false},
@@ -133,6 +134,7 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
       {"mnuNewPersonality", []() -> Form& { return forms::get<NewPers>(); }},
       {"mnuChatLog", []() -> Form& { return forms::get<ChatLog>(); }},
       {"mnuSceneManager", []() -> Form& { return forms::get<SceneManager>(); }},
+      {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {

@@ -55,6 +55,7 @@ class MainMenus : public Form {
   void mnuMorvekLand_Click();
   void mnuChatWindow_Click();
   void mnuMagicBall_Click();
+  void NLGKitMenu_Click();
   void mnuChatLog_Click();
   void mnuSceneManager_Click();
   void mnuHelp_Click();
