@@ -40,12 +40,11 @@ std::string GoodbyeLine(int n, const std::string& name) {
 }
 
 bool ExitSequence::closeRequest() {
+  // Unloading the windows at the end reaches here again: the window goes, nothing more runs.
+  if (ended_) return false;
   if (act_.exitTimerRunning()) {
-    if (ended_) return false;
     // Closing again skips the delays, not the saves.
-    savePersonalityOnce();
-    while (settingsSaves_ < 3) saveSettingsOnce();
-    end();
+    saveTheRestAndEnd();
     return false;
   }
   g_.AppClosing = true;
@@ -93,6 +92,26 @@ void ExitSequence::tick() {
     case 9: end(); break;
     default: break;
   }
+}
+
+void ExitSequence::endWithoutFarewell(bool save) {
+  if (ended_) return;
+  g_.AppClosing = true;
+  g_.HoldInitiative = true;
+  if (!save) {
+    end();
+    return;
+  }
+  quietly(act_.stopEngineWork);
+  quietly(act_.stopSpeech);
+  saveTheRestAndEnd();
+}
+
+void ExitSequence::saveTheRestAndEnd() {
+  if (ended_) return;
+  savePersonalityOnce();
+  while (settingsSaves_ < 3) saveSettingsOnce();
+  end();
 }
 
 void ExitSequence::savePersonalityOnce() {
