@@ -20,6 +20,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "shell/ChatWindow.h"
 #include "shell/MainInterface.h"
+#include "whole_program_main.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void startOnce() {
   started = true;
   static QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = StartProgram([] { ScriptedDialogs::install(); });
+  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
   LoadSettings();
   forms::get<MainInterface>().Show();
   splash.Hide();
@@ -104,12 +105,4 @@ BENCHMARK(WholeTurnSpeechOff)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWholeProgramBenchmarks(argc, argv); }
