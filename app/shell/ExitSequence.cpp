@@ -128,7 +128,10 @@ void ExitSequence::saveSettingsOnce() {
 void ExitSequence::end() {
   if (ended_) return;
   ended_ = true;
+  // Unloading the windows can delete the window that owns this sequence (another window's
+  // unload may run the event loop), so nothing of this object is used after it.
+  const std::function<void()> endProgram = act_.endProgram;
   quietly(act_.stopWave);
   quietly(act_.unloadAll);
-  act_.endProgram();
+  endProgram();
 }

@@ -251,6 +251,8 @@ TEST_F(ConversationTest, ANewcomersEverydayLinesGetRealReplies) {
   EXPECT_GE(real, 16) << transcript;
 
   // Teaching is one click away.
+  options.Show();
+  keepScreenshot(options, "options-teaching-off");
   options.Check9.setValue(1);
   EXPECT_TRUE(g.Teaching);
 }
