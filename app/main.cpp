@@ -2,9 +2,9 @@
 // the event loop ends the program; the main window's exit has saved what must be saved.
 #include <QApplication>
 
-#include "core/ProgramStart.h"
+#include "core/windows/ProgramStart.h"
 #include "platform/TerminationSignals.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 inline int RunWholeProgramBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

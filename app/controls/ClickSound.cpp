@@ -1,12 +1,12 @@
 // The click sound output on the shared mixer device.
-#include "ClickSound.h"
+#include "controls/ClickSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <vector>
 
-#include "WaveImage.h"
+#include "controls/WaveImage.h"
 #include "platform/MixerDevice.h"
 
 namespace {

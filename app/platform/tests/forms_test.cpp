@@ -1,7 +1,7 @@
 // The window registry: created on first use, hidden, load handler once, unloaded in order.
 #include <gtest/gtest.h>
 
-#include "platform/Forms.h"
+#include "platform/windows/Forms.h"
 
 namespace {
 

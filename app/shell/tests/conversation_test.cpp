@@ -10,18 +10,18 @@
 
 #include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
-#include "core/Intro.h"
-#include "core/POptions.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
+#include "core/windows/POptions.h"
 #include "platform/MixerDevice.h"
 #include "platform/SoundMixer.h"
 #include "platform/tests/keep_screenshot.h"
-#include "shell/ChatLog.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
-#include "shell/MainMenus.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/TerminationSignals.h"
-#include "shell/ChatLog.h"
-#include "shell/ChatWindow.h"
 #include "shell/ExitSequence.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 
