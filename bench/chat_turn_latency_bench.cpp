@@ -34,6 +34,7 @@
 #include "platform/windows/Forms.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "whole_program_main.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void startOnce() {
   started = true;
   static QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = StartProgram([] { ScriptedDialogs::install(); });
+  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
   if (const size_t records = GeneratedRecords()) WriteGeneratedPersonality(records);
   QElapsedTimer load;
   load.start();
@@ -203,12 +204,4 @@ BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWholeProgramBenchmarks(argc, argv); }

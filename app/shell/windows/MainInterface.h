@@ -139,6 +139,9 @@ class MainInterface : public Form {
   void Timer9_Timer();
   // Starts the program's exit, as the exit button does.
   void ExitMorvek();
+  // Ends the program at once, silently, after the exit's saves (a termination signal). Before
+  // start-up has loaded the settings there is nothing to save and the program just ends.
+  static void EndWithoutFarewell();
 
   // One tick of the idle scheduler.
   void Timer1_Timer();
