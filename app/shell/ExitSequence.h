@@ -6,6 +6,14 @@
 // but only after the saves that have not run yet (so a hurried user loses nothing); a close
 // request during the goodbye line starts the farewell again.
 //
+// The files of one exit reach the disk in this order, each replaced whole: the personality's
+// related words (".dt2"), word web (".dt3") and memory (".mem"), then the full-body
+// characters' settings, "Data\Settings.dat" (which names the personality, scene and skin)
+// and "Data\LastRawOutMsgs.dat". A kill leaves some first part of them new and the rest old,
+// and a start understands every such mix: the settings never name files newer than
+// themselves that are not yet there, and a memory file never stands without the related words
+// and word web saved with it.
+//
 // The sequence reaches the windows, the engine and the files through ExitActions, so it runs
 // without widgets.
 #pragma once
