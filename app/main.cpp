@@ -2,8 +2,8 @@
 // the event loop ends the program; the main window's exit has saved what must be saved.
 #include <QApplication>
 
-#include "core/ProgramStart.h"
-#include "shell/MainInterface.h"
+#include "core/windows/ProgramStart.h"
+#include "shell/windows/MainInterface.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

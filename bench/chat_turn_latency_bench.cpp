@@ -12,14 +12,14 @@
 #include "core/Engine.h"
 #include "core/EngineReply.h"
 #include "core/Globals.h"
-#include "core/ProgramStart.h"
-#include "core/Splash.h"
+#include "core/windows/ProgramStart.h"
+#include "core/windows/Splash.h"
 #include "core/StartupLoader.h"
 #include "core/TurnDriver.h"
-#include "platform/Forms.h"
+#include "platform/windows/Forms.h"
 #include "platform/ScriptedDialogs.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

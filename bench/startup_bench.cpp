@@ -8,12 +8,12 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/ProgramStart.h"
-#include "core/Splash.h"
+#include "core/windows/ProgramStart.h"
+#include "core/windows/Splash.h"
 #include "core/StartupLoader.h"
-#include "platform/Forms.h"
+#include "platform/windows/Forms.h"
 #include "platform/ScriptedDialogs.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

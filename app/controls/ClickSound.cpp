@@ -1,12 +1,12 @@
 // The click sound output over SDL2_mixer.
-#include "ClickSound.h"
+#include "controls/ClickSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <vector>
 
-#include "WaveImage.h"
+#include "controls/WaveImage.h"
 #include "platform/AudioSystem.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The error and message hooks of the custom controls.
-#include "ControlError.h"
+#include "controls/ControlError.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 // The run-time pop-up menu over QMenu.
-#include "DynamicPopupMenu.h"
+#include "controls/DynamicPopupMenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
 
-#include "ControlError.h"
+#include "controls/ControlError.h"
 
 namespace {
 // Blanks (spaces) removed at both ends, as the captions of a list are trimmed.

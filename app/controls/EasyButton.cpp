@@ -1,6 +1,6 @@
 // The owner-drawn picture button: looks, hover tracking, picture and mask, click sound and
 // stored properties.
-#include "EasyButton.h"
+#include "controls/EasyButton.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -14,14 +14,14 @@
 #include <cmath>
 #include <limits>
 
-#include "ClickSound.h"
-#include "ColorValue.h"
-#include "ControlError.h"
-#include "EdgeDrawing.h"
-#include "InputCodes.h"
-#include "PointerShape.h"
-#include "PropertyBag.h"
-#include "WaveImage.h"
+#include "controls/ClickSound.h"
+#include "controls/ControlError.h"
+#include "controls/EdgeDrawing.h"
+#include "controls/InputCodes.h"
+#include "controls/PointerShape.h"
+#include "controls/PropertyBag.h"
+#include "controls/WaveImage.h"
+#include "platform/ColorValue.h"
 
 namespace {
 constexpr uint32_t kFrameColor = 0x00CFCFCF;

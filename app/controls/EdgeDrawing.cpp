@@ -1,9 +1,9 @@
 // Border drawing for the controls' bevels and grooves.
-#include "EdgeDrawing.h"
+#include "controls/EdgeDrawing.h"
 
 #include <QPainter>
 
-#include "ColorValue.h"
+#include "platform/ColorValue.h"
 
 namespace {
 struct BorderColors {

@@ -1,5 +1,5 @@
 // Mouse, modifier and key numbers of the controls' events.
-#include "InputCodes.h"
+#include "controls/InputCodes.h"
 
 int mouseButtonCode(Qt::MouseButton button) {
   switch (button) {

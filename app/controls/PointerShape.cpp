@@ -1,5 +1,5 @@
 // Pointer-shape numbers to cursors.
-#include "PointerShape.h"
+#include "controls/PointerShape.h"
 
 #include <QCursor>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The stored-property bag of a custom control.
-#include "PropertyBag.h"
+#include "controls/PropertyBag.h"
 
 #include <QImage>
 

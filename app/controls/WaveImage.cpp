@@ -1,7 +1,7 @@
 // The wave image check. Every size field is checked against the bytes actually present, so a
 // damaged or hostile file can neither make the decoder read past its buffer nor be played as
 // something else.
-#include "WaveImage.h"
+#include "controls/WaveImage.h"
 
 #include <cstring>
 

@@ -1,18 +1,18 @@
 // The integer slider: property rules, layout, drawing, dragging with snapping, and the value tip.
-#include "ucSlider.h"
+#include "controls/ucSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <limits>
 
-#include "ColorValue.h"
-#include "ControlError.h"
-#include "EdgeDrawing.h"
-#include "InputCodes.h"
-#include "PointerShape.h"
-#include "PropertyBag.h"
-#include "ucSliderTip.h"
+#include "controls/ControlError.h"
+#include "controls/EdgeDrawing.h"
+#include "controls/InputCodes.h"
+#include "controls/PointerShape.h"
+#include "controls/PropertyBag.h"
+#include "controls/ucSliderTip.h"
+#include "platform/ColorValue.h"
 
 namespace {
 constexpr int kDefaultThumbSize = 16;

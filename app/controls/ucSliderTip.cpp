@@ -1,5 +1,5 @@
 // The shared value tip of the sliders.
-#include "ucSliderTip.h"
+#include "controls/ucSliderTip.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "ColorValue.h"
-#include "EdgeDrawing.h"
+#include "controls/EdgeDrawing.h"
+#include "platform/ColorValue.h"
 
 namespace {
 QPointer<ucSliderTip>& sharedTip() {

@@ -4,14 +4,13 @@
 
 #include "core/DreamTextFixes.h"
 #include "core/Globals.h"
-#include "core/POptions.h"
 #include "core/PronounSwapper.h"
 #include "core/ScriptedResponders.h"
 #include "core/SpellCheckInput.h"
 #include "core/TrivialWords.h"
+#include "core/Views.h"
 #include "core/WordFlags.h"
 #include "platform/Clock.h"
-#include "platform/Forms.h"
 #include "platform/Random.h"
 
 namespace {
@@ -22,23 +21,22 @@ auto OnProgramValues(Respond respond) {
   const std::string nameBefore = usersName;
   const std::string botsName = g.BotsName.text();
   int mindTweakShown = g.MindTweakActivated.equals(1) ? 1 : 0;
-  ResponderContext turn{
-      g.InMessage,
-      g.InMessagePlain,
-      g.OutMessage,
-      g.PreviousReply,
-      usersName,
-      botsName,
-      g.GreetingGiven,
-      g.MemoryText,
-      g.Teaching,
-      g.ISayRules.ISayTable,
-      g.ISayRules.USayTable,
-      g.LastISayReply,
-      mindTweakShown,
-      [] { return static_cast<double>(Rnd()); },
-      [] { return static_cast<int>(SecondsSinceMidnight()); },
-      [](const std::string& name) { forms::get<POptions>().Text2.setText(name); }};
+  ResponderContext turn{g.InMessage,
+                        g.InMessagePlain,
+                        g.OutMessage,
+                        g.PreviousReply,
+                        usersName,
+                        botsName,
+                        g.GreetingGiven,
+                        g.MemoryText,
+                        g.Teaching,
+                        g.ISayRules.ISayTable,
+                        g.ISayRules.USayTable,
+                        g.LastISayReply,
+                        mindTweakShown,
+                        [] { return static_cast<double>(Rnd()); },
+                        [] { return static_cast<int>(SecondsSinceMidnight()); },
+                        [](const std::string& name) { views::turn().showUserName(name); }};
   const auto finish = [&] {
     if (usersName != nameBefore) g.UsersName = usersName;
     if (mindTweakShown == 1) g.MindTweakActivated = 1;

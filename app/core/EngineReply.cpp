@@ -3,8 +3,8 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "platform/Random.h"
-#include "shell/MainInterface.h"
 
 GeneratorTurnState& ProgramGeneratorTurnState() {
   static GeneratorTurnState state;
@@ -42,7 +42,7 @@ std::string generated(const std::string& statement) {
 
 // The reply is in: the response-time limit ends and the wrap-up may go on.
 void replyIsIn() {
-  forms::get<MainInterface>().ResponseTimeTimer.setEnabled(false);
+  views::turn().stopResponseTimer();
   g.ReplyReady = true;
   g.ResponseTicks = 0;
 }

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ISayRules.h"
+#include "core/SpellingList.h"
 #include "core/TrivialWords.h"
 #include "core/Variant.h"
-#include "editors/ISayRules.h"
-#include "editors/SpellingList.h"
 
 struct SharedGlobals {
   // Folders and start-up.

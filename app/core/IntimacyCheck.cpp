@@ -6,8 +6,7 @@
 #include <initializer_list>
 
 #include "core/Globals.h"
-#include "presentation/SceneManager.h"
-#include "shell/MainInterface.h"
+#include "core/Views.h"
 
 namespace {
 
@@ -50,21 +49,21 @@ PictureSize FitToWidth(PictureSize picture, double mainPictureWidth) {
 }
 
 void CheckNudy() {
-  auto& main = forms::get<MainInterface>();
-  if (forms::get<SceneManager>().Check2.Value() == 1) return;
+  TurnView& view = views::turn();
+  if (view.triggerHeld()) return;
   const bool hit = g.TriggerPictureOn && g.AutoTrig && HoldsTriggerWord(g.LastOutMessage);
   const bool animated = g.TriggerFrames > -1 && g.OpeningLineDone;
   if (!hit) {
     if (animated) {
       g.TriggerState = "Closed";
-      main.Timer13.setEnabled(true);
+      view.animateTriggerPicture();
     }
     return;
   }
   if (animated) {
     g.TriggerState = "Open";
-    main.Timer13.setEnabled(true);
+    view.animateTriggerPicture();
     return;
   }
-  main.ShowStillTriggerPicture();
+  view.showStillTriggerPicture();
 }

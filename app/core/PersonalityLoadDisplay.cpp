@@ -1,7 +1,7 @@
 // The options window's size label and the generator's status after a personality load.
 #include "core/PersonalityLoadDisplay.h"
 
-#include "core/POptions.h"
+#include "core/Views.h"
 
 namespace {
 std::function<void(const std::string&)>& generatorHandler() {
@@ -10,9 +10,7 @@ std::function<void(const std::string&)>& generatorHandler() {
 }
 }  // namespace
 
-void ShowMemorySize(int64_t thousands) {
-  forms::get<POptions>().Label1.setText(QString::number(thousands));
-}
+void ShowMemorySize(int64_t thousands) { views::turn().showMemorySize(thousands); }
 
 void ShowGeneratorStatus(const std::string& caption) {
   if (generatorHandler()) generatorHandler()(caption);

@@ -4,19 +4,13 @@
 #include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/LoadPersonality.h"
-#include "core/POptions.h"
 #include "core/SettingsLookup.h"
-#include "core/WordWeights.h"
-#include "online/DizevirEdod.h"
+#include "core/Views.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
-#include "presentation/SceneManager.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
 
 namespace {
 
@@ -55,16 +49,16 @@ double fontSize(const std::string& value) {
   throw RuntimeError(380, "Invalid property value");
 }
 
-POptions& options() { return forms::get<POptions>(); }
+SettingsView& view() { return views::settings(); }
 
 // Rows 1 to 4: sound, scene, personality.
 void readScene() {
   if (on("SoundOn=True")) {
     g.SoundOn = true;
-    trySilently([] { forms::get<SceneManager>().Check3.setValue(1); });
+    trySilently([] { view().setSceneSoundSwitch(true); });
   } else {
     g.SoundOn = false;
-    trySilently([] { forms::get<SceneManager>().Check3.setValue(0); });
+    trySilently([] { view().setSceneSoundSwitch(false); });
   }
   g.VistaPain = on("VistaPain=True");
 
@@ -85,24 +79,24 @@ void readScene() {
 // Rows 5 to 13: conversation switches, names, voices, elaboration.
 void readConversation() {
   if (read("Learning=", [](const std::string& value) { g.Learning = value; }))
-    trySilently([] { options().Check4.setValue(1); });
+    trySilently([] { view().checkLearning(); });
   if (on("Teaching=True")) {
     g.Teaching = true;
-    trySilently([] { options().Check9.setValue(1); });
+    trySilently([] { view().checkTeaching(); });
   }
   if (on("OrthrusOn=True")) g.OrthrusOn = true;
   if (on("ChimeraOn=True")) g.ChimeraOn = true;
   if (on("OuroborusOn=True")) g.OuroborusOn = true;
 
   if (read("UsersName=", [](const std::string& value) { g.UsersName = value; }))
-    trySilently([] { options().Text2.setText(g.UsersName.text()); });
+    trySilently([] { view().showUserName(g.UsersName.text()); });
   if (read("BotsName=", [](const std::string& value) { g.BotsName = value; }))
-    trySilently([] { options().Text1.setText(g.BotsName.text()); });
+    trySilently([] { view().showBotName(g.BotsName.text()); });
   if (read("SecsBtwnComments=", [](const std::string& value) { g.SecsBtwnComments = value; }))
-    trySilently([] { options().Text3.setText(g.SecsBtwnComments.text()); });
+    trySilently([] { view().showIdleSeconds(g.SecsBtwnComments.text()); });
 
-  if (on("AutoTrig=on")) trySilently([] { forms::get<SceneManager>().Check1.setValue(1); });
-  if (on("AutoTrig=off")) trySilently([] { forms::get<SceneManager>().Check1.setValue(0); });
+  if (on("AutoTrig=on")) trySilently([] { view().setAutoTriggerSwitch(true); });
+  if (on("AutoTrig=off")) trySilently([] { view().setAutoTriggerSwitch(false); });
 
   read("XSapi4Voice=", [](const std::string& value) { g.XSapi4Voice = integer(value); });
   read("XSapi5Voice=", [](const std::string& value) { g.XSapi5Voice = integer(value); });
@@ -115,19 +109,19 @@ void readConversation() {
     trySilently([] {
       const auto mode = numbers::parseNumber(g.Elaborate);
       if (mode && *mode == 1)
-        options().Option1.setValue(true);
+        view().chooseReplyMode('1');
       else if (mode && *mode == 2)
-        options().Option2.setValue(true);
+        view().chooseReplyMode('2');
       else if (g.Elaborate == "R")
-        options().Option5.setValue(true);
+        view().chooseReplyMode('R');
       else
-        options().Option1.setValue(true);
+        view().chooseReplyMode('1');
     });
   }
 
   if (on("ChatWithUserVoice=True")) {
     g.ChatWithUserVoice = true;
-    trySilently([] { options().Check1.setValue(1); });
+    trySilently([] { view().checkUserVoice(); });
   } else {
     g.ChatWithUserVoice = false;
   }
@@ -135,8 +129,8 @@ void readConversation() {
   if (on("Talkative=True")) {
     g.Talkative = true;
     g.Speaker = "User";
-    trySilently([] { forms::get<MainInterface>().Timer3.setEnabled(true); });
-    trySilently([] { options().Check5.setValue(1); });
+    trySilently([] { view().startSelfTalk(); });
+    trySilently([] { view().checkTalkative(); });
   }
 }
 
@@ -157,7 +151,7 @@ void readDrives() {
   if (read("QuestFreq=", [](const std::string& value) { g.QuestFreq = value; })) {
     trySilently([] {
       const int16_t frequency = g.QuestFreq.toInteger();
-      if (frequency <= 99) options().ucSlider4.setValue(frequency);
+      if (frequency <= 99) view().setQuestionFrequency(frequency);
     });
   }
 
@@ -178,38 +172,17 @@ void readDrives() {
 
 // Rows 19 to 25: the fonts and colours of the reply and input boxes.
 void readFonts() {
-  auto replyBoxes = [] {
-    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text1,
-                                   &forms::get<ChatWindow>().Text1};
-  };
-  auto inputBoxes = [] {
-    return std::array<TextBox*, 2>{&forms::get<MainInterface>().Text2,
-                                   &forms::get<ChatWindow>().Text2};
-  };
-  read("MorvFont=", [&](const std::string& value) {
-    for (TextBox* box : replyBoxes()) box->setFontName(value);
-  });
-  if (read("MorvFontSize=", [&](const std::string& value) {
-        for (TextBox* box : replyBoxes()) box->setFontSize(fontSize(value));
-      })) {
+  read("MorvFont=", [](const std::string& value) { view().setReplyFontName(value); });
+  if (read("MorvFontSize=",
+           [](const std::string& value) { view().setReplyFontSize(fontSize(value)); })) {
     trySilently([] {
-      if (screen::sizeInPixels().height() < 800) forms::get<MainInterface>().Text1.setFontSize(9);
+      if (screen::sizeInPixels().height() < 800) view().setMainReplyFontSize(9);
     });
   }
-  read("MorvFontColor=", [&](const std::string& value) {
-    const int32_t colour = whole(value);
-    for (TextBox* box : replyBoxes()) box->setForeColor(colour);
-  });
-  read("UserFont=", [&](const std::string& value) {
-    for (TextBox* box : inputBoxes()) box->setFontName(value);
-  });
-  read("UserFontSize=", [&](const std::string& value) {
-    for (TextBox* box : inputBoxes()) box->setFontSize(fontSize(value));
-  });
-  read("UserFontColor=", [&](const std::string& value) {
-    const int32_t colour = whole(value);
-    for (TextBox* box : inputBoxes()) box->setForeColor(colour);
-  });
+  read("MorvFontColor=", [](const std::string& value) { view().setReplyFontColor(whole(value)); });
+  read("UserFont=", [](const std::string& value) { view().setInputFontName(value); });
+  read("UserFontSize=", [](const std::string& value) { view().setInputFontSize(fontSize(value)); });
+  read("UserFontColor=", [](const std::string& value) { view().setInputFontColor(whole(value)); });
 }
 
 // Rows 26 to 37: default replies, voices, engine switches, scope, recursion, library.
@@ -232,7 +205,7 @@ void readReplies() {
 
   if (on("Suggestible=True")) {
     g.Suggestible = true;
-    trySilently([] { options().Check8.setValue(1); });
+    trySilently([] { view().checkSuggestible(); });
     trySilently([] { engine::SuggestibleOn(); });
   }
 
@@ -240,15 +213,15 @@ void readReplies() {
   const bool longMemory = on("MemoryPriority=Long");
   if (shortMemory) {
     g.MemoryType = "Short";
-    trySilently([] { options().Option3.setValue(true); });
+    trySilently([] { view().chooseMemoryPriority(true); });
   }
   if (longMemory) {
     g.MemoryType = "Long";
-    trySilently([] { options().Option4.setValue(true); });
+    trySilently([] { view().chooseMemoryPriority(false); });
   }
   if (!shortMemory && !longMemory) {
     g.MemoryType = "Short";
-    trySilently([] { options().Option3.setValue(true); });
+    trySilently([] { view().chooseMemoryPriority(true); });
   }
 
   if (!read("Scope=", [](const std::string& value) { g.Scope = value; })) g.Scope = 333;
@@ -258,7 +231,7 @@ void readReplies() {
   if (!read("ECValue=", [](const std::string& value) { g.ECValue = integer(value); }))
     g.ECValue = 1;
   if (g.ECValue == 0) g.ECValue = 1;
-  if (g.ECValue >= 1) trySilently([] { forms::get<DizevirEdod>().ucSlider4.setValue(g.ECValue); });
+  if (g.ECValue >= 1) trySilently([] { view().setLibraryMultiplier(g.ECValue); });
 
   g.WordWeightsOn = on("WordWeights=True");
 }
@@ -287,14 +260,12 @@ void readDreamsAndGenerator() {
   g.SavePersonalityValue = 2;
   read("SavePersonalityValue=",
        [](const std::string& value) { g.SavePersonalityValue = integer(value); });
-  trySilently([] {
-    forms::get<LoadPersonality>().Text2.setText(numbers::formatWhole(g.SavePersonalityValue));
-  });
+  trySilently([] { view().showAutosaveMinutes(numbers::formatWhole(g.SavePersonalityValue)); });
 
   g.Weight = 1;
   read("Weight=", [](const std::string& value) { g.Weight = integer(value); });
   trySilently([] { engine::SetWW3MultiplierB(g.Weight); });
-  trySilently([] { forms::get<WordWeights>().ucSlider1.setValue(g.Weight); });
+  trySilently([] { view().setWordWeightSlider(g.Weight); });
 
   g.SceneSize = 700;
   read("SceneSize=", [](const std::string& value) { g.SceneSize = whole(value); });

@@ -1,9 +1,10 @@
 // The settings reader: the middle step of the start-up loader. It looks up every key it knows
 // in `SettingsText` in one fixed order and applies each value it finds to the shared globals,
-// to controls of other windows (whose handlers then run, as a user's change would) and, for
-// two keys, to the engine. On its way it reads the current scene file, because a scene that
-// names its own personality makes it skip the personality key. Each step is tried by itself:
-// a step that fails is skipped without a message and its target keeps its value.
+// to the controls that show them, through the settings view (their handlers then run, as a
+// user's change would) and, for two keys, to the engine. On its way it reads the current scene
+// file, because a scene that names its own personality makes it skip the personality key. Each step
+// is tried by itself: a step that fails is skipped without a message and its target keeps its
+// value.
 #pragma once
 
 void ReadSettings();

@@ -7,13 +7,11 @@
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/LastRawOutMessages.h"
-#include "core/POptions.h"
+#include "core/Views.h"
 #include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
-#include "presentation/SceneManager.h"
-#include "shell/MainInterface.h"
 
 namespace settingswriter {
 namespace {
@@ -146,17 +144,15 @@ void buildRows(SettingsText& out) {
       36, [] { return g.MindTweakActivated.isNumber() && g.MindTweakActivated.equals(1); },
       "MindTweak=1");
 
-  for (const auto& [prefix, row, box] : {std::tuple{"Morv", 37, &MainInterface::Text1},
-                                         std::tuple{"User", 42, &MainInterface::Text2}}) {
+  for (const auto& [prefix, row, box] : {std::tuple{"Morv", 37, &SettingsView::replyFont},
+                                         std::tuple{"User", 42, &SettingsView::inputFont}}) {
     const std::string key(prefix);
-    auto font = [box = box] { return &(forms::get<MainInterface>().*box); };
-    out.line(row, key + "Font", [font] { return font()->FontName(); });
-    out.line(row + 1, key + "FontSize",
-             [font] { return numbers::formatFixedPoint(font()->FontSize()); });
-    out.line(row + 2, key + "FontBold", [font] { return trueFalse(font()->FontBold()); });
-    out.line(row + 3, key + "FontItalic", [font] { return trueFalse(font()->FontItalic()); });
-    out.line(row + 4, key + "FontColor",
-             [font] { return numbers::formatWhole(font()->ForeColor()); });
+    auto font = [box = box] { return (views::settings().*box)(); };
+    out.line(row, key + "Font", [font] { return font().name; });
+    out.line(row + 1, key + "FontSize", [font] { return numbers::formatFixedPoint(font().size); });
+    out.line(row + 2, key + "FontBold", [font] { return trueFalse(font().bold); });
+    out.line(row + 3, key + "FontItalic", [font] { return trueFalse(font().italic); });
+    out.line(row + 4, key + "FontColor", [font] { return numbers::formatWhole(font().color); });
   }
 
   for (int n = 1; n <= 10; ++n)
@@ -194,8 +190,7 @@ void buildRows(SettingsText& out) {
   out.line(61, "CurrentFractal", [] { return numbers::formatWhole(g.CurrentFractal); });
   // The multithread box of a window never opened in this run is unchecked.
   out.lineWhen(
-      62, [] { return !forms::isLoaded<POptions>() || forms::get<POptions>().Check7.Value() != 1; },
-      "MultiThreaded=False");
+      62, [] { return !views::settings().multithreadedChecked(); }, "MultiThreaded=False");
   out.line(63, "DizevirEdodOn", [] { return trueFalse(g.DizevirEdodOn); });
   out.lineWhen(
       64, [] { return g.Suggestible; }, "Suggestible=True");
@@ -231,7 +226,7 @@ void buildRows(SettingsText& out) {
   out.line(79, "NLGScanDepth", [] { return numbers::formatWhole(g.NLGScanDepth); });
   out.line(80, "DoNotShowFullscreenInfo", [] { return trueFalse(g.DoNotShowFullscreenInfo); });
   out.line(81, "SceneSize",
-           [] { return numbers::formatWhole(forms::get<SceneManager>().ucSlider3.Value()); });
+           [] { return numbers::formatWhole(views::settings().sceneSizeSlider()); });
 }
 
 }  // namespace

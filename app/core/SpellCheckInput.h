@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editors/SpellingList.h"
+#include "core/SpellingList.h"
 
 // Rewrites inMessage in place. Each token is compared, letters without regard to case, with every
 // misspelling up to the first empty one; a match puts the correction in as stored, and the

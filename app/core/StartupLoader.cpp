@@ -6,25 +6,17 @@
 #include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/LoadPersonality.h"
-#include "core/POptions.h"
+#include "core/ISayRules.h"
 #include "core/PersonalityFiles.h"
 #include "core/SettingsLookup.h"
 #include "core/SettingsReader.h"
+#include "core/SpellingList.h"
 #include "core/TrivialWords.h"
-#include "editors/ISayRules.h"
-#include "editors/MindEd.h"
-#include "editors/SpellingList.h"
-#include "online/DizevirEdod.h"
+#include "core/Views.h"
 #include "platform/AudioSystem.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
-#include "presentation/SceneLoader.h"
-#include "presentation/SceneManager.h"
-#include "shell/BallProps.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
 
 namespace {
 
@@ -39,7 +31,7 @@ void readInto(const std::string& relative, std::string& target) {
 
 bool settingsHold(const char* entry) { return settings::switchOn(g.SettingsText, entry); }
 
-MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+StartupView& view() { return views::startup(); }
 
 // Steps 1 to 9: start values, the magic ball, the volume, the dictionary and settings texts,
 // the rules and the spelling list.
@@ -49,10 +41,7 @@ void prepare() {
   trySilently([] {
     const QString ball = DataPath("Images\\MagicBall\\BeanyRed.bmp");
     if (!files::fileExists(ball)) return;
-    auto& main = mainWindow();
-    for (EasyButton* button : {&main.EasyButton1, &main.EasyButton2, &main.EasyButton3,
-                               &main.EasyButton4, &main.EasyButton5})
-      button->setPicture(QImage(ball));
+    view().setBallPictures(QImage(ball));
   });
   trySilently([] {
     if (!files::fileExists(DataPath("Sounds\\MagicBall\\twang1.wav"))) return;
@@ -60,14 +49,12 @@ void prepare() {
          {&g.BallSound1, &g.BallSound2, &g.BallSound3, &g.BallSound4, &g.BallSound5})
       *sound = "twang1";
   });
-  trySilently([] { forms::get<BallProps>().Check2.setValue(1); });
-  trySilently([] { forms::get<BallProps>().Check7.setValue(1); });
   g.BallSoundOn = true;
   g.BallMotionMode = 1;
-  trySilently([] { forms::get<BallProps>().Option1.setValue(true); });
+  trySilently([] { view().setBallSwitches(); });
   trySilently([] { platform::setApplicationVolume(100, 100); });
-  trySilently([] { forms::get<SceneManager>().ucSlider4.setValue(100); });
-  trySilently([] { forms::get<POptions>().ucSlider4.setValue(10); });
+  trySilently([] { view().setSceneVolumeSlider(100); });
+  trySilently([] { views::settings().setQuestionFrequency(10); });
   g.Speaker = "User";
   g.BlinkDirection = "Open";
   g.UserBlinkDirection = "Open";
@@ -112,7 +99,7 @@ void feedEngine() {
   g.ReplyBuffer1 = std::string(2000, ' ');
   g.ReplyBuffer2 = std::string(2000, ' ');
   if (!settingsHold("38FirstOver=True")) {
-    trySilently([] { forms::get<MindEd>().LoadMindProfile("Default-3.8"); });
+    trySilently([] { view().loadMindProfile("Default-3.8"); });
     trySilently([] { engine::ChangeTrivial1Value(5); });
     trySilently([] { engine::ChangeTrivial2Value(3); });
     trySilently([] { engine::ChangeTrivial3Value(1); });
@@ -155,7 +142,7 @@ void loadPersonality() {
           g.WordRelationsText.resize(g.WordRelationsText.size() - 2);
         trySilently([] { engine::LoadWW3(g.WordRelationsText); });
         trySilently([] { engine::SetFractalRelType(1); });
-        trySilently([] { forms::get<DizevirEdod>().Check1.setValue(1); });
+        trySilently([] { view().checkLibrary(); });
       } else {
         MsgBox("The DizevirEdod is missing! Please redownload it. Go to Menu>DizevirEdod ");
         trySilently([] { engine::SetFractalRelType(0); });
@@ -177,35 +164,20 @@ void present() {
     g.CurrentSkin.resize(dot);
     g.ActiveSkin = g.CurrentSkin;
   });
-  trySilently([] { mainWindow().SpeakLoad(); });
-  if (!g.SceneSkinAssociated)
-    trySilently([] { forms::get<SceneManager>().ChooseSkin(g.CurrentSkin); });
-  trySilently([] {
-    auto& main = mainWindow();
-    const double width = g.SceneSize;
-    main.resize(static_cast<int>(width), static_cast<int>(width / 1.325));
-    forms::get<SceneManager>().ResetSkinForResize();
-    const double pictureWidth = main.width() - 2 * (main.width() / 15.0);
-    main.MainPic.setGeometry(static_cast<int>(main.width() / 15.0),
-                             static_cast<int>(main.height() / 12.0), static_cast<int>(pictureWidth),
-                             static_cast<int>(pictureWidth / 1.4));
-  });
-  trySilently([] { LoadScene(); });
-  trySilently([] { forms::get<SceneManager>().ucSlider3.setValue(g.SceneSize); });
+  trySilently([] { view().speakLoad(); });
+  if (!g.SceneSkinAssociated) trySilently([] { views::scene().chooseSkin(g.CurrentSkin); });
+  trySilently([] { view().sizeMainWindow(g.SceneSize); });
+  trySilently([] { view().loadScene(); });
+  trySilently([] { view().setSceneSizeSlider(g.SceneSize); });
 }
 
 // Steps 27 to 34: the end of start-up and the windows shown.
 void finish() {
   if (g.StartingUp) g.StartingUp = false;
-  trySilently([] { forms::get<SceneManager>().Show(); });
+  trySilently([] { view().showSceneWindow(); });
   g.Speaker = "User";
   if (!g.Talkative) g.Speaker = "Morvek";
-  trySilently([] {
-    auto& main = mainWindow();
-    if (main.Text2.FontSize() < 35) return;
-    main.Text2.setFontSize(9.75);
-    forms::get<ChatWindow>().Text2.setFontSize(9.75);
-  });
+  trySilently([] { view().limitInputFont(); });
   trySilently([] {
     const QString replies = DataPath("Data\\LastRawOutMsgs.dat");
     if (!files::fileExists(replies)) return;
@@ -214,14 +186,13 @@ void finish() {
     engine::LoadLastRawOutMessage(text);
   });
   trySilently([] {
-    auto& scenes = forms::get<SceneManager>();
-    for (int row = 0; row < scenes.ListCount(); ++row)
-      if (scenes.List(row) == g.CurrentScene.text()) g.SceneListIndex = static_cast<int16_t>(row);
+    const int row = view().sceneListRow(g.CurrentScene.text());
+    if (row >= 0) g.SceneListIndex = static_cast<int16_t>(row);
   });
-  trySilently([] { forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true); });
-  trySilently([] { mainWindow().Show(); });
-  trySilently([] { forms::get<SceneManager>().Show(); });
-  trySilently([] { forms::get<ChatWindow>().Show(); });
+  trySilently([] { view().startAutosaveTimer(); });
+  trySilently([] { view().showMainWindow(); });
+  trySilently([] { view().showSceneWindow(); });
+  trySilently([] { view().showChatWindow(); });
 }
 
 }  // namespace

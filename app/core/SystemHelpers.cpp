@@ -10,7 +10,6 @@
 #include "core/Globals.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
-#include "platform/Forms.h"
 #include "platform/Text1252.h"
 
 namespace systemhelpers {
@@ -84,8 +83,6 @@ bool DirExists(const std::string& folder) {
   const QString path = folder.empty() ? QStringLiteral(".") : paths::nativePath(folder);
   return QFileInfo(path).isDir();
 }
-
-void UnloadAllForms(const std::string& keep) { forms::unloadAllExcept(keep); }
 
 std::string fGetSpecialFolder(int32_t folderNumber) {
   QStandardPaths::StandardLocation location;

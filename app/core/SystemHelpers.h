@@ -17,8 +17,6 @@ bool Byte2Bool(int32_t value);
 int16_t NumberOfProcessors();
 // True when the folder exists (a separator is added when it has none).
 bool DirExists(const std::string& folder);
-// Unloads every loaded window but the one named `keep` ("" unloads all), in load order.
-void UnloadAllForms(const std::string& keep);
 // The special folder of the shell number (5 the documents folder, 0 the desktop, ...) without
 // a separator at its end. Never the empty text: a folder that cannot be found gives the home
 // folder, so the data root never lands at the file system's root.

@@ -9,12 +9,11 @@
 #include "core/EngineReply.h"
 #include "core/Globals.h"
 #include "core/IntimacyCheck.h"
-#include "core/MsgReplace.h"
 #include "core/RelationTeaching.h"
 #include "core/SentenceSplitting.h"
 #include "core/TurnWrapUp.h"
+#include "core/Views.h"
 #include "platform/ErrorReport.h"
-#include "shell/ReplyOutput.h"
 
 namespace {
 
@@ -94,9 +93,11 @@ void CPPEngineStart(const std::string& line) {
     GetEngineReply(line);
     step(6, [] { CheckNudy(); });
     step(7, [] { ChatLogPublish(); });
-    step(8, [] { PopulateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text()); });
+    step(8, [] {
+      views::turn().populateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text());
+    });
   }
   g.ReplyReady = true;
-  step(9, [] { PublishOutMessage(); });
+  step(9, [] { views::turn().publishReply(); });
   step(10, [] { WrapItUp(); });
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editors/SpellingList.h"
+#include "core/SpellingList.h"
 
 struct TurnLine {
   std::string plain;  // after the spelling fix, before the closing "." and the pair fixes

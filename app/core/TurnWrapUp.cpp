@@ -6,11 +6,9 @@
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/ReplyFormatting.h"
+#include "core/Views.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
-#include "shell/ReplyOutput.h"
 
 std::string MemoryItem(std::string line) {
   AddPeriod(line);
@@ -20,8 +18,7 @@ std::string MemoryItem(std::string line) {
 std::string RelevanceReadOut(const std::string& formatted) { return formatted.substr(0, 5); }
 
 void WrapItUp() {
-  auto& main = forms::get<MainInterface>();
-  auto& chat = forms::get<ChatWindow>();
+  TurnView& view = views::turn();
   errorreport::Steps step("MainInterface", "WrapItUp");
   step(1, [] {
     if (g.Character3DOn) {
@@ -34,13 +31,10 @@ void WrapItUp() {
   // reply never came in.
   step(2, [] { events::waitUntil([] { return g.ReplyReady; }, kReplyWaitMs); });
   g.ReplyReady = false;
-  step(4, [&] {
-    main.Image6.clearPicture();
-    chat.Image4.clear();
-  });
+  step(4, [&] { view.clearThinkingPictures(); });
   g.TalkAnimPending = true;
-  step(7, [] { PublishOutMessage(); });
-  step(8, [] { SpeakOutMessage(); });
+  step(7, [&] { view.publishReply(); });
+  step(8, [&] { view.speakReply(); });
   g.TypedText3D.clear();
   step(11, [] { g.InMessage = engine::ChangeYouMy(g.InMessage); });
   step(12, [&] {
@@ -51,8 +45,7 @@ void WrapItUp() {
   g.TurnPending = false;
   g.TicksSinceReply = 0;
   if (!g.FullscreenActive) errorreport::run("MainInterface", "GetLastRel", [] { GetLastRel(); });
-  main.Text2.setLocked(false);
-  chat.Text2.setLocked(false);
+  view.unlockInput();
 }
 
 void GetLastRel() { g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance()); }

@@ -1,50 +1,32 @@
-// The dialog service slot and the widget dialogs over Qt's standard dialogs.
+// The dialog service slot, and the service in use before the program installs one.
 #include "platform/Dialogs.h"
 
-#include <QApplication>
-#include <QColorDialog>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "platform/Events.h"
-#include "platform/Text1252.h"
+#include <cstdio>
 
 namespace {
 
+// Without a window system to ask: a message is written to standard error and takes its
+// default button (Ignore on an Abort/Retry/Ignore box, so nothing ends the program unasked).
+class StandardErrorDialogs : public DialogService {
+ public:
+  MsgBoxResult messageBox(const std::string& text, int style, const std::string& caption) override {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    const std::vector<MsgBoxResult> buttons = buttonsOf(style);
+    if ((style & 7) == vbAbortRetryIgnore) return vbIgnore;
+    return buttons.front();
+  }
+  std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                      const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QFont> fontDialog(const QFont&) override { return std::nullopt; }
+  std::optional<QColor> colorDialog(const QColor&) override { return std::nullopt; }
+};
+
 std::unique_ptr<DialogService>& slot() {
-  static std::unique_ptr<DialogService> service = std::make_unique<WidgetDialogs>();
+  static std::unique_ptr<DialogService> service = std::make_unique<StandardErrorDialogs>();
   return service;
-}
-
-QString buttonText(MsgBoxResult button) {
-  switch (button) {
-    case vbOK: return QStringLiteral("OK");
-    case vbCancel: return QStringLiteral("Cancel");
-    case vbAbort: return QStringLiteral("&Abort");
-    case vbRetry: return QStringLiteral("&Retry");
-    case vbIgnore: return QStringLiteral("&Ignore");
-    case vbYes: return QStringLiteral("&Yes");
-    case vbNo: return QStringLiteral("&No");
-  }
-  return {};
-}
-
-// "Text files (*.txt)|*.txt|All (*.*)|*.*" as Qt's "Text files (*.txt);;All (*)".
-QString qtFilter(const std::string& filter) {
-  const QStringList parts = text1252::toQString(filter).split(QLatin1Char('|'));
-  QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '))
-        .replace(QLatin1String("*.*"), QLatin1String("*"));
-    QString name = parts[i];
-    if (!name.contains(QLatin1Char('('))) name += QLatin1String(" (") + patterns + QLatin1Char(')');
-    entries << name;
-  }
-  return entries.join(QLatin1String(";;"));
 }
 
 }  // namespace
@@ -76,78 +58,4 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   return dialogs()
       .inputBox(prompt, title.empty() ? std::string(kProgramTitle) : title, defaultText)
       .value_or(std::string());
-}
-
-MsgBoxResult WidgetDialogs::messageBox(const std::string& text, int style,
-                                       const std::string& caption) {
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(text1252::toQString(caption));
-  box.setText(text1252::toQString(text));
-  switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
-  }
-  const auto buttons = buttonsOf(style);
-  std::vector<std::pair<QPushButton*, MsgBoxResult>> made;
-  for (MsgBoxResult button : buttons) {
-    const auto role = button == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-    made.emplace_back(box.addButton(buttonText(button), role), button);
-  }
-  box.setDefaultButton(made.front().first);
-  {
-    const events::NestedLoop nested;
-    box.exec();
-  }
-  for (const auto& [widget, result] : made)
-    if (box.clickedButton() == widget) return result;
-  // Closed without a button: the box's cancel answer where it has one, else its default.
-  for (MsgBoxResult button : buttons)
-    if (button == vbCancel) return vbCancel;
-  return buttons.size() == 1 ? buttons.front() : buttons.back();
-}
-
-std::optional<std::string> WidgetDialogs::inputBox(const std::string& prompt,
-                                                   const std::string& title,
-                                                   const std::string& defaultText) {
-  bool ok = false;
-  const events::NestedLoop nested;
-  const QString text = QInputDialog::getText(
-      QApplication::activeWindow(), text1252::toQString(title), text1252::toQString(prompt),
-      QLineEdit::Normal, text1252::toQString(defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return text1252::fromQString(text);
-}
-
-std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& request) {
-  QString folder = text1252::toQString(request.initialFolder);
-  if (!request.fileName.empty())
-    folder = folder.isEmpty() ? text1252::toQString(request.fileName)
-                              : folder + QLatin1Char('/') + text1252::toQString(request.fileName);
-  const QString title = text1252::toQString(request.title);
-  const QString filter = qtFilter(request.filter);
-  const events::NestedLoop nested;
-  const QString chosen =
-      request.save
-          ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter)
-          : QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return text1252::fromQString(chosen);
-}
-
-std::optional<QFont> WidgetDialogs::fontDialog(const QFont& initial) {
-  bool ok = false;
-  const events::NestedLoop nested;
-  const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-  if (!ok) return std::nullopt;
-  return font;
-}
-
-std::optional<QColor> WidgetDialogs::colorDialog(const QColor& initial) {
-  const events::NestedLoop nested;
-  const QColor colour = QColorDialog::getColor(initial, QApplication::activeWindow());
-  if (!colour.isValid()) return std::nullopt;
-  return colour;
 }

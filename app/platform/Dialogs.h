@@ -61,7 +61,8 @@ class DialogService {
   virtual std::optional<QColor> colorDialog(const QColor& initial) = 0;
 };
 
-// The service in use (the widget dialogs until another is installed).
+// The service in use. Until the program installs its widget dialogs (or a test its scripted
+// ones), a message goes to standard error and takes its default button; other dialogs cancel.
 DialogService& dialogs();
 // Installs a service; returns the one it replaces.
 std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogService> service);
@@ -74,14 +75,3 @@ MsgBoxResult MsgBox(const std::string& text, int style = vbOKOnly, const std::st
 // The system's `InputBox`: the empty text when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = {},
                      const std::string& defaultText = {});
-
-// The real dialogs, shown modal over the active window.
-class WidgetDialogs : public DialogService {
- public:
-  MsgBoxResult messageBox(const std::string& text, int style, const std::string& caption) override;
-  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) override;
-  std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-  std::optional<QFont> fontDialog(const QFont& initial) override;
-  std::optional<QColor> colorDialog(const QColor& initial) override;
-};

@@ -1,17 +1,16 @@
 // Loading the current scene into the main window.
 #include "presentation/SceneLoader.h"
 
-#include <QPixmap>
+#include <QImage>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "core/PersonalityFiles.h"
+#include "core/Views.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
-#include "presentation/SceneManager.h"
-#include "shell/MainInterface.h"
 
 std::optional<std::string> SceneValue(const std::string& sceneText, const std::string& key) {
   const size_t at = sceneText.find(key);
@@ -45,13 +44,13 @@ void LoadScene() {
         background->front() == '\\' || background->front() == '/')
       throw RuntimeError(52, "Bad file name or number");
     const QString path = DataPath("Images\\" + *background + ".jpg");
-    const QPixmap picture(path);
+    const QImage picture(path);
     if (picture.isNull()) throw RuntimeError(481, "Invalid picture");
-    forms::get<MainInterface>().MainPic.setPicture(picture);
+    views::scene().setScenePicture(picture);
   });
   step(4, [] {
     const auto skin = SceneValue(g.SceneText, "SkinAssoc=");
     g.SceneSkinAssociated = skin.has_value();
-    if (skin) forms::get<SceneManager>().ChooseSkin(*skin);
+    if (skin) views::scene().chooseSkin(*skin);
   });
 }

@@ -3,10 +3,9 @@
 #include "presentation/SoundChannels.h"
 
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
-#include "platform/Forms.h"
-#include "shell/MainInterface.h"
 
 #include <QFile>
 
@@ -154,7 +153,7 @@ void SoundChannels::StopWave() { mixer_.stopLooping(); }
 
 SoundChannels& ProgramSounds() {
   static SoundChannels channels({g.DataRoot, g.Sound1File, g.Sound2File, g.Sound3File,
-                                 [] { forms::get<MainInterface>().Timer14.setEnabled(true); }});
+                                 [] { views::scene().startChannelPoll(); }});
   return channels;
 }
 

@@ -9,16 +9,16 @@
 
 #include "core/ChatTurnBindings.h"
 #include "core/Globals.h"
-#include "core/POptions.h"
+#include "core/ISayRules.h"
 #include "core/ScriptedResponders.h"
+#include "core/SpellingList.h"
+#include "core/windows/POptions.h"
 #include "dictionary_fixture.h"
-#include "editors/ISayRules.h"
-#include "editors/SpellingList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Forms.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
 #include "core/WordFlags.h"
-#include "editors/MindEd.h"
+#include "editors/windows/MindEd.h"
 #include "platform/Files.h"
-#include "platform/Forms.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 
 namespace {
 

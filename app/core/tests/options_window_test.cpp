@@ -3,9 +3,9 @@
 // reads them; the load passes stored values through the handlers; closing hides the window.
 #include <QTest>
 
-#include "core/POptions.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
+#include "core/windows/POptions.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
 #include "turn_fixture.h"
 
 namespace {

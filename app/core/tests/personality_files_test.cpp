@@ -12,10 +12,10 @@
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
-#include "core/POptions.h"
 #include "core/PersonalityFiles.h"
 #include "core/PersonalityLoadDisplay.h"
 #include "core/SettingsWriter.h"
+#include "core/windows/POptions.h"
 #include "platform/Files.h"
 #include "settings_fixture.h"
 

@@ -10,16 +10,16 @@
 #include <QTimer>
 
 #include "core/DataFolder.h"
-#include "core/LoadPersonality.h"
-#include "core/MsgReplace.h"
-#include "core/NewPers.h"
 #include "core/NewPersonality.h"
 #include "core/PersonalityFiles.h"
-#include "core/WordWeights.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/NewPers.h"
+#include "core/windows/WordWeights.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "settings_fixture.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ISayRules.h"
 #include "core/ScriptedResponders.h"
-#include "editors/ISayRules.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
-#include "platform/Forms.h"
 #include "platform/Screen.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 
 class SettingsFixture : public ::testing::Test {
  protected:

@@ -5,17 +5,17 @@
 #include <QFile>
 
 #include "core/DataFolder.h"
-#include "core/LoadPersonality.h"
-#include "core/POptions.h"
 #include "core/SettingsReader.h"
 #include "core/SettingsWriter.h"
-#include "core/WordWeights.h"
-#include "online/DizevirEdod.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/POptions.h"
+#include "core/windows/WordWeights.h"
+#include "online/windows/DizevirEdod.h"
 #include "platform/Files.h"
-#include "presentation/SceneManager.h"
+#include "presentation/windows/SceneManager.h"
 #include "settings_fixture.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "core/Globals.h"
-#include "core/POptions.h"
 #include "core/SettingsWriter.h"
+#include "core/windows/POptions.h"
 #include "platform/Files.h"
-#include "presentation/SceneManager.h"
+#include "presentation/windows/SceneManager.h"
 #include "settings_fixture.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ISayRules.h"
+#include "core/LineBreakCleanUp.h"
 #include "core/SpellCheckInput.h"
-#include "editors/ISayRules.h"
-#include "editors/LineBreakCleanUp.h"
-#include "editors/SpellingList.h"
+#include "core/SpellingList.h"
 
 namespace {
 

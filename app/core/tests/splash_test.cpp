@@ -3,12 +3,12 @@
 #include <QSignalSpy>
 #include <csignal>
 
-#include "core/Intro.h"
 #include "core/SystemHelpers.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
 #include "platform/CrashHandler.h"
-#include "platform/WindowScaling.h"
-#include "shell/MainInterface.h"
+#include "platform/windows/WindowScaling.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/Intro.h"
-#include "core/ProgramStart.h"
-#include "core/Splash.h"
-#include "platform/Controls.h"
+#include "core/windows/Intro.h"
+#include "core/windows/ProgramStart.h"
+#include "core/windows/Splash.h"
 #include "platform/Files.h"
-#include "platform/Forms.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
 
 class StartupFixture : public ::testing::Test {
  protected:

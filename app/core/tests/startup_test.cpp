@@ -7,13 +7,13 @@
 #include <QTimer>
 
 #include "core/Engine.h"
-#include "core/Intro.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
 #include "platform/Files.h"
 #include "platform/tests/keep_screenshot.h"
-#include "presentation/SceneManager.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "core/Globals.h"
 #include "core/SystemHelpers.h"
-#include "platform/Forms.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "controls/ColorValue.h"
-#include "platform/Controls.h"
+#include "platform/ColorValue.h"
+#include "platform/windows/Controls.h"
 #include "platform/ErrorReport.h"
 
 TEST(Controls, CheckBoxClickRunsOnlyWhenTheValueChanges) {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "platform/Events.h"
-#include "platform/Forms.h"
+#include "platform/windows/Forms.h"
 
 namespace {
 

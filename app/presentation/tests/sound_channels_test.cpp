@@ -4,7 +4,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/speech_test_support.h"
 #include "presentation/SoundChannels.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/MainInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/Intro.h"
-#include "core/MsgReplace.h"
-#include "core/POptions.h"
+#include "core/windows/Intro.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/POptions.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
-#include "shell/ChatLog.h"
-#include "shell/ChatWindow.h"
-#include "shell/ChatWindowDocking.h"
-#include "shell/MainInterface.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/ChatWindowDocking.h"
+#include "shell/windows/MainInterface.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QTest>
 
 #include "core/Engine.h"
-#include "core/Intro.h"
+#include "core/windows/Intro.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
-#include "shell/ChatLog.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
-#include "shell/MainMenus.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
 
 namespace {
 

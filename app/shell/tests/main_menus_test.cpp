@@ -16,20 +16,20 @@
 #include <functional>
 
 #include "core/Globals.h"
-#include "core/LoadPersonality.h"
-#include "core/NewPers.h"
-#include "core/POptions.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/NewPers.h"
+#include "core/windows/POptions.h"
 #include "core/SystemHelpers.h"
-#include "editors/MindEd.h"
-#include "online/DizevirEdod.h"
+#include "editors/windows/MindEd.h"
+#include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
-#include "presentation/SceneManager.h"
-#include "shell/BallProps.h"
-#include "shell/ChatLog.h"
-#include "shell/ChatWindow.h"
-#include "shell/MainInterface.h"
-#include "shell/MainMenus.h"
-#include "shell/ShellHooks.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/BallProps.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
+#include "shell/windows/ShellHooks.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "shell/ChatWindow.h"
-#include "shell/ChatWindowDocking.h"
-#include "shell/MainInterface.h"
-#include "shell/ShellHooks.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/ChatWindowDocking.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/ShellHooks.h"
 
 namespace {
 

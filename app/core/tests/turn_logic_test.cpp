@@ -1,0 +1,245 @@
+// The chat turn's logic without a window: the typed line's clean-up, the reply modes, the
+// wrap-up's texts, the chat log's limit and the intimacy-word check, on the recording engine
+// stand-in, with a recording turn view in place of the windows. This program links no window.
+#include "core/ChatLogging.h"
+#include "core/EngineReply.h"
+#include "core/IntimacyCheck.h"
+#include "core/TurnLine.h"
+#include "core/TurnWrapUp.h"
+#include "recording_views.h"
+#include "turn_fixture.h"
+
+namespace {
+
+struct LineCase {
+  const char* typed;
+  const char* previous;
+  const char* plain;
+  const char* line;
+};
+
+TEST(TurnLineTest, CleansTheTypedLine) {
+  const LineCase cases[] = {
+      {"Hello", "", "Hello", "Hello."},
+      {"Really?", "", "Really?", "Really?"},
+      {"Wow!", "", "Wow!", "Wow!"},
+      // The spelling fix rebuilds the line from its tokens, so a comma stands between blanks.
+      {"Hello,", "", "Hello ,", "Hello ."},
+      {"what/", "", "what/", "what."},
+      {"see you\r\nsoon", "", "see yousoon", "see yousoon."},
+      {"", "What is your name?", "What is your name?", "What is your name?"},
+      {"k", "I like tea.", "I like tea.", "I like tea."},
+      {"\r\n", "", "", "."},
+      {"  spaced out  ", "", "spaced out", "spaced out."},
+  };
+  for (const LineCase& c : cases) {
+    const TurnLine prepared = PrepareTurnLine(c.typed, c.previous, SpellingTables{});
+    EXPECT_EQ(prepared.plain, c.plain) << c.typed;
+    EXPECT_EQ(prepared.line, c.line) << c.typed;
+  }
+}
+
+TEST(TurnLineTest, AppliesTheSpellingList) {
+  SpellingTables spelling;
+  spelling.WrongSpellings[0] = "teh";
+  spelling.RightSpellings[0] = "the";
+  EXPECT_EQ(PrepareTurnLine("teh end", "", spelling).line, "the end.");
+}
+
+class EngineReplyTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    views::install(&view_, nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    views::install(nullptr, nullptr, nullptr, nullptr);
+    TurnFixture::TearDown();
+  }
+  RecordingTurnView view_;
+};
+
+TEST_F(EngineReplyTest, ModeOneAsksTheEngineOnce) {
+  g.Elaborate = "1";
+  GetEngineReply("hello.");
+  EXPECT_EQ(log(), "Deliver:hello.;");
+  EXPECT_EQ(g.LastOutMessage, "R1?");
+  EXPECT_EQ(g.EngineReplyCopy, "R1?.");
+  EXPECT_TRUE(g.ElaborateTurnMode.equals(1));
+  EXPECT_TRUE(g.ReplyReady);
+  EXPECT_EQ(view_.calls, "stopResponseTimer;");
+}
+
+TEST_F(EngineReplyTest, ModeTwoChainsTheEnginesOwnReply) {
+  g.Elaborate = "2";
+  GetEngineReply("hello.");
+  EXPECT_EQ(log(), "Deliver:hello.;Deliver:R1?.;");
+  EXPECT_EQ(g.LastOutMessage, "R1? R2?");
+  EXPECT_EQ(g.EngineReplyCopy, "R1?. R2?.");
+  EXPECT_EQ(g.SecondReply.text(), "R2?.");
+  EXPECT_TRUE(g.ElaborateTurnMode.equals(2));
+  EXPECT_TRUE(g.ReplyReady);
+}
+
+TEST_F(EngineReplyTest, ModeTwoKeepsOnlyTheFirstReplyAfterADefaultReply) {
+  struct Case {
+    const char* defaults;
+    const char* calls;
+  } cases[] = {{"1", "Deliver:hello.;"}, {"01", "Deliver:hello.;Deliver:R1?.;"}};
+  for (const Case& c : cases) {
+    g = SharedGlobals{};
+    g.Elaborate = "2";
+    g.SecondReply = "earlier";
+    reset(c.defaults);
+    GetEngineReply("hello.");
+    EXPECT_EQ(log(), c.calls);
+    EXPECT_EQ(g.LastOutMessage, "R1?");
+    EXPECT_EQ(g.SecondReply.text(), "earlier");
+    EXPECT_FALSE(g.ReplyReady);  // the driver sets it itself
+  }
+}
+
+TEST_F(EngineReplyTest, AnUnknownModeGivesTheEmptyReplyWithoutAnEngineCall) {
+  for (const char* mode : {"r", "3", ""}) {
+    g.Elaborate = mode;
+    g.ElaborateTurnMode = 2;
+    g.LastOutMessage = "before";
+    GetEngineReply("hello.");
+    EXPECT_EQ(g.LastOutMessage, "");
+    EXPECT_TRUE(g.ElaborateTurnMode.equals(2));
+  }
+  EXPECT_EQ(log(), "");
+}
+
+TEST_F(EngineReplyTest, ModeRDrawsEitherModeAboutEquallyOften) {
+  g.Elaborate = "R";
+  int second = 0;
+  for (int turn = 0; turn < 400; ++turn) {
+    GetEngineReply("hello.");
+    if (g.ElaborateTurnMode.equals(2))
+      ++second;
+    else
+      EXPECT_TRUE(g.ElaborateTurnMode.equals(1));
+  }
+  EXPECT_GT(second, 160);
+  EXPECT_LT(second, 240);
+}
+
+TEST_F(EngineReplyTest, TheGeneratorSpeaksInsteadOfTheEngine) {
+  GeneratedSentenceSource() = [](const std::string& statement) { return "Gen(" + statement + ")"; };
+  g.UseNLGKit = true;
+  g.NLGOption1 = true;
+  g.Elaborate = "1";
+  GetEngineReply("hello.");
+  g.Elaborate = "2";
+  GetEngineReply("hi.");
+  GeneratedSentenceSource() = nullptr;
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(g.LastOutMessage, "Gen(hi.) Gen(Gen(hi.))");
+}
+
+TEST_F(EngineReplyTest, EveryOtherTurnUsesTheGenerator) {
+  GeneratedSentenceSource() = [](const std::string&) { return std::string("generated"); };
+  g.UseNLGKit = true;
+  g.NLGOption2 = true;
+  g.Elaborate = "1";
+  std::string replies;
+  for (int turn = 0; turn < 4; ++turn) {
+    GetEngineReply("x.");
+    replies += g.LastOutMessage + "|";
+  }
+  GeneratedSentenceSource() = nullptr;
+  EXPECT_EQ(replies, "R1?|generated|R2?|generated|");
+}
+
+TEST_F(EngineReplyTest, AFailingEngineGivesTheFixedReply) {
+  engine::setLibraryPath(QStringLiteral("/nonexistent/libxarocore.so"));
+  g.Elaborate = "1";
+  GetEngineReply("hello.");
+  EXPECT_EQ(g.LastOutMessage, "I think I'm in love with you.");
+  EXPECT_EQ(g.EngineReplyCopy, "I think I'm in love with you.");
+}
+
+TEST(WrapUpTest, RelevanceReadOutAndMemoryItem) {
+  EXPECT_EQ(RelevanceReadOut("12.500000"), "12.50");
+  EXPECT_EQ(RelevanceReadOut("0.250000"), "0.250");
+  EXPECT_EQ(RelevanceReadOut("1234.500000"), "1234.");
+  EXPECT_EQ(MemoryItem("Wow!"), "Wow!.\r\n\r\n");
+  EXPECT_EQ(MemoryItem("Is it?"), "Is it?\r\n\r\n");
+  EXPECT_EQ(MemoryItem("done."), "done.\r\n\r\n");
+}
+
+TEST(ChatLogTest, TheLogIsEmptiedOnlyPastItsLimit) {
+  g = SharedGlobals{};
+  RecordingTurnView view;
+  InstalledTurnView installed(view);
+  g.BotsName = "Mira";
+  g.LastOutMessage = "new";
+  for (size_t length : {kChatLogLimit, kChatLogLimit + 1}) {
+    view.log = std::string(length, 'x');
+    ChatLogPublish();
+    EXPECT_EQ(view.log.size(), (length == kChatLogLimit ? length : 0) + 11) << length;
+  }
+  g.Speaker = "User";
+  g.LearningModeOne = true;
+  g.UsersName = "Anna";
+  view.log.clear();
+  ChatLogPublish();
+  EXPECT_EQ(view.log, "Anna: new\r\n");
+}
+
+TEST(IntimacyCheckTest, WordListsByTheirSwitches) {
+  g = SharedGlobals{};
+  struct Case {
+    const char* reply;
+    bool love, ego, libido;
+    bool hit;
+  } cases[] = {
+      {"I am scared", true, false, false, true},  // "care" inside a word
+      {"hi there", false, true, false, true},     // "I " ignoring case
+      {"Nothing here.", true, true, true, false}, {"That is sexy", false, false, true, true},
+      {"That is sexy", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    g.LoveTrig = c.love;
+    g.EgoTrig = c.ego;
+    g.LibidoTrig = c.libido;
+    EXPECT_EQ(HoldsTriggerWord(c.reply), c.hit) << c.reply;
+  }
+  g.LoveTrig = g.EgoTrig = g.LibidoTrig = false;
+  g.IdeaTrig[2] = true;  // an empty idea text occurs in every reply
+  EXPECT_TRUE(HoldsTriggerWord("anything"));
+}
+
+TEST(IntimacyCheckTest, AnimatedPictureOpensAndClosesAStillOneScalesByWidth) {
+  g = SharedGlobals{};
+  RecordingTurnView view;
+  InstalledTurnView installed(view);
+  g.TriggerPictureOn = g.AutoTrig = g.LoveTrig = true;
+  g.TriggerFrames = 6;
+  g.OpeningLineDone = true;
+  g.LastOutMessage = "A kiss for you.";
+  CheckNudy();
+  EXPECT_EQ(g.TriggerState, "Open");
+  g.LastOutMessage = "Plain words.";
+  CheckNudy();
+  EXPECT_EQ(g.TriggerState, "Closed");
+  EXPECT_EQ(view.calls, "animateTriggerPicture;animateTriggerPicture;");
+
+  // Without animation frames the still picture shows at once; a held trigger shows nothing.
+  g.TriggerFrames = -1;
+  g.LastOutMessage = "A kiss.";
+  view.calls.clear();
+  CheckNudy();
+  EXPECT_EQ(view.calls, "showStillTriggerPicture;");
+  view.held = true;
+  view.calls.clear();
+  CheckNudy();
+  EXPECT_EQ(view.calls, "");
+  EXPECT_EQ(FitToWidth({0, 50}, 680).width, 0);
+  const PictureSize fitted = FitToWidth({200, 100}, 680);
+  EXPECT_EQ(fitted.width, 680);
+  EXPECT_EQ(fitted.height, 340);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Drawing the personality windows' faces.
+#include "core/windows/PersonalityArtwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace artwork {
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QFont Font(const char* family, double points, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QPixmap paleFace(QSize size) {
+  QPixmap face(size);
+  QPainter painter(&face);
+  QLinearGradient gradient(0, 0, 0, size.height());
+  gradient.setColorAt(0, QColor(250, 244, 252));
+  gradient.setColorAt(1, QColor(232, 220, 240));
+  painter.fillRect(face.rect(), gradient);
+  painter.setPen(QColor(222, 206, 234));
+  for (int x = -size.height(); x < size.width(); x += 6)
+    painter.drawLine(x, size.height(), x + size.height(), 0);
+  painter.setPen(QColor(180, 150, 200));
+  painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
+  return face;
+}
+
+void drawBand(QPainter& painter, const QRect& area, const QString& text, int pointSize) {
+  QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+  gradient.setColorAt(0, kBand.lighter(120));
+  gradient.setColorAt(1, kBand.darker(130));
+  painter.fillRect(area, gradient);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(pointSize);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(area.adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void drawLettering(QPainter& painter, const QRect& area, const QString& text, int pointSize,
+                   bool bold, int flags) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(pointSize);
+  font.setBold(bold);
+  painter.setFont(font);
+  painter.setPen(kPurple);
+  painter.drawText(area, flags | Qt::TextWordWrap, text);
+}
+
+void drawButtonFace(QPainter& painter, const QRect& area, const QString& caption, int pointSize) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+  gradient.setColorAt(0, QColor(196, 160, 222));
+  gradient.setColorAt(0.5, kBand);
+  gradient.setColorAt(1, kPurple);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  painter.fillPath(path, gradient);
+  painter.setPen(QPen(kPurple.darker(150), 1));
+  painter.drawPath(path);
+  painter.setPen(QColor(255, 255, 255, 110));
+  painter.drawLine(area.left() + 5, area.top() + 2, area.right() - 5, area.top() + 2);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(pointSize);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(area, Qt::AlignCenter, caption);
+  painter.restore();
+}
+
+void drawPanel(QPainter& painter, const QRect& area) {
+  painter.save();
+  painter.fillRect(area, QColor(255, 255, 255, 150));
+  painter.setPen(QColor(150, 120, 170));
+  painter.drawLine(area.topLeft(), area.topRight());
+  painter.drawLine(area.topLeft(), area.bottomLeft());
+  painter.setPen(Qt::white);
+  painter.drawLine(area.bottomLeft(), area.bottomRight());
+  painter.drawLine(area.topRight(), area.bottomRight());
+  painter.restore();
+}
+
+QPixmap framedWord(QSize size, const QString& word, bool arrowUnderRight) {
+  QPixmap picture(size);
+  picture.fill(QColor(246, 238, 250));
+  QPainter painter(&picture);
+  const int frameHeight = arrowUnderRight ? size.height() * 2 / 3 : size.height();
+  const QRect frame(0, 0, size.width() - 1, frameHeight - 1);
+  painter.setPen(kPurple);
+  painter.drawRect(frame);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(frameHeight - 5);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(frame, Qt::AlignCenter, word);
+  if (arrowUnderRight) {
+    const int x = size.width() - 7;
+    painter.drawLine(x, frameHeight, x, size.height() - 1);
+    painter.drawLine(x - 3, size.height() - 4, x, size.height() - 1);
+    painter.drawLine(x + 3, size.height() - 4, x, size.height() - 1);
+  }
+  return picture;
+}
+
+}  // namespace artwork

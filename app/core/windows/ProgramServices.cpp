@@ -1,0 +1,30 @@
+// Wiring the platform services together at start.
+#include "core/windows/ProgramServices.h"
+
+#include "controls/ControlError.h"
+#include "core/SettingsWriter.h"
+#include "platform/AudioSystem.h"
+#include "platform/ErrorReport.h"
+#include "platform/Random.h"
+#include "platform/Text1252.h"
+#include "platform/windows/WidgetDialogs.h"
+
+void InstallProgramServices() {
+  installDialogService(std::make_unique<WidgetDialogs>());
+  controls::setErrorHandler([](const controls::ControlError& error) {
+    const RuntimeError runtime(error.number, text1252::fromQString(error.description));
+    const auto answer = errorreport::report(text1252::fromQString(error.object),
+                                            text1252::fromQString(error.procedure), runtime);
+    return answer == errorreport::Answer::Retry ? controls::ErrorChoice::Retry
+                                                : controls::ErrorChoice::Ignore;
+  });
+  controls::setMessageHandler([](const QString& text, const QString& caption, int style) {
+    MsgBox(text1252::fromQString(text), style, text1252::fromQString(caption));
+  });
+  // Abort saves what the exit sequence saves.
+  errorreport::setExitSave([] { SaveSettings(); });
+  // The settings keep the program's own output volume.
+  settingswriter::setVolumeQuery(
+      [] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
+  Randomize();
+}

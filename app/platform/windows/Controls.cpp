@@ -1,0 +1,209 @@
+// Check box, option button and text box over the Qt widgets.
+#include "platform/windows/Controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ColorValue.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+
+void runControlHandler(const std::string& window, const std::string& procedure,
+                       const std::function<void()>& handler) {
+  if (handler) errorreport::run(window, procedure, handler);
+}
+
+CheckBox::CheckBox(QWidget* parent, std::string window, std::string name, const QString& caption)
+    : QCheckBox(caption, parent), window_(std::move(window)), name_(std::move(name)) {
+  // A user's click has changed the state already when `clicked` arrives.
+  connect(this, &QCheckBox::clicked, this, [this] { runClick(); });
+}
+
+int CheckBox::Value() const {
+  switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2) throw RuntimeError(380, "Invalid property value");
+  if (value == Value()) return;
+  setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  runClick();
+}
+
+void CheckBox::runClick() { runControlHandler(window_, name_ + "_Click", click_); }
+
+OptionButton::OptionButton(QWidget* parent, std::string window, std::string name,
+                           const QString& caption)
+    : QRadioButton(caption, parent), window_(std::move(window)), name_(std::move(name)) {
+  connect(this, &QRadioButton::clicked, this, [this] { runClick(); });
+}
+
+void OptionButton::setValue(bool value) {
+  if (!value) {
+    // An exclusive group does not let its checked button go off by itself.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+    return;
+  }
+  setChecked(true);
+  runClick();
+}
+
+void OptionButton::runClick() { runControlHandler(window_, name_ + "_Click", click_); }
+
+TextBox::TextBox(QWidget* parent, std::string window, std::string name, bool multiLine)
+    : QWidget(parent),
+      window_(std::move(window)),
+      name_(std::move(name)),
+      foreColor_(static_cast<int32_t>(SystemColor::WindowText)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  if (multiLine) {
+    multi_ = new QPlainTextEdit(this);
+    layout->addWidget(multi_);
+    connect(multi_, &QPlainTextEdit::textChanged, this, [this] { takeEditedText(); });
+  } else {
+    line_ = new QLineEdit(this);
+    layout->addWidget(line_);
+    connect(line_, &QLineEdit::textEdited, this, [this] { takeEditedText(); });
+  }
+  (multi_ ? static_cast<QWidget*>(multi_) : line_)->installEventFilter(this);
+  QFont initial = font();
+  initial.setPointSizeF(fontSize_);
+  applyFont(initial);
+}
+
+void TextBox::takeEditedText() {
+  if (updating_) return;
+  std::string edited;
+  if (multi_) {
+    QString text = multi_->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    edited = text1252::fromQString(text);
+  } else {
+    edited = text1252::fromQString(line_->text());
+  }
+  if (edited == text_) return;
+  text_ = std::move(edited);
+  runControlHandler(window_, name_ + "_Change", change_);
+}
+
+void TextBox::setText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  updating_ = true;
+  if (multi_) {
+    QString shown = text1252::toQString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    multi_->setPlainText(shown);
+  } else {
+    line_->setText(text1252::toQString(text));
+  }
+  updating_ = false;
+  runControlHandler(window_, name_ + "_Change", change_);
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && keyUp_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      int code = key->key();
+      if (code == Qt::Key_Return || code == Qt::Key_Enter)
+        code = 13;
+      else if (code >= Qt::Key_A && code <= Qt::Key_Z)
+        code = 'A' + (code - Qt::Key_A);
+      else if (code > 0xFF)
+        code = 0;
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+                        (mods & Qt::AltModifier ? 4 : 0);
+      runControlHandler(window_, name_ + "_KeyUp", [&] { keyUp_(code, shift); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TextBox::SetFocus() { (multi_ ? static_cast<QWidget*>(multi_) : line_)->setFocus(); }
+
+void TextBox::setSelStart(int position) {
+  if (multi_) {
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(
+        std::clamp(position, 0, static_cast<int>(multi_->document()->characterCount()) - 1));
+    multi_->setTextCursor(cursor);
+    multi_->ensureCursorVisible();
+  } else {
+    line_->setCursorPosition(std::clamp(position, 0, static_cast<int>(line_->text().size())));
+  }
+}
+
+void TextBox::setLocked(bool locked) {
+  locked_ = locked;
+  if (multi_)
+    multi_->setReadOnly(locked);
+  else
+    line_->setReadOnly(locked);
+}
+
+std::string TextBox::FontName() const { return text1252::fromQString(font().family()); }
+
+void TextBox::setFontName(const std::string& name) {
+  QFont changed = font();
+  changed.setFamily(text1252::toQString(name));
+  applyFont(changed);
+}
+
+void TextBox::setFontSize(double points) {
+  if (!(points > 0) || points > 2160) throw RuntimeError(380, "Invalid property value");
+  fontSize_ = std::nearbyint(points * 10000.0) / 10000.0;
+  QFont changed = font();
+  changed.setPointSizeF(fontSize_);
+  applyFont(changed);
+}
+
+void TextBox::setFontBold(bool bold) {
+  QFont changed = font();
+  changed.setBold(bold);
+  applyFont(changed);
+}
+
+void TextBox::setFontItalic(bool italic) {
+  QFont changed = font();
+  changed.setItalic(italic);
+  applyFont(changed);
+}
+
+void TextBox::setFontUnderline(bool underline) {
+  QFont changed = font();
+  changed.setUnderline(underline);
+  applyFont(changed);
+}
+
+void TextBox::setFontStrikethru(bool strikethru) {
+  QFont changed = font();
+  changed.setStrikeOut(strikethru);
+  applyFont(changed);
+}
+
+void TextBox::setForeColor(int32_t colour) {
+  foreColor_ = colour;
+  QPalette palette = (multi_ ? static_cast<QWidget*>(multi_) : line_)->palette();
+  palette.setColor(QPalette::Text, colorFromValue(static_cast<uint32_t>(colour)));
+  (multi_ ? static_cast<QWidget*>(multi_) : line_)->setPalette(palette);
+}
+
+void TextBox::applyFont(const QFont& changed) {
+  setFont(changed);
+  (multi_ ? static_cast<QWidget*>(multi_) : line_)->setFont(changed);
+}

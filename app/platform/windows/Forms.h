@@ -1,0 +1,71 @@
+// The window registry. Each window of the program is one class derived from Form, named as the
+// system names the window. `forms::get<T>()` creates the window on its first use, hidden, and
+// runs its load handler then; the window lives until the program unloads its windows at exit.
+// Screen units: 15 twips per pixel.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+constexpr int kTwipsPerPixel = 15;  // as screen::kTwipsPerPixelX and Y
+inline double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
+inline double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(std::string name, QWidget* parent = nullptr);
+  const std::string& formName() const { return name_; }
+
+  // The load handler: runs once, when the registry creates the window.
+  virtual void Form_Load() {}
+  // The unload handler: runs when the program unloads the window.
+  virtual void Form_Unload() {}
+
+  // Shows the window modeless and makes it the active window (again, when already shown).
+  void Show();
+  void Hide() { hide(); }
+  bool Visible() const { return isVisible(); }
+
+ protected:
+  // Closing a window by its frame hides it; the window stays loaded.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::string name_;
+};
+
+namespace forms {
+
+namespace detail {
+Form* find(std::type_index type);
+// Registers a new window and runs its load handler (under the error report).
+Form* adopt(std::type_index type, std::unique_ptr<Form> form);
+}  // namespace detail
+
+template <typename T>
+T& get() {
+  if (Form* form = detail::find(typeid(T))) return static_cast<T&>(*form);
+  return static_cast<T&>(*detail::adopt(typeid(T), std::make_unique<T>()));
+}
+
+template <typename T>
+bool isLoaded() {
+  return detail::find(typeid(T)) != nullptr;
+}
+
+// The loaded windows in the order they were loaded.
+std::vector<Form*> loaded();
+// Runs the window's unload handler and destroys it; the next get<>() loads it afresh.
+void unload(Form& form);
+// Unloads every loaded window except the one named `keep` ("" keeps none), in load order.
+void unloadAllExcept(const std::string& keep);
+
+}  // namespace forms
+
+// The system's `UnloadAllForms`: every loaded window but the one named `keep` ("" unloads all),
+// in load order.
+inline void UnloadAllForms(const std::string& keep) { forms::unloadAllExcept(keep); }

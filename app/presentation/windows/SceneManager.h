@@ -1,0 +1,45 @@
+// The scene window: the list of scenes, the scene sound and trigger switches and the volume
+// and size sliders. So far it holds what start-up and the settings use; the scene player and
+// the skins fill it in. The skin loader is in SkinLoader.cpp.
+#pragma once
+
+#include <QListWidget>
+
+#include "controls/ucSlider.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+
+class SceneManager : public Form {
+  Q_OBJECT
+ public:
+  // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& holdTriggerSwitch() { return Check2; }
+  auto& sizeSlider() { return ucSlider3; }
+  auto& soundSwitch() { return Check3; }
+  auto& triggerSwitch() { return Check1; }
+  auto& volumeSlider() { return ucSlider4; }
+
+  SceneManager();
+  void Form_Load() override;
+
+  QListWidget List1;   // scene names, one a row
+  CheckBox Check1;     // scene triggers
+  CheckBox Check2;     // holds the trigger picture open by hand
+  CheckBox Check3;     // scene sound
+  ucSlider ucSlider3;  // main-window width in pixels, 200 to 1920
+  ucSlider ucSlider4;  // output volume in per cent, 0 to 100
+  ucSlider ucSlider2;  // skin hue, 0 to 100
+
+  void Check1_Click();
+  void Check3_Click();
+  // The program's output volume on both channels, in per cent.
+  void ucSlider4_Change();
+
+  // Applies the skin file "Skins\<name>.skn" to the main, chat and scene windows.
+  void ChooseSkin(const std::string& name);
+  // Lays the main window out again from the active skin after its size changed.
+  void ResetSkinForResize();
+
+  int ListCount() const { return List1.count(); }
+  std::string List(int row) const;
+};

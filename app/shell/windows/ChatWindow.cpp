@@ -1,0 +1,141 @@
+// The chat window's controls as designed, its load and unload, and its buttons.
+#include "shell/windows/ChatWindow.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <functional>
+
+#include "core/Globals.h"
+#include "core/TurnDriver.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+#include "platform/windows/WindowScaling.h"
+#include "shell/windows/ChatBackground.h"
+#include "shell/windows/ChatTurnControls.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+// How often a window closed during a turn looks whether the turn has ended.
+constexpr int kUnloadRetryMs = 50;
+
+// A small round button face with a mark drawn on it, for the window before a skin dresses it.
+QPixmap buttonFace(const std::function<void(QPainter&)>& mark) {
+  QPixmap face(21, 22);
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(200, 180, 235), 1));
+  painter.setBrush(QColor(98, 62, 150));
+  painter.drawEllipse(QRectF(1, 1.5, 19, 19));
+  painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+  mark(painter);
+  return face;
+}
+
+}  // namespace
+
+ChatWindow::ChatWindow()
+    : Form("ChatWindow"),
+      Text1(this, "ChatWindow", "Text1", true),
+      Text2(this, "ChatWindow", "Text2", true),
+      Image1(this, "ChatWindow", "Image1"),
+      Image2(this, "ChatWindow", "Image2"),
+      Image3(this, "ChatWindow", "Image3"),
+      Image4(this),
+      Image5(this, "ChatWindow", "Image5"),
+      Timer1(this, "ChatWindow", "Timer1", 100, true),
+      Timer25(this, "ChatWindow", "Timer25", 1, false) {
+  setWindowTitle(QStringLiteral("Chat"));
+  resize(420, 392);
+  Image1.setGeometry(362, 8, 21, 22);
+  Image2.setGeometry(389, 8, 21, 22);
+  Text1.setGeometry(12, 38, 396, 222);
+  Text2.setGeometry(12, 270, 370, 110);
+  Image3.setGeometry(387, 270, 21, 22);
+  Image4.setGeometry(387, 298, 21, 22);
+  Image5.setGeometry(387, 326, 21, 22);
+  Image1.setPicture(buttonFace([](QPainter& p) { p.drawLine(6, 15, 15, 15); }));
+  Image2.setPicture(buttonFace([](QPainter& p) {
+    p.drawLine(7, 7, 14, 15);
+    p.drawLine(14, 7, 7, 15);
+  }));
+  Image3.setPicture(buttonFace([](QPainter& p) {
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    p.drawText(QRectF(0, 0.5, 21, 22), Qt::AlignCenter, QStringLiteral("R"));
+  }));
+  Image1.setToolTip(QStringLiteral("Minimize"));
+  Image2.setToolTip(QStringLiteral("Back to the main window"));
+  Image3.setToolTip(QStringLiteral("Correct a reply"));
+  Image5.setToolTip(QStringLiteral("Pause or resume the self-talk"));
+  for (PictureImage* button : {&Image1, &Image2, &Image3, &Image5})
+    button->setCursor(Qt::PointingHandCursor);
+
+  Image1.onClick([this] { Image1_Click(); });
+  Image2.onClick([this] { Image2_Click(); });
+  Image3.onClick([this] { Image3_Click(); });
+  Image5.onClick([this] { Image5_Click(); });
+  Text2.onChange([this] { Text2_Change(); });
+  Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
+  Timer1.onTimer([this] { Timer1_Timer(); });
+  Timer25.onTimer([this] { Timer25_Timer(); });
+}
+
+// Errors of the load are skipped: a window that cannot be scaled or named still opens.
+void ChatWindow::Form_Load() {
+  errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
+  errorreport::trySilently([this] { setWindowTitle(text1252::toQString(g.BotsName.text())); });
+}
+
+void ChatWindow::Form_Unload() {
+  // At the program's end the main window has gone first; there is no console to dock into.
+  if (!dockedForUnload_ && forms::isLoaded<MainInterface>()) DockIntoConsole();
+}
+
+void ChatWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (!TurnRunning()) {
+    forms::unload(*this);
+    return;
+  }
+  // A running turn still writes to this window when it returns: the chat docks now, and the
+  // window goes once the turn has ended.
+  errorreport::run("ChatWindow", "Form_Unload", [this] { Form_Unload(); });
+  dockedForUnload_ = true;
+  hide();
+  unloadAfterTurn();
+}
+
+void ChatWindow::unloadAfterTurn() {
+  QTimer::singleShot(kUnloadRetryMs, this, [this] {
+    if (Visible())
+      dockedForUnload_ = false;  // shown again in the meantime: it stays
+    else if (TurnRunning())
+      unloadAfterTurn();
+    else
+      forms::unload(*this);
+  });
+}
+
+void ChatWindow::Image1_Click() { showMinimized(); }
+
+void ChatWindow::Image3_Click() { OpenReplyCorrection(); }
+
+void ChatWindow::Image5_Click() { ToggleChatPause(Image5); }
+
+void ChatWindow::Timer1_Timer() {
+  if (!Visible()) return;
+  if (++Timer1Ticks >= 5) Timer1.setEnabled(false);
+}
+
+// The window's own picture: the background, and the pause button's resting face, which shows
+// through while the button holds no picture of its own.
+void ChatWindow::paintEvent(QPaintEvent*) {
+  PaintChatBackground(*this);
+  QPainter painter(this);
+  painter.drawPixmap(Image5.geometry().topLeft(), buttonFace([](QPainter& p) {
+                       p.drawLine(8, 7, 8, 15);
+                       p.drawLine(13, 7, 13, 15);
+                     }));
+}

@@ -1,0 +1,35 @@
+// The main window's own handlers: its timers and drag areas connected at construction, the
+// minimise button with the windows that go down with it, and the sensor option's timer.
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/BallProps.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+
+void MainInterface::connectShellControls() {
+  Timer1.onTimer([this] { Timer1_Timer(); });
+  Timer9.onTimer([this] { Timer9_Timer(); });
+  Timer24.onTimer([this] { Timer24_Timer(); });
+  for (QLabel* area : {&NewsImage, &Picture2, &Picture5}) {
+    area->installEventFilter(this);
+    area->setMouseTracking(false);
+  }
+  Image3.installEventFilter(this);
+  // The scene pictures stay hidden until a scene shows them; the chat panel holds the boxes.
+  for (QLabel* picture : {&MorvekBlink, &UserBlink, &MiscPic, &NewsImage}) picture->hide();
+  // The chat panel lies behind the input box; the skin draws it.
+  Picture2.setGeometry(40, 478, 621, 46);
+  Picture2.lower();
+  Picture5.setGeometry(0, 0, 621, 6);
+  Picture5.setCursor(Qt::SizeAllCursor);
+}
+
+void MainInterface::Image2_Click() {
+  showMinimized();
+  // A window that has never been opened counts as not visible; testing does not create it.
+  if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Visible())
+    forms::get<ChatWindow>().showMinimized();
+  if (forms::isLoaded<SceneManager>() && forms::get<SceneManager>().Visible())
+    forms::get<SceneManager>().showMinimized();
+  if (forms::isLoaded<BallProps>() && forms::get<BallProps>().Visible())
+    forms::get<BallProps>().showMinimized();
+}

@@ -1,0 +1,143 @@
+// The main menu's items and what each starts. The head view, the dream view, the 3D land, the
+// full-screen mode and several tool windows are not part of the program yet: their items are
+// greyed, and their handlers do the steps that touch the shared state the program has.
+#include "shell/windows/MainMenus.h"
+
+#include <QAction>
+
+#include "core/Globals.h"
+#include "core/SystemHelpers.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/NewPers.h"
+#include "core/windows/POptions.h"
+#include "editors/windows/MindEd.h"
+#include "online/windows/DizevirEdod.h"
+#include "platform/DataPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/BallProps.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/ChatWindowDocking.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+template <typename Window>
+void showWindow() {
+  forms::get<Window>().Show();
+}
+
+}  // namespace
+
+MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this) {
+  setWindowTitle(QStringLiteral("menus"));
+  Menu1.setObjectName(QStringLiteral("Menu1"));
+  mnuMainOptions = addItem("mnuMainOptions", "Main Options", &MainMenus::mnuMainOptions_Click);
+  mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
+  mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
+  mnuAwareness = addItem("mnuAwareness", "Awareness", nullptr);
+  News1 = addItem("News1", "News", nullptr);
+  mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
+  Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
+  mnuDizevirEdod = addItem("mnuDizevirEdod", "Dizevir Edod", &MainMenus::mnuDizevirEdod_Click);
+  mnuChoosePersonality =
+      addItem("mnuChoosePersonality", "Choose Personality", &MainMenus::mnuChoosePersonality_Click);
+  mnuNewPersonality =
+      addItem("mnuNewPersonality", "New Personality", &MainMenus::mnuNewPersonality_Click);
+  mnuMorvekLand = addItem("mnuMorvekLand", "Dream Portal", &MainMenus::mnuMorvekLand_Click);
+  mnuChatWindow = addItem("mnuChatWindow", "Detach Chat Window", &MainMenus::mnuChatWindow_Click);
+  mnuMagicBall = addItem("mnuMagicBall", "Magic Ball", &MainMenus::mnuMagicBall_Click);
+  NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", nullptr);
+  ISayMenu = addItem("ISayMenu", "I Say You Say", nullptr);
+  mnuSpell = addItem("mnuSpell", "SpellChecker", nullptr);
+  mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
+  mnuChatLog = addItem("mnuChatLog", "Chat Log", &MainMenus::mnuChatLog_Click);
+  mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
+  mnuHelp = addItem("mnuHelp", "Help", &MainMenus::mnuHelp_Click);
+  mnuExitMorvek = addItem("mnuExitMorvek", "Exit", &MainMenus::mnuExitMorvek_Click);
+
+  // Defined hidden and disabled; nothing shows them.
+  for (QAction* item : {mnuMorvek3D, mnuMagicBall}) {
+    item->setVisible(false);
+    item->setEnabled(false);
+  }
+  // Greyed until their windows are part of the program: the full-screen hint and mode, the
+  // drives editor, the news reader, the 3D head view, the dream view, the sentence kit, the
+  // I-say/you-say rules, the spelling list and the text reader.
+  for (QAction* item : {mnuFullscreen, mnuAwareness, News1, Launch3D, mnuMorvekLand, NLGKitMenu,
+                        ISayMenu, mnuSpell, mnuReadText})
+    item->setEnabled(false);
+}
+
+QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
+  QAction* item = Menu1.addAction(text1252::toQString(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  if (handler) {
+    const std::string procedure = std::string(name) + "_Click";
+    connect(item, &QAction::triggered, this, [this, procedure, handler] {
+      errorreport::run("MainMenus", procedure, [&] { (this->*handler)(); });
+    });
+  }
+  return item;
+}
+
+void MainMenus::mnuMainOptions_Click() { showWindow<POptions>(); }
+void MainMenus::mnuPRO_Click() { showWindow<MindEd>(); }
+void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
+void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
+void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
+void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
+void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
+void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
+void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
+void MainMenus::mnuExitMorvek_Click() { forms::get<MainInterface>().ExitMorvek(); }
+
+// Starts the full-screen mode, also before the opening line. Any running 3D render loop is
+// told to end first, so the mode never starts under a running head view.
+void MainMenus::mnuFullscreen_Click() {
+  g.Engine3DStarted = false;
+  g.FullscreenActive = true;
+  // Next: with DoNotShowFullscreenInfo set, InitFullscreen3d (no 3D engine yet) or
+  // LoadFullScene (Engine3DReady) starts the mode, otherwise the FullScreenInfo window does;
+  // they come with the full-screen scene mode.
+}
+
+// The 3D head view with the avatar room and the chat window beside it.
+void MainMenus::Launch3D_Click() {
+  if (!g.OpeningLineDone) return;
+  // Options3D (owned by Main3d) and Main3d open here once the 3D head view is part of the program.
+  forms::get<ChatWindow>().Show();
+  g.Scene3DMode = "mainmenu";
+  g.Engine3DStarted = true;
+  // Load3DScene follows, whatever Scene3DLoaded holds: it builds the head once and runs the
+  // render loop until Engine3DStarted is cleared.
+}
+
+// The dream view: no head and no render loop, only the 3D engine behind the dream window.
+void MainMenus::mnuMorvekLand_Click() {
+  if (!g.OpeningLineDone) return;
+  MsgBox("MorvekLand v1.01", vbOKOnly);
+  // SubMind, the dream window, opens here once it is part of the program.
+  g.Scene3DMode = "morvekland";
+  g.Engine3DStarted = true;
+  // Load3DScene follows while Scene3DLoaded is False.
+}
+
+// The 3D land (its item is hidden).
+void MainMenus::mnuMorvek3D_Click() {
+  if (!g.OpeningLineDone) return;
+  // Morvek3D, the 3D land window, opens here once it is part of the program.
+  g.Scene3DMode = "Morvek3d";
+  g.Engine3DStarted = true;
+  // Load3DScene follows while Scene3DLoaded is False.
+}
+
+// The help document below the data root, opened with the desktop's handler for it.
+void MainMenus::mnuHelp_Click() {
+  std::string folder = g.DataRoot;
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  OpenBrowser(text1252::fromQString(paths::underRoot(folder, "Docs\\Docs.html")));
+}

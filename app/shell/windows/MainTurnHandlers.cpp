@@ -1,0 +1,125 @@
+// The main window's handlers of the conversation: typing and Enter in the input box, the turn
+// timer that hands the typed line to the turn driver, the response-time limit, the opening
+// line, the idle self-talk with its pause toggle, and the reply-correction button.
+#include <QByteArray>
+
+#include "core/ChatTurnBindings.h"
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/ScriptedResponders.h"
+#include "core/TurnDriver.h"
+#include "platform/ErrorReport.h"
+#include "presentation/SoundChannels.h"
+#include "shell/windows/ChatTurnControls.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/ReplyOutput.h"
+
+void MainInterface::Text2_Change() {
+  g.IdleTicks = 0;
+  g.HoldInitiative = !Text2.Text().empty();
+}
+
+void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) { ArmTurnOnEnter(keyCode, Timer25); }
+
+void MainInterface::Timer25_Timer() {
+  if (TurnTimerTicks == 0) {
+    errorreport::trySilently([] { ShowThinking(); });
+    TurnTimerTicks = 1;
+    return;
+  }
+  // An Enter pressed while a turn runs (its waits service events) is held here until that
+  // turn has ended: a turn never starts inside another.
+  if (TurnRunning()) return;
+  TurnTimerTicks = 0;
+  Timer25.setEnabled(false);
+  // Every step of this turn is skipped quietly when it fails.
+  RunTypedTurn(Text2,
+               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
+}
+
+void MainInterface::ResponseTimeTimer_Timer() {
+  g.ResponseTicks = static_cast<int16_t>(g.ResponseTicks + 1);
+  if (g.ResponseTicks >= g.MessageDelay) {
+    engine::ForceReturn();
+    g.ResponseTicks = 0;
+  }
+  if (engine::IsVoskActive() != 1 && g.Elaborate == "1" && g.ResponseTicks >= 2 &&
+      g.ReturnImmediately) {
+    engine::ForceReturn();
+    g.ResponseTicks = 0;
+    ResponseTimeTimer.setEnabled(false);
+    g.ReplyReady = true;
+  }
+}
+
+void MainInterface::Timer11_Timer() {
+  if (!Visible()) return;
+  if (OpeningTicks.equals(4)) {
+    if (g.UsersName.text() == "User") {
+      g.OutMessage = std::string(kNameQuestion);
+      g.GreetingGiven = true;
+    } else {
+      Greets();
+    }
+    g.LastOutMessage = g.OutMessage;
+    g.PreviousReply = g.OutMessage;
+    PublishOutMessage();
+    SpeakOutMessage();
+    g.OutMessage.clear();
+    Speech.DirectSS1().purge();
+    LoadIntroSound("toodoo");
+    PlaySound(7);
+    g.OpeningLineDone = true;
+    Text2.setLocked(false);
+    forms::get<ChatWindow>().inputBox().setLocked(false);
+    Timer11.setEnabled(false);
+  }
+  auto& chat = forms::get<ChatWindow>();
+  if (chat.Visible())
+    chat.inputBox().SetFocus();
+  else
+    Text2.SetFocus();
+  OpeningTicks = OpeningTicks.toLong() + 1;
+}
+
+void MainInterface::Timer3_Timer() {
+  if (engine::LastReplyWasDefault() == 1 && !g.LearningModeOne) return;
+  if (g.NewsReading || g.GreetingGiven) return;
+  if (Speech.DirectSS1().isSpeaking()) return;
+  if (OptionsWindowShown() || g.TurnPending) return;
+  auto& chat = forms::get<ChatWindow>();
+  if (chat.Visible() ? !chat.inputBox().Text().empty() : !Text2.Text().empty()) return;
+  if (!g.TypedText3D.empty()) return;
+  ++g.IdleTicks;
+  ++g.TicksSinceReply;
+  const int32_t limit = g.SecsBtwnComments.number().value_or(0);
+  if (!(g.IdleTicks > limit && g.TicksSinceReply > limit && !g.TurnPending)) return;
+  std::string base = g.LastOutMessage;
+  if (g.ElaborateTurnMode.equals(2) && !g.SecondReply.text().empty()) base = g.SecondReply.text();
+  const std::string line = engine::SwitchYouMe(base + std::string(10, ' '));
+  if (QByteArray::fromStdString(g.LastOutMessage).toLower().contains("your turn.")) {
+    Timer3.setEnabled(false);
+    return;
+  }
+  g.HoldInitiative = false;
+  g.TurnFromUser = false;
+  ResponseTimeTimer.setEnabled(true);
+  InitiativeLine = line.substr(0, line.find('\0'));
+  Timer26.setEnabled(true);
+}
+
+void MainInterface::Timer26_Timer() {
+  // A user turn still running holds the initiative turn back until it has ended.
+  if (InitiativeTickCount == 0 && TurnRunning()) return;
+  if (InitiativeTickCount == 0) ShowThinking();
+  ++InitiativeTickCount;
+  if (InitiativeTickCount != 1) return;
+  if (!InitiativeLine.empty()) CPPEngineStart(InitiativeLine);
+  Timer26.setEnabled(false);
+  InitiativeTickCount = 0;
+}
+
+void MainInterface::Image5_Click() { OpenReplyCorrection(); }
+
+void MainInterface::Image7_Click() { ToggleChatPause(Image7); }

@@ -1,0 +1,207 @@
+// The windows' side of the views: each step the logic asks for, on the controls of the window
+// that shows it. Installed when the windows library is loaded, so every program that links
+// the windows has them from its first line on.
+#include <QPixmap>
+
+#include "core/Views.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/POptions.h"
+#include "core/windows/WordWeights.h"
+#include "editors/windows/MindEd.h"
+#include "online/windows/DizevirEdod.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/BallProps.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/ReplyOutput.h"
+
+namespace {
+
+MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+ChatWindow& chatWindow() { return forms::get<ChatWindow>(); }
+POptions& options() { return forms::get<POptions>(); }
+SceneManager& scenes() { return forms::get<SceneManager>(); }
+
+// Both reply boxes, or both input boxes: the main window's console and the chat window's.
+std::array<TextBox*, 2> replyBoxes() {
+  return {&mainWindow().replyBox(), &chatWindow().replyBox()};
+}
+std::array<TextBox*, 2> inputBoxes() {
+  return {&mainWindow().inputBox(), &chatWindow().inputBox()};
+}
+
+BoxFont fontOf(const TextBox& box) {
+  return {box.FontName(), box.FontSize(), box.FontBold(), box.FontItalic(), box.ForeColor()};
+}
+
+class TurnWindows : public TurnView {
+ public:
+  void stopResponseTimer() override { mainWindow().ResponseTimeTimer.setEnabled(false); }
+  void clearThinkingPictures() override {
+    mainWindow().thinkingIndicator().clearPicture();
+    chatWindow().thinkingIndicator().clear();
+  }
+  void unlockInput() override {
+    mainWindow().inputBox().setLocked(false);
+    chatWindow().inputBox().setLocked(false);
+  }
+  void publishReply() override { PublishOutMessage(); }
+  void speakReply() override { SpeakOutMessage(); }
+  bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
+  void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
+  void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
+  std::string chatLogText() override { return forms::get<ChatLog>().transcriptBox().Text(); }
+  void setChatLogText(const std::string& text) override {
+    auto& log = forms::get<ChatLog>();
+    log.transcriptBox().setText(text);
+    log.transcriptBox().setSelStart(65000);
+  }
+  void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
+    PopulateReplaceMem(twoReplies, secondReply);
+  }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  void showMemorySize(int64_t thousands) override {
+    options().memorySizeLabel().setText(QString::number(thousands));
+  }
+};
+
+class SettingsWindows : public SettingsView {
+ public:
+  void setSceneSoundSwitch(bool on) override { scenes().soundSwitch().setValue(on ? 1 : 0); }
+  void setAutoTriggerSwitch(bool on) override { scenes().triggerSwitch().setValue(on ? 1 : 0); }
+  int sceneSizeSlider() override { return scenes().sizeSlider().Value(); }
+
+  void checkLearning() override { options().learningBox().setValue(1); }
+  void checkTeaching() override { options().teachingBox().setValue(1); }
+  void checkUserVoice() override { options().userVoiceBox().setValue(1); }
+  void checkTalkative() override { options().talkativeBox().setValue(1); }
+  void checkSuggestible() override { options().suggestibleBox().setValue(1); }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  void showBotName(const std::string& name) override { options().botNameBox().setText(name); }
+  void showIdleSeconds(const std::string& seconds) override {
+    options().idleSecondsBox().setText(seconds);
+  }
+  void chooseReplyMode(char mode) override {
+    if (mode == '2')
+      options().replyModeTwo().setValue(true);
+    else if (mode == 'R')
+      options().replyModeRandom().setValue(true);
+    else
+      options().replyModeOne().setValue(true);
+  }
+  void setQuestionFrequency(int frequency) override {
+    options().questionSlider().setValue(frequency);
+  }
+  void chooseMemoryPriority(bool shortMemory) override {
+    (shortMemory ? options().shortMemoryOption() : options().longMemoryOption()).setValue(true);
+  }
+  bool multithreadedChecked() override {
+    return forms::isLoaded<POptions>() && options().multithreadBox().Value() == 1;
+  }
+
+  void startSelfTalk() override { mainWindow().selfTalkTimer().setEnabled(true); }
+
+  void setReplyFontName(const std::string& name) override {
+    for (TextBox* box : replyBoxes()) box->setFontName(name);
+  }
+  void setReplyFontSize(double size) override {
+    for (TextBox* box : replyBoxes()) box->setFontSize(size);
+  }
+  void setReplyFontColor(int32_t colour) override {
+    for (TextBox* box : replyBoxes()) box->setForeColor(colour);
+  }
+  void setMainReplyFontSize(double size) override { mainWindow().replyBox().setFontSize(size); }
+  void setInputFontName(const std::string& name) override {
+    for (TextBox* box : inputBoxes()) box->setFontName(name);
+  }
+  void setInputFontSize(double size) override {
+    for (TextBox* box : inputBoxes()) box->setFontSize(size);
+  }
+  void setInputFontColor(int32_t colour) override {
+    for (TextBox* box : inputBoxes()) box->setForeColor(colour);
+  }
+  BoxFont replyFont() override { return fontOf(mainWindow().replyBox()); }
+  BoxFont inputFont() override { return fontOf(mainWindow().inputBox()); }
+
+  void setLibraryMultiplier(int value) override {
+    forms::get<DizevirEdod>().multiplierSlider().setValue(value);
+  }
+  void showAutosaveMinutes(const std::string& minutes) override {
+    forms::get<LoadPersonality>().autosaveBox().setText(minutes);
+  }
+  void setWordWeightSlider(int value) override {
+    forms::get<WordWeights>().weightSlider().setValue(value);
+  }
+};
+
+class StartupWindows : public StartupView {
+ public:
+  void setBallPictures(const QImage& picture) override {
+    for (EasyButton* button : mainWindow().ballButtons()) button->setPicture(picture);
+  }
+  void setBallSwitches() override {
+    auto& balls = forms::get<BallProps>();
+    balls.bounceSwitch().setValue(1);
+    balls.ballSoundSwitch().setValue(1);
+    balls.firstMotionOption().setValue(true);
+  }
+  void setSceneVolumeSlider(int value) override { scenes().volumeSlider().setValue(value); }
+  void loadMindProfile(const std::string& name) override {
+    forms::get<MindEd>().LoadMindProfile(name);
+  }
+  void checkLibrary() override { forms::get<DizevirEdod>().librarySwitch().setValue(1); }
+  void speakLoad() override { mainWindow().SpeakLoad(); }
+  void sizeMainWindow(int sceneWidth) override {
+    auto& main = mainWindow();
+    const double width = sceneWidth;
+    main.resize(static_cast<int>(width), static_cast<int>(width / 1.325));
+    scenes().ResetSkinForResize();
+    const double pictureWidth = main.width() - 2 * (main.width() / 15.0);
+    main.MainPic.setGeometry(static_cast<int>(main.width() / 15.0),
+                             static_cast<int>(main.height() / 12.0), static_cast<int>(pictureWidth),
+                             static_cast<int>(pictureWidth / 1.4));
+  }
+  void loadScene() override { LoadScene(); }
+  void setSceneSizeSlider(int value) override { scenes().sizeSlider().setValue(value); }
+  void limitInputFont() override {
+    if (mainWindow().inputBox().FontSize() < 35) return;
+    mainWindow().inputBox().setFontSize(9.75);
+    chatWindow().inputBox().setFontSize(9.75);
+  }
+  int sceneListRow(const std::string& name) override {
+    int found = -1;
+    for (int row = 0; row < scenes().ListCount(); ++row)
+      if (scenes().List(row) == name) found = row;
+    return found;
+  }
+  void startAutosaveTimer() override {
+    forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true);
+  }
+  void showSceneWindow() override { scenes().Show(); }
+  void showMainWindow() override { mainWindow().Show(); }
+  void showChatWindow() override { chatWindow().Show(); }
+};
+
+class SceneWindows : public SceneView {
+ public:
+  void setScenePicture(const QImage& picture) override {
+    mainWindow().MainPic.setPicture(QPixmap::fromImage(picture));
+  }
+  void chooseSkin(const std::string& name) override { scenes().ChooseSkin(name); }
+  void startChannelPoll() override { mainWindow().channelPollTimer().setEnabled(true); }
+};
+
+TurnWindows turnWindows;
+SettingsWindows settingsWindows;
+StartupWindows startupWindows;
+SceneWindows sceneWindows;
+
+const bool installed = [] {
+  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The reply output and the user-line voice of the main window.
+#include "shell/windows/ReplyOutput.h"
+
+#include <QByteArray>
+
+#include "core/ChatTurnBindings.h"
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/ReplyFormatting.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
+#include "presentation/MouthShapes.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+void unlockInputBoxes() {
+  forms::get<MainInterface>().inputBox().setLocked(false);
+  forms::get<ChatWindow>().inputBox().setLocked(false);
+}
+
+// Whether the version value names speech interface `version` (a text "5" counts as 5).
+bool isVersion(const Variant& value, int version) { return value.equals(version); }
+
+// Services events until the voice has finished or the bound for `text` has passed; `pass`
+// runs on every pass and may end the wait early by returning false.
+bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
+                   const std::function<bool()>& pass = {}) {
+  bool stopped = false;
+  events::waitUntil(
+      [&] {
+        if (pass && !pass()) {
+          stopped = true;
+          return true;
+        }
+        return !voice.isSpeaking();
+      },
+      SpeechWaitBoundMs(text));
+  return !stopped;
+}
+
+void characterMouthAtRest(MainInterface& main) {
+  main.Speech.Mouths.MorvekMouth =
+      g.SmileActive != 0 ? kCharacterMouthRestSmiling : kCharacterMouthRest;
+  Q_EMIT main.Speech.mouthChanged();
+}
+
+void userMouthAtRest(MainInterface& main) {
+  main.Speech.Mouths.UserMouth = kUserMouthRest;
+  Q_EMIT main.Speech.mouthChanged();
+}
+
+void writeReplyBox(const std::string& text) {
+  auto& chat = forms::get<ChatWindow>();
+  if (chat.Visible())
+    chat.replyBox().setText(text);
+  else
+    forms::get<MainInterface>().replyBox().setText(text);
+}
+
+void speakTail() {
+  if (g.Talkative && !g.LearningModeOne && g.Speaker == "Morvek") g.Speaker = "User";
+  unlockInputBoxes();
+  g.NewsReading = false;
+  g.ReplySpeaking = false;
+}
+
+// The paths of SpeakOutMessage; false when the call ends without its tail.
+bool speakCharacterSapi5(MainInterface& main) {
+  auto& voice = main.Speech.Voice();
+  voice.selectVoiceByIndex(g.XSapi5Voice);
+  voice.speak(g.LastOutMessage, true);
+  waitForSpeech(voice, g.LastOutMessage, [] {
+    g.SpeechPlaying = true;
+    return true;
+  });
+  g.SpeechPlaying = false;
+  characterMouthAtRest(main);
+  return true;
+}
+
+bool speakCharacterSapi4(MainInterface& main) {
+  auto& control = main.Speech.DirectSS1();
+  control.purge();
+  control.purge();
+  control.selectMode(g.XSapi4Voice.toLong());
+  control.speak(g.LastOutMessage);
+  waitForSpeech(control, g.LastOutMessage);
+  characterMouthAtRest(main);
+  return true;
+}
+
+bool speakUserSapi5(MainInterface& main) {
+  const std::string line = UserAvatarLine(g.LastOutMessage);
+  auto& voice = main.Speech.Voice();
+  voice.selectVoiceByIndex(g.USapi5Voice.toLong());
+  auto& chat = forms::get<ChatWindow>();
+  if (chat.Visible()) chat.replyBox().setText(line);
+  voice.speak(line, true);
+  // The user starting to type ends the call at once, without the tail.
+  const bool finished = waitForSpeech(voice, line, [] {
+    g.SpeechPlaying = true;
+    return !g.HoldInitiative;
+  });
+  g.SpeechPlaying = false;
+  if (!finished) return false;
+  userMouthAtRest(main);
+  return true;
+}
+
+bool speakUserSapi4(MainInterface& main) {
+  if (g.OpeningLineDone) ChangeYourForMyEtc(g.LastOutMessage);
+  FormatOutMessage(g.LastOutMessage);
+  auto& control = main.Speech.DirectSS1();
+  control.selectMode(g.OpeningLineDone ? g.USapi4Voice.toLong() : g.XSapi4Voice.toLong());
+  control.speak(g.LastOutMessage);
+  if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End")
+    waitForSpeech(control, g.LastOutMessage);
+  userMouthAtRest(main);
+  return true;
+}
+
+}  // namespace
+
+int SpeechWaitBoundMs(const std::string& text) {
+  return 10000 + 200 * static_cast<int>(std::min<size_t>(text.size(), 5000));
+}
+
+std::string UserAvatarLine(const std::string& line) {
+  QByteArray copy = QByteArray::fromStdString(line);
+  for (qsizetype at = copy.toLower().indexOf("you guess"); at >= 0;
+       at = copy.toLower().indexOf("you guess", at))
+    copy.remove(at, 9);
+  return engine::SwitchYouMe(copy.toStdString());
+}
+
+void PublishOutMessage() {
+  if (g.LearningModeOne) {
+    if (g.Speaker == "Morvek")
+      g.Speaker = "User";
+    else if (g.Speaker == "User")
+      g.Speaker = "Morvek";
+    else if (g.Talkative)
+      g.Speaker = "Morvek";
+  } else if (g.Talkative) {
+    g.Speaker = "Morvek";
+  }
+  if (g.Speaker == "User") {
+    const std::string shown = UserAvatarLine(g.LastOutMessage);
+    FormatOutMessage(g.LastOutMessage);
+    writeReplyBox(shown);
+  } else if (g.Speaker == "Morvek") {
+    writeReplyBox(g.LastOutMessage);
+  }
+}
+
+void SpeakOutMessage() {
+  g.OutMessage3D = g.LastOutMessage;
+  g.ReplySpeaking = true;
+  if (g.SpeechOff) {
+    if (g.Speaker == "User") {
+      ChangeYourForMyEtc(g.LastOutMessage);
+      FormatOutMessage(g.LastOutMessage);
+    }
+    g.ReplySpeaking = false;
+    return;
+  }
+  auto& main = forms::get<MainInterface>();
+  bool tail = true;
+  try {
+    if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 5))
+      tail = speakCharacterSapi5(main);
+    else if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 4))
+      tail = speakCharacterSapi4(main);
+    else if (g.Speaker == "User" && isVersion(g.USapiVers, 5))
+      tail = speakUserSapi5(main);
+    else if (g.Speaker == "User" && isVersion(g.USapiVers, 4))
+      tail = speakUserSapi4(main);
+  } catch (...) {
+    // A failing voice ends the call quietly; the user can still type.
+    unlockInputBoxes();
+    tail = false;
+  }
+  g.SpeechPlaying = false;
+  if (tail) speakTail();
+  g.ReplySpeaking = false;
+}
+
+void SpeakInMessageUser() {
+  auto& main = forms::get<MainInterface>();
+  g.UserTalkAnimPending = true;
+  if (g.ChatWithUserVoice || g.LearningModeOne) {
+    errorreport::run("MainInterface", "SpeakInMessageUser", [&] {
+      if (isVersion(g.USapiVers, 5)) {
+        g.Speaker = "User";
+        auto& voice = main.Speech.Voice();
+        voice.purge();
+        voice.selectVoiceByIndex(g.USapi5Voice.toLong());
+        voice.speak(g.InMessage, true);
+        waitForSpeech(voice, g.InMessage, [] {
+          g.SpeechPlaying = true;
+          return true;
+        });
+        g.SpeechPlaying = false;
+        main.inputBox().setLocked(false);
+        userMouthAtRest(main);
+      } else if (isVersion(g.USapiVers, 4)) {
+        g.Speaker = "User";
+        auto& control = main.Speech.DirectSS1();
+        control.purge();
+        control.selectMode(g.USapi4Voice.toLong());
+        control.speak(g.InMessage);
+        waitForSpeech(control, g.InMessage);
+        main.inputBox().setLocked(false);
+        userMouthAtRest(main);
+      }
+    });
+    g.SpeechPlaying = false;
+    g.Speaker = "Morvek";
+    if (g.ChatWithUserVoice && g.Talkative) g.Speaker = "User";
+    if (g.LearningModeOne) g.Speaker = "User";
+  }
+  unlockInputBoxes();
+}

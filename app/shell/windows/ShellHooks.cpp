@@ -1,0 +1,13 @@
+// The hook's default: the reply output.
+#include "shell/windows/ShellHooks.h"
+
+#include "shell/windows/ReplyOutput.h"
+
+namespace shellhooks {
+
+std::function<void()> PublishAndSpeak = [] {
+  PublishOutMessage();
+  SpeakOutMessage();
+};
+
+}  // namespace shellhooks
