@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   ./test.sh --sanitize   builds into build-sanitize/ with AddressSanitizer and
-#                          UndefinedBehaviorSanitizer and runs the tests there
+#                          UndefinedBehaviorSanitizer and runs the tests there, all but the
+#                          long whole-conversation test (conversation_tests), which keeps CI
+#                          within its time; -R conversation_tests runs it too
 # Other arguments go to ctest (for example -R pattern).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
@@ -19,4 +21,6 @@ fi
 "$top/scripts/build"
 build=${MORVEK_BUILD_DIR:-$top/build}
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+filter=()
+[ "${MORVEK_SANITIZE:-0}" = 1 ] && [ $# -eq 0 ] && filter=(-E '^conversation_tests$')
+ctest --output-on-failure -j"$(nproc)" "${filter[@]}" "$@"
