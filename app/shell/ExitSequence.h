@@ -8,6 +8,14 @@
 // (a signal) skips the farewell and the delays: it stops what sounds, saves what the ticks
 // have not saved yet and ends the program at once, without a word.
 //
+// The files of one exit reach the disk in this order, each replaced whole: the personality's
+// related words (".dt2"), word web (".dt3") and memory (".mem"), then the full-body
+// characters' settings, "Data\Settings.dat" (which names the personality, scene and skin)
+// and "Data\LastRawOutMsgs.dat". A kill leaves some first part of them new and the rest old,
+// and a start understands every such mix: the settings never name files newer than
+// themselves that are not yet there, and a memory file never stands without the related words
+// and word web saved with it.
+//
 // The sequence reaches the windows, the engine and the files through ExitActions, so it runs
 // without widgets.
 #pragma once

@@ -374,8 +374,11 @@ void RankCandidates() {
   }
   byScore.resize(distinct.size());
   std::iota(byScore.begin(), byScore.end(), 0u);
+  // A structured binding is not captured by name (not every compiler allows it): the lambda
+  // captures the vector itself.
+  const std::vector<double>& groupScore = distinct;
   std::sort(byScore.begin(), byScore.end(),
-            [&distinct](uint32_t a, uint32_t b) { return distinct[b] < distinct[a]; });
+            [&groupScore](uint32_t a, uint32_t b) { return groupScore[b] < groupScore[a]; });
   size_t first = 0;
   for (const uint32_t group : byScore) {
     const size_t count = next[group];

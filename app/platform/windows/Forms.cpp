@@ -2,11 +2,15 @@
 #include "platform/windows/Forms.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/ErrorReport.h"
+#include "platform/Events.h"
+#include "platform/Timer.h"
 
 namespace {
 
@@ -20,6 +24,36 @@ struct Entry {
 std::vector<Entry>& registry() {
   static auto* entries = new std::vector<Entry>;
   return *entries;
+}
+
+// Unloaded windows, kept until no handler can reach them any more.
+std::vector<std::unique_ptr<Form>>& unloadedForms() {
+  static auto* forms = new std::vector<std::unique_ptr<Form>>;
+  return *forms;
+}
+
+void deleteUnloadedLater();
+
+// Deletes the unloaded windows once control is back at the program's own event loop. A pass
+// that runs inside a nested loop (a wait inside some handler, a modal box) only tries again
+// later: that handler may belong to an unloaded window, or still call one. Qt's deferred
+// delete would not do: a DoEvents pass runs it for a delete posted from a handler that the
+// pass itself called.
+void deleteUnloaded() {
+  if (events::nestedLoops() > 0) return deleteUnloadedLater();
+  std::vector<std::unique_ptr<Form>> done;
+  done.swap(unloadedForms());
+}
+
+void deleteUnloadedLater() {
+  static bool pending = false;
+  if (pending || unloadedForms().empty() || !QCoreApplication::instance()) return;
+  pending = true;
+  // A timer, not a posted call: a retry from inside a pass then waits for a later pass.
+  QTimer::singleShot(10, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+    pending = false;
+    deleteUnloaded();
+  });
 }
 
 }  // namespace
@@ -125,9 +159,12 @@ void unload(Form& form) {
   entries.erase(it);
   errorreport::run(owned->formName(), "Form_Unload", [&] { owned->Form_Unload(); });
   owned->hide();
-  // Deleted once control returns to the event loop: the window may be unloading itself
-  // from one of its own handlers.
-  owned.release()->deleteLater();
+  // An unloaded window's timers stop at once, as its handlers would no longer run.
+  for (Timer* timer : owned->findChildren<Timer*>()) timer->setEnabled(false);
+  // The window may be unloading itself from one of its own handlers, or from a nested loop
+  // inside one: it is deleted once none can be running.
+  unloadedForms().push_back(std::move(owned));
+  deleteUnloadedLater();
 }
 
 void unloadAllExcept(const std::string& keep) {
