@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
+#   ./test.sh --sanitize   builds into build-sanitize/ with AddressSanitizer and
+#                          UndefinedBehaviorSanitizer and runs the tests there, all but the
+#                          long whole-conversation test (conversation_tests), which keeps CI
+#                          within its time; -R conversation_tests runs it too
+# Other arguments go to ctest (for example -R pattern).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  export MORVEK_SANITIZE=1
+  export MORVEK_BUILD_DIR=${MORVEK_BUILD_DIR:-$top/build-sanitize}
+  # A finding ends the process with a report, so the test fails; leaks in libraries the
+  # program does not own are listed in the suppressions file.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/leak-suppressions.txt:print_suppressions=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+fi
 "$top/scripts/install-packages"
 "$top/scripts/build"
 build=${MORVEK_BUILD_DIR:-$top/build}
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+filter=()
+[ "${MORVEK_SANITIZE:-0}" = 1 ] && [ $# -eq 0 ] && filter=(-E '^conversation_tests$')
+ctest --output-on-failure -j"$(nproc)" "${filter[@]}" "$@"

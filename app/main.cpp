@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/windows/ProgramStart.h"
+#include "platform/TerminationSignals.h"
 #include "shell/windows/MainInterface.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
   // The exit sequence ends with every window unloaded and the files written whole; then the
   // event loop ends and with it the program.
   MainInterface::setProgramEnd([] { QCoreApplication::exit(0); });
-  StartProgram();
-  return application.exec();
+  // A logout, `kill` or Ctrl+C ends the program through the exit's saves, without a word.
+  platform::installTerminationSignals([](int) { MainInterface::EndWithoutFarewell(); });
+  if (!StartProgram()) return 1;
+  const int result = application.exec();
+  // The unloaded windows go while the application object still exists.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return result;
 }

@@ -1,31 +1,76 @@
-// From Enter to the reply shown, on the default data root and personality with the real
-// engine: the engine's part of a turn (GetEngineReply in reply mode "1") and the program's
-// whole turn after the turn timer's second tick (CPPEngineStart: responders, engine, chat log,
-// wrap-up, reply published) with speech off. The rest of the latency is the turn timer's two
-// ticks of 1 ms each.
+// From Enter to the reply shown, on the default data root with the real engine: the engine's
+// part of a turn (GetEngineReply in reply mode "1") and the program's whole turn after the turn
+// timer's second tick (CPPEngineStart: responders, engine, chat log, wrap-up, reply published)
+// with speech off, beside the engine's own time for the same lines (DeliverMessage with no host
+// pump). The rest of the latency is the turn timer's two ticks of 1 ms each.
+//
+// The personality is the shipped one, or with BENCH_PERSONALITY_RECORDS=N in the environment
+// the same personality with a generated small-talk memory of N records and its related words
+// (bench/generated_knowledge.h); the whole turn then also reports its first turn, median and
+// worst, and the program's peak memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
 
+#include "core/DataFolder.h"
 #include "core/Engine.h"
+#include "core/EngineLibrary.h"
 #include "core/EngineReply.h"
 #include "core/Globals.h"
-#include "core/windows/ProgramStart.h"
-#include "core/windows/Splash.h"
 #include "core/StartupLoader.h"
 #include "core/TurnDriver.h"
-#include "platform/windows/Forms.h"
+#include "core/windows/ProgramStart.h"
+#include "core/windows/Splash.h"
+#include "generated_knowledge.h"
+#include "platform/Events.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "whole_program_main.h"
 
 namespace {
 
-// Lines whose words the default personality knows, so that the engine answers each.
-const char* const kLines[] = {"What do you like to do?", "Do you like music?",
-                              "The weather is cold today.", "I like the rain."};
+// Lines whose words the default personality knows, so that the engine answers each (and so
+// does a generated memory).
+const char* const kLines[] = {"What do you like to do?",
+                              "Do you like music?",
+                              "The weather is cold today.",
+                              "I like the rain.",
+                              "My friend reads a book in the garden.",
+                              "I like the red apple."};
+
+size_t GeneratedRecords() {
+  const char* records = std::getenv("BENCH_PERSONALITY_RECORDS");
+  return records ? static_cast<size_t>(std::strtoul(records, nullptr, 10)) : 0;
+}
+
+// Replaces the memory and related words of the default personality with generated ones.
+void WriteGeneratedPersonality(size_t records) {
+  const bench::Knowledge k = bench::Generator().Make(records);
+  const auto write = [](const char* relative, const std::string& bytes) {
+    std::ofstream(DataPath(relative).toStdString(), std::ios::binary) << bytes;
+  };
+  write("Personalities\\Mira.mem", k.memory + "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n");
+  write("Personalities\\Mira.dt2", k.relatedWords);
+}
+
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+double g_startupMs = 0;
 
 // A search that finds fewer than two candidates waits for the program's ForceReturn, which
 // the response-time timer gives a few seconds later: that wait is timer ticks, not engine
@@ -56,8 +101,12 @@ void startOnce() {
   started = true;
   static QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = StartProgram([] { ScriptedDialogs::install(); });
+  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
+  if (const size_t records = GeneratedRecords()) WriteGeneratedPersonality(records);
+  QElapsedTimer load;
+  load.start();
   LoadSettings();
+  g_startupMs = static_cast<double>(load.nsecsElapsed()) / 1e6;
   forms::get<MainInterface>().Show();
   splash.Hide();
   forms::get<ChatWindow>().Image2_Click();
@@ -82,34 +131,77 @@ void EngineReplyModeOne(benchmark::State& state) {
 }
 BENCHMARK(EngineReplyModeOne)->Unit(benchmark::kMillisecond);
 
+// The median, worst and first of a run of times, as counters.
+void TimeCounters(benchmark::State& state, std::vector<double> times) {
+  if (times.empty()) return;
+  state.counters["first_ms"] = times.front();
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["worst_ms"] = times.back();
+}
+
 void WholeTurnSpeechOff(benchmark::State& state) {
   startOnce();
   g.Elaborate = "1";
   auto& main = forms::get<MainInterface>();
   WaitBreaker breaker;
   size_t i = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     g.InMessage = g.InMessagePlain = kLines[i++ % std::size(kLines)];
     g.TurnFromUser = true;
     g.TurnPending = true;
+    QElapsedTimer turn;
+    turn.start();
     breaker.arm();
     CPPEngineStart(g.InMessage);
     breaker.disarm();
+    times.push_back(static_cast<double>(turn.nsecsElapsed()) / 1e6);
     benchmark::DoNotOptimize(main.Text1.Text());
   }
   state.counters["waits"] = breaker.waits;
+  state.counters["records"] = static_cast<double>(GeneratedRecords());
+  state.counters["startup_ms"] = g_startupMs;
+  state.counters["peak_MB"] = PeakKilobytes() / 1024.0;
+  TimeCounters(state, times);
   if (main.Text1.Text().empty()) state.SkipWithError("no reply shown");
 }
 BENCHMARK(WholeTurnSpeechOff)->Unit(benchmark::kMillisecond);
 
+// The engine's own time for the same lines: DeliverMessage and the reply fetched, with the
+// host's pump taken away for the call (so no event of the program runs inside it).
+void EngineAlone(benchmark::State& state) {
+  startOnce();
+  using SetPump = void (*)(void (*)());
+  const auto setPump = reinterpret_cast<SetPump>(engine::exportAddress("SetHostMessagePump"));
+  const auto deliver =
+      reinterpret_cast<void (*)(const char*)>(engine::exportAddress("DeliverMessage"));
+  const auto force = reinterpret_cast<void (*)()>(engine::exportAddress("ForceReturn"));
+  static void (*s_force)() = force;
+  static QElapsedTimer s_turn;
+  static int s_waits = 0;
+  // Without the program's pump a waiting search would never end: this one ends it.
+  setPump([] {
+    if (s_turn.elapsed() > 100) {
+      ++s_waits;
+      s_force();
+    }
+  });
+  size_t i = 0;
+  std::vector<double> times;
+  for (auto _ : state) {
+    s_turn.start();
+    deliver(kLines[i++ % std::size(kLines)]);
+    benchmark::DoNotOptimize(engine::GetFinalOutMessage());
+    times.push_back(static_cast<double>(s_turn.nsecsElapsed()) / 1e6);
+  }
+  // Back to the program's own pump: one pass of its event loop.
+  setPump([] { DoEvents(); });
+  state.counters["waits"] = s_waits;
+  TimeCounters(state, times);
+}
+BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWholeProgramBenchmarks(argc, argv); }

@@ -8,23 +8,18 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
+#include "core/StartupLoader.h"
 #include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
-#include "core/StartupLoader.h"
-#include "platform/windows/Forms.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/Forms.h"
 #include "shell/windows/MainInterface.h"
+#include "whole_program_main.h"
 
 namespace {
 
 void StartToMainWindow(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  static int argc = 1;
-  static char name[] = "startup_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  QTemporaryDir home;
+  static QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
   for (auto _ : state) {
     state.PauseTiming();
@@ -33,7 +28,7 @@ void StartToMainWindow(benchmark::State& state) {
     engine::setLibraryPath(engine::libraryPath());  // a fresh engine, as a new process has
     state.ResumeTiming();
     // The start click's path without the intro window.
-    Splash& splash = StartProgram([] { ScriptedDialogs::install(); });
+    Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
     LoadSettings();
     forms::get<MainInterface>().Show();
     splash.Hide();
@@ -44,3 +39,5 @@ void StartToMainWindow(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) { return RunWholeProgramBenchmarks(argc, argv); }

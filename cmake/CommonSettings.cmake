@@ -27,3 +27,24 @@ function(morvek_add_test)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# A build checked by AddressSanitizer and UndefinedBehaviorSanitizer (`./test.sh --sanitize`
+# makes one in a build folder of its own): every target, the tools the build runs included.
+# Undefined behaviour ends the process, so a test that meets it fails.
+option(MORVEK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVEK_SANITIZE)
+  set(MORVEK_SANITIZER_FLAGS
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${MORVEK_SANITIZER_FLAGS})
+  add_link_options(${MORVEK_SANITIZER_FLAGS})
+endif()
+
+# The fuzz build (scripts/fuzz, clang): every target gets the fuzzer's coverage; only the
+# engine's fuzz target is built there.
+option(MORVEK_FUZZ "Build the engine's fuzz target (clang's libFuzzer)" OFF)
+if(MORVEK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzz build needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,6 +1,7 @@
 // make_sounds: writes the sounds of the default data root as WAV files (PCM, 16-bit, mono,
 // 22050 Hz), synthesised here so that the repository holds no recorded sound.
 //   Sounds/MagicBall/twang1.wav   a plucked string, the magic ball's bounce
+//   Sounds/toodoo.wav             a soft two-note chime that comes with the opening line
 //
 // Usage: make_sounds <data root folder>
 #include <cmath>
@@ -63,6 +64,29 @@ std::vector<double> PluckedString(double frequency, double seconds) {
   return samples;
 }
 
+// A soft bell note: a sine with a quieter octave above, a short rise and an exponential fall.
+void AddBellNote(std::vector<double>& samples, double start, double frequency, double seconds) {
+  const size_t first = static_cast<size_t>(start * kRate);
+  const size_t count = static_cast<size_t>(seconds * kRate);
+  if (samples.size() < first + count) samples.resize(first + count);
+  for (size_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double rise = std::fmin(1.0, t / 0.008);
+    const double envelope = rise * std::exp(-t * 5.0);
+    samples[first + i] +=
+        0.45 * envelope *
+        (std::sin(2 * kPi * frequency * t) + 0.3 * std::sin(2 * kPi * 2 * frequency * t));
+  }
+}
+
+// "Too-doo": a fifth upwards, the second note held longer.
+std::vector<double> TwoNoteChime() {
+  std::vector<double> samples;
+  AddBellNote(samples, 0.0, 587.33, 0.45);  // D5
+  AddBellNote(samples, 0.18, 880.0, 0.75);  // A5
+  return samples;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +95,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  if (!WriteWave(root / "Sounds" / "MagicBall" / "twang1.wav", PluckedString(196.0, 0.9))) {
+  if (!WriteWave(root / "Sounds" / "MagicBall" / "twang1.wav", PluckedString(196.0, 0.9)) ||
+      !WriteWave(root / "Sounds" / "toodoo.wav", TwoNoteChime())) {
     std::cerr << "make_sounds: cannot write under " << root << "\n";
     return 1;
   }

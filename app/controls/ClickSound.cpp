@@ -1,4 +1,4 @@
-// The click sound output over SDL2_mixer.
+// The click sound output on the shared mixer device.
 #include "controls/ClickSound.h"
 
 #include <SDL.h>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/WaveImage.h"
-#include "platform/AudioSystem.h"
+#include "platform/MixerDevice.h"
 
 namespace {
 // The click's channel lies past the program's sound channels (0 to 7), so a click never takes
@@ -16,9 +16,18 @@ constexpr int kClickChannel = 8;
 
 struct ClickState {
   bool triedOpen = false;
-  bool open = false;
+  bool open = false;  // this state holds the shared mixer device
   Mix_Chunk* chunk = nullptr;
   int started = 0;
+
+  ~ClickState() {
+    if (!open) return;
+    if (chunk) {
+      Mix_HaltChannel(kClickChannel);
+      Mix_FreeChunk(chunk);
+    }
+    platform::mixer::release();
+  }
 };
 
 ClickState& state() {
@@ -28,20 +37,11 @@ ClickState& state() {
 
 bool ensureMixer() {
   ClickState& s = state();
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) != 0) return true;  // already open
-  if (s.triedOpen) return s.open;
-  s.triedOpen = true;
-  if (!platform::acquireAudioSubsystem()) return false;
-  // The same sample format and channel count as the program's sound channels, so that whichever
-  // opens the mixer first, the other shares it.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    platform::releaseAudioSubsystem();
-    return false;
+  if (!s.triedOpen) {
+    s.triedOpen = true;
+    s.open = platform::mixer::acquire();
   }
-  s.open = true;
-  return true;
+  return s.open;
 }
 }  // namespace
 

@@ -144,6 +144,13 @@ struct SharedGlobals {
       Idea8Value, Idea9Value, Idea10Value;
   Variant Idea1Text, Idea2Text, Idea3Text, Idea4Text, Idea5Text, Idea6Text, Idea7Text, Idea8Text,
       Idea9Text, Idea10Text;
+  bool IdeasOnly = false;            // the engine's ideas-only mode; stored in no file
+  bool RandomModeOn = false;         // the drives editor's random mode; stored in no file
+  int16_t RandomModeInterval = 100;  // its re-roll interval in ms, for resuming it
+  // The drives editor's random-draw counters; they keep their values while the window is
+  // closed: the count of a Universe run, the next animation frame (0 to 3) and the ticks since
+  // the counter was last reset.
+  int32_t UniverseTimes = 3, Crunch = 0, CKeep = 0;
 
   // Reply tuning (the program's relevance variables and trivial-word weights).
   Variant RelVar, RelVar2, RelVar3, RelVar4, RelVar5, RelVar6, RelVar7, RelVar8, RelVar9, RelVar10;

@@ -6,6 +6,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 
+#include <QFile>
+
 namespace {
 
 void WriteStartingFile(const std::string& name, const std::string& extension,
@@ -14,6 +16,18 @@ void WriteStartingFile(const std::string& name, const std::string& extension,
   if (!path) throw RuntimeError(52, "Bad file name or number");
   if (auto failure = files::writeWhole(*path, text + "\r\n"))
     throw RuntimeError(failure->number, failure->description);
+}
+
+// A personality replaced under its name loses every file of the old set first: a word-weight
+// map, word-pair tables or a note left beside the new memory would be loaded with it. Removed
+// before the new files are written, so a failure at any point leaves a set that loads.
+void RemoveOldSet(const std::string& name) {
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"}) {
+    const auto path = PersonalityFile(name, extension);
+    if (!path) throw RuntimeError(52, "Bad file name or number");
+    if (QFile::exists(*path) && !QFile::remove(*path))
+      throw RuntimeError(75, "Path/File access error");
+  }
 }
 
 }  // namespace
@@ -32,6 +46,7 @@ void CreatePersonality(const std::string& name) {
   g.RelVar = 5;
   g.RelVar2 = 95;
   std::string memory = StartingMemoryText();
+  RemoveOldSet(name);
   WriteStartingFile(name, ".mem", memory);
   WriteStartingFile(name, ".dt2", "\r\n");
   g.CurrentPersonality = name;

@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/PersonalityLoadDisplay.h"
+#include "core/ScriptedResponders.h"
 #include "core/TextFunctions.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -105,6 +106,7 @@ void LoadPersonalitySub(std::string& memoryText) {
     trySilently([&] { engine::LoadMemory(memoryText); });
   }
   FinishMemoryEnd(g.MemoryText);
+  MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
 }
 
@@ -127,8 +129,11 @@ void SavePersonality() {
     Replace(g.MemoryText, "\n\n", "\r\n");
     Replace(g.MemoryText, "\r\r", "\r\n");
     Replace(g.MemoryText, "\r\n\r\n\r\n", "\r\n\r\n");
+    MemoryTextEdited();
   });
-  step(3, [&] { WriteSetFile(name, ".mem", g.MemoryText); });
+  // The memory file goes last: a kill between the writes leaves a memory file only beside
+  // the related words and word web saved with it (or newer ones). The settings, which name
+  // the personality, are saved after all of its files (see ExitSequence).
   step(4, [&] {
     if (g.MatchWordsText.empty()) return;
     Replace(g.MatchWordsText, "\r\n\r\n", "\r\n");
@@ -139,6 +144,7 @@ void SavePersonality() {
     Replace(g.DT3Text, "\r\n\r\n", "\r\n");
     WriteSetFile(name, ".dt3", g.DT3Text);
   });
+  step(3, [&] { WriteSetFile(name, ".mem", g.MemoryText); });
 }
 
 std::optional<std::string> ReadPersonalityNote(const std::string& name) {

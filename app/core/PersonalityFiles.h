@@ -35,8 +35,8 @@ void LoadPersonalitySub(std::string& memoryText);
 // current personality stays loaded.
 bool LoadPersonalityNamed(const std::string& name);
 
-// Writes the ".mem", ".dt2" and ".dt3" files of `CurrentPersonality` while the engine is in
-// use, and only when that personality's memory file was read (`LoadedPersonality`): a missing
+// Writes the ".dt2", ".dt3" and then the ".mem" file of `CurrentPersonality` while the engine
+// is in use, and only when that personality's memory file was read (`LoadedPersonality`): a missing
 // or refused memory file is never replaced by an empty or foreign memory. Failures go to the
 // standard error report (Module1.SavePersonality).
 void SavePersonality();

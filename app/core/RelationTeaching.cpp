@@ -1,6 +1,7 @@
 // Recognising a teaching line and recording it; laying out the related-words text.
 #include "core/RelationTeaching.h"
 
+#include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/ScriptedResponders.h"
 #include "core/TextFunctions.h"
@@ -39,11 +40,16 @@ void XMeansY(const std::string& line) {
   } else {
     return;
   }
+  // The engine's related words are the ones a save writes, and it may have learned relations
+  // of its own since the load: the teaching goes into its text and back to it, so the taught
+  // pair reaches the personality's ".dt2" and the replies of this turn.
+  if (g.UseCPPEngine) g.MatchWordsText = engine::GetDT2String();
   if (g.MatchWordsText.size() == 4 && g.MatchWordsText.compare(0, 2, kCrLf) == 0)
     g.MatchWordsText.resize(2);
   AddMatchWord(x, y);
   AddMatchWord(y, x);
   g.MatchWordsText += kCrLf;
+  if (g.UseCPPEngine) engine::LoadDT2(g.MatchWordsText);
 }
 
 void AddMatchWord(std::string word, std::string related) {

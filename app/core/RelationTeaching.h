@@ -7,7 +7,9 @@
 #include <string>
 
 // Records the teaching in `line`, if it is one, unless the user's current line `InMessage`
-// holds a question mark. Appends one CR LF to the text after a teaching.
+// holds a question mark. Appends one CR LF to the text after a teaching. With the engine in use
+// (`UseCPPEngine`) the teaching is made on the engine's related-words text, which it then
+// loads, so a save keeps it.
 void XMeansY(const std::string& line);
 
 // Adds `related` to the entry of `word` (creating the entry), unless it is listed already.

@@ -3,6 +3,7 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "core/ScriptedResponders.h"
 #include "core/TextFunctions.h"
 
 namespace {
@@ -19,7 +20,10 @@ void ReplaceInEngine(ReplyRow row, const std::string& text) {
 }  // namespace
 
 void CorrectReply(ReplyRow row, const std::string& reply, const std::string& correction) {
-  if (row == ReplyRow::Oldest) g.MemoryText = ReplaceAllNoCase(g.MemoryText, reply, correction);
+  if (row == ReplyRow::Oldest) {
+    g.MemoryText = ReplaceAllNoCase(g.MemoryText, reply, correction);
+    MemoryTextEdited();
+  }
   ReplaceInEngine(row, correction);
 }
 

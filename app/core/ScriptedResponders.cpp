@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -105,7 +106,48 @@ std::optional<std::string> ToldName(const ResponderContext& turn) {
   return std::nullopt;
 }
 
+// Changes of a memory text other than appends at its end, counted by MemoryTextEdited.
+uint64_t g_memoryEdits = 0;
+
+// The memory text in lower case, kept from turn to turn so that a turn lower-cases only the
+// sentences appended since the last one. The copy is made anew for another text, after an edit
+// that MemoryTextEdited reports, for a text that got shorter, and when the ends of the part it
+// holds no longer match the text (a cheap guard against an edit that went unreported).
+class LoweredMemory {
+ public:
+  const std::string& Of(const std::string& memory) {
+    if (&memory != source_ || edits_ != g_memoryEdits || memory.size() < lowered_.size() ||
+        !EndsMatch(memory)) {
+      source_ = &memory;
+      edits_ = g_memoryEdits;
+      lowered_.clear();
+    }
+    const std::size_t from = lowered_.size();
+    lowered_.resize(memory.size());
+    for (std::size_t i = from; i < memory.size(); ++i) lowered_[i] = LowerChar(memory[i]);
+    return lowered_;
+  }
+
+ private:
+  bool EndsMatch(const std::string& memory) const {
+    constexpr std::size_t kSpan = 64;
+    const std::size_t n = std::min(kSpan, lowered_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (LowerChar(memory[i]) != lowered_[i]) return false;
+      const std::size_t back = lowered_.size() - 1 - i;
+      if (LowerChar(memory[back]) != lowered_[back]) return false;
+    }
+    return true;
+  }
+
+  const std::string* source_ = nullptr;
+  uint64_t edits_ = 0;
+  std::string lowered_;
+};
+
 }  // namespace
+
+void MemoryTextEdited() { ++g_memoryEdits; }
 
 void ISayUSay2(ResponderContext& turn) {
   const std::string line = LCase(turn.InMessagePlain);
@@ -206,7 +248,8 @@ void IDontKnowThatWord(ResponderContext& turn) {
   if (!turn.Teaching) return;
   WordArray words = MakeWordArray(100);
   BreakUpSentence(turn.InMessage, words);
-  const std::string memory = LCase(turn.MemoryText);
+  static LoweredMemory lowered;
+  const std::string& memory = lowered.Of(turn.MemoryText);
   for (std::size_t i = 0; i < words.size() && !words[i].empty(); ++i) {
     if (memory.find(LCase(words[i])) == std::string::npos) {
       turn.OutMessage =

@@ -42,6 +42,11 @@ struct ResponderContext {
   std::function<void(const std::string&)> ShowUsersName;  // the options window's name box
 };
 
+// Tells the responders that a memory text changed other than by growing at its end (loaded,
+// corrected, normalised): IDontKnowThatWord keeps a lower-cased copy of the memory from turn
+// to turn and lower-cases only what was appended since, unless told this.
+void MemoryTextEdited();
+
 void ISayUSay2(ResponderContext& turn);
 void MyNameIs(ResponderContext& turn);
 void Hellos(ResponderContext& turn);

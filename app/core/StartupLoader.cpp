@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/ISayRules.h"
 #include "core/PersonalityFiles.h"
+#include "core/ScriptedResponders.h"
 #include "core/SettingsLookup.h"
 #include "core/SettingsReader.h"
 #include "core/SpellingList.h"
@@ -130,6 +131,7 @@ void loadPersonality() {
       }
     });
     g.MemoryText = g.PersonalityFileText;
+    MemoryTextEdited();
   }
   trySilently([] { engine::SetFractalRelType(0); });
   if (settingsHold("DizevirEdodOn=True")) g.DizevirEdodOn = true;

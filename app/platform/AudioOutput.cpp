@@ -1,9 +1,6 @@
-// Speech PCM output over SDL2 (mono speech played as stereo with the application volume).
+// Speech PCM into the shared mixer device (mono speech played on both channels, brought to
+// the device's rate by holding each sample), or against a clock when there is no device.
 #include "platform/AudioOutput.h"
-
-#include "platform/AudioSystem.h"
-
-#include <SDL2/SDL.h>
 
 #include <algorithm>
 
@@ -13,14 +10,15 @@ AudioOutput::AudioOutput(int sampleRate, ProgressHandler onProgress, StartHandle
     : sampleRate_(sampleRate), onProgress_(std::move(onProgress)), onStart_(std::move(onStart)) {}
 
 AudioOutput::~AudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
+  if (mixing_) {
+    mixer::removeSource(this);  // waits for a running post-mix pass
+    mixer::release();
+  }
   if (clock_.joinable()) {
     stopClock_ = true;
     clock_.join();
   }
-  if (subsystem_) releaseAudioSubsystem();
 }
-
 void AudioOutput::append(std::uint64_t stream, std::span<const std::int16_t> samples) {
   if (samples.empty()) return;
   {
@@ -39,44 +37,45 @@ void AudioOutput::discard(const std::function<bool(std::uint64_t)>& which) {
 }
 
 void AudioOutput::ensureRunning() {
-  std::lock_guard lock(mutex_);
-  if (started_) return;
-  started_ = true;
-  subsystem_ = acquireAudioSubsystem();
-  if (subsystem_) {
-    SDL_AudioSpec wanted{};
-    wanted.freq = sampleRate_;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = kPeriodSamples;
-    wanted.callback = &AudioOutput::deviceCallback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ != 0) {
-      SDL_PauseAudioDevice(device_, 0);
-      return;
-    }
+  {
+    std::lock_guard lock(mutex_);
+    if (started_) return;
+    started_ = true;
+  }
+  // Outside the lock: the audio thread holds the mixer's sources while it takes audio.
+  if (mixer::acquire()) {
+    mixing_ = true;
+    mixer::addSource(this);
+    return;
   }
   clock_ = std::thread([this] { runClock(); });
 }
 
-void AudioOutput::deviceCallback(void* self, std::uint8_t* buffer, int bytes) {
-  static_cast<AudioOutput*>(self)->fill(reinterpret_cast<std::int16_t*>(buffer),
-                                        bytes / static_cast<int>(2 * sizeof(std::int16_t)));
+void AudioOutput::mixInto(std::int16_t* stereo, int frames, int rate) {
+  owedFraction_ += static_cast<std::uint64_t>(frames) * sampleRate_;
+  const int count = static_cast<int>(owedFraction_ / rate);
+  owedFraction_ %= rate;
+  period_.assign(count, 0);
+  take(period_.data(), count);
+  if (count == 0) return;
+  for (int frame = 0; frame < frames; ++frame) {
+    const int sample = period_[static_cast<std::int64_t>(frame) * count / frames];
+    stereo[2 * frame] = mixer::addClamped(stereo[2 * frame], sample);
+    stereo[2 * frame + 1] = mixer::addClamped(stereo[2 * frame + 1], sample);
+  }
 }
 
 void AudioOutput::runClock() {
   const auto period = std::chrono::microseconds(1'000'000LL * kPeriodSamples / sampleRate_);
   auto next = std::chrono::steady_clock::now();
   while (!stopClock_) {
-    fill(nullptr, kPeriodSamples);
+    take(nullptr, kPeriodSamples);
     next += period;
     std::this_thread::sleep_until(next);
   }
 }
 
-void AudioOutput::fill(std::int16_t* out, int frames) {
+void AudioOutput::take(std::int16_t* mono, int count) {
   std::vector<Progress> progress;
   std::vector<std::uint64_t> started;
   {
@@ -86,30 +85,23 @@ void AudioOutput::fill(std::int16_t* out, int frames) {
         progress.push_back({stream, it->second});
     touchedLastPeriod_.clear();
 
-    const int left = applicationVolumeLeft();
-    const int right = applicationVolumeRight();
-    int frame = 0;
-    while (frame < frames && !queue_.empty()) {
+    int taken = 0;
+    while (taken < count && !queue_.empty()) {
       Chunk& chunk = queue_.front();
-      const std::size_t count =
-          std::min<std::size_t>(chunk.samples.size() - chunk.offset, frames - frame);
-      if (out) {
-        for (std::size_t i = 0; i < count; ++i) {
-          const int sample = chunk.samples[chunk.offset + i];
-          out[2 * (frame + i)] = static_cast<std::int16_t>(sample * left / 100);
-          out[2 * (frame + i) + 1] = static_cast<std::int16_t>(sample * right / 100);
-        }
-      }
+      const std::size_t part =
+          std::min<std::size_t>(chunk.samples.size() - chunk.offset, count - taken);
+      if (mono)
+        std::copy_n(chunk.samples.begin() + static_cast<std::ptrdiff_t>(chunk.offset), part,
+                    mono + taken);
       std::uint64_t& handed = handed_[chunk.stream];
       if (handed == 0) started.push_back(chunk.stream);
-      handed += count;
+      handed += part;
       if (touchedLastPeriod_.empty() || touchedLastPeriod_.back() != chunk.stream)
         touchedLastPeriod_.push_back(chunk.stream);
-      chunk.offset += count;
-      frame += static_cast<int>(count);
+      chunk.offset += part;
+      taken += static_cast<int>(part);
       if (chunk.offset == chunk.samples.size()) queue_.pop_front();
     }
-    if (out) std::fill(out + 2 * frame, out + 2 * frames, std::int16_t{0});
   }
   const auto now = std::chrono::steady_clock::now();
   for (std::uint64_t stream : started) onStart_(stream, now);

@@ -1,4 +1,5 @@
-// A PCM output stream for synthesised speech over one SDL audio device. Audio is appended in
+// A PCM output stream for synthesised speech, mixed into the program's shared audio device
+// after its sound channels (speech is one post-mix source of it). Audio is appended in
 // tagged streams (one per utterance); the output plays them in order and reports, from its
 // audio thread, how far each stream has got: a stream's progress counts the samples handed
 // to the device before the current period began, so anything at or before that position is
@@ -6,6 +7,8 @@
 // Without an audio device a clock thread consumes the audio in real time instead, so timing
 // and events behave the same.
 #pragma once
+
+#include "platform/MixerDevice.h"
 
 #include <atomic>
 #include <chrono>
@@ -20,7 +23,7 @@
 
 namespace platform {
 
-class AudioOutput {
+class AudioOutput final : private mixer::PostMixSource {
  public:
   struct Progress {
     std::uint64_t stream;
@@ -37,7 +40,7 @@ class AudioOutput {
   AudioOutput& operator=(const AudioOutput&) = delete;
 
   int sampleRate() const { return sampleRate_; }
-  // Device period in samples; progress is reported once per period.
+  // Device period in speech samples; progress is reported once per period.
   int periodSamples() const { return kPeriodSamples; }
 
   void append(std::uint64_t stream, std::span<const std::int16_t> samples);
@@ -55,9 +58,11 @@ class AudioOutput {
   };
 
   void ensureRunning();
-  static void deviceCallback(void* self, std::uint8_t* buffer, int bytes);
-  // Fills `frames` stereo frames (or only advances when `out` is null).
-  void fill(std::int16_t* out, int frames);
+  // Adds one device period of speech to `stereo` (`frames` frames at `rate`).
+  void mixInto(std::int16_t* stereo, int frames, int rate) override;
+  // Hands out the next `count` speech samples into `mono` (or only advances when it is null),
+  // silence where the queue runs out, and reports progress and starts.
+  void take(std::int16_t* mono, int count);
   void runClock();
 
   const int sampleRate_;
@@ -70,8 +75,9 @@ class AudioOutput {
   std::vector<std::uint64_t> touchedLastPeriod_;
 
   bool started_ = false;
-  bool subsystem_ = false;
-  std::uint32_t device_ = 0;
+  bool mixing_ = false;               // a source of the shared mixer device
+  std::uint64_t owedFraction_ = 0;    // device frames times speech rate not yet turned into samples
+  std::vector<std::int16_t> period_;  // the current period's speech, on the audio thread
   std::thread clock_;
   std::atomic<bool> stopClock_{false};
 };

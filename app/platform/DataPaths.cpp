@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/Text1252.h"
 
 namespace paths {
@@ -20,6 +23,18 @@ QString resolvePart(const QString& folder, const QString& part) {
   for (const QString& entry : entries)
     if (entry.compare(part, Qt::CaseInsensitive) == 0) return entry;
   return part;
+}
+
+std::function<QString()>& passwordHomeLookup() {
+  static std::function<QString()> lookup;
+  return lookup;
+}
+
+QString passwordDatabaseHome() {
+  if (passwordHomeLookup()) return passwordHomeLookup()();
+  const passwd* entry = getpwuid(getuid());
+  if (!entry || !entry->pw_dir) return {};
+  return QFile::decodeName(entry->pw_dir);
 }
 
 }  // namespace
@@ -64,6 +79,29 @@ std::optional<QString> childPath(const QString& folder, const std::string& name,
       QDir::cleanPath(base + QLatin1Char('/') + text1252::toQString(name + extension));
   if (!path.startsWith(base + QLatin1Char('/'))) return std::nullopt;
   return path;
+}
+
+QString userHome() {
+  const QByteArray home = qgetenv("HOME");
+  if (!home.isEmpty()) return QFile::decodeName(home);
+  return passwordDatabaseHome();
+}
+
+std::string settleUserHome() {
+  const QString home = userHome();
+  const std::string advice = " Set HOME to a folder you can write to and start Morvek4Pro again.";
+  if (home.isEmpty() || !QDir::isAbsolutePath(home))
+    return "Morvek4Pro cannot start: no home folder is known for your user." + advice;
+  const QFileInfo folder(home);
+  if (!folder.isDir() || !folder.isWritable())
+    return "Morvek4Pro cannot start: your home folder " + text1252::fromQString(home) +
+           " does not exist or cannot be written to." + advice;
+  qputenv("HOME", QFile::encodeName(home));
+  return {};
+}
+
+void setPasswordHomeLookup(std::function<QString()> lookup) {
+  passwordHomeLookup() = std::move(lookup);
 }
 
 }  // namespace paths

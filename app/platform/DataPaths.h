@@ -1,10 +1,12 @@
 // Paths of the data root. The system writes its paths with "\" ("Data\Settings.dat"); these
 // functions turn such texts into native paths under a root folder, resolve names of shipped
 // data without regard to letter case, and check names that come from users, settings or scene
-// files before they become part of a path.
+// files before they become part of a path. It also settles the user's home folder, under
+// which the data root lies.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +32,18 @@ bool isSafeName(std::string_view name);
 // inside `folder`; nothing otherwise.
 std::optional<QString> childPath(const QString& folder, const std::string& name,
                                  const std::string& extension = {});
+
+// The user's home folder: HOME when it is set and not empty, else the home the password
+// database gives the user running the program; empty when neither names one.
+QString userHome();
+
+// Makes HOME name the user's home (the password database's when HOME is unset or empty), so
+// every later lookup of the user's folders agrees. Returns what is wrong when there is no
+// home folder the user can write to, in words for the user; empty when all is well.
+std::string settleUserHome();
+
+// Where the password database's home comes from (tests); an empty function restores the
+// database itself.
+void setPasswordHomeLookup(std::function<QString()> lookup);
 
 }  // namespace paths

@@ -6,11 +6,23 @@
 #include <QThread>
 #include <algorithm>
 
+namespace {
+
+int g_nestedLoops = 0;  // only the window thread runs event loops
+
+}  // namespace
+
 void DoEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!QCoreApplication::instance()) return;
+  const events::NestedLoop nested;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 namespace events {
+
+NestedLoop::NestedLoop() { ++g_nestedLoops; }
+NestedLoop::~NestedLoop() { --g_nestedLoops; }
+int nestedLoops() { return g_nestedLoops; }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
   QDeadlineTimer deadline(timeoutMs < 0 ? 0 : timeoutMs);

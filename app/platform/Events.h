@@ -14,4 +14,17 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 // Services events for `ms` milliseconds.
 void pause(int ms);
 
+// Marks, while it lives, a loop that services events from inside a handler (a DoEvents pass,
+// a modal box, a speech wait). An object that such a loop's handlers may still call is not
+// deleted while one runs (see forms::unload).
+class NestedLoop {
+ public:
+  NestedLoop();
+  ~NestedLoop();
+  NestedLoop(const NestedLoop&) = delete;
+  NestedLoop& operator=(const NestedLoop&) = delete;
+};
+// How many such loops are running now.
+int nestedLoops();
+
 }  // namespace events

@@ -1,6 +1,7 @@
 // Whole-file reading and writing. The program reads each text file whole in one read and
 // rewrites a file whole; a rewrite goes to a temporary file in the same folder that is then
-// renamed over the old one, so a crash or a full disk never leaves a truncated file.
+// renamed over the old one, so a crash or a full disk never leaves a truncated file. A crash
+// during a rewrite can leave the temporary behind: the start-up removes those.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,11 @@ struct Failure {
 std::optional<std::string> readWhole(const QString& path);
 // Writes `bytes` as the file's whole new content; nothing on success.
 std::optional<Failure> writeWhole(const QString& path, std::string_view bytes);
+
+// Removes the temporary files of writeWhole ("<name>.tmp-" and six letters or digits; the
+// engine names its own the same way) in `folder` and its subfolders, left there by a rewrite
+// that never finished; returns how many. Only for when no rewrite can be running.
+int removeTemporaries(const QString& folder);
 
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);

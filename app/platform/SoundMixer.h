@@ -1,8 +1,8 @@
 // The program's sound output over SDL2_mixer: eight channels that each hold one opened sound
 // file and play it from its start, asynchronously, up to eight at once; and the simple wave
 // player that loops one wave file endlessly beside them. Both are scaled by the application
-// volume. The mixer device opens on first use; without an audio device every open fails and
-// every channel reads as closed, which callers treat like a missing file.
+// volume. They take the program's shared mixer device on first use; without an audio device
+// every open fails and every channel reads as closed, which callers treat like a missing file.
 #pragma once
 
 #include <array>
@@ -46,8 +46,7 @@ class SoundMixer {
   static bool valid(int channel) { return channel >= 0 && channel < kChannelCount; }
 
   bool tried_ = false;
-  bool ready_ = false;  // the mixer can be used
-  bool open_ = false;   // this object opened the mixer device
+  bool ready_ = false;  // this object holds the mixer device
   std::array<Mix_Chunk*, kChannelCount> chunks_{};
   Mix_Music* music_ = nullptr;
 };

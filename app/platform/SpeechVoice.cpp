@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/Events.h"
+
 namespace platform {
 
 SpeechVoice::SpeechVoice(VoiceKind kind, const VoiceCatalogue& catalogue, SpeechPlayer& player,
@@ -75,6 +77,7 @@ bool SpeechVoice::waitUntilDone(int milliseconds) {
   connect(this, &SpeechVoice::speechEnded, &loop, check);
   connect(this, &SpeechVoice::speechPurged, &loop, check);
   bound.start(std::max(milliseconds, 0));
+  const events::NestedLoop nested;
   loop.exec();
   return !isSpeaking();
 }

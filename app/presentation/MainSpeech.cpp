@@ -80,11 +80,19 @@ void MainSpeech::SpeakLoad() {
       }
       // Any version from 6 on has the SAPI 5 kind, not only those whose text holds "6.".
       if (VersionNumber(WindowsVersion ? WindowsVersion() : std::string()) >= 6) {
+        // The character keeps the gender of the voice its settings name: the shipped
+        // settings name a female voice for Mira. Any other voice gives the first male one.
+        const char* characterGender = "gender = male";
+        const auto& all = catalogue_.tokens();
+        const int named = g.XSapi5Voice;
+        if (named >= 0 && static_cast<std::size_t>(named) < all.size() &&
+            all[static_cast<std::size_t>(named)].gender == platform::VoiceGender::Female)
+          characterGender = "gender = female";
         g.XSapiVers = 5;
         g.XSapi5Voice = g.DefaultSapi5Voice;
         g.USapi5Voice = g.DefaultSapi5Voice;
         g.USapi5Voice = chooseByGender("gender = female", g.DefaultSapi5Voice);
-        g.XSapi5Voice = static_cast<int16_t>(chooseByGender("gender = male", g.XSapi5Voice));
+        g.XSapi5Voice = static_cast<int16_t>(chooseByGender(characterGender, g.XSapi5Voice));
       } else {
         g.XSapiVers = 4;
       }

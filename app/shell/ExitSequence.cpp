@@ -40,12 +40,11 @@ std::string GoodbyeLine(int n, const std::string& name) {
 }
 
 bool ExitSequence::closeRequest() {
+  // Unloading the windows at the end reaches here again: the window goes, nothing more runs.
+  if (ended_) return false;
   if (act_.exitTimerRunning()) {
-    if (ended_) return false;
     // Closing again skips the delays, not the saves.
-    savePersonalityOnce();
-    while (settingsSaves_ < 3) saveSettingsOnce();
-    end();
+    saveTheRestAndEnd();
     return false;
   }
   g_.AppClosing = true;
@@ -95,6 +94,26 @@ void ExitSequence::tick() {
   }
 }
 
+void ExitSequence::endWithoutFarewell(bool save) {
+  if (ended_) return;
+  g_.AppClosing = true;
+  g_.HoldInitiative = true;
+  if (!save) {
+    end();
+    return;
+  }
+  quietly(act_.stopEngineWork);
+  quietly(act_.stopSpeech);
+  saveTheRestAndEnd();
+}
+
+void ExitSequence::saveTheRestAndEnd() {
+  if (ended_) return;
+  savePersonalityOnce();
+  while (settingsSaves_ < 3) saveSettingsOnce();
+  end();
+}
+
 void ExitSequence::savePersonalityOnce() {
   if (personalitySaved_) return;
   personalitySaved_ = true;
@@ -109,7 +128,10 @@ void ExitSequence::saveSettingsOnce() {
 void ExitSequence::end() {
   if (ended_) return;
   ended_ = true;
+  // Unloading the windows can delete the window that owns this sequence (another window's
+  // unload may run the event loop), so nothing of this object is used after it.
+  const std::function<void()> endProgram = act_.endProgram;
   quietly(act_.stopWave);
   quietly(act_.unloadAll);
-  act_.endProgram();
+  endProgram();
 }

@@ -4,7 +4,17 @@
 // both input boxes, save the personality (tick 6) and the settings (ticks 7 and 8), and end
 // the program at tick 9. A close request while the exit timer runs ends the program at once,
 // but only after the saves that have not run yet (so a hurried user loses nothing); a close
-// request during the goodbye line starts the farewell again.
+// request during the goodbye line starts the farewell again. An end asked for from outside
+// (a signal) skips the farewell and the delays: it stops what sounds, saves what the ticks
+// have not saved yet and ends the program at once, without a word.
+//
+// The files of one exit reach the disk in this order, each replaced whole: the personality's
+// related words (".dt2"), word web (".dt3") and memory (".mem"), then the full-body
+// characters' settings, "Data\Settings.dat" (which names the personality, scene and skin)
+// and "Data\LastRawOutMsgs.dat". A kill leaves some first part of them new and the rest old,
+// and a start understands every such mix: the settings never name files newer than
+// themselves that are not yet there, and a memory file never stands without the related words
+// and word web saved with it.
 //
 // The sequence reaches the windows, the engine and the files through ExitActions, so it runs
 // without widgets.
@@ -21,6 +31,7 @@ std::string GoodbyeLine(int n, const std::string& name);
 struct ExitActions {
   std::function<void()> stopEngineWork;  // StopDT3Parse, then HoldInitiative and Timer3 off,
                                          // ForceReturn, StopSound(-1)
+  std::function<void()> stopSpeech;      // every voice silenced, its queue dropped
   std::function<void(const std::string&)> showGoodbye;  // both reply boxes
   std::function<void()> publishAndSpeak;  // PublishOutMessage, SpeakOutMessage (waits)
   std::function<void()> startExitTimer;
@@ -57,12 +68,17 @@ class ExitSequence {
   bool closeRequest();
   // One tick of the exit timer.
   void tick();
+  // The end without farewell (a signal): silent, quick, after the saves not yet run; without
+  // them when `save` is false (nothing has been loaded that could be saved).
+  void endWithoutFarewell(bool save = true);
   // True once the program end has been asked for.
   bool ended() const { return ended_; }
 
  private:
   void savePersonalityOnce();
   void saveSettingsOnce();
+  // The saves the ticks have not run yet, then the end.
+  void saveTheRestAndEnd();
   void end();
 
   ExitGlobals g_;

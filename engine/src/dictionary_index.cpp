@@ -33,7 +33,7 @@ std::optional<std::string_view> PlainSearch(const std::string& text, std::string
 std::optional<std::string_view> DictionaryIndex::Find(const std::string& text,
                                                       std::string_view word) {
   if (NeedsPlainSearch(word)) return PlainSearch(text, word);
-  if (!indexed_ || indexedData_ != text.data() || indexedSize_ != text.size()) Build(text);
+  Prepare(text);
   const auto hit = flags_.find(word);
   if (hit == flags_.end()) return std::nullopt;
   return hit->second;

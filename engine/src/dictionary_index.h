@@ -18,6 +18,12 @@ class DictionaryIndex {
   // dictionary text call it.
   void Invalidate() { indexed_ = false; }
 
+  // Indexes `text` now, when the index does not describe it yet, so that the first lookup finds
+  // the index ready.
+  void Prepare(const std::string& text) {
+    if (!indexed_ || indexedData_ != text.data() || indexedSize_ != text.size()) Build(text);
+  }
+
   // The flags of `word` in `text`, or nothing when no line holds the word. The text must be
   // the one the engine state holds; it is indexed on first use after a change.
   std::optional<std::string_view> Find(const std::string& text, std::string_view word);

@@ -62,4 +62,8 @@ bool NaughtyWordList(std::string_view text) { return HoldsAny(text, kNaughtyWord
 
 bool RomanticWordList(std::string_view text) { return HoldsAny(text, kRomanticWords); }
 
+std::span<const std::string_view> NaughtyWords() { return kNaughtyWords; }
+
+std::span<const std::string_view> RomanticWords() { return kRomanticWords; }
+
 }  // namespace xaro

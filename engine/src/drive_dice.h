@@ -4,6 +4,7 @@
 // seldom it is held back. Two fixed word lists tell naughty and romantic texts apart.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace xaro {
@@ -20,5 +21,9 @@ bool NaughtyWordList(std::string_view text);
 
 // True when the text holds an entry of the romantic list.
 bool RomanticWordList(std::string_view text);
+
+// The entries of the two lists, for callers that test many texts at once.
+std::span<const std::string_view> NaughtyWords();
+std::span<const std::string_view> RomanticWords();
 
 }  // namespace xaro

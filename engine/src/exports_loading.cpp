@@ -3,10 +3,12 @@
 
 #include "export_boundary.h"
 #include "host_services.h"
+#include "match_words.h"
 #include "memory_text.h"
 #include "pos_lookup.h"
 #include "settings_text.h"
 #include "state.h"
+#include "word_pairs.h"
 #include "xarocore.h"
 
 using namespace xaro;
@@ -63,10 +65,18 @@ XARO_API void LoadMemoryDirect(const char* memoryText) {
 }
 
 XARO_API void LoadDT2(const char* text) {
-  Guarded("LoadDT2", [&] { g.relatedWordsText = FoldRelatedWordsBlankLines(TextArgument(text)); });
+  Guarded("LoadDT2", [&] {
+    g.relatedWordsText = FoldRelatedWordsBlankLines(TextArgument(text));
+    PrepareRelatedWordsIndex();
+  });
 }
 
-XARO_TEXT_LOADER(LoadDT3, g.dt3Text)
+XARO_API void LoadDT3(const char* text) {
+  Guarded("LoadDT3", [&] {
+    g.dt3Text.assign(TextArgument(text));
+    PrepareWordPairIndexes();
+  });
+}
 XARO_API void LoadDictionary(const char* text) {
   Guarded("LoadDictionary", [&] {
     g.mobyText.assign(TextArgument(text));
@@ -74,7 +84,12 @@ XARO_API void LoadDictionary(const char* text) {
   });
 }
 XARO_TEXT_LOADER(LoadSpellData, g.spellData)
-XARO_TEXT_LOADER(LoadWW3, g.ww3Text)
+XARO_API void LoadWW3(const char* text) {
+  Guarded("LoadWW3", [&] {
+    g.ww3Text.assign(TextArgument(text));
+    PrepareWordPairIndexes();
+  });
+}
 XARO_TEXT_LOADER(LoadLastRawOutMessage, g.lastRawOutMessage)
 XARO_TEXT_LOADER(SetTrivs1, g.trivialList1)
 XARO_TEXT_LOADER(SetTrivs2, g.trivialList2)

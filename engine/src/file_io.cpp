@@ -13,6 +13,21 @@
 
 namespace xaro {
 
+namespace {
+
+// Syncs the entries of the folder that holds `path`, so a rename in it is on the disk.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
@@ -82,6 +97,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     unlink(temporary.data());
     return result;
   }
+  SyncFolderOf(path);
   return std::nullopt;
 }
 

@@ -262,6 +262,11 @@ void GetMatchWordLogic2(const std::string& sentence) {
       {g.logicWordTable2.data(), kLogicWordColumns, g.logicWordCounts2.data()});
 }
 
+void PrepareRelatedWordsIndex() {
+  if (g.relatedWordsWork != g.relatedWordsText) g.relatedWordsWork = g.relatedWordsText;
+  RelatedWordsTextIndex().Update(g.relatedWordsWork);
+}
+
 void ClearLogicTables() {
   for (int row = 0; row < 35; ++row) {
     for (int column = 0; column < 40; ++column) {

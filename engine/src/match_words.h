@@ -42,4 +42,8 @@ void GetMatchWordLogic2(const std::string& sentence);
 // Empties entries 0..39 of rows 0..34 of both logic-word tables and their counts.
 void ClearLogicTables();
 
+// Indexes the related-words text now; its loader calls it, so that the first extraction finds
+// the index ready.
+void PrepareRelatedWordsIndex();
+
 }  // namespace xaro

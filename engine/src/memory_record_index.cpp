@@ -1,143 +1,216 @@
 // Per-record facts of the memory list. The rule answer is asked twice per record, with two
 // different working subjects, to learn whether its outcome depends on the subject that earlier
 // records left; only records whose outcome does (one-word follow-ups) are asked again while
-// scoring.
+// scoring. The vocabulary's pieces are found through a hash table of their own that refers to
+// the vocabulary text, so a piece is stored once.
 #include "memory_record_index.h"
 
 #include <algorithm>
-#include <cstring>
-#include <unordered_map>
 
 #include "drive_dice.h"
+#include "needle_matcher.h"
 #include "rule_answers.h"
-#include "speaker_mentions.h"
 #include "state.h"
 #include "text_helpers.h"
 
 namespace xaro {
 namespace {
 
-struct RuleOutcome {
-  bool subjectFound;
-  bool textFound;
-  std::string workSubject;
-};
-
-RuleOutcome AskRule(std::string_view record, const std::string& workSubject) {
-  g.ruleWorkSubject = workSubject;
-  AnswerRuleQuestion(record);
-  return {!g.ruleAnswerSubject.empty(), !g.ruleAnswerText.empty(), g.ruleWorkSubject};
+uint64_t HashPiece(std::string_view piece) {
+  uint64_t hash = 0xcbf29ce484222325ull ^ piece.size();
+  for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return hash ^ (hash >> 29);
 }
 
 }  // namespace
 
-bool MemoryRecordIndex::Matches(const std::vector<std::string>& records) const {
-  if (records.size() != originalEnds_.size()) return false;
-  size_t begin = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    const size_t end = originalEnds_[i];
-    const std::string& record = records[i];
-    if (record.size() != end - begin ||
-        std::memcmp(record.data(), originals_.data() + begin, record.size()) != 0)
-      return false;
-    begin = end;
+// The substring tests behind a record's flags (the speaker checks, "=", "?", "Do I" and the
+// mood word lists), answered together from one pass over the record that notes where each
+// tested text first stands. They give what the speaker checks and word lists give one by one.
+class RecordChecks {
+ public:
+  RecordChecks() {
+    for (const std::string_view form : kMeForms) me_.push_back(matcher_.Add(form));
+    you_ = matcher_.Add("you");
+    capitalYou_ = matcher_.Add("You");
+    equals_ = matcher_.Add("=");
+    question_ = matcher_.Add("?");
+    doI_ = matcher_.Add("Do I");
+    for (const std::string_view word : NaughtyWords()) naughty_.push_back(matcher_.Add(word));
+    for (const std::string_view word : RomanticWords()) romantic_.push_back(matcher_.Add(word));
+    matcher_.Build();
+    position_.resize(static_cast<size_t>(matcher_.size()));
   }
-  return true;
-}
 
-void MemoryRecordIndex::Update(const std::vector<std::string>& records) {
-  if (!Matches(records)) Rebuild(records);
-}
-
-void MemoryRecordIndex::Rebuild(const std::vector<std::string>& records) {
-  originals_.clear();
-  originalEnds_.clear();
-  lowered_.clear();
-  subjects_.clear();
-  facts_.assign(records.size(), RecordFacts{});
-  pieceIds_.clear();
-  vocabulary_.clear();
-  vocabularyEnds_.clear();
-  std::unordered_map<std::string, uint32_t> pieceIdOf;
-
-  // The rule answer's state is the engine's: keep it as it was.
-  const std::string savedText = g.ruleAnswerText;
-  const std::string savedSubject = g.ruleAnswerSubject;
-  const std::string savedWork = g.ruleWorkSubject;
-
-  for (size_t i = 0; i < records.size(); ++i) {
-    const std::string& d = records[i];
-    originals_ += d;
-    originalEnds_.push_back(static_cast<uint32_t>(originals_.size()));
-
-    RecordFacts& facts = facts_[i];
-    facts.lowered = static_cast<uint32_t>(lowered_.size());
-    lowered_ += ' ';
-    for (const char c : d) lowered_ += LowerChar(c);
-    lowered_ += ' ';
-    facts.loweredLength = static_cast<uint32_t>(lowered_.size() - facts.lowered);
-
-    facts.pieces = static_cast<uint32_t>(pieceIds_.size());
-    const std::string_view low = Lowered(i);
-    for (size_t at = low.find_first_not_of(' '); at != std::string_view::npos;) {
-      size_t end = low.find(' ', at);
-      if (end == std::string_view::npos) end = low.size();
-      const auto [entry, added] = pieceIdOf.try_emplace(
-          std::string(low.substr(at, end - at)), static_cast<uint32_t>(vocabularyEnds_.size()));
-      if (added) {
-        vocabulary_ += entry->first;
-        vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
-      }
-      const auto seen = pieceIds_.begin() + facts.pieces;
-      if (std::find(seen, pieceIds_.end(), entry->second) == pieceIds_.end())
-        pieceIds_.push_back(entry->second);
-      at = low.find_first_not_of(' ', end);
-    }
-    facts.pieceCount = static_cast<uint32_t>(pieceIds_.size() - facts.pieces);
-
-    auto set = [&facts](bool on, RecordFacts::Flag flag) {
-      if (on) facts.flags |= flag;
+  uint16_t Flags(std::string_view d) {
+    std::fill(position_.begin(), position_.end(), 0);
+    matcher_.ScanForEnds(d, ++pass_, [this](int id, size_t end) {
+      position_[static_cast<size_t>(id)] = end - matcher_.needle(id).size() + 1;
+    });
+    const auto holds = [this](int id) { return position_[static_cast<size_t>(id)] != 0; };
+    const auto holdsAny = [&holds](const std::vector<int>& ids) {
+      return std::any_of(ids.begin(), ids.end(), holds);
     };
-    set(d.find('=') != std::string::npos, RecordFacts::kHasEquals);
-    set(MessageHasMe(d), RecordFacts::kHasMe);
-    set(MessageHasYou(d), RecordFacts::kHasYou);
-    set(YouBeforeMe(d), RecordFacts::kYouBeforeMe);
-    set(MeBeforeYou(d), RecordFacts::kMeBeforeYou);
-    set(d.find('?') != std::string::npos, RecordFacts::kIsQuestion);
-    set(d.find("Do I") != std::string::npos, RecordFacts::kHasDoI);
-    set(NaughtyWordList(d), RecordFacts::kNaughty);
-    set(RomanticWordList(d), RecordFacts::kRomantic);
+    // Where the speaker is first named: "I", replaced in turn by each later form that occurs
+    // (kMeForms holds "I" first and the later forms in their order).
+    size_t me = 0;
+    for (const int id : me_) {
+      if (holds(id)) me = position_[static_cast<size_t>(id)];
+    }
+    const size_t you = position_[static_cast<size_t>(you_)];
+    const size_t anyYou = holds(capitalYou_) ? position_[static_cast<size_t>(capitalYou_)] : you;
+    uint16_t flags = 0;
+    auto set = [&flags](bool on, RecordFacts::Flag flag) {
+      if (on) flags |= flag;
+    };
+    set(holds(equals_), RecordFacts::kHasEquals);
+    set(holdsAny(me_), RecordFacts::kHasMe);
+    set(holds(you_) || holds(capitalYou_), RecordFacts::kHasYou);
+    set(anyYou != 0 && me != 0 && anyYou < me, RecordFacts::kYouBeforeMe);
+    set(you != 0 && me != 0 && me < you, RecordFacts::kMeBeforeYou);
+    set(holds(question_), RecordFacts::kIsQuestion);
+    set(holds(doI_), RecordFacts::kHasDoI);
+    set(holdsAny(naughty_), RecordFacts::kNaughty);
+    set(holdsAny(romantic_), RecordFacts::kRomantic);
+    return flags;
+  }
 
-    // Two working subjects that no outcome can produce by itself: the empty one and a text
-    // longer than the record and any fixed subject.
-    const std::string marker(d.size() + 16, '\x01');
-    const RuleOutcome empty = AskRule(d, std::string());
-    const RuleOutcome marked = AskRule(d, marker);
-    facts.subjectFound = marked.subjectFound;
-    facts.ruleTextFound = marked.textFound;
-    if (empty.subjectFound != marked.subjectFound || empty.textFound != marked.textFound) {
+ private:
+  static constexpr std::string_view kMeForms[] = {"I", " me ", " me.", " me?", "my", "My"};
+  NeedleMatcher matcher_;
+  std::vector<int> me_, naughty_, romantic_;
+  int you_, capitalYou_, equals_, question_, doI_;
+  std::vector<size_t> position_;  // per needle: 1-based start of its first occurrence, or 0
+  uint32_t pass_ = 0;
+};
+
+MemoryRecordIndex::MemoryRecordIndex() = default;
+MemoryRecordIndex::~MemoryRecordIndex() = default;
+
+void MemoryRecordIndex::Truncate(size_t count) {
+  if (count >= facts_.size()) return;
+  const RecordFacts& first = facts_[count];
+  lowered_.resize(first.lowered);
+  pieceIds_.resize(first.pieces);
+  subjects_.resize(first.ruleSubject);
+  facts_.resize(count);
+}
+
+void MemoryRecordIndex::Reserve(size_t records, size_t bytes) {
+  facts_.reserve(facts_.size() + records);
+  lowered_.reserve(lowered_.size() + bytes + 2 * records);
+  // A record holds about one distinct piece per six characters.
+  pieceIds_.reserve(pieceIds_.size() + bytes / 6);
+}
+
+void MemoryRecordIndex::GrowPieceTable() {
+  std::vector<uint32_t> table(std::max<size_t>(1024, pieceTable_.size() * 2), 0);
+  const size_t mask = table.size() - 1;
+  for (size_t id = 0; id < vocabularyEnds_.size(); ++id) {
+    size_t slot = HashPiece(VocabularyPiece(id)) & mask;
+    while (table[slot] != 0) slot = (slot + 1) & mask;
+    table[slot] = static_cast<uint32_t>(id + 1);
+  }
+  pieceTable_.swap(table);
+}
+
+uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
+  if (2 * (vocabularyEnds_.size() + 1) > pieceTable_.size()) GrowPieceTable();
+  const size_t mask = pieceTable_.size() - 1;
+  size_t slot = HashPiece(piece) & mask;
+  for (; pieceTable_[slot] != 0; slot = (slot + 1) & mask) {
+    const uint32_t id = pieceTable_[slot] - 1;
+    if (VocabularyPiece(id) == piece) return id;
+  }
+  const uint32_t id = static_cast<uint32_t>(vocabularyEnds_.size());
+  vocabulary_ += piece;
+  vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
+  pieceTable_[slot] = id + 1;
+  return id;
+}
+
+void MemoryRecordIndex::Append(std::string_view d) {
+  RecordFacts& facts = facts_.emplace_back();
+  facts.lowered = static_cast<uint32_t>(lowered_.size());
+  facts.pieces = static_cast<uint32_t>(pieceIds_.size());
+  facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
+  lowered_.resize(lowered_.size() + d.size() + 2, ' ');
+  char* const lowered = lowered_.data() + facts.lowered + 1;
+  for (size_t i = 0; i < d.size(); ++i) lowered[i] = LowerChar(d[i]);
+
+  const std::string_view low = std::string_view(lowered_).substr(facts.lowered);
+  for (size_t at = low.find_first_not_of(' '); at != std::string_view::npos;) {
+    size_t end = low.find(' ', at);
+    if (end == std::string_view::npos) end = low.size();
+    const uint32_t id = PieceId(low.substr(at, end - at));
+    const auto seen = pieceIds_.begin() + facts.pieces;
+    if (std::find(seen, pieceIds_.end(), id) == pieceIds_.end()) pieceIds_.push_back(id);
+    at = low.find_first_not_of(' ', end);
+  }
+
+  if (!checks_) checks_ = std::make_unique<RecordChecks>();
+  facts.flags = checks_->Flags(d);
+
+  // The rule answer is asked with a working subject that no outcome can produce by itself (it
+  // is longer than the record and any fixed subject): a subject it keeps is one the record
+  // leaves as it was. A record holding a blank is judged from the record alone, so that one
+  // question tells what it does; a one-word record may decide by the subject it finds, so it
+  // is asked again with the empty subject. The rule answer's state is the engine's: it is
+  // kept as it was.
+  std::string savedText = std::move(g.ruleAnswerText);
+  std::string savedSubject = std::move(g.ruleAnswerSubject);
+  std::string savedWork = std::move(g.ruleWorkSubject);
+  g.ruleAnswerText.clear();
+  g.ruleAnswerSubject.clear();
+  const size_t markerLength = d.size() + 16;
+  g.ruleWorkSubject.assign(markerLength, '\x01');
+  AnswerRuleQuestion(d);
+  const bool subjectFound = !g.ruleAnswerSubject.empty();
+  const bool textFound = !g.ruleAnswerText.empty();
+  const bool kept = g.ruleWorkSubject.size() == markerLength &&
+                    g.ruleWorkSubject.find_first_not_of('\x01') == std::string::npos;
+  facts.subjectFound = subjectFound;
+  facts.ruleTextFound = textFound;
+  if (d.find(' ') != std::string_view::npos) {
+    facts.rule = kept ? RecordFacts::Rule::kKeepsSubject : RecordFacts::Rule::kSetsSubject;
+  } else {
+    const std::string markedSubject = g.ruleWorkSubject;
+    g.ruleWorkSubject.clear();
+    AnswerRuleQuestion(d);
+    if (subjectFound != !g.ruleAnswerSubject.empty() || textFound != !g.ruleAnswerText.empty()) {
       facts.rule = RecordFacts::Rule::kDependsOnSubject;
-    } else if (empty.workSubject.empty() && marked.workSubject == marker) {
+    } else if (kept && g.ruleWorkSubject.empty()) {
       facts.rule = RecordFacts::Rule::kKeepsSubject;
-    } else if (empty.workSubject == marked.workSubject) {
+    } else if (!kept && g.ruleWorkSubject == markedSubject) {
       facts.rule = RecordFacts::Rule::kSetsSubject;
-      facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
-      facts.ruleSubjectLength = static_cast<uint32_t>(marked.workSubject.size());
-      subjects_ += marked.workSubject;
     } else {
       facts.rule = RecordFacts::Rule::kDependsOnSubject;
     }
   }
-
-  g.ruleAnswerText = savedText;
-  g.ruleAnswerSubject = savedSubject;
-  g.ruleWorkSubject = savedWork;
+  if (facts.rule == RecordFacts::Rule::kSetsSubject) {
+    facts.ruleSubjectLength = static_cast<uint32_t>(g.ruleWorkSubject.size());
+    subjects_ += g.ruleWorkSubject;
+  }
+  g.ruleAnswerText = std::move(savedText);
+  g.ruleAnswerSubject = std::move(savedSubject);
+  g.ruleWorkSubject = std::move(savedWork);
 }
 
-const MemoryRecordIndex& CurrentMemoryRecordIndex() {
-  static MemoryRecordIndex index;
-  index.Update(g.memoryList);
-  return index;
+void SetMemoryList(std::vector<std::string> records) {
+  size_t unchanged = 0;
+  const size_t common = std::min(records.size(), g.memoryList.size());
+  while (unchanged < common && records[unchanged] == g.memoryList[unchanged]) ++unchanged;
+  g.memoryList = std::move(records);
+  IndexMemoryListFrom(unchanged);
+}
+
+void IndexMemoryListFrom(size_t first) {
+  MemoryRecordIndex& index = g.memoryIndex;
+  index.Truncate(std::min(first, index.size()));
+  size_t bytes = 0;
+  for (size_t i = index.size(); i < g.memoryList.size(); ++i) bytes += g.memoryList[i].size();
+  index.Reserve(g.memoryList.size() - index.size(), bytes);
+  for (size_t i = index.size(); i < g.memoryList.size(); ++i) index.Append(g.memoryList[i]);
 }
 
 }  // namespace xaro

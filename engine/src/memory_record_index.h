@@ -1,12 +1,13 @@
 // What the statement scorer needs to know of each memory record that does not change from one
 // search to the next: the record in lower case between blanks, the blank-free pieces it is
 // made of (as ids into one vocabulary of the distinct pieces of the whole memory), its
-// perspective and mood flags, and what the rule answer makes of it. Built from a copy of the memory
-// list and rebuilt whenever the live list differs from that copy, so scoring from it gives what
-// scoring the live records gives.
+// perspective and mood flags, and what the rule answer makes of it. The loaders of the memory
+// list keep it up to date (see SetMemoryList), record by record as records are added, so a
+// search finds it ready and scoring from it gives what scoring the live records gives.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,31 +39,41 @@ struct RecordFacts {
   bool subjectFound = false;   // the rule answer's subject is non-empty
   bool ruleTextFound = false;  // the rule answer's text is non-empty
   uint32_t lowered = 0;        // start of the lower-cased record in the lowered pool
-  uint32_t loweredLength = 0;
-  uint32_t ruleSubject = 0;  // the working subject it sets, in the subject pool
+  uint32_t ruleSubject = 0;    // the working subject it sets, in the subject pool
   uint32_t ruleSubjectLength = 0;
   uint32_t pieces = 0;  // start of its distinct piece ids in the piece list
-  uint32_t pieceCount = 0;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };
 
+class RecordChecks;
+
 class MemoryRecordIndex {
  public:
-  // Makes the index describe `records`; a no-op when they are what it was built from.
-  void Update(const std::vector<std::string>& records);
+  MemoryRecordIndex();
+  ~MemoryRecordIndex();
+
+  // Forgets every record from `count` on (the vocabulary keeps their pieces).
+  void Truncate(size_t count);
+  // Makes room for `records` more records of `bytes` characters in all, so that appending them
+  // grows no pool piece by piece.
+  void Reserve(size_t records, size_t bytes);
+  // Describes one more record, behind the others.
+  void Append(std::string_view record);
 
   size_t size() const { return facts_.size(); }
   const RecordFacts& facts(size_t record) const { return facts_[record]; }
   // " " + record + " ", lower-cased.
   std::string_view Lowered(size_t record) const {
-    return std::string_view(lowered_).substr(facts_[record].lowered, facts_[record].loweredLength);
+    const size_t end = record + 1 < facts_.size() ? facts_[record + 1].lowered : lowered_.size();
+    return std::string_view(lowered_).substr(facts_[record].lowered, end - facts_[record].lowered);
   }
   // The distinct blank-free runs of Lowered(record), each once, as vocabulary ids. A text
   // without blanks stands in the lowered record exactly when it stands in one of them.
   std::span<const uint32_t> Pieces(size_t record) const {
+    const size_t end = record + 1 < facts_.size() ? facts_[record + 1].pieces : pieceIds_.size();
     return std::span<const uint32_t>(pieceIds_).subspan(facts_[record].pieces,
-                                                        facts_[record].pieceCount);
+                                                        end - facts_[record].pieces);
   }
   size_t VocabularySize() const { return vocabularyEnds_.size(); }
   std::string_view VocabularyPiece(size_t id) const {
@@ -75,20 +86,26 @@ class MemoryRecordIndex {
   }
 
  private:
-  bool Matches(const std::vector<std::string>& records) const;
-  void Rebuild(const std::vector<std::string>& records);
+  uint32_t PieceId(std::string_view piece);
+  void GrowPieceTable();
 
-  std::string originals_;  // the records the index was built from, end to end
-  std::vector<uint32_t> originalEnds_;
   std::string lowered_;
   std::string subjects_;
   std::vector<RecordFacts> facts_;
   std::vector<uint32_t> pieceIds_;
   std::string vocabulary_;  // the distinct pieces end to end
   std::vector<uint32_t> vocabularyEnds_;
+  std::vector<uint32_t> pieceTable_;      // open addressing: vocabulary id + 1, or 0 when free
+  std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
 };
 
-// The index of the live memory list, brought up to date.
-const MemoryRecordIndex& CurrentMemoryRecordIndex();
+// Makes `records` the memory list and brings the index of the memory list up to date: the
+// records that the old list already held at the same places keep their facts, the others are
+// described anew. Every change of the memory list goes through here.
+void SetMemoryList(std::vector<std::string> records);
+
+// Describes the memory list anew from record `first` on, keeping the facts of the records
+// before it.
+void IndexMemoryListFrom(size_t first);
 
 }  // namespace xaro

@@ -32,15 +32,19 @@ void EndMemoryWithDoubleCr(std::string& text) {
 }  // namespace
 
 void LoadMemoryText(std::string_view text) {
+  // Room for the sentences the turns will learn, so that the first of them does not move the
+  // whole text.
+  g.memoryText.reserve(text.size() + text.size() / 8 + 4096);
   g.memoryText.assign(text);
-  g.memoryList.clear();
+  std::vector<std::string> records;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    if (end > start) g.memoryList.emplace_back(text.substr(start, end - start));
+    if (end > start) records.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
+  SetMemoryList(std::move(records));
 }
 
 void LoadMemoryTextDirect(std::string_view text) {

@@ -50,6 +50,25 @@ class NeedleMatcher {
     }
   }
 
+  // As Scan, calling `found(id, end)` with the 0-based end (one past the last character) of
+  // the needle's first occurrence in `text`; the empty needle ends at 0.
+  template <typename Found>
+  void ScanForEnds(std::string_view text, uint32_t pass, Found&& found) {
+    size_t end = 0;
+    auto report = [&found, &end](int id) { found(id, end); };
+    if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, report);
+    const int32_t* const next = next_.data();
+    const int32_t* const reportFrom = reportFrom_.data();
+    const size_t classes = static_cast<size_t>(classCount_);
+    size_t state = 0;
+    for (const char c : text) {
+      ++end;
+      state =
+          static_cast<size_t>(next[state * classes + byteClass_[static_cast<unsigned char>(c)]]);
+      if (reportFrom[state] >= 0) ReportFrom(reportFrom[state], pass, report);
+    }
+  }
+
   // Calls `found(id)` once for every needle that `text` contains (the empty needle is in
   // every text). `pass` (1 or more) must differ between calls; it marks the needles already
   // reported.

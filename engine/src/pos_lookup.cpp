@@ -20,7 +20,10 @@ bool IsListed(std::string_view word) { return g.mobyIndex.Find(g.mobyText, word)
 
 }  // namespace
 
-void DictionaryTextChanged() { g.mobyIndex.Invalidate(); }
+void DictionaryTextChanged() {
+  g.mobyIndex.Invalidate();
+  g.mobyIndex.Prepare(g.mobyText);
+}
 
 std::string RawWordFlags(std::string_view word) {
   const auto flags = g.mobyIndex.Find(g.mobyText, word);

@@ -30,7 +30,8 @@ std::string StripSuffixS(std::string_view word);
 // CR LF. Moves the memory cursor.
 std::string PartOfSpeechListing();
 
-// Tells the index that the dictionary text changed; the loaders call it.
+// Indexes the dictionary text anew after a change; the loaders call it, so a turn finds the
+// index ready.
 void DictionaryTextChanged();
 
 }  // namespace xaro

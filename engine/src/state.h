@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dictionary_index.h"
+#include "memory_record_index.h"
 #include "xarocore.h"
 
 namespace xaro {
@@ -102,7 +103,9 @@ struct EngineState {
 
   // ---- Knowledge texts. ---------------------------------------------------------------
   std::string memoryText;               // the memory text: records separated by CR LF CR LF
-  std::vector<std::string> memoryList;  // the memory text's lines, one per entry, in order
+  std::vector<std::string> memoryList;  // the memory text's lines, one per entry, in order;
+                                        //   set through SetMemoryList, which keeps
+  MemoryRecordIndex memoryIndex;        //   the scorer's facts of every record up to date
   double memoryPosition = 0;            // a record cursor into the memory text
   std::string relatedWordsText;         // related words (the personality's .dt2 text)
   std::string matchWordSource;          // related words, plus the personality word web when

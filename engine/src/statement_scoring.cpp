@@ -374,8 +374,11 @@ void RankCandidates() {
   }
   byScore.resize(distinct.size());
   std::iota(byScore.begin(), byScore.end(), 0u);
+  // A structured binding is not captured by name (not every compiler allows it): the lambda
+  // captures the vector itself.
+  const std::vector<double>& groupScore = distinct;
   std::sort(byScore.begin(), byScore.end(),
-            [&distinct](uint32_t a, uint32_t b) { return distinct[b] < distinct[a]; });
+            [&groupScore](uint32_t a, uint32_t b) { return groupScore[b] < groupScore[a]; });
   size_t first = 0;
   for (const uint32_t group : byScore) {
     const size_t count = next[group];
@@ -446,7 +449,9 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   }
   SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
                      relevanceType == 1 ? webFactor : 0);
-  const MemoryRecordIndex& index = CurrentMemoryRecordIndex();
+  // The loaders keep the index up to date; a list changed past them is described here.
+  if (g.memoryIndex.size() != g.memoryList.size()) IndexMemoryListFrom(0);
+  const MemoryRecordIndex& index = g.memoryIndex;
   const std::vector<std::string>& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
   search.FindInPieces(index);
@@ -458,11 +463,15 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   uint32_t pass = 0;
   bool full = false;
 
+  TimedPump pump;
   while (true) {
     while (true) {
       if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
-      PumpMessages();
-      if (i > recordCount - 2 || full) break;
+      if (i > recordCount - 2 || full) {
+        PumpMessages();
+        break;
+      }
+      pump.Step();
       const size_t record = static_cast<size_t>(i++);
       const std::string& d = records[record];
       if (d.empty()) break;

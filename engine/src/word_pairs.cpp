@@ -64,6 +64,15 @@ WordPairIndex& WordWebIndex() {
   return index;
 }
 
+}  // namespace
+
+void PrepareWordPairIndexes() {
+  if (!g.dt3Text.empty()) WordWeightIndex().Update(g.dt3Text);
+  if (!g.ww3Text.empty()) WordWebIndex().Update(g.ww3Text);
+}
+
+namespace {
+
 // The leading run of words of one or two characters: the words that take part in learning.
 std::vector<std::string> LearningWords(const std::string& text) {
   WordList words(kLearningListCapacity);

@@ -29,6 +29,10 @@ PairRows LookupWordWeights(std::string_view sentence);
 // Rows from the word-relations library, read through its stored form.
 PairRows LookupWordWebPairs(std::string_view sentence);
 
+// Indexes the word-weight map and the word-relations library now; their loaders call it, so
+// that the first lookup finds the indexes ready.
+void PrepareWordPairIndexes();
+
 // Counts the pairs between the words of the current input and of the last raw reply into
 // the word-relations library, each pair in both orders.
 void LearnWordWebPairs();

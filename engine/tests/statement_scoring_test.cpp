@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "memory_record_index.h"
 #include "speaker_mentions.h"
 #include "state.h"
 #include "statement_scoring.h"
@@ -29,7 +30,7 @@ class Scoring : public ::testing::Test {
 
   // Loads the records as the memory list, and a memory text of `textLength` characters.
   void Memory(std::vector<std::string> records, size_t textLength = 100) {
-    g.memoryList = std::move(records);
+    xaro::SetMemoryList(std::move(records));
     g.memoryText.assign(textLength, 'm');
   }
 
@@ -128,7 +129,9 @@ TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
                              {"xx Green Tea xx", 104},
                              {"green tea, lower", 4},
                              {"coffee only", 0}}));
-  g.memoryList[0] = "coffee, tea";  // the same count of records, one of them changed
+  std::vector<std::string> changed = g.memoryList;
+  changed[0] = "coffee, tea";  // the same count of records, one of them changed
+  xaro::SetMemoryList(changed);
   EXPECT_EQ(Score("tea")[2], (Ranked{"coffee, tea", 4}));
 }
 
@@ -154,7 +157,7 @@ TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
 
 TEST_F(Scoring, ASmallMemoryWithoutCandidatesOffersItsLastTwoRecords) {
   values_.minimumRelevance = 1000;
-  g.memoryList = {"aa", "bb", "cc", "dd"};
+  xaro::SetMemoryList({"aa", "bb", "cc", "dd"});
   g.memoryText = "aa\r\n\r\nbb\r\n\r\ncc\r\n\r\n";
   xaro::ScoreStatements("tea", values_);
   EXPECT_EQ(g.recNumber, 0);
@@ -171,7 +174,7 @@ void RaiseAbortAfterTwentyCalls() {
 
 TEST_F(Scoring, ALongMemoryWithoutCandidatesWaitsForForceReturn) {
   values_.minimumRelevance = 1000;
-  g.memoryList = {"aa", "bb", "cc", "dd"};
+  xaro::SetMemoryList({"aa", "bb", "cc", "dd"});
   g.memoryText = "aa\r\n\r\nbb\r\n\r\n" + std::string(600, 'c') + "\r\n\r\n";
   g_pumpCalls = 0;
   g.hostMessagePump = &RaiseAbortAfterTwentyCalls;

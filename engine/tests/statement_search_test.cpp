@@ -27,7 +27,7 @@ class Search : public ::testing::Test {
   }
 
   void Memory(std::vector<std::string> records) {
-    g.memoryList = std::move(records);
+    xaro::SetMemoryList(std::move(records));
     g.memoryText.clear();
     for (const std::string& record : g.memoryList) g.memoryText += record + "\r\n\r\n";
   }

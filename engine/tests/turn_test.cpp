@@ -24,7 +24,7 @@ TEST(Turn, InputPreparationRepairsPunctuation) {
 
 TEST(Turn, HistoryShiftsAfterEachTurn) {
   xaro::ResetEngineState();
-  g.memoryList = {"apples are red", "bananas are yellow", "cherries are dark", "last"};
+  xaro::SetMemoryList({"apples are red", "bananas are yellow", "cherries are dark", "last"});
   for (const auto& r : g.memoryList) g.memoryText += r + "\r\n\r\n";
   g.questionFrequency = -1;
   ASSERT_TRUE(xaro::DeliverLine("first line"));

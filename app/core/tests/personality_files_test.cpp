@@ -2,14 +2,19 @@
 // the files it reads, the save's bytes and round trips, the name check and the guards that
 // keep an unreadable or foreign memory from being written.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <set>
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/PersonalityFiles.h"
 #include "core/PersonalityLoadDisplay.h"
+#include "core/SettingsWriter.h"
 #include "core/windows/POptions.h"
 #include "platform/Files.h"
 #include "settings_fixture.h"
@@ -230,3 +235,44 @@ TEST_F(PersonalityFiles, NotesLoseTheirLineBreaksAndListsHoldOnlyMemoryFiles) {
 }
 
 }  // namespace
+
+// The files of one exit, in the order they reach the disk (each rename seen by inotify). A
+// kill leaves a prefix of them new and the rest old, and a start must understand every
+// prefix: a memory file stands with the related words and word web saved with it, and the
+// settings, which name the personality, come after all of its files.
+TEST_F(PersonalityFiles, EveryPrefixOfAnExitsFilesIsASetAStartUnderstands) {
+  put("Dora.mem", "Hello there." + kBlank);  // her related words were never saved yet
+  ASSERT_TRUE(LoadPersonalityNamed("Dora"));
+  engine::LoadDT2("%cat{|dog|\r\n");
+  g.DT3Text = "%cat{|dog|3|\r\n";
+  g.MemoryText += "Cats are nice." + kBlank;
+
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watcher, 0);
+  for (const char* folder : {"Personalities", "Data"})
+    ASSERT_GE(
+        inotify_add_watch(watcher, QFile::encodeName(DataPath(folder)).constData(), IN_MOVED_TO),
+        0);
+  SavePersonality();  // the exit's tick 6
+  SaveSettings();     // ticks 7 and 8
+  std::vector<std::string> order;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = ::read(watcher, buffer, sizeof buffer)) > 0;)
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      const std::string name = event->len ? event->name : "";
+      if (std::find(order.begin(), order.end(), name) == order.end())
+        order.push_back(name);  // a file saved again keeps its first place
+      at += sizeof(inotify_event) + event->len;
+    }
+  ::close(watcher);
+  ASSERT_EQ(std::set<std::string>(order.begin(), order.end()),
+            (std::set<std::string>{"Dora.mem", "Dora.dt2", "Dora.dt3", "Settings.dat"}));
+
+  const auto placeOf = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_GT(placeOf("Dora.mem"), placeOf("Dora.dt2"));
+  EXPECT_GT(placeOf("Dora.mem"), placeOf("Dora.dt3"));
+  EXPECT_EQ(order.back(), "Settings.dat");
+}

@@ -231,6 +231,24 @@ TEST_F(PersonalityWindows, NewPersonalityAsksBeforeReplacingAndRefusesPaths) {
   EXPECT_FALSE(QFile::exists(DataPath("Evil.mem")));
 }
 
+TEST_F(PersonalityWindows, NewPersonalityReplacesTheWholeSetOfTheOldOne) {
+  put("Ben.mem", "Old words." + kBlank);
+  put("Ben.dt2", "%old{|words|\r\n");
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"})
+    put(std::string("Ben") + extension, "old");
+  auto& window = forms::get<NewPers>();
+  window.Text2.setText("Ben");
+  dialogs->answerMessage(vbYes);
+  window.Picture2.click();
+  EXPECT_EQ(g.CurrentPersonality, "Ben");
+  EXPECT_EQ(read("Ben.mem"), StartingMemoryText() + "\r\n");
+  EXPECT_EQ(read("Ben.dt2"), "\r\n\r\n");
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"})
+    EXPECT_FALSE(QFile::exists(file(std::string("Ben") + extension))) << extension;
+  EXPECT_TRUE(g.DT3Text.empty());
+  EXPECT_TRUE(g.LG1Text.empty());
+}
+
 class WordWeightWindow : public PersonalityWindows {
  protected:
   std::string pairFile() {

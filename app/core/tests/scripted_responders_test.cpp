@@ -243,6 +243,32 @@ TEST(IDontKnowThatWord, AsksForTheFirstWordTheMemoryLacks) {
             "I don't know this word: ?. Please expain and use some sentences with it.");
 }
 
+// The responder keeps the memory in lower case from turn to turn: sentences appended since the
+// last turn count at once, and an edit elsewhere counts once it is reported.
+TEST(IDontKnowThatWord, FollowsTheMemoryAsItGrowsAndIsEdited) {
+  Turn turn;
+  turn.Teaching = true;
+  turn.MemoryText = std::string(200, 'x') + ".\r\n\r\nI like tea.\r\n\r\n";
+  const std::string unknown =
+      "I don't know this word: Zebra. Please expain and use some "
+      "sentences with it.";
+  turn.Say("I like Zebra.");
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), unknown);
+  turn.OutMessage.clear();
+  // Learned in a turn, behind the part the responder saw, with more after it.
+  turn.MemoryText += "A ZEBRA runs.\r\n\r\n" + std::string(200, 'x') + ".\r\n\r\n";
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), "");
+  // The same length, changed far from both ends: a correction of a reply.
+  const size_t at = turn.MemoryText.find("ZEBRA");
+  turn.MemoryText.replace(at, 5, "HORSE");
+  MemoryTextEdited();
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), unknown);
+  turn.OutMessage.clear();
+  turn.MemoryText = "zebras and I like it.\r\n\r\n";  // another memory loaded
+  MemoryTextEdited();
+  EXPECT_EQ(turn.Run(IDontKnowThatWord), "");
+}
+
 TEST(ISayUSay2, TriggerAnywhereInThePlainLine) {
   Turn turn;
   turn.Rules("a#single letter\r\nhi#Hello you\r\nHello#Greeting\r\n");

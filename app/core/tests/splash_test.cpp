@@ -130,3 +130,19 @@ TEST(CrashHandler, ReportsAHardwareExceptionAndEndsTheProcess) {
       "Exception: Access Violation");
   EXPECT_NE(crashReportText(SIGUSR1).find("Unknown Exception"), std::string::npos);
 }
+
+TEST_F(SplashTest, TheStartRemovesWhatRewritesCutShortLeftBehind) {
+  writeSettings("RunNum=3\r\nIntro=False\r\n");
+  QDir().mkpath(dataRoot() + "Personalities");
+  for (const char* name : {"Data/Settings.dat.tmp-q1W2e3", "Personalities/Mira.mem.tmp-Zz09aB",
+                           "Personalities/Mira.mem.backup"}) {
+    QFile file(dataRoot() + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a full copy");
+  }
+  start();
+  EXPECT_FALSE(QFile::exists(dataRoot() + "Data/Settings.dat.tmp-q1W2e3"));
+  EXPECT_FALSE(QFile::exists(dataRoot() + "Personalities/Mira.mem.tmp-Zz09aB"));
+  EXPECT_TRUE(QFile::exists(dataRoot() + "Personalities/Mira.mem.backup"));
+  EXPECT_EQ(readData("Data/Settings.dat"), "RunNum=3\r\nIntro=False\r\n");
+}

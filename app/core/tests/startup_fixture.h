@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ class StartupFixture : public ::testing::Test {
 
   // Starts the program as main() does, with scripted dialogs in place of the real ones.
   Splash& start() {
+    Splash* splash = startOrRefuse();
+    if (!splash) throw std::runtime_error("the program refused to start");
+    return *splash;
+  }
+
+  // The start that may refuse (null), as main() sees it.
+  Splash* startOrRefuse() {
     return StartProgram([this] { dialogs = &ScriptedDialogs::install(); });
   }
 

@@ -2,14 +2,20 @@
 // the splash window, the intro window, the engine fed in the start-up order, the personality in
 // the engine, the windows shown; a second start counting the run; a missing or refused
 // personality reported without leaving anything written under its name.
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "core/Engine.h"
 #include "core/tests/startup_fixture.h"
 #include "core/windows/Intro.h"
+#include "platform/DataPaths.h"
 #include "platform/Files.h"
+#include "platform/SpeechVoiceCatalogue.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
@@ -157,6 +163,40 @@ TEST_F(StartupFixture, SecondStartCountsTheRunAndSkipsTheFirstRunTuning) {
   EXPECT_TRUE(forms::get<MainInterface>().isVisible());
 }
 
+// Windows open on the screen: the splash and the intro centred, the intro draggable by its
+// page, every window of the start inside the screen's free area, framed windows without a
+// maximise button.
+TEST_F(StartupFixture, WindowsOpenOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  Splash& splash = start();
+  EXPECT_EQ(splash.frameGeometry().center(), area.center());
+  splash.Image1.click();
+  Intro& intro = forms::get<Intro>();
+  EXPECT_EQ(intro.frameGeometry().center(), area.center());
+  const QPoint placed = intro.pos();
+  QTest::mousePress(&intro, Qt::LeftButton, {}, QPoint(5, 5));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(25, 15), intro.mapToGlobal(QPointF(25, 15)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&intro, &drag);
+  EXPECT_EQ(intro.pos(), placed + QPoint(20, 10));
+  intro.Image1.click();
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           &forms::get<MainInterface>(), &forms::get<SceneManager>(), &forms::get<ChatWindow>()}) {
+    if (!window->isVisible()) continue;
+    const QRect frame = window->frameGeometry();
+    if (frame.width() <= area.width() && frame.height() <= area.height())
+      EXPECT_TRUE(area.contains(frame))
+          << window->metaObject()->className() << " " << frame.x() << "," << frame.y() << " "
+          << frame.width() << "x" << frame.height() << " in " << area.width() << "x"
+          << area.height();
+    else
+      EXPECT_TRUE(area.contains(frame.topLeft())) << window->metaObject()->className();
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+      EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint)
+          << window->metaObject()->className();
+  }
+}
+
 TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {
   Splash& splash = start();
   auto settings = readData("Data/Settings.dat");
@@ -183,7 +223,11 @@ TEST_F(StartupFixture, MissingOrRefusedPersonalityIsReportedAndNeverWritten) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Personality file is missing!"});
     EXPECT_TRUE(forms::get<MainInterface>().isVisible());
     EXPECT_EQ(engine::GetMemoryString().find("Mira"), std::string::npos);
+    // The exit's saves run on its timer's ticks: look once they all have, when every window
+    // is unloaded.
     forms::get<MainInterface>().close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+    EXPECT_NE(readData("Data/Settings.dat").find("\r\nRunNum=2\r\n"), std::string::npos);
     EXPECT_FALSE(files::fileExists(dataRoot() + "Personalities/Nobody.mem"));
     EXPECT_FALSE(files::fileExists(dataRoot() + "Data/Settings.mem"));
     EXPECT_NE(readData("Data/Settings.dat").find("Personality=" + name), std::string::npos);
@@ -227,4 +271,57 @@ TEST_F(StartupFixture, EngineAnswersOrdinaryLinesFromTheDefaultPersonality) {
     EXPECT_NE((known + lower(engine::GetMemoryString())).find(opening.substr(1)),
               std::string::npos);
   }
+}
+
+// With HOME unset or empty the data root lies in the home the password database names; with
+// no home folder that can be written to the program refuses to start and says why.
+TEST_F(StartupFixture, HomeUnsetOrEmptyFallsBackToThePasswordDatabase) {
+  const QString passwordHome = home.path();
+  paths::setPasswordHomeLookup([passwordHome] { return passwordHome; });
+  for (const bool unset : {true, false}) {
+    SCOPED_TRACE(unset ? "unset" : "empty");
+    if (unset)
+      qunsetenv("HOME");
+    else
+      qputenv("HOME", "");
+    Splash* splash = startOrRefuse();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(g.DataRoot, home.path().toStdString() + "/Documents/Morvek4Pro/");
+    EXPECT_TRUE(files::fileExists(dataRoot() + "Data/Settings.dat"));
+    resetProgram();
+  }
+  paths::setPasswordHomeLookup({});
+}
+
+TEST_F(StartupFixture, NoWritableHomeRefusesToStart) {
+  QFile notAFolder(home.path() + "/file");
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  struct Case {
+    QByteArray variable;
+    QString passwordHome;
+  };
+  for (const Case& place : {Case{"", ""}, Case{"", home.path() + "/missing"},
+                            Case{(home.path() + "/file").toLocal8Bit(), home.path()}}) {
+    SCOPED_TRACE(place.variable.toStdString() + " " + place.passwordHome.toStdString());
+    qputenv("HOME", place.variable);
+    paths::setPasswordHomeLookup([&] { return place.passwordHome; });
+    EXPECT_EQ(startOrRefuse(), nullptr);
+    EXPECT_FALSE(forms::isLoaded<Splash>());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].find("Morvek4Pro cannot start: "), 0u) << messages()[0];
+    EXPECT_NE(messages()[0].find("Set HOME to a folder you can write to"), std::string::npos);
+    EXPECT_TRUE(g.DataRoot.empty());
+    resetProgram();
+  }
+  paths::setPasswordHomeLookup({});
+}
+
+// The shipped settings name a female voice for Mira, and the first run keeps a female one.
+TEST_F(StartupFixture, MiraSpeaksWithAFemaleVoice) {
+  startThroughIntro(start());
+  const auto& voices = platform::defaultVoiceCatalogue().tokens();
+  ASSERT_GE(g.XSapi5Voice, 0);
+  ASSERT_LT(static_cast<size_t>(g.XSapi5Voice), voices.size());
+  EXPECT_EQ(voices[static_cast<size_t>(g.XSapi5Voice)].gender, platform::VoiceGender::Female)
+      << voices[static_cast<size_t>(g.XSapi5Voice)].description;
 }

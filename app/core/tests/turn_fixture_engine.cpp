@@ -1,7 +1,8 @@
 // Turn n's final reply is "Rn?." (n from 1 after each reset).
 // A recording stand-in for the engine library, for the turn's branches the real engine cannot
 // be steered into (a default reply on the first or the second call of a mode-2 turn): every
-// export the turn calls, a log of the calls, scripted default flags and a scripted failure.
+// export the turn calls, a log of the calls, scripted default flags and a scripted failure;
+// also the drive setters, for the drives editor's tests.
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -88,3 +89,34 @@ EXPORT void ChangeQuestionFrequencyValue(const int16_t* value) {
 }
 EXPORT void MultiThreadEnable() { note("MultiThreadEnable"); }
 EXPORT void MultiThreadDisable() { note("MultiThreadDisable"); }
+
+// The drive set: levels as "Love:7", "Idea3:5"; idea texts as "Idea3Text:walks".
+#define LEVEL_EXPORT(name, tag) \
+  EXPORT void name(const int16_t* value) { note(std::string(tag ":") + std::to_string(*value)); }
+#define TEXT_EXPORT(name, tag) \
+  EXPORT void name(const char* text) { note(std::string(tag ":") + (text ? text : "")); }
+LEVEL_EXPORT(SetLoveValue, "Love")
+LEVEL_EXPORT(SetEgoValue, "Ego")
+LEVEL_EXPORT(SetHornyValue, "Horny")
+LEVEL_EXPORT(SetIdea1Value, "Idea1")
+LEVEL_EXPORT(SetIdea2Value, "Idea2")
+LEVEL_EXPORT(SetIdea3Value, "Idea3")
+LEVEL_EXPORT(SetIdea4Value, "Idea4")
+LEVEL_EXPORT(SetIdea5Value, "Idea5")
+LEVEL_EXPORT(SetIdea6Value, "Idea6")
+LEVEL_EXPORT(SetIdea7Value, "Idea7")
+LEVEL_EXPORT(SetIdea8Value, "Idea8")
+LEVEL_EXPORT(SetIdea9Value, "Idea9")
+LEVEL_EXPORT(SetIdea10Value, "Idea10")
+TEXT_EXPORT(SetIdea1Text, "Idea1Text")
+TEXT_EXPORT(SetIdea2Text, "Idea2Text")
+TEXT_EXPORT(SetIdea3Text, "Idea3Text")
+TEXT_EXPORT(SetIdea4Text, "Idea4Text")
+TEXT_EXPORT(SetIdea5Text, "Idea5Text")
+TEXT_EXPORT(SetIdea6Text, "Idea6Text")
+TEXT_EXPORT(SetIdea7Text, "Idea7Text")
+TEXT_EXPORT(SetIdea8Text, "Idea8Text")
+TEXT_EXPORT(SetIdea9Text, "Idea9Text")
+TEXT_EXPORT(SetIdea10Text, "Idea10Text")
+EXPORT void IdeasOnlyEnable() { note("IdeasOnlyEnable"); }
+EXPORT void IdeasOnlyDisable() { note("IdeasOnlyDisable"); }

@@ -1,6 +1,8 @@
 // The intro window's load, its switch and its start.
 #include "core/windows/Intro.h"
 
+#include <QMouseEvent>
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -76,4 +78,12 @@ QImage Intro::introBackground(QSize size) {
 void Intro::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, background_);
+}
+
+void Intro::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) grab_ = event->globalPosition().toPoint() - pos();
+}
+
+void Intro::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - grab_);
 }

@@ -22,8 +22,12 @@ class Intro : public Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The window has no frame: the user drags it by its page.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  QPoint grab_;
   // The window's picture: a rounded page on the mask colour, which the outline leaves out.
   static QImage introBackground(QSize size);
   QImage background_;

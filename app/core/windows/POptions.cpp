@@ -3,6 +3,7 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "editors/windows/Awareness.h"
 #include "platform/ColorValue.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -102,8 +103,9 @@ POptions::POptions()
   caption("Morvek's Chat Font", 274, 211, 160);
   Command2.setGeometry(244, 238, 24, 22);
   caption("User's Chat Font", 274, 239, 160);
-  // The drives editor is not part of the program yet.
-  Picture1.setEnabled(false);
+  connect(&Picture1, &QPushButton::clicked, this, [] {
+    errorreport::run("POptions", "Picture1_Click", [] { forms::get<Awareness>().Show(); });
+  });
 
   // Hidden controls that only the settings set.
   Check3.hide();

@@ -3,6 +3,7 @@
 
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
+#include "generation/SentenceKit.h"
 #include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
@@ -27,4 +28,6 @@ void InstallProgramServices() {
   settingswriter::setVolumeQuery(
       [] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
   Randomize();
+  // The sentence generator answers in the chat turn and follows the personality loads.
+  InstallSentenceGenerator();
 }

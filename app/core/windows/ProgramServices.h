@@ -1,6 +1,6 @@
 // The services the program installs before its first window: the real dialogs, the custom
-// controls' errors routed to the standard error report, the exit save of the report's Abort
-// and the random source seeded from the clock.
+// controls' errors routed to the standard error report, the exit save of the report's Abort,
+// the random source seeded from the clock and the sentence generator's hooks.
 #pragma once
 
 void InstallProgramServices();

@@ -70,6 +70,8 @@ void Splash::Form_Load() {
   step(1, [] { g.DocumentsFolder = fGetSpecialFolder(5); });
   step(2, [] { g.DataRoot = g.DocumentsFolder + "/Morvek4Pro/"; });
   step(3, [] { InstallDefaultDataRoot(g.DataRoot); });
+  // Before anything reads the data root: what a rewrite cut short by a crash left behind.
+  errorreport::trySilently([] { files::removeTemporaries(QString::fromStdString(g.DataRoot)); });
   step(4, [] { forms::get<MainInterface>().inputBox().setLocked(true); });
   step(5, [] { forms::get<ChatWindow>().inputBox().setLocked(true); });
   step(6, [] { g.StartingUp = true; });

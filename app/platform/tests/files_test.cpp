@@ -38,3 +38,37 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile) {
   QFile::setPermissions(locked,
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+TEST(Files, RemovesOnlyTheTemporariesOfUnfinishedRewrites) {
+  QTemporaryDir dir;
+  const QString root = dir.path() + "/";
+  QDir().mkpath(root + "Data");
+  QDir().mkpath(root + "Personalities/Old");
+  const QStringList temporaries{"Data/Settings.dat.tmp-Ab12Cd", "Personalities/Mira.mem.tmp-x9Y8z7",
+                                "Personalities/Old/.hidden.dt2.tmp-000000"};
+  const QStringList kept{"Personalities/Mira.mem",
+                         "Personalities/Mira.mem.bak",
+                         "Personalities/notes.tmp-toolong",
+                         "Personalities/notes.tmp-abc",
+                         "Data/.tmp-abcdef",
+                         "Data/a.tmp-ab_cde"};
+  for (const QString& name : temporaries + kept) {
+    QFile file(root + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+  }
+  EXPECT_EQ(files::removeTemporaries(dir.path()), 3);
+  for (const QString& name : temporaries)
+    EXPECT_FALSE(QFile::exists(root + name)) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(root + name)) << name.toStdString();
+}
+
+TEST(Files, ARewriteKeepsThePermissionsOfTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Mira.mem";
+  ASSERT_EQ(files::writeWhole(path, "one"), std::nullopt);
+  EXPECT_EQ(QFile::permissions(path) & QFileDevice::WriteOther, 0);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  ASSERT_EQ(files::writeWhole(path, "two"), std::nullopt);
+  EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+  EXPECT_EQ(files::readWhole(path), "two");
+}

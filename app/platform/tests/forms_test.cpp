@@ -1,6 +1,12 @@
-// The window registry: created on first use, hidden, load handler once, unloaded in order.
+// The window registry: created on first use, hidden, load handler once, unloaded in order,
+// deleted only when no handler can still call it.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Events.h"
 #include "platform/windows/Forms.h"
 
 namespace {
@@ -60,4 +66,19 @@ TEST(Forms, UnloadAllKeepsTheNamedWindow) {
   forms::get<FirstWindow>();  // a window unloaded is loaded afresh on its next use
   EXPECT_EQ(g_loads, 1);
   forms::unloadAllExcept("");
+}
+
+// A handler that waits with events serviced (as the goodbye speech does) while a timer's tick
+// inside that wait unloads the handler's own window: the window must outlive the handler.
+TEST(Forms, AWindowUnloadedDuringAWaitLivesUntilNoHandlerCanCallIt) {
+  FirstWindow& window = forms::get<FirstWindow>();
+  const QPointer<Form> alive(&window);
+  QTimer::singleShot(0, [&window] { forms::unload(window); });
+  ASSERT_TRUE(events::waitUntil([] { return !forms::isLoaded<FirstWindow>(); }, 5000));
+  events::pause(50);  // the wait goes on servicing events
+  DoEvents();
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_EQ(window.formName(), "FirstWindow");  // the handler still reaches its window
+  // Back at the program's event loop, the window goes.
+  QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);
 }

@@ -2,9 +2,15 @@
 #include "platform/windows/Forms.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/ErrorReport.h"
+#include "platform/Events.h"
+#include "platform/Timer.h"
 
 namespace {
 
@@ -20,13 +26,93 @@ std::vector<Entry>& registry() {
   return *entries;
 }
 
+// Unloaded windows, kept until no handler can reach them any more.
+std::vector<std::unique_ptr<Form>>& unloadedForms() {
+  static auto* forms = new std::vector<std::unique_ptr<Form>>;
+  return *forms;
+}
+
+void deleteUnloadedLater();
+
+// Deletes the unloaded windows once control is back at the program's own event loop. A pass
+// that runs inside a nested loop (a wait inside some handler, a modal box) only tries again
+// later: that handler may belong to an unloaded window, or still call one. Qt's deferred
+// delete would not do: a DoEvents pass runs it for a delete posted from a handler that the
+// pass itself called.
+void deleteUnloaded() {
+  if (events::nestedLoops() > 0) return deleteUnloadedLater();
+  std::vector<std::unique_ptr<Form>> done;
+  done.swap(unloadedForms());
+}
+
+void deleteUnloadedLater() {
+  static bool pending = false;
+  if (pending || unloadedForms().empty() || !QCoreApplication::instance()) return;
+  pending = true;
+  // A timer, not a posted call: a retry from inside a pass then waits for a later pass.
+  QTimer::singleShot(10, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+    pending = false;
+    deleteUnloaded();
+  });
+}
+
 }  // namespace
 
 Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
   setWindowTitle(QString::fromStdString(name_));
 }
 
+namespace {
+
+// The screen's area that windows may cover (without panels and docks).
+QRect freeArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// `window` moved as little as needed to lie inside `area` (its top-left corner inside, when it
+// is larger than the area).
+QPoint inside(const QRect& window, const QRect& area) {
+  const int x = std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width()));
+  const int y = std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height()));
+  return {x, y};
+}
+
+}  // namespace
+
+void Form::placeOnScreen() {
+  if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
+    // The windows are laid out for one size: they offer no maximise button.
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+  }
+  const QRect area = freeArea();
+  QRect frame = frameGeometry();
+  if (!testAttribute(Qt::WA_Moved)) frame.moveCenter(area.center());
+  move(inside(frame, area));
+}
+
+void Form::placeBeside(const QWidget& other) {
+  const QRect area = freeArea();
+  const QRect taken = other.frameGeometry();
+  QRect frame = frameGeometry();
+  const int gap = 8;
+  frame.moveTop(taken.top());
+  frame.moveLeft(taken.right() + 1 + gap);
+  if (frame.right() > area.right()) frame.moveRight(taken.left() - 1 - gap);
+  if (frame.left() < area.left()) frame.moveTopLeft({taken.left(), taken.bottom() + 1 + gap});
+  move(inside(frame, area));
+  placed_ = true;
+}
+
 void Form::Show() {
+  if (!placed_) {
+    placed_ = true;
+    placeOnScreen();
+  } else {
+    move(inside(frameGeometry(), freeArea()));
+  }
   show();
   raise();
   activateWindow();
@@ -73,9 +159,12 @@ void unload(Form& form) {
   entries.erase(it);
   errorreport::run(owned->formName(), "Form_Unload", [&] { owned->Form_Unload(); });
   owned->hide();
-  // Deleted once control returns to the event loop: the window may be unloading itself
-  // from one of its own handlers.
-  owned.release()->deleteLater();
+  // An unloaded window's timers stop at once, as its handlers would no longer run.
+  for (Timer* timer : owned->findChildren<Timer*>()) timer->setEnabled(false);
+  // The window may be unloading itself from one of its own handlers, or from a nested loop
+  // inside one: it is deleted once none can be running.
+  unloadedForms().push_back(std::move(owned));
+  deleteUnloadedLater();
 }
 
 void unloadAllExcept(const std::string& keep) {

@@ -26,7 +26,12 @@ class Form : public QWidget {
   virtual void Form_Unload() {}
 
   // Shows the window modeless and makes it the active window (again, when already shown).
+  // The first show places it on the screen, centred unless the program placed it; every show
+  // moves it inside the screen's free area when it would stand partly off it.
   void Show();
+  // Places the window beside `other` (to its right, else to its left, else below it), inside
+  // the screen's free area, so that it does not cover `other`.
+  void placeBeside(const QWidget& other);
   void Hide() { hide(); }
   bool Visible() const { return isVisible(); }
 
@@ -35,7 +40,10 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void placeOnScreen();
+
   std::string name_;
+  bool placed_ = false;
 };
 
 namespace forms {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Events.h"
 #include "platform/Text1252.h"
 
 namespace {
@@ -62,7 +63,10 @@ MsgBoxResult WidgetDialogs::messageBox(const std::string& text, int style,
     made.emplace_back(box.addButton(buttonText(button), role), button);
   }
   box.setDefaultButton(made.front().first);
-  box.exec();
+  {
+    const events::NestedLoop nested;
+    box.exec();
+  }
   for (const auto& [widget, result] : made)
     if (box.clickedButton() == widget) return result;
   // Closed without a button: the box's cancel answer where it has one, else its default.
@@ -75,6 +79,7 @@ std::optional<std::string> WidgetDialogs::inputBox(const std::string& prompt,
                                                    const std::string& title,
                                                    const std::string& defaultText) {
   bool ok = false;
+  const events::NestedLoop nested;
   const QString text = QInputDialog::getText(
       QApplication::activeWindow(), text1252::toQString(title), text1252::toQString(prompt),
       QLineEdit::Normal, text1252::toQString(defaultText), &ok);
@@ -89,6 +94,7 @@ std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& re
                               : folder + QLatin1Char('/') + text1252::toQString(request.fileName);
   const QString title = text1252::toQString(request.title);
   const QString filter = qtFilter(request.filter);
+  const events::NestedLoop nested;
   const QString chosen =
       request.save
           ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter)
@@ -99,12 +105,14 @@ std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& re
 
 std::optional<QFont> WidgetDialogs::fontDialog(const QFont& initial) {
   bool ok = false;
+  const events::NestedLoop nested;
   const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
   if (!ok) return std::nullopt;
   return font;
 }
 
 std::optional<QColor> WidgetDialogs::colorDialog(const QColor& initial) {
+  const events::NestedLoop nested;
   const QColor colour = QColorDialog::getColor(initial, QApplication::activeWindow());
   if (!colour.isValid()) return std::nullopt;
   return colour;

@@ -82,6 +82,27 @@ TEST_F(SpeechSetupTest, FirstRunGivesTheUserTheFirstFemaleAndTheCharacterTheFirs
   }
 }
 
+// Settings that name a female voice for the character (as the shipped ones do for Mira) give
+// her the first female voice on the first run; a male or unknown one the first male voice.
+TEST_F(SpeechSetupTest, FirstRunKeepsTheGenderOfTheCharactersVoiceFromTheSettings) {
+  const VoiceCatalogue catalogue(
+      {token("gmw/en-US", VoiceGender::Male, "eSpeak NG English (America)"),
+       token("gmw/en-US+f2", VoiceGender::Female), token("gmw/en-US+f3", VoiceGender::Female),
+       token("gmw/en-US+m2", VoiceGender::Male)},
+      threeModes());
+  struct Case {
+    int16_t named;
+    int16_t chosen;
+  };
+  for (const Case& run : {Case{2, 1}, Case{1, 1}, Case{3, 0}, Case{0, 0}, Case{-1, 0}}) {
+    g.XSapi5Voice = run.named;
+    auto speechShare = speech(catalogue);
+    speechShare->SpeakLoad();
+    EXPECT_EQ(g.XSapi5Voice, run.chosen) << run.named;
+    EXPECT_EQ(g.USapi5Voice, 1) << run.named;
+  }
+}
+
 TEST_F(SpeechSetupTest, MissingGenderFallsBackToTheDefaultVoiceAndIdsCompareWhole) {
   // Only male voices, and a voice whose identifier is the start of another one's.
   const VoiceCatalogue catalogue(

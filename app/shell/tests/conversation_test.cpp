@@ -3,11 +3,20 @@
 // into the main window as a person would, and the turns go through the windows' own timers.
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+
+#include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
-#include "core/windows/Intro.h"
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/windows/Intro.h"
+#include "core/windows/POptions.h"
+#include "platform/MixerDevice.h"
+#include "platform/SoundMixer.h"
 #include "platform/tests/keep_screenshot.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
@@ -35,6 +44,38 @@ std::string memoryItem(const std::string& line) {
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The fixture's lines, without its comment lines.
+std::vector<std::string> everydayLines() {
+  const auto text = files::readWhole(qEnvironmentVariable("MORVEK_SOURCE_DIR") +
+                                     "/app/shell/tests/fixtures/everyday_lines.txt");
+  std::vector<std::string> lines;
+  if (!text) return lines;
+  size_t start = 0;
+  while (start < text->size()) {
+    size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    const std::string line = text->substr(start, end - start);
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The settings' default replies (DefaultReply1=..., DefaultQReply1=...), what the character
+// says when her memory gives her nothing.
+std::vector<std::string> defaultReplies(const std::string& settings) {
+  std::vector<std::string> replies;
+  for (size_t at = settings.find("\r\nDefault"); at != std::string::npos;
+       at = settings.find("\r\nDefault", at + 2)) {
+    const size_t equals = settings.find('=', at);
+    const size_t end = settings.find("\r\n", at + 2);
+    const std::string key = settings.substr(at + 2, equals - at - 2);
+    if (key.find("Reply") != std::string::npos && equals + 1 < end)
+      replies.push_back(settings.substr(equals + 1, end - equals - 1));
+  }
+  return replies;
 }
 
 class ConversationTest : public StartupFixture {};
@@ -152,6 +193,96 @@ TEST_F(ConversationTest, ChatInBothWindowsThenExitThroughTheMenuSavesEverything)
   EXPECT_TRUE(contains(memory, "My name is Mira"));
   for (const auto* lines : {&mainLines, &chatLines})
     for (const std::string& line : *lines) EXPECT_TRUE(contains(memory, memoryItem(line))) << line;
+}
+
+// Teaching through the window: "kettle=teapot" typed in the chat relates the two words in the
+// engine at once, the exit writes the pair to the personality's related words, and the next
+// start hands it back to the engine.
+TEST_F(ConversationTest, ATaughtRelationIsSavedAndComesBackAtTheNextStart) {
+  startThroughIntro(start());
+  auto& main = forms::get<MainInterface>();
+  g.Talkative = false;
+  g.Teaching = false;  // unknown words are not asked about
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  forms::get<ChatWindow>().Image2_Click();
+  for (const std::string line : {"Ann.", "kettle=teapot"}) {
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+  }
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%teapot{|kettle|"));
+
+  main.close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  const std::string saved = readData("Personalities/Mira.dt2");
+  EXPECT_TRUE(contains(saved, "%kettle{|teapot|")) << saved;
+  EXPECT_TRUE(contains(saved, "%teapot{|kettle|")) << saved;
+
+  resetProgram();
+  startThroughIntro(start());
+  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
+}
+
+// The opening line is spoken, then its chime ("Sounds\toodoo.wav", made by the build) sounds on
+// the same audio device as the speech before it.
+TEST_F(ConversationTest, TheOpeningLineIsSpokenThenItsChimeIsHeard) {
+  static std::atomic<int> loudest{0};
+  platform::mixer::setOutputObserver([](std::span<const std::int16_t> samples) {
+    int peak = loudest;
+    for (std::int16_t sample : samples) peak = std::max(peak, std::abs(int{sample}));
+    loudest = peak;
+  });
+  EXPECT_TRUE(files::fileExists(shippedDataFolder() + "/Sounds/toodoo.wav"));
+  startThroughIntro(start());
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  EXPECT_GT(loudest.load(), 1000) << "the opening line was not heard";
+  EXPECT_TRUE(files::fileExists(dataRoot() + "Sounds/toodoo.wav"));
+  EXPECT_NE(platform::SoundMixer::shared().state(7), platform::SoundMixer::ChannelState::Closed);
+  loudest = 0;
+  EXPECT_TRUE(QTest::qWaitFor([] { return loudest > 3000; }, 3000)) << "the chime was not heard";
+  platform::mixer::setOutputObserver({});
+}
+
+// A newcomer's first conversation on the shipped data: teaching mode is off (one click away in
+// the options), and ordinary lines that were not picked from Mira's memory get answers from
+// it, not a question about an unknown word nor one of the settings' bare default replies.
+TEST_F(ConversationTest, ANewcomersEverydayLinesGetRealReplies) {
+  startThroughIntro(start());
+  auto& main = forms::get<MainInterface>();
+  g.Talkative = false;
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  EXPECT_FALSE(g.Teaching);
+  auto& options = forms::get<POptions>();
+  EXPECT_EQ(options.Check9.Value(), 0);
+  forms::get<ChatWindow>().Image2_Click();
+  typeLine(main.Text2, "Sam.");
+  ASSERT_TRUE(waitForTurnEnd(main));
+
+  const std::vector<std::string> lines = everydayLines();
+  ASSERT_EQ(lines.size(), 20u);
+  const std::vector<std::string> defaults = defaultReplies(readData("Data/Settings.dat"));
+  ASSERT_GE(defaults.size(), 10u);
+  int real = 0;
+  std::string transcript;
+  for (const std::string& line : lines) {
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+    const std::string reply = g.LastOutMessage;
+    const std::string shown = main.Text1.Text();
+    const bool unknownWord = contains(reply, "know this word") || contains(shown, "know this word");
+    const bool bareDefault = std::find(defaults.begin(), defaults.end(), reply) != defaults.end();
+    if (!reply.empty() && !unknownWord && !bareDefault) ++real;
+    transcript += "Sam: " + line + "\nMira: " + reply + (bareDefault ? "  [default]" : "") +
+                  (unknownWord ? "  [unknown word]" : "") + "\n";
+  }
+  std::cout << transcript;
+  EXPECT_GE(real, 16) << transcript;
+
+  // Teaching is one click away.
+  options.Show();
+  keepScreenshot(options, "options-teaching-off");
+  options.Check9.setValue(1);
+  EXPECT_TRUE(g.Teaching);
 }
 
 // The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2

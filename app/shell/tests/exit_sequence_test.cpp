@@ -23,6 +23,7 @@ struct ExitFixture : ::testing::Test {
   ExitSequence make() {
     ExitActions actions;
     actions.stopEngineWork = [this] { log.push_back("stop"); };
+    actions.stopSpeech = [this] { log.push_back("silence"); };
     actions.showGoodbye = [this](const std::string& line) { log.push_back("show " + line); };
     actions.publishAndSpeak = [this] { log.push_back("speak " + Speaker); };
     actions.startExitTimer = [this] { timerOn = true; };
@@ -125,6 +126,40 @@ TEST_F(ExitFixture, ASecondCloseSkipsTheDelaysButNotTheSaves) {
   log.clear();
   later.closeRequest();
   EXPECT_EQ(log, (std::vector<std::string>{"settings", "wave", "unload", "end"}));
+}
+
+// A signal's end: no goodbye, no timer, the saves not yet run, then the end; whether it comes
+// before the farewell or while the exit timer runs.
+TEST_F(ExitFixture, AnEndWithoutFarewellSavesWhatIsLeftAndSaysNothing) {
+  ExitSequence exit = make();
+  exit.endWithoutFarewell();
+  EXPECT_TRUE(AppClosing);
+  EXPECT_TRUE(HoldInitiative);
+  EXPECT_FALSE(timerOn);
+  EXPECT_TRUE(LastOutMessage.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"stop", "silence", "personality", "settings", "settings",
+                                           "settings", "wave", "unload", "end"}));
+  log.clear();
+  exit.endWithoutFarewell();
+  exit.tick();
+  EXPECT_FALSE(exit.closeRequest());  // the unload at the end: no farewell follows
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(LastOutMessage.empty());
+
+  // Before anything was loaded: no saves, just the end.
+  ExitSequence early = make();
+  early.endWithoutFarewell(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"wave", "unload", "end"}));
+  log.clear();
+
+  ExitTicks = Variant();
+  ExitSequence during = make();
+  during.closeRequest();
+  for (int i = 0; i < 6; ++i) during.tick();
+  log.clear();
+  during.endWithoutFarewell();
+  EXPECT_EQ(log, (std::vector<std::string>{"stop", "silence", "settings", "settings", "settings",
+                                           "wave", "unload", "end"}));
 }
 
 TEST_F(ExitFixture, AFailingSaveIsReportedAndRetried) {

@@ -16,11 +16,13 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/SystemHelpers.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
-#include "core/SystemHelpers.h"
+#include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
+#include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
 #include "presentation/windows/SceneManager.h"
@@ -80,7 +82,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuMainOptions", "Main Options", true, true},
       {"mnuFullscreen", "Go Fullscreen", true, false},
       {"mnuPRO", "PRO", true, true},
-      {"mnuAwareness", "Awareness", true, false},
+      {"mnuAwareness", "Awareness", true, true},
       {"News1", "News", true, false},
       {"mnuMorvek3D", "Xaro 3D", false, false},
       {"Launch3D", "Heads 3D", true, false},
@@ -90,7 +92,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuMorvekLand", "Dream Portal", true, false},
       {"mnuChatWindow", "Detach Chat Window", true, true},
       {"mnuMagicBall", "Magic Ball", false, false},
-      {"NLGKitMenu", "NLG Kit", true, false},
+      {"NLGKitMenu", "NLG Kit", true, true},
       {"ISayMenu", "I Say You Say", true, false},
       {"mnuSpell", "SpellChecker", true, false},
       {"mnuReadText", "Read Text File", true, false},
@@ -126,11 +128,13 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
   const std::vector<Case> cases = {
       {"mnuMainOptions", []() -> Form& { return forms::get<POptions>(); }},
       {"mnuPRO", []() -> Form& { return forms::get<MindEd>(); }},
+      {"mnuAwareness", []() -> Form& { return forms::get<Awareness>(); }},
       {"mnuDizevirEdod", []() -> Form& { return forms::get<DizevirEdod>(); }},
       {"mnuChoosePersonality", []() -> Form& { return forms::get<LoadPersonality>(); }},
       {"mnuNewPersonality", []() -> Form& { return forms::get<NewPers>(); }},
       {"mnuChatLog", []() -> Form& { return forms::get<ChatLog>(); }},
       {"mnuSceneManager", []() -> Form& { return forms::get<SceneManager>(); }},
+      {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {

@@ -123,6 +123,28 @@ TEST_F(MainWindowTest, DraggingTheNewsPictureWritesItsPlaceIntoTheScene) {
   window.hide();
 }
 
+TEST_F(MainWindowTest, DraggingTheChatPanelCarriesTheConsoleWithIt) {
+  MainInterface& window = forms::get<MainInterface>();
+  window.show();
+  window.Picture2.show();
+  std::vector<QPoint> before;
+  for (QWidget* control : window.chatPanelControls()) before.push_back(control->pos());
+  const QPoint panel = window.Picture2.pos();
+  QTest::mousePress(&window.Picture2, Qt::LeftButton, {}, QPoint(10, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 4), QPointF(30, 4), Qt::NoButton, Qt::LeftButton,
+                   {});
+  QApplication::sendEvent(&window.Picture2, &move);
+  QTest::mouseRelease(&window.Picture2, Qt::LeftButton, {}, QPoint(30, 4));
+  EXPECT_EQ(window.Picture2.pos(), panel + QPoint(20, -6));
+  const std::vector<QWidget*> carried = window.chatPanelControls();
+  for (size_t i = 0; i < carried.size(); ++i)
+    EXPECT_EQ(carried[i]->pos(), before[i] + QPoint(20, -6)) << i;
+  // The input box stays in front of the panel that carries it.
+  QWidget* hit = window.childAt(window.Text2.geometry().center());
+  EXPECT_TRUE(hit == &window.Text2 || window.Text2.isAncestorOf(hit));
+  window.hide();
+}
+
 TEST_F(MainWindowTest, DetachingAndDockingTheChatMovesItsTexts) {
   MainInterface& main = forms::get<MainInterface>();
   ChatWindow& chat = forms::get<ChatWindow>();

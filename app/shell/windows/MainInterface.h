@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/EasyButton.h"
 #include "core/Variant.h"
@@ -138,6 +139,9 @@ class MainInterface : public Form {
   void Timer9_Timer();
   // Starts the program's exit, as the exit button does.
   void ExitMorvek();
+  // Ends the program at once, silently, after the exit's saves (a termination signal). Before
+  // start-up has loaded the settings there is nothing to save and the program just ends.
+  static void EndWithoutFarewell();
 
   // One tick of the idle scheduler.
   void Timer1_Timer();
@@ -163,6 +167,9 @@ class MainInterface : public Form {
   void NewsImage_MouseUp(int button);
   void Picture2_MouseDown(int button, double x, double y);
   void Picture2_MouseMove(int button, double x, double y);
+  // The controls the chat panel carries, and the panel brought to the front with them.
+  std::vector<QWidget*> chatPanelControls();
+  void raiseChatPanel();
   void Picture5_MouseMove(int button, double x, double y);
 
   // What ends the program once the exit has unloaded every window; main() sets it, tests may

@@ -41,11 +41,22 @@ void follow(QWidget& control, double x, double y, int16_t grabX, int16_t grabY) 
 
 }  // namespace
 
+// The chat panel carries the console: the reply box, the input box, the thinking indicator and
+// the R and pause buttons move and come to the front with it.
+std::vector<QWidget*> MainInterface::chatPanelControls() {
+  return {&Text1, &Text2, &Image5, &Image6, &Image7};
+}
+
+void MainInterface::raiseChatPanel() {
+  Picture2.raise();
+  for (QWidget* control : chatPanelControls()) control->raise();
+}
+
 void MainInterface::NewsImage_MouseDown(int button, double x, double y) {
   if (button != kLeftButton) return;
   NewsGrabX = rounded(x);
   NewsGrabY = rounded(y);
-  Picture2.raise();
+  raiseChatPanel();
 }
 
 void MainInterface::NewsImage_MouseMove(int button, double x, double y) {
@@ -74,12 +85,15 @@ void MainInterface::Picture2_MouseDown(int button, double x, double y) {
   if (button != kLeftButton) return;
   PanelGrabX = rounded(x);
   PanelGrabY = rounded(y);
-  Picture2.raise();
+  raiseChatPanel();
 }
 
 void MainInterface::Picture2_MouseMove(int button, double x, double y) {
   if (button != kLeftButton) return;
+  const QPoint before = Picture2.pos();
   follow(Picture2, x, y, PanelGrabX, PanelGrabY);
+  const QPoint moved = Picture2.pos() - before;
+  for (QWidget* control : chatPanelControls()) control->move(control->pos() + moved);
 }
 
 // The handle moves the panel with the grab point of the last press on the panel itself.

@@ -47,6 +47,11 @@ class MainInterface::Exit {
       engine::ForceReturn();
       StopSound(-1);
     };
+    act.stopSpeech = [&window] {
+      window.Speech.Voice().purge();
+      window.Speech.DirectSS1().purge();
+      window.Speech.TTS().purge();
+    };
     act.showGoodbye = [&window](const std::string& line) {
       window.Text1.setText(line);
       forms::get<ChatWindow>().replyBox().setText(line);
@@ -94,6 +99,18 @@ void MainInterface::ExitMorvek() {
 }
 
 void MainInterface::Image1_Click() { ExitMorvek(); }
+
+void MainInterface::EndWithoutFarewell() {
+  if (!forms::isLoaded<MainInterface>()) {
+    programEnd()();
+    return;
+  }
+  // Until start-up has loaded the settings and the personality, saving would overwrite them.
+  const bool loaded = !g.StartingUp;
+  MainInterface& window = forms::get<MainInterface>();
+  if (!window.exit_) window.exit_.reset(new Exit(window));
+  window.exit_->sequence.endWithoutFarewell(loaded);
+}
 
 void MainInterface::closeEvent(QCloseEvent* event) {
   int16_t cancel = 1;

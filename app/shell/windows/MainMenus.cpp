@@ -10,7 +10,9 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
+#include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
+#include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -38,7 +40,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuMainOptions = addItem("mnuMainOptions", "Main Options", &MainMenus::mnuMainOptions_Click);
   mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
   mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
-  mnuAwareness = addItem("mnuAwareness", "Awareness", nullptr);
+  mnuAwareness = addItem("mnuAwareness", "Awareness", &MainMenus::mnuAwareness_Click);
   News1 = addItem("News1", "News", nullptr);
   mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
   Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
@@ -50,7 +52,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuMorvekLand = addItem("mnuMorvekLand", "Dream Portal", &MainMenus::mnuMorvekLand_Click);
   mnuChatWindow = addItem("mnuChatWindow", "Detach Chat Window", &MainMenus::mnuChatWindow_Click);
   mnuMagicBall = addItem("mnuMagicBall", "Magic Ball", &MainMenus::mnuMagicBall_Click);
-  NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", nullptr);
+  NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
   ISayMenu = addItem("ISayMenu", "I Say You Say", nullptr);
   mnuSpell = addItem("mnuSpell", "SpellChecker", nullptr);
   mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
@@ -65,10 +67,10 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // drives editor, the news reader, the 3D head view, the dream view, the sentence kit, the
-  // I-say/you-say rules, the spelling list and the text reader.
-  for (QAction* item : {mnuFullscreen, mnuAwareness, News1, Launch3D, mnuMorvekLand, NLGKitMenu,
-                        ISayMenu, mnuSpell, mnuReadText})
+  // news reader, the 3D head view, the dream view, the I-say/you-say rules, the spelling list
+  // and the text reader.
+  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, ISayMenu, mnuSpell,
+                        mnuReadText})
     item->setEnabled(false);
 }
 
@@ -86,10 +88,12 @@ QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMen
 
 void MainMenus::mnuMainOptions_Click() { showWindow<POptions>(); }
 void MainMenus::mnuPRO_Click() { showWindow<MindEd>(); }
+void MainMenus::mnuAwareness_Click() { showWindow<Awareness>(); }
 void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
 void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
+void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }

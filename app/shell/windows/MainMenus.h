@@ -41,11 +41,12 @@ class MainMenus : public Form {
   QAction* mnuHelp;
   QAction* mnuExitMorvek;
 
-  // The items' handlers. The drives editor, news reader, sentence kit, I-say/you-say rules,
+  // The items' handlers. The news reader, sentence kit, I-say/you-say rules,
   // spelling list and text reader get theirs with their windows.
   void mnuMainOptions_Click();
   void mnuFullscreen_Click();
   void mnuPRO_Click();
+  void mnuAwareness_Click();
   void mnuMorvek3D_Click();
   void Launch3D_Click();
   void mnuDizevirEdod_Click();
@@ -54,6 +55,7 @@ class MainMenus : public Form {
   void mnuMorvekLand_Click();
   void mnuChatWindow_Click();
   void mnuMagicBall_Click();
+  void NLGKitMenu_Click();
   void mnuChatLog_Click();
   void mnuSceneManager_Click();
   void mnuHelp_Click();

@@ -184,7 +184,11 @@ class StartupWindows : public StartupView {
   void startAutosaveTimer() override {
     forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true);
   }
-  void showSceneWindow() override { scenes().Show(); }
+  // The scene window stands beside the main window once that is shown, never over its face.
+  void showSceneWindow() override {
+    if (mainWindow().isVisible()) scenes().placeBeside(mainWindow());
+    scenes().Show();
+  }
   void showMainWindow() override { mainWindow().Show(); }
   void showChatWindow() override { chatWindow().Show(); }
 };

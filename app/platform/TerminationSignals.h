@@ -1,0 +1,16 @@
+// Ending the program by signal. SIGTERM (a logout, a `kill`) and SIGINT (Ctrl+C in a terminal)
+// are carried to the event loop through a pipe: the signal handler only writes the signal's
+// number to it, which is all a handler may safely do, and a notifier on the pipe's other end
+// calls the program's own handler from the event loop, where the program can save and end.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Catches SIGTERM and SIGINT from now on; `onSignal` runs on the thread of the application
+// object (which must exist) with the signal's number, once per signal received. Installing
+// again replaces the function. False when the pipe or the handlers cannot be set up.
+bool installTerminationSignals(std::function<void(int signal)> onSignal);
+
+}  // namespace platform

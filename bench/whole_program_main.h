@@ -1,0 +1,22 @@
+// The main() of the benchmarks that run the whole program offscreen: one application object
+// for all of them, and at the end the program's own quiet end, so that every window is
+// unloaded and deleted while the application object still exists.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "shell/windows/MainInterface.h"
+
+inline int RunWholeProgramBenchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  MainInterface::EndWithoutFarewell();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return 0;
+}

@@ -1,0 +1,449 @@
+// The statement scorer against its rules taken literally: a plain scorer that walks the memory
+// records and tests every word against every lower-cased record, written from the rules alone,
+// gives the same candidates, scores, ranking and working subject as the engine's scorer with
+// its record index, vocabulary and needle matchers, on random memories, inputs and tuning. The
+// index is also checked to stay exact while turns learn sentences and memories are reloaded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drive_dice.h"
+#include "match_words.h"
+#include "memory_cursor.h"
+#include "memory_record_index.h"
+#include "memory_text.h"
+#include "rule_answers.h"
+#include "speaker_mentions.h"
+#include "state.h"
+#include "statement_scoring.h"
+#include "text_helpers.h"
+#include "tokenisers.h"
+#include "turn.h"
+#include "wildcard.h"
+#include "word_pairs.h"
+#include "xarocore.h"
+
+namespace {
+
+using xaro::g;
+
+bool Holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// What a search leaves: the count, and rank by rank the slot's record, its score and slot.
+struct Outcome {
+  int count = 0;
+  std::vector<std::string> records;
+  std::vector<double> scores;
+  std::vector<int> slots;
+  std::string workSubject;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << "count " << o.count << ", subject \"" << o.workSubject << "\":";
+  for (size_t r = 0; r < o.records.size(); ++r)
+    *os << " [" << o.slots[r] << "] \"" << o.records[r] << "\" " << o.scores[r] << ";";
+}
+
+Outcome Read(int ranks) {
+  Outcome o;
+  o.count = g.recNumber;
+  for (int r = 0; r < ranks; ++r) {
+    const int slot = g.candidateOrder[static_cast<size_t>(r)];
+    o.slots.push_back(slot);
+    o.records.push_back(g.candidateStatements[static_cast<size_t>(slot)]);
+    o.scores.push_back(g.candidateScores[static_cast<size_t>(r)]);
+  }
+  o.workSubject = g.ruleWorkSubject;
+  return o;
+}
+
+// The scorer as its rules read, step by step. Returns the number of ranks that hold results.
+int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
+  std::erase(s, '.');
+  g.recNumber = 0;
+  g.perspectiveInput = s;
+  const bool inHasMe = xaro::MessageHasMe(s), inHasYou = xaro::MessageHasYou(s);
+  const bool inYouBeforeMe = xaro::YouBeforeMe(s), inMeBeforeYou = xaro::MeBeforeYou(s);
+  const bool inIsQuestion = Holds(s, "?");
+  xaro::StripNegation(s);
+  xaro::WordList words(41);
+  xaro::SplitWords(s, words);
+  if (!words[0].empty() && words[0] != "I" && words[0] != "You")
+    words[0] = xaro::LowerCopy(words[0]);
+  if (s.empty()) return 0;
+  const bool weightsOn = !g.dt3Text.empty() && g.wordWeightsOn == 1;
+  const xaro::PairRows weightRows = weightsOn ? xaro::LookupWordWeights(s) : xaro::PairRows();
+  if (g.fractalRelType == 0) xaro::GetMatchWordsMod(s);
+  const xaro::PairRows webRows =
+      g.fractalRelType == 1 ? xaro::LookupWordWebPairs(s) : xaro::PairRows();
+  g.memoryPosition = static_cast<double>(g.memoryText.size());
+  const std::string trivAll = g.trivialList1 + g.trivialList2 + g.trivialList3;
+  auto trivial = [&trivAll](const std::string& w) { return Holds(trivAll, w); };
+
+  const std::vector<std::string>& list = g.memoryList;
+  const long n = static_cast<long>(list.size());
+  bool relaxed = false;
+  long i = 0;
+  while (true) {
+    while (true) {
+      if (g.forceReturn == 1 || (relaxed && g.recNumber >= 2)) break;
+      if (i > n - 2) break;
+      const std::string d = list[static_cast<size_t>(i++)];
+      if (d.empty()) break;
+      if (Holds(d, "=")) continue;
+      const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
+      const bool recYouBeforeMe = xaro::YouBeforeMe(d), recMeBeforeYou = xaro::MeBeforeYou(d);
+      const bool recIsQuestion = Holds(d, "?");
+      double P = 0, R = 0, H = 0, Same = 0, WW = 0, F = 0;
+      for (const std::string& word : g.highRelWord)
+        if (word.size() > 2 && Holds(d, word)) H = 100;
+      const bool naughty = xaro::NaughtyWordList(d);
+      if (g.driveAct[xaro::kDriveLibido] == 1 && naughty) continue;
+      if (g.behaveFlags[xaro::kDriveLibido] == 1 && g.naughtyFlag == 0 && naughty) continue;
+      if (g.suggestible == 0 && recIsQuestion && recHasMe && !recHasYou) continue;
+      if (!relaxed) {
+        bool out =
+            (g.askQuestion == 1 && !recIsQuestion && g.recNumber > 2) ||
+            (recHasMe && recIsQuestion && recHasYou && recMeBeforeYou) ||
+            (Holds(d, "Do I") && recIsQuestion) ||
+            (inIsQuestion && inMeBeforeYou && recYouBeforeMe) ||
+            (inHasYou && !inHasMe && recHasMe) || (inIsQuestion && recIsQuestion) ||
+            (inHasYou && inHasMe &&
+             ((inYouBeforeMe && recMeBeforeYou) || (inMeBeforeYou && !recMeBeforeYou))) ||
+            (Holds(d, "?") && Holds(xaro::LowerCopy(g.perspectiveInput), "do you ") && recHasYou) ||
+            (g.driveAct[xaro::kDriveEgo] == 1 && recHasMe) ||
+            (g.hornyValue == 10 && g.naughtyFlag == 1 && !naughty) ||
+            (g.driveAct[xaro::kDriveLove] == 1 && xaro::RomanticWordList(d));
+        bool holdsIdea = false;
+        for (int idea = 1; idea <= 10; ++idea) {
+          const std::string& text = g.ideaText[static_cast<size_t>(idea)];
+          if (text.size() > 1 && g.driveAct[static_cast<size_t>(2 + idea)] == 1 && Holds(d, text))
+            out = true;
+          if (!text.empty() && Holds(d, text)) holdsIdea = true;
+        }
+        if (g.ideasOnly == 1 && !holdsIdea) out = true;
+        if (out) continue;
+      }
+      const std::string e = xaro::LowerCopy(" " + d + " ");
+      for (int row = 0; row < xaro::kMatchWordRows; ++row) {
+        const size_t base = static_cast<size_t>(row) * xaro::kMatchWordColumns;
+        if (g.matchWordTable[base].empty()) break;
+        for (int k = 2; k < g.matchWordCounts[static_cast<size_t>(row)]; ++k) {
+          const std::string& w = g.matchWordTable[base + static_cast<size_t>(k)];
+          if (!Holds(e, w)) continue;
+          if (!trivial(w)) R += values.relatedWordValue;
+          if (xaro::LikeText(d, "*[!a-z]" + w + "[!a-z]*")) P += 100;
+          if (xaro::LikeText(d, "*[!a-z]" + w + "*")) P += 2.0 * static_cast<double>(w.size());
+        }
+      }
+      const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
+      xaro::AnswerRuleQuestion(d);
+      const bool S = !g.ruleAnswerSubject.empty(), T = !g.ruleAnswerText.empty();
+      g.ruleAnswerText = savedText;
+      g.ruleAnswerSubject = savedSubject;
+      if (S && !T) {
+        P += 1000;
+      } else if (S) {
+        if (weightsOn) {
+          int64_t sum = 0;
+          for (const xaro::PairRow& row : weightRows)
+            for (size_t k = 0; k < row.seconds.size(); ++k)
+              if (Holds(e, row.seconds[k]) && !trivial(row.seconds[k]))
+                sum += g.ww3MultiplierB * static_cast<int64_t>(row.weights[k]);
+          WW = static_cast<double>(sum);
+        }
+        if (g.fractalRelType == 1) {
+          const int64_t units = static_cast<int64_t>(g.memoryText.size() / 25000);
+          const int64_t factor = units == 0 ? 0 : g.ww3Multiplier / units;
+          int64_t sum = 0;
+          for (const xaro::PairRow& row : webRows)
+            for (size_t k = 0; k < row.seconds.size(); ++k) {
+              const std::string& w = row.seconds[k];
+              std::string W = w;
+              if (!W.empty()) W[0] = xaro::UpperChar(W[0]);
+              if ((Holds(e, W) || Holds(e, w)) && !trivial(w)) sum += factor * row.weights[k];
+            }
+          F = static_cast<double>(sum);
+        }
+        for (const std::string& w : words) {
+          if (w.empty()) break;
+          if (trivial(w)) continue;
+          if (Holds(e, w)) {
+            Same += values.sameWordValue;
+          } else if (Holds(e, w.substr(0, 5))) {
+            Same += values.sameWordValue / 2;
+          }
+        }
+      }
+      double total = P;
+      if (g.fractalRelType == 0) total = P + R + Same + WW + H;
+      if (g.fractalRelType == 1) total = P + R + Same + F + H;
+      if (total < 0) continue;
+      const int slot = g.recNumber;
+      if (total > 99999) {
+        g.candidateStatements[static_cast<size_t>(slot)] = d;
+        g.candidateScores[0] = total;
+        g.candidateOrder[0] = slot;
+        g.recNumber = static_cast<int16_t>(slot + 1);
+        return g.recNumber;
+      }
+      if (total < values.minimumRelevance) continue;
+      g.candidateStatements[static_cast<size_t>(slot)] = d;
+      g.candidateScores[static_cast<size_t>(slot)] = total;
+      g.candidateOrder[static_cast<size_t>(slot)] = slot;
+      g.recNumber = static_cast<int16_t>(slot + 1);
+    }
+    if (g.recNumber < 2 && g.memoryText.size() > 500 && g.forceReturn == 0) {
+      // The relaxed pass goes on behind the record that ended the loop; with the list
+      // exhausted the scorer waits until the host raises the abort flag.
+      relaxed = true;
+      if (i > n - 2) g.forceReturn = 1;
+      continue;
+    }
+    break;
+  }
+  if (g.recNumber < 2) {
+    g.memoryPosition = static_cast<double>(g.memoryText.size());
+    g.candidateStatements[0] = xaro::GetMemoryRecordAt();
+    g.candidateScores[0] = 100;
+    g.candidateOrder[0] = 0;
+    g.candidateStatements[1] = xaro::GetMemoryRecordAt();
+    g.candidateScores[1] = 99;
+    g.candidateOrder[1] = 1;
+  }
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int r = 0; r + 1 < g.recNumber; ++r) {
+      if (g.candidateScores[static_cast<size_t>(r + 1)] >
+          g.candidateScores[static_cast<size_t>(r)]) {
+        std::swap(g.candidateScores[static_cast<size_t>(r)],
+                  g.candidateScores[static_cast<size_t>(r + 1)]);
+        std::swap(g.candidateOrder[static_cast<size_t>(r)],
+                  g.candidateOrder[static_cast<size_t>(r + 1)]);
+        swapped = true;
+      }
+    }
+  }
+  return std::max<int>(g.recNumber, 2);
+}
+
+// The host's pump during the engine's search: a search that waits for ForceReturn calls it
+// again and again, once the scan is over; the third call of a search ends the wait.
+int g_pumpCalls = 0;
+void EndTheWait() {
+  if (++g_pumpCalls >= 3) g.forceReturn = 1;
+}
+
+class RandomKnowledge {
+ public:
+  explicit RandomKnowledge(unsigned seed) : random_(seed) {}
+
+  int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool Chance(int percent) { return Number(1, 100) <= percent; }
+  const std::string& Pick(const std::vector<std::string>& list) {
+    return list[static_cast<size_t>(Number(0, static_cast<int>(list.size()) - 1))];
+  }
+
+  std::string Text(int maxWords) {
+    std::string text;
+    const int count = Number(1, maxWords);
+    for (int w = 0; w < count; ++w) {
+      if (w > 0) text += Chance(8) ? "  " : " ";
+      text += Pick(kWords);
+      if (Chance(10)) text += Pick(kMarks);
+    }
+    return text;
+  }
+
+  std::vector<std::string> Records() {
+    std::vector<std::string> records;
+    const int count = Number(0, 30);
+    for (int r = 0; r < count; ++r) {
+      if (Chance(3)) {
+        records.emplace_back();
+      } else if (Chance(12)) {
+        records.push_back(Pick(kWords) + (Chance(50) ? Pick(kMarks) : ""));
+      } else {
+        records.push_back(Text(9));
+      }
+    }
+    return records;
+  }
+
+  std::string Related() {
+    std::string text;
+    for (int entry = Number(0, 8); entry > 0; --entry) {
+      text += "%" + Pick(kWords) + "{|";
+      for (int k = Number(0, 5); k > 0; --k)
+        text += Pick(kWords) + (Chance(10) ? " too" : "") + "|";
+      text += "\r\n";
+    }
+    return text;
+  }
+
+  std::string PairMap() {
+    std::string text = " 1\r\r\n";
+    for (int line = Number(0, 25); line > 0; --line)
+      text += xaro::LowerCopy(Pick(kWords)) + "-" + xaro::LowerCopy(Pick(kWords)) + " " +
+              std::to_string(Number(-3, 40)) + "\r\r\n";
+    return text;
+  }
+
+  std::string TrivialList() {
+    std::string text;
+    for (int k = Number(0, 4); k > 0; --k) text += xaro::LowerCopy(Pick(kWords)) + "\r\n";
+    return text;
+  }
+
+  // Every value the scorer reads, drawn afresh.
+  xaro::ScoringValues Tuning() {
+    g.trivialList1 = TrivialList();
+    g.trivialList2 = TrivialList();
+    g.trivialList3 = Chance(50) ? TrivialList() : "";
+    g.relatedWordsText = Related();
+    g.dt3Text = Chance(60) ? PairMap() : "";
+    g.ww3Text = Chance(60) ? PairMap() : "";
+    g.wordWeightsOn = Chance(60) ? 1 : 0;
+    g.fractalRelType = static_cast<int16_t>(Number(0, 2));
+    g.ww3Multiplier = static_cast<int16_t>(Number(0, 40));
+    g.ww3MultiplierB = static_cast<int16_t>(Number(0, 9));
+    for (std::string& word : g.highRelWord) word = Chance(20) ? Pick(kWords) : "";
+    for (int idea = 1; idea <= 10; ++idea) {
+      g.ideaText[static_cast<size_t>(idea)] = Chance(10) ? Pick(kWords) : "";
+      g.driveAct[static_cast<size_t>(2 + idea)] = static_cast<int16_t>(Number(0, 1));
+    }
+    for (int drive = 0; drive < 3; ++drive) g.driveAct[static_cast<size_t>(drive)] = Chance(30);
+    g.behaveFlags[xaro::kDriveLibido] = static_cast<xaro::Flag>(Chance(20));
+    g.naughtyFlag = static_cast<xaro::Flag>(Chance(20));
+    g.hornyValue = static_cast<int16_t>(Chance(20) ? 10 : Number(0, 9));
+    g.ideasOnly = static_cast<xaro::Flag>(Chance(10));
+    g.suggestible = static_cast<xaro::Flag>(Chance(50));
+    g.askQuestion = static_cast<xaro::Flag>(Chance(20));
+    g.ruleWorkSubject = Chance(50) ? "" : Pick(kWords);
+    return {Number(-5, 150), Number(0, 30), static_cast<int16_t>(Number(0, 30))};
+  }
+
+  // A memory text as long as the rules distinguish: short, over 500 characters, over 25,000.
+  void MemoryText() {
+    std::string text;
+    for (const std::string& record : g.memoryList) text += record + "\r\n\r\n";
+    const int size = Number(0, 2);
+    if (size > 0) {
+      const size_t length = size == 1 ? 600 : 26000 + static_cast<size_t>(Number(0, 30000));
+      while (text.size() < length) text += Text(8) + "\r\n\r\n";
+    }
+    g.memoryText = text;
+  }
+
+ private:
+  inline static const std::vector<std::string> kWords = {
+      "I",         "me",      "my",     "My",        "you",        "You",   "Do I",   "do you",
+      "tea",       "Tea",     "teapot", "coffee",    "green",      "apple", "apples", "love",
+      "kiss",      "sex",     "cat",    "cats",      "dog",        "means", "Bob's",  "is",
+      "not",       "Why",     "yes",    "what",      "talk about", "the",   "best",   "nicest",
+      "=",         "care",    "I am",   "walking",   "walks",      "a",     "it",     "Who is it",
+      "Is it you", "subject", "happy",  "Green Tea", "me?",        "me.",   "dogs",   "x"};
+  inline static const std::vector<std::string> kMarks = {"?", ".", ",", "!", "'s", "s"};
+  std::mt19937 random_;
+};
+
+class ScoringEquivalence : public ::testing::Test {
+ protected:
+  void SetUp() override { xaro::ResetEngineState(); }
+  void TearDown() override { g.hostMessagePump = nullptr; }
+
+  // Scores `input` both ways and expects the same outcome.
+  void ExpectSameScoring(const std::string& input, const xaro::ScoringValues& values, int round) {
+    const std::string subject = g.ruleWorkSubject;
+    const int ranks = ScoreLiterally(input, values);
+    const Outcome literal = Read(ranks);
+    g.forceReturn = 0;
+    g.ruleWorkSubject = subject;
+    g_pumpCalls = 0;
+    g.hostMessagePump = &EndTheWait;
+    xaro::ScoreStatements(input, values);
+    g.hostMessagePump = nullptr;
+    g.forceReturn = 0;
+    std::string list;
+    for (const std::string& record : g.memoryList) list += "<" + record + ">";
+    ASSERT_EQ(Read(ranks), literal)
+        << "round " << round << ", input \"" << input << "\", memory " << list;
+  }
+};
+
+TEST_F(ScoringEquivalence, TheScorerAgreesWithItsRulesTakenLiterally) {
+  RandomKnowledge draw(5);
+  for (int round = 0; round < 2500; ++round) {
+    xaro::ScoringValues values = draw.Tuning();
+    // Half the rounds change the memory list as a reload does, the others keep it.
+    if (round == 0 || draw.Chance(50)) {
+      std::vector<std::string> records = draw.Records();
+      if (draw.Chance(40) && !g.memoryList.empty()) {
+        // A reload that keeps the records so far and adds learned ones behind them.
+        records = g.memoryList;
+        for (int k = draw.Number(1, 3); k > 0; --k) records.push_back(draw.Text(6));
+      }
+      xaro::SetMemoryList(std::move(records));
+      draw.MemoryText();
+    }
+    ExpectSameScoring(draw.Text(7), values, round);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The index describes the live memory list record for record as a fresh index of the same
+// list does, however the list came to be.
+void ExpectIndexOfTheLiveList() {
+  xaro::MemoryRecordIndex fresh;
+  for (const std::string& record : g.memoryList) fresh.Append(record);
+  const xaro::MemoryRecordIndex& live = g.memoryIndex;
+  ASSERT_EQ(live.size(), g.memoryList.size());
+  for (size_t r = 0; r < g.memoryList.size(); ++r) {
+    const xaro::RecordFacts &a = live.facts(r), &b = fresh.facts(r);
+    EXPECT_EQ(live.Lowered(r), fresh.Lowered(r)) << r;
+    EXPECT_EQ(a.flags, b.flags) << r;
+    EXPECT_EQ(a.rule, b.rule) << r;
+    EXPECT_EQ(a.subjectFound, b.subjectFound) << r;
+    EXPECT_EQ(a.ruleTextFound, b.ruleTextFound) << r;
+    EXPECT_EQ(live.RuleSubject(r), fresh.RuleSubject(r)) << r;
+    std::vector<std::string> livePieces, freshPieces;
+    for (const uint32_t id : live.Pieces(r)) livePieces.emplace_back(live.VocabularyPiece(id));
+    for (const uint32_t id : fresh.Pieces(r)) freshPieces.emplace_back(fresh.VocabularyPiece(id));
+    EXPECT_EQ(livePieces, freshPieces) << r;
+  }
+}
+
+// Turns that learn the user's sentences (both memory priorities) and reloads of the learned
+// memory keep the index exact, and the scorer keeps agreeing with the literal rules.
+TEST_F(ScoringEquivalence, LearningAndReloadingKeepTheIndexExact) {
+  RandomKnowledge draw(17);
+  xaro::LoadMemoryText(
+      "I like green tea.\r\n\r\nMy cat sleeps.\r\n\r\nDo you walk the dog?\r\n\r\n");
+  g.learningOn = 1;
+  for (int round = 0; round < 60; ++round) {
+    g.memoryType = draw.Chance(50) ? "Short" : "Long";
+    const std::string line = draw.Text(6);
+    g_pumpCalls = 0;
+    g.hostMessagePump = &EndTheWait;
+    ASSERT_TRUE(xaro::DeliverLine(line));
+    g.hostMessagePump = nullptr;
+    ExpectIndexOfTheLiveList();
+    if (draw.Chance(30)) {
+      // The host reloads the memory with the learned sentences in it.
+      const std::string learned = g.memoryText;
+      xaro::LoadMemoryText(learned);
+      ExpectIndexOfTheLiveList();
+    }
+    const xaro::ScoringValues values = draw.Tuning();
+    ExpectSameScoring(draw.Text(6), values, round);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
