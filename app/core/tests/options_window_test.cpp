@@ -1,6 +1,7 @@
 // The options window on the recording engine stand-in: every control reaches its global and,
 // where it should, the engine; the voice lists number their entries as the speaking code
-// reads them; the load passes stored values through the handlers; closing hides the window.
+// reads them and show them whole; the PRO button opens the tuning window; the load passes
+// stored values through the handlers; closing hides the window.
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,9 @@
 // The detached chat window and the chat log offscreen: the whole program started on a fresh
 // data root with the real engine, lines typed into the chat window with real key events, the
-// turn held while another runs, the window's buttons, the transcript saved through the
-// dialog service, and the options window's sensor box with the main window's sensor timer.
+// turn held while another runs, the window's buttons and how plainly they show, the first
+// chat window's name and fonts, the scene picture in the skin's frame, the transcript saved
+// through the dialog service, and the options window's sensor box with the main window's
+// sensor timer.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
