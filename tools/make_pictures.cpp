@@ -209,9 +209,13 @@ QImage MainSkin() {
   buttonFace(QRectF(630, 8, 96, 34), QStringLiteral("MENU"));
   buttonFace(QRectF(733, 10, 28, 26), QStringLiteral("_"));
   buttonFace(QRectF(767, 10, 28, 26), QStringLiteral("x"));
-  // The scene window: the scene picture fills it (left 1/15, top 1/12 of the window).
-  const QRectF scene(800.0 / 15 - 4, 630.0 / 12 - 4, 800 - 2 * 800.0 / 15 + 8,
-                     (800 - 2 * 800.0 / 15) / 1.4 + 8);
+  // The scene window, 4 pixels around the scene picture. The main window is sized 1.325 times
+  // as wide as high and the picture placed at 1/15 of its width from the sides and 1/12 of its
+  // height from the top, 1.4 times as wide as high; this picture is stretched to that window,
+  // so the picture's height in this picture's pixels is its width / 1.4 * 1.325 * 630 / 800.
+  const double sceneWidth = 800 - 2 * 800.0 / 15;
+  const double sceneHeight = sceneWidth / 1.4 * 1.325 * 630 / 800;
+  const QRectF scene(800.0 / 15 - 4, 630.0 / 12 - 4, sceneWidth + 8, sceneHeight + 8);
   painter.setPen(QPen(QColor(255, 210, 240, 160), 2));
   painter.setBrush(QColor(20, 10, 40));
   painter.drawRoundedRect(scene, 10, 10);

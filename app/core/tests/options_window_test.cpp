@@ -1,9 +1,14 @@
 // The options window on the recording engine stand-in: every control reaches its global and,
 // where it should, the engine; the voice lists number their entries as the speaking code
-// reads them; the load passes stored values through the handlers; closing hides the window.
+// reads them and show them whole; the PRO button opens the tuning window; the load passes
+// stored values through the handlers; closing hides the window.
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QTest>
 
 #include "core/windows/POptions.h"
+#include "editors/windows/MindEd.h"
+#include "platform/tests/keep_screenshot.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "turn_fixture.h"
@@ -131,6 +136,37 @@ TEST_F(OptionsWindowTest, VoiceEntriesNumberModesFirstThenVoices) {
     EXPECT_TRUE(g.USapi4Voice.equals(1));
     EXPECT_TRUE(g.DefaultVoice4.isEmpty());
   }
+}
+
+// Every entry of both voice lists is shown whole, in the open list and in the closed box.
+TEST_F(OptionsWindowTest, VoiceListsShowWholeNames) {
+  POptions& w = options();
+  w.Show();
+  keepScreenshot(w, "options_window");
+  ASSERT_GT(w.Combo1.count(), 0);
+  for (QComboBox* combo : {&w.Combo1, &w.Combo2}) {
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row)
+      widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(row)));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    EXPECT_GE(list->viewport()->width(), widest + 8) << combo->itemText(0).toStdString();
+    combo->hidePopup();
+    EXPECT_GE(combo->lineEdit()->width(), widest + 4);
+  }
+  w.hide();
+}
+
+// The PRO button opens the reply-tuning window beside the options.
+TEST_F(OptionsWindowTest, ProButtonOpensTheTuningWindow) {
+  POptions& w = options();
+  w.Show();
+  ASSERT_TRUE(w.Picture2.isEnabled());
+  QTest::mouseClick(&w.Picture2, Qt::LeftButton);
+  EXPECT_TRUE(forms::get<MindEd>().Visible());
+  EXPECT_TRUE(w.Visible());
+  forms::get<MindEd>().hide();
+  w.hide();
 }
 
 TEST_F(OptionsWindowTest, MemorySizeAndClosing) {

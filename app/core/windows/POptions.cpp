@@ -10,8 +10,10 @@
 #include "platform/Numbers.h"
 #include "platform/Text1252.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include "editors/windows/MindEd.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -52,36 +54,37 @@ POptions::POptions()
       Command2(QStringLiteral("F"), this),
       Label1(this) {
   setWindowTitle(QStringLiteral("Options"));
-  setFixedSize(448, 327);
+  setFixedSize(448, 334);
   setStyleSheet(
       QStringLiteral("POptions { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
                      "#f4f6fa, stop:1 #dde3ec); }"
                      "QLabel[heading=\"true\"] { font-weight: bold; color: #2c3e5c; }"));
 
-  // Left column: names, voices, self-talk and the switches.
+  // Left column: names, self-talk and the switches.
   caption("Bot's Name", 12, 12, 90);
   Text1.setGeometry(104, 10, 124, 22);
   caption("User's Name", 12, 38, 90);
   Text2.setGeometry(104, 36, 124, 22);
-  caption("Morvek Voice", 12, 64, 90);
-  Combo1.setGeometry(104, 62, 124, 22);
-  caption("User Voice", 12, 90, 90);
-  Combo2.setGeometry(104, 88, 124, 22);
+  Check5.setGeometry(12, 68, 100, 20);
+  Check6.setGeometry(116, 68, 110, 20);
+  caption("Seconds Between Comments", 12, 94, 180);
+  Text3.setGeometry(194, 92, 34, 22);
+  Check1.setGeometry(12, 120, 216, 20);
+  Check2.setGeometry(12, 144, 216, 20);
+  Check4.setGeometry(12, 168, 216, 20);
+  caption("Teaching Mode", 12, 194, 100);
+  Check9.setGeometry(116, 194, 120, 20);
+  caption("Bot Level:", 12, 226, 70);
+  Label1.setGeometry(84, 226, 140, 20);
+  // The voices across the whole window, so that every voice name shows whole.
+  caption("Morvek Voice", 12, 274, 90);
+  Combo1.setGeometry(104, 272, 332, 22);
+  caption("User Voice", 12, 300, 90);
+  Combo2.setGeometry(104, 298, 332, 22);
   for (QComboBox* combo : {&Combo1, &Combo2}) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
   }
-  Check5.setGeometry(12, 120, 100, 20);
-  Check6.setGeometry(116, 120, 110, 20);
-  caption("Seconds Between Comments", 12, 146, 180);
-  Text3.setGeometry(194, 144, 34, 22);
-  Check1.setGeometry(12, 172, 216, 20);
-  Check2.setGeometry(12, 196, 216, 20);
-  Check4.setGeometry(12, 220, 216, 20);
-  caption("Teaching Mode", 12, 246, 100);
-  Check9.setGeometry(116, 246, 120, 20);
-  caption("Bot Level:", 12, 286, 70);
-  Label1.setGeometry(84, 286, 140, 20);
 
   // Right column: curiosity, elaboration, plug-ins and fonts.
   caption("CURIOSITY", 244, 12, 190)->setProperty("heading", true);
@@ -100,8 +103,6 @@ POptions::POptions()
   caption("Morvek's Chat Font", 274, 211, 160);
   Command2.setGeometry(244, 238, 24, 22);
   caption("User's Chat Font", 274, 239, 160);
-  // The reply-tuning editor is not reachable from here yet.
-  Picture2.setEnabled(false);
   connect(&Picture1, &QPushButton::clicked, this, [] {
     errorreport::run("POptions", "Picture1_Click", [] { forms::get<Awareness>().Show(); });
   });
@@ -142,6 +143,9 @@ POptions::POptions()
           [this] { runControlHandler("POptions", "Combo1_Click", [this] { Combo1_Click(); }); });
   connect(&Combo2, &QComboBox::activated, this,
           [this] { runControlHandler("POptions", "Combo2_Click", [this] { Combo2_Click(); }); });
+  connect(&Picture2, &QPushButton::clicked, this, [this] {
+    runControlHandler("POptions", "Picture2_Click", [this] { Picture2_Click(); });
+  });
   connect(&Command1, &QPushButton::clicked, this, [this] {
     runControlHandler("POptions", "Command1_Click", [this] { Command1_Click(); });
   });
@@ -167,6 +171,13 @@ void POptions::fillVoiceLists() {
   for (const QString& name : names) {
     Combo1.addItem(name);
     Combo2.addItem(name);
+  }
+  // An open list is as wide as its longest name, however narrow the box.
+  for (QComboBox* combo : {&Combo1, &Combo2}) {
+    int widest = 0;
+    for (const QString& name : names)
+      widest = std::max(widest, combo->view()->fontMetrics().horizontalAdvance(name));
+    combo->view()->setMinimumWidth(widest + 2 * combo->view()->frameWidth() + 24);
   }
 }
 
@@ -373,6 +384,8 @@ void POptions::Check9_Click() { g.Teaching = Check9.Value() == 1; }
 void POptions::Option1_Click() { g.Elaborate = "1"; }
 void POptions::Option2_Click() { g.Elaborate = "2"; }
 void POptions::Option5_Click() { g.Elaborate = "R"; }
+
+void POptions::Picture2_Click() { forms::get<MindEd>().Show(); }
 
 void POptions::Option3_Click() {
   g.MemoryType = "Short";

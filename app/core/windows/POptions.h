@@ -80,6 +80,7 @@ class POptions : public Form {
   void Option3_Click();
   void Option4_Click();
   void Option5_Click();
+  void Picture2_Click();
   void Text1_Change();
   void Text2_Change();
   void Text3_Change();

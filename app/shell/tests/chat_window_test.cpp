@@ -1,10 +1,13 @@
 // The detached chat window and the chat log offscreen: the whole program started on a fresh
 // data root with the real engine, lines typed into the chat window with real key events, the
-// turn held while another runs, the window's buttons, the transcript saved through the
-// dialog service, and the options window's sensor box with the main window's sensor timer.
+// turn held while another runs, the window's buttons and how plainly they show, the first
+// chat window's name and fonts, the scene picture in the skin's frame, the transcript saved
+// through the dialog service, and the options window's sensor box with the main window's
+// sensor timer.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "core/ScriptedResponders.h"
 #include "core/TurnDriver.h"
@@ -285,6 +288,111 @@ TEST_F(ChatWindowTest, ClosingTheChatWindowDocksAndUnloadsIt) {
   EXPECT_FALSE(again.Visible());
   EXPECT_EQ(again.windowTitle(), QStringLiteral("Mira"));
   EXPECT_EQ(again.Text2.Text(), "");
+}
+
+// The chat window that start-up creates before the settings arrive is named after the
+// character, in the same fonts as a chat window created anew later.
+TEST_F(ChatWindowTest, FirstChatWindowIsNamedLikeARecreatedOne) {
+  startThroughIntro(start());
+  ChatWindow* chat = &forms::get<ChatWindow>();
+  keepScreenshot(*chat, "chat_window");
+  EXPECT_EQ(chat->windowTitle(), QStringLiteral("Mira"));
+  const auto looks = [](ChatWindow& window) {
+    return std::tuple{window.windowTitle().toStdString(),
+                      window.font().toString().toStdString(),
+                      window.Text1.FontName(),
+                      window.Text1.FontSize(),
+                      window.Text2.FontName(),
+                      window.Text2.FontSize()};
+  };
+  const auto first = looks(*chat);
+  chat->close();
+  ASSERT_FALSE(forms::isLoaded<ChatWindow>());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  mnuChatWindow_Click();
+  EXPECT_EQ(looks(forms::get<ChatWindow>()), first);
+}
+
+// How far a button's face stands out from what lies around it: the share of its pixels whose
+// brightness differs by at least 80 from the mean brightness of a ring just outside it.
+double standsOut(QWidget& window, const QWidget& button) {
+  const QImage shot = window.grab().toImage();
+  const QRect face = button.geometry();
+  const QRect ring = face.adjusted(-3, -3, 3, 3);
+  double around = 0;
+  int count = 0;
+  for (int y = ring.top(); y <= ring.bottom(); ++y)
+    for (int x = ring.left(); x <= ring.right(); ++x)
+      if (!face.contains(x, y)) {
+        around += qGray(shot.pixel(x, y));
+        ++count;
+      }
+  around /= count;
+  int distinct = 0;
+  for (int y = face.top(); y <= face.bottom(); ++y)
+    for (int x = face.left(); x <= face.right(); ++x)
+      if (std::abs(qGray(shot.pixel(x, y)) - around) >= 80) ++distinct;
+  return static_cast<double>(distinct) / (face.width() * face.height());
+}
+
+// The R and pause buttons of the console and of the chat window are plain to see, whether the
+// self-talk runs or is held, and the held state looks unlike the running one.
+TEST_F(ChatWindowTest, RAndPauseButtonsStandOutInEveryState) {
+  startThroughIntro(start());
+  g.Talkative = false;
+  MainInterface& main = forms::get<MainInterface>();
+  ChatWindow& chat = forms::get<ChatWindow>();
+  if (main.Text2.isVisibleTo(&main)) mnuChatWindow_Click();
+  const QImage runningFace = chat.grab(chat.Image5.geometry()).toImage();
+  EXPECT_GE(standsOut(chat, chat.Image3), 0.3);
+  EXPECT_GE(standsOut(chat, chat.Image5), 0.3);
+  QTest::mouseClick(&chat.Image5, Qt::LeftButton);
+  ASSERT_TRUE(g.ChatPaused);
+  EXPECT_GE(standsOut(chat, chat.Image5), 0.3);
+  EXPECT_NE(chat.grab(chat.Image5.geometry()).toImage(), runningFace);
+  keepScreenshot(chat, "chat_window_paused");
+  QTest::mouseClick(&chat.Image5, Qt::LeftButton);
+
+  chat.Image2_Click();  // docked: the console's buttons show
+  ASSERT_TRUE(main.Image7.isVisibleTo(&main));
+  EXPECT_GE(standsOut(main, main.Image5), 0.3);
+  EXPECT_GE(standsOut(main, main.Image7), 0.3);
+  keepScreenshot(main, "main_window_docked");
+  QTest::mouseClick(&main.Image7, Qt::LeftButton);
+  ASSERT_TRUE(g.ChatPaused);
+  EXPECT_GE(standsOut(main, main.Image7), 0.3);
+  keepScreenshot(main, "main_window_paused");
+}
+
+// The scene picture lies inside the skin's frame for it and fills it: just inside each edge of
+// the picture the skin shows the frame's inside, a few pixels beyond it the frame has ended.
+TEST_F(ChatWindowTest, ScenePictureFillsTheSkinFrame) {
+  startThroughIntro(start());
+  MainInterface& main = forms::get<MainInterface>();
+  keepScreenshot(main, "main_window");
+  const QImage skin = QImage(dataRoot() + "Skins/MiraMain.png")
+                          .scaled(main.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  ASSERT_FALSE(skin.isNull());
+  const QRect picture = main.MainPic.geometry();
+  const QColor inside = skin.pixelColor(picture.center());
+  const auto isInside = [&](QPoint at) {
+    const QColor c = skin.pixelColor(at);
+    return std::abs(c.red() - inside.red()) + std::abs(c.green() - inside.green()) +
+               std::abs(c.blue() - inside.blue()) <=
+           24;
+  };
+  const QPoint middle = picture.center();
+  struct Edge {
+    const char* side;
+    QPoint justInside, beyond;
+  } edges[] = {{"left", {picture.left() + 2, middle.y()}, {picture.left() - 8, middle.y()}},
+               {"right", {picture.right() - 2, middle.y()}, {picture.right() + 8, middle.y()}},
+               {"top", {middle.x(), picture.top() + 2}, {middle.x(), picture.top() - 8}},
+               {"bottom", {middle.x(), picture.bottom() - 2}, {middle.x(), picture.bottom() + 8}}};
+  for (const Edge& edge : edges) {
+    EXPECT_TRUE(isInside(edge.justInside)) << edge.side;
+    EXPECT_FALSE(isInside(edge.beyond)) << edge.side;
+  }
 }
 
 TEST_F(ChatWindowTest, ChatLogIsSavedToTheChosenFileAndHidesOnClose) {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <functional>
 
 #include "core/Globals.h"
 #include "core/TurnDriver.h"
@@ -13,26 +12,13 @@
 #include "platform/windows/WindowScaling.h"
 #include "shell/windows/ChatBackground.h"
 #include "shell/windows/ChatTurnControls.h"
+#include "shell/windows/ConsoleButtons.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {
 
 // How often a window closed during a turn looks whether the turn has ended.
 constexpr int kUnloadRetryMs = 50;
-
-// A small round button face with a mark drawn on it, for the window before a skin dresses it.
-QPixmap buttonFace(const std::function<void(QPainter&)>& mark) {
-  QPixmap face(21, 22);
-  face.fill(Qt::transparent);
-  QPainter painter(&face);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(200, 180, 235), 1));
-  painter.setBrush(QColor(98, 62, 150));
-  painter.drawEllipse(QRectF(1, 1.5, 19, 19));
-  painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-  mark(painter);
-  return face;
-}
 
 }  // namespace
 
@@ -56,15 +42,9 @@ ChatWindow::ChatWindow()
   Image3.setGeometry(387, 270, 21, 22);
   Image4.setGeometry(387, 298, 21, 22);
   Image5.setGeometry(387, 326, 21, 22);
-  Image1.setPicture(buttonFace([](QPainter& p) { p.drawLine(6, 15, 15, 15); }));
-  Image2.setPicture(buttonFace([](QPainter& p) {
-    p.drawLine(7, 7, 14, 15);
-    p.drawLine(14, 7, 7, 15);
-  }));
-  Image3.setPicture(buttonFace([](QPainter& p) {
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
-    p.drawText(QRectF(0, 0.5, 21, 22), Qt::AlignCenter, QStringLiteral("R"));
-  }));
+  Image1.setPicture(ButtonFace(ButtonMark::Minimize));
+  Image2.setPicture(ButtonFace(ButtonMark::Exit));
+  Image3.setPicture(ButtonFace(ButtonMark::Correction));
   Image1.setToolTip(QStringLiteral("Minimize"));
   Image2.setToolTip(QStringLiteral("Back to the main window"));
   Image3.setToolTip(QStringLiteral("Correct a reply"));
@@ -85,8 +65,13 @@ ChatWindow::ChatWindow()
 // Errors of the load are skipped: a window that cannot be scaled or named still opens.
 void ChatWindow::Form_Load() {
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
-  errorreport::trySilently([this] { setWindowTitle(text1252::toQString(g.BotsName.text())); });
+  errorreport::trySilently([this] { showCharacterName(); });
+  // A window made anew shows the chat in the fonts the console shows it in; the first one,
+  // made while the settings are read, takes them from the settings with the console.
+  if (forms::isLoaded<MainInterface>()) errorreport::trySilently([this] { takeConsoleFonts(); });
 }
+
+void ChatWindow::showCharacterName() { setWindowTitle(text1252::toQString(g.BotsName.text())); }
 
 void ChatWindow::Form_Unload() {
   // At the program's end the main window has gone first; there is no console to dock into.
@@ -134,8 +119,5 @@ void ChatWindow::Timer1_Timer() {
 void ChatWindow::paintEvent(QPaintEvent*) {
   PaintChatBackground(*this);
   QPainter painter(this);
-  painter.drawPixmap(Image5.geometry().topLeft(), buttonFace([](QPainter& p) {
-                       p.drawLine(8, 7, 8, 15);
-                       p.drawLine(13, 7, 13, 15);
-                     }));
+  painter.drawPixmap(Image5.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
 }

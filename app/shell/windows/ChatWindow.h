@@ -23,6 +23,8 @@ class ChatWindow : public Form {
   void Form_Load() override;
   // Docks the chat back into the console; the window then goes (an unload is never refused).
   void Form_Unload() override;
+  // The window's caption: the character's name as the shared state holds it now.
+  void showCharacterName();
 
   TextBox Text1;        // the character's replies
   TextBox Text2;        // the user's input
@@ -40,6 +42,8 @@ class ChatWindow : public Form {
   // Docking back into the main window's console: the console shows again and takes the
   // chat window's texts (input first, then replies); the window itself is left as it is.
   void DockIntoConsole();
+  // The console boxes' font name, size and text colour, each box from its console twin.
+  void takeConsoleFonts();
 
   void Image1_Click();
   void Image2_Click();

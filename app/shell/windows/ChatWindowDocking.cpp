@@ -39,14 +39,19 @@ void mnuChatWindow_Click() {
     main.replyBox().setText(chat.replyBox().Text());
     main.inputBox().setText(chat.inputBox().Text());
     chat.inputBox().setText("");
-    for (auto [to, from] : {std::pair{&chat.replyBox(), &main.replyBox()},
-                            std::pair{&chat.inputBox(), &main.inputBox()}}) {
-      to->setFontName(from->FontName());
-      to->setFontSize(from->FontSize());
-      to->setForeColor(from->ForeColor());
-    }
+    chat.takeConsoleFonts();
   }
   if (!chat.Visible()) DetachChat();
+}
+
+void ChatWindow::takeConsoleFonts() {
+  MainInterface& main = forms::get<MainInterface>();
+  for (auto [to, from] :
+       {std::pair{&Text1, &main.replyBox()}, std::pair{&Text2, &main.inputBox()}}) {
+    to->setFontName(from->FontName());
+    to->setFontSize(from->FontSize());
+    to->setForeColor(from->ForeColor());
+  }
 }
 
 void ChatWindow::DockIntoConsole() {

@@ -14,11 +14,11 @@
 #include "core/SystemHelpers.h"
 #include "platform/ErrorReport.h"
 #include "presentation/SoundChannels.h"
+#include "shell/windows/ConsoleButtons.h"
 
 namespace {
 
-// The small pictures of the window: three dots for "thinking", two bars for "paused",
-// a pencil-like mark for the reply correction.
+// The "thinking" picture: three dots.
 QPixmap thinkingPicture() {
   QPixmap picture(21, 22);
   picture.fill(Qt::transparent);
@@ -27,28 +27,6 @@ QPixmap thinkingPicture() {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(80, 120, 200));
   for (int dot = 0; dot < 3; ++dot) painter.drawEllipse(QPointF(4.0 + dot * 6.5, 11.0), 2.6, 2.6);
-  return picture;
-}
-
-QPixmap pausePicture() {
-  QPixmap picture(21, 22);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(200, 80, 60));
-  painter.drawRect(5, 4, 4, 14);
-  painter.drawRect(12, 4, 4, 14);
-  return picture;
-}
-
-QPixmap correctionPicture() {
-  QPixmap picture(21, 22);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(90, 90, 90), 2));
-  painter.drawLine(4, 18, 16, 5);
-  painter.drawLine(3, 19, 8, 19);
   return picture;
 }
 
@@ -70,7 +48,7 @@ MainInterface::MainInterface()
       Image6(this, "MainInterface", "Image6"),
       Image5(this, "MainInterface", "Image5"),
       Image7(this, "MainInterface", "Image7"),
-      Picture6(pausePicture()),
+      Picture6(ButtonFace(ButtonMark::Paused)),
       Picture7(thinkingPicture()),
       Timer3(this, "MainInterface", "Timer3", 1000, false),
       Timer16(this, "MainInterface", "Timer16", 0, false),
@@ -124,11 +102,10 @@ MainInterface::MainInterface()
   Speech.WindowsVersion = &WindowsVersion;
   Image6.setGeometry(656, 490, 21, 22);
   Image5.setGeometry(20, 490, 21, 22);
-  Image5.setPicture(correctionPicture());
+  Image5.setPicture(ButtonFace(ButtonMark::Correction));
   Image5.setToolTip(QStringLiteral("Correct a reply"));
   Image7.setGeometry(20, 460, 21, 22);
   Image7.setToolTip(QStringLiteral("Pause or resume the self-talk"));
-  Image7.setStyleSheet(QStringLiteral("border: 1px solid #b8c0cc; border-radius: 3px;"));
 
   Timer25.onTimer([this] { Timer25_Timer(); });
   ResponseTimeTimer.onTimer([this] { ResponseTimeTimer_Timer(); });
@@ -171,11 +148,13 @@ void MainInterface::applySkinPicture() {
 
 void MainInterface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (scaledSkin_.isNull()) {
+  if (scaledSkin_.isNull())
     painter.fillRect(rect(), QColor(46, 28, 82));
-    return;
-  }
-  painter.drawPixmap(0, 0, scaledSkin_);
+  else
+    painter.drawPixmap(0, 0, scaledSkin_);
+  // The pause button's running face, which shows through while the button holds no picture.
+  if (Image7.isVisibleTo(this))
+    painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
 }
 
 void MainInterface::resizeEvent(QResizeEvent* event) {

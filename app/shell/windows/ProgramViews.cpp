@@ -80,7 +80,11 @@ class SettingsWindows : public SettingsView {
   void checkTalkative() override { options().talkativeBox().setValue(1); }
   void checkSuggestible() override { options().suggestibleBox().setValue(1); }
   void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
-  void showBotName(const std::string& name) override { options().botNameBox().setText(name); }
+  // A chat window made before the settings arrived takes the name as its caption now.
+  void showBotName(const std::string& name) override {
+    options().botNameBox().setText(name);
+    if (forms::isLoaded<ChatWindow>()) chatWindow().showCharacterName();
+  }
   void showIdleSeconds(const std::string& seconds) override {
     options().idleSecondsBox().setText(seconds);
   }
