@@ -41,24 +41,27 @@ struct SharedGlobals {
   int32_t SceneSize = 0;  // main window width in pixels; the reader's default is 700
 
   // The chat turn.
-  std::string InMessage;          // the user's line of the turn as the turn input prepared it
-  std::string InMessagePlain;     // the same line before its closing "." and punctuation fixes
-  std::string OutMessage;         // a scripted responder's pending reply; empty between turns
-  std::string PreviousReply;      // the character's previous line
-  bool GreetingGiven = false;     // the character has just greeted and waits for the user
-  std::string LastISayReply;      // the last reply the I-say/you-say rules chose
-  std::string LastOutMessage;     // the reply of the current or last turn: shown, spoken, logged
-  std::string EngineReplyCopy;    // the last engine reply before its "?." fix
-  Variant ElaborateTurnMode;      // 1 or 2: the reply mode the last engine turn used
-  Variant SecondReply;            // the chained reply of the last mode-2 turn that gave one
-  bool TurnFromUser = false;      // the running turn came from the user, not from the self-talk
-  bool TurnPending = false;       // Enter was pressed and the turn is not wrapped up yet
-  bool ReplyReady = false;        // the reply of the running turn is in
-  int16_t ResponseTicks = 0;      // seconds the response-time timer counted in this turn
-  int32_t IdleTicks = 0;          // idle-timer ticks since the last keystroke
-  int32_t TicksSinceReply = 0;    // idle-timer ticks since the last wrap-up
-  bool HoldInitiative = false;    // the user is typing or a window waits for the user
-  bool OpeningLineDone = false;   // the opening line of this run has been given
+  std::string InMessage;         // the user's line of the turn as the turn input prepared it
+  std::string InMessagePlain;    // the same line before its closing "." and punctuation fixes
+  std::string OutMessage;        // a scripted responder's pending reply; empty between turns
+  std::string PreviousReply;     // the character's previous line
+  bool GreetingGiven = false;    // the character has just greeted and waits for the user
+  std::string LastISayReply;     // the last reply the I-say/you-say rules chose
+  std::string LastOutMessage;    // the reply of the current or last turn: shown, spoken, logged
+  std::string EngineReplyCopy;   // the last engine reply before its "?." fix
+  Variant ElaborateTurnMode;     // 1 or 2: the reply mode the last engine turn used
+  Variant SecondReply;           // the chained reply of the last mode-2 turn that gave one
+  bool TurnFromUser = false;     // the running turn came from the user, not from the self-talk
+  bool TurnPending = false;      // Enter was pressed and the turn is not wrapped up yet
+  bool ReplyReady = false;       // the reply of the running turn is in
+  int16_t ResponseTicks = 0;     // seconds the response-time timer counted in this turn
+  int32_t IdleTicks = 0;         // idle-timer ticks since the last keystroke
+  int32_t TicksSinceReply = 0;   // idle-timer ticks since the last wrap-up
+  bool HoldInitiative = false;   // the user is typing or a window waits for the user
+  bool OpeningLineDone = false;  // the opening line of this run has been given
+  // From the start until the input boxes are first unlocked (the opening line): the user may
+  // type, and a line sent with Enter waits in its box for the opening line to end.
+  bool TypedTurnsHeld = false;
   bool SpeechOff = false;         // replies are shown but not spoken
   bool ReplySpeaking = false;     // a reply is being spoken
   bool SpeechPlaying = false;     // a speech wait of the character's voice object is running

@@ -87,8 +87,9 @@ TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {
                            "Personalities/Mira.mem", "Scenes/Mira.scn", "Skins/Mira.skn",
                            "Images/Mira/MiraBG.jpg", "Sounds/MagicBall/twang1.wav"})
     EXPECT_TRUE(files::fileExists(dataRoot() + file)) << file;
-  EXPECT_TRUE(forms::get<MainInterface>().Text2.Locked());
-  EXPECT_TRUE(forms::get<ChatWindow>().Text2.Locked());
+  // Typing is taken from the first moment; a sent line waits for the opening line.
+  EXPECT_TRUE(g.TypedTurnsHeld);
+  EXPECT_FALSE(forms::get<ChatWindow>().Text2.Locked());
   EXPECT_FALSE(forms::get<MainInterface>().isVisible());
   const QImage splashPicture = splash.grab().toImage();
   EXPECT_EQ(splashPicture.size(), QSize(770, 550));

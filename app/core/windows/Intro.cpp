@@ -13,6 +13,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/windows/WindowScaling.h"
+#include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
 Intro::Intro()
@@ -59,6 +60,7 @@ void Intro::Image1_Click() {
   LoadSettings();
   forms::get<MainInterface>().Show();
   Hide();
+  GiveKeyboardToInput();
 }
 
 QImage Intro::introBackground(QSize size) {

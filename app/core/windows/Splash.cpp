@@ -72,8 +72,9 @@ void Splash::Form_Load() {
   step(3, [] { InstallDefaultDataRoot(g.DataRoot); });
   // Before anything reads the data root: what a rewrite cut short by a crash left behind.
   errorreport::trySilently([] { files::removeTemporaries(QString::fromStdString(g.DataRoot)); });
-  step(4, [] { forms::get<MainInterface>().inputBox().setLocked(true); });
-  step(5, [] { forms::get<ChatWindow>().inputBox().setLocked(true); });
+  // Until the opening line the input boxes hold what is typed rather than refuse it: a line
+  // typed in the first seconds waits in its box and runs once the opening line has ended.
+  step(4, [] { g.TypedTurnsHeld = true; });
   step(6, [] { g.StartingUp = true; });
   step(7, [this] { Show(); });
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
@@ -135,6 +136,7 @@ void Splash::Image1_Click() {
   step(5, [] { LoadSettings(); });
   step(6, [] { forms::get<MainInterface>().Show(); });
   step(7, [this] { Hide(); });
+  step(8, [] { GiveKeyboardToInput(); });
 }
 
 // Ends the program at once: no window's unload handling runs and nothing is saved.

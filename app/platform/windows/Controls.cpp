@@ -134,7 +134,9 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TextBox::SetFocus() { (multi_ ? static_cast<QWidget*>(multi_) : line_)->setFocus(); }
+QWidget* TextBox::editor() const { return multi_ ? static_cast<QWidget*>(multi_) : line_; }
+
+void TextBox::SetFocus() { editor()->setFocus(); }
 
 void TextBox::setSelStart(int position) {
   if (multi_) {

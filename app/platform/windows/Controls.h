@@ -88,6 +88,8 @@ class TextBox : public QWidget {
   void onKeyUp(std::function<void(int keyCode, int shift)> handler) { keyUp_ = std::move(handler); }
   // Gives the box the keyboard focus.
   void SetFocus();
+  // The widget that takes the keys typed into the box.
+  QWidget* editor() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

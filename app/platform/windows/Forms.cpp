@@ -56,20 +56,6 @@ void deleteUnloadedLater() {
   });
 }
 
-}  // namespace
-
-Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
-  setWindowTitle(QString::fromStdString(name_));
-}
-
-namespace {
-
-// The screen's area that windows may cover (without panels and docks).
-QRect freeArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
 // `window` moved as little as needed to lie inside `area` (its top-left corner inside, when it
 // is larger than the area).
 QPoint inside(const QRect& window, const QRect& area) {
@@ -80,21 +66,19 @@ QPoint inside(const QRect& window, const QRect& area) {
 
 }  // namespace
 
+Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
+  setWindowTitle(QString::fromStdString(name_));
+}
+
 void Form::placeOnScreen() {
-  if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
-    // The windows are laid out for one size: they offer no maximise button.
-    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-  }
-  const QRect area = freeArea();
+  const QRect area = freeScreenArea();
   QRect frame = frameGeometry();
   if (!testAttribute(Qt::WA_Moved)) frame.moveCenter(area.center());
   move(inside(frame, area));
 }
 
 void Form::placeBeside(const QWidget& other) {
-  const QRect area = freeArea();
+  const QRect area = freeScreenArea();
   const QRect taken = other.frameGeometry();
   QRect frame = frameGeometry();
   const int gap = 8;
@@ -106,12 +90,24 @@ void Form::placeBeside(const QWidget& other) {
   placed_ = true;
 }
 
+void Form::placeAt(QPoint topLeft) {
+  move(inside(QRect(topLeft, windowFrameSize(*this)), freeScreenArea()));
+  placed_ = true;
+}
+
 void Form::Show() {
+  if (!shown_ && isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
+    // The windows are laid out for one size: they offer no maximise button.
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+  }
+  shown_ = true;
   if (!placed_) {
     placed_ = true;
     placeOnScreen();
   } else {
-    move(inside(frameGeometry(), freeArea()));
+    move(inside(frameGeometry(), freeScreenArea()));
   }
   show();
   raise();
@@ -121,6 +117,18 @@ void Form::Show() {
 void Form::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
+}
+
+QRect freeScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize windowFrameSize(const QWidget& window) {
+  const QSize frame = window.frameGeometry().size();
+  if (frame != window.size() || (window.windowFlags() & Qt::FramelessWindowHint)) return frame;
+  // A title bar and thin borders, as most window managers draw them.
+  return window.size() + QSize(2, 26);
 }
 
 namespace forms {

@@ -32,6 +32,9 @@ class Form : public QWidget {
   // Places the window beside `other` (to its right, else to its left, else below it), inside
   // the screen's free area, so that it does not cover `other`.
   void placeBeside(const QWidget& other);
+  // Places the window's frame at `topLeft`, moved inside the screen's free area if need be; the
+  // first show then keeps it there.
+  void placeAt(QPoint topLeft);
   void Hide() { hide(); }
   bool Visible() const { return isVisible(); }
 
@@ -44,7 +47,14 @@ class Form : public QWidget {
 
   std::string name_;
   bool placed_ = false;
+  bool shown_ = false;
 };
+
+// The part of the screen windows may use (without panels and docks).
+QRect freeScreenArea();
+// The size of a window's frame: as the window system drew it once shown; before that the window
+// with room for a title bar, when it has one.
+QSize windowFrameSize(const QWidget& window);
 
 namespace forms {
 

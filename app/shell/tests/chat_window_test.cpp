@@ -101,6 +101,26 @@ TEST_F(ChatWindowTest, TypedLinesGetRepliesInTheChatWindowAndLinesInTheLog) {
   keepScreenshot(log, "chat-log");
 }
 
+// A line typed the moment the chat window appears, before the opening line, is neither refused
+// nor lost: it waits in the box and runs once the opening line has ended.
+TEST_F(ChatWindowTest, ALineTypedBeforeTheOpeningLineWaitsAndRuns) {
+  startThroughIntro(start());
+  g.SpeechOff = true;
+  g.Talkative = false;
+  ChatWindow& chat = forms::get<ChatWindow>();
+  ASSERT_TRUE(chat.Visible());
+  ASSERT_FALSE(g.OpeningLineDone);
+  type(chat, "Ann");
+  EXPECT_EQ(chat.Text2.Text().rfind("Ann", 0), 0u);
+  QTest::qWait(50);
+  EXPECT_EQ(chat.Text2.Text().rfind("Ann", 0), 0u);  // held: no turn before the opening line
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.OpeningLineDone && turnDone(chat); }, 20000));
+  EXPECT_EQ(chat.Text2.Text(), "");
+  EXPECT_EQ(g.UsersName.text(), "Ann");
+  EXPECT_NE(chat.Text1.Text().find("Hi Ann."), std::string::npos) << chat.Text1.Text();
+  EXPECT_EQ(transcriptLines().at(0), "User: Ann.");
+}
+
 // A second Enter while a turn runs (the reply being spoken) waits for that turn's end: its
 // line reaches the log after the first reply, never in the middle of the first turn.
 TEST_F(ChatWindowTest, EnterDuringATurnIsHeldUntilTheTurnEnds) {

@@ -63,3 +63,10 @@ class ChatWindow : public Form {
   void unloadAfterTurn();
   bool dockedForUnload_ = false;  // closed during a turn: docked, to be unloaded after it
 };
+
+// After the start-up, the box the user types in takes the keyboard: the chat window's input
+// box when the chat window is shown, else the console's. The start-up shows the main window
+// last, which would otherwise keep the keyboard and let the first typed line fall nowhere.
+// From then on, keys typed into the main window while its console is hidden go to the chat
+// window's input box.
+void GiveKeyboardToInput();

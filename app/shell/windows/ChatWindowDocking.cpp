@@ -3,6 +3,9 @@
 // record of it.
 #include "shell/windows/ChatWindowDocking.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -66,4 +69,56 @@ void ChatWindow::DockIntoConsole() {
 void ChatWindow::Image2_Click() {
   DockIntoConsole();
   Hide();
+}
+
+namespace {
+
+// Keys typed into the main window while the chat window is where the user types (the console
+// is hidden) go on to the chat window's input box, which takes the keyboard: a window manager
+// can hand the keyboard to the main window at any time (it is shown last at the start, and it
+// is clicked to drag it or to reach its menu), and a typed line must never fall nowhere.
+class TypingToChat : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    MainInterface& main = forms::get<MainInterface>();
+    if (widget->window() != &main || main.inputBox().isVisible()) return false;
+    if (!forms::isLoaded<ChatWindow>() || !forms::get<ChatWindow>().Visible()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().isEmpty() && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+      return false;
+    GiveKeyboardToInput();
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                   key->count());
+    QCoreApplication::sendEvent(forms::get<ChatWindow>().inputBox().editor(), &copy);
+    return true;
+  }
+};
+
+// Installed once, for the program's life.
+void redirectTypingToChat() {
+  static TypingToChat* redirect = nullptr;
+  if (redirect || !QCoreApplication::instance()) return;
+  redirect = new TypingToChat(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(redirect);
+}
+
+}  // namespace
+
+void GiveKeyboardToInput() {
+  redirectTypingToChat();
+  if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Visible()) {
+    ChatWindow& chat = forms::get<ChatWindow>();
+    chat.raise();
+    chat.activateWindow();
+    chat.inputBox().SetFocus();
+    return;
+  }
+  MainInterface& main = forms::get<MainInterface>();
+  if (main.Visible()) main.inputBox().SetFocus();
 }

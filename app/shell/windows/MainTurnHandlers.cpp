@@ -29,8 +29,9 @@ void MainInterface::Timer25_Timer() {
     return;
   }
   // An Enter pressed while a turn runs (its waits service events) is held here until that
-  // turn has ended: a turn never starts inside another.
-  if (TurnRunning()) return;
+  // turn has ended: a turn never starts inside another; one pressed before the opening line
+  // waits for it.
+  if (TurnRunning() || g.TypedTurnsHeld) return;
   TurnTimerTicks = 0;
   Timer25.setEnabled(false);
   // Every step of this turn is skipped quietly when it fails.
@@ -71,8 +72,7 @@ void MainInterface::Timer11_Timer() {
     LoadIntroSound("toodoo");
     PlaySound(7);
     g.OpeningLineDone = true;
-    Text2.setLocked(false);
-    forms::get<ChatWindow>().inputBox().setLocked(false);
+    UnlockInputBoxes();
     Timer11.setEnabled(false);
   }
   auto& chat = forms::get<ChatWindow>();

@@ -12,6 +12,7 @@
 #include "online/windows/DizevirEdod.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/windows/SceneManager.h"
+#include "shell/StartLayout.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
@@ -44,10 +45,7 @@ class TurnWindows : public TurnView {
     mainWindow().thinkingIndicator().clearPicture();
     chatWindow().thinkingIndicator().clear();
   }
-  void unlockInput() override {
-    mainWindow().inputBox().setLocked(false);
-    chatWindow().inputBox().setLocked(false);
-  }
+  void unlockInput() override { UnlockInputBoxes(); }
   void publishReply() override { PublishOutMessage(); }
   void speakReply() override { SpeakOutMessage(); }
   bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
@@ -184,13 +182,32 @@ class StartupWindows : public StartupView {
   void startAutosaveTimer() override {
     forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true);
   }
-  // The scene window stands beside the main window once that is shown, never over its face.
+  // The first of them to be shown before the main window places all three at once, so none
+  // covers another where the screen has room.
   void showSceneWindow() override {
-    if (mainWindow().isVisible()) scenes().placeBeside(mainWindow());
+    arrangeBeforeFirstShow();
     scenes().Show();
   }
-  void showMainWindow() override { mainWindow().Show(); }
-  void showChatWindow() override { chatWindow().Show(); }
+  void showMainWindow() override {
+    arrangeBeforeFirstShow();
+    mainWindow().Show();
+  }
+  void showChatWindow() override {
+    arrangeBeforeFirstShow();
+    chatWindow().Show();
+  }
+
+ private:
+  // The chat window may be up already (the skin detaches the chat): it is moved with the rest.
+  static void arrangeBeforeFirstShow() {
+    if (mainWindow().Visible()) return;
+    const StartLayout layout =
+        arrangeStartWindows(freeScreenArea(), windowFrameSize(mainWindow()),
+                            windowFrameSize(scenes()), windowFrameSize(chatWindow()));
+    mainWindow().placeAt(layout.main);
+    scenes().placeAt(layout.scene);
+    chatWindow().placeAt(layout.chat);
+  }
 };
 
 class SceneWindows : public SceneView {

@@ -13,12 +13,13 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
-namespace {
-
-void unlockInputBoxes() {
+void UnlockInputBoxes() {
   forms::get<MainInterface>().inputBox().setLocked(false);
   forms::get<ChatWindow>().inputBox().setLocked(false);
+  g.TypedTurnsHeld = false;
 }
+
+namespace {
 
 // Whether the version value names speech interface `version` (a text "5" counts as 5).
 bool isVersion(const Variant& value, int version) { return value.equals(version); }
@@ -61,7 +62,7 @@ void writeReplyBox(const std::string& text) {
 
 void speakTail() {
   if (g.Talkative && !g.LearningModeOne && g.Speaker == "Morvek") g.Speaker = "User";
-  unlockInputBoxes();
+  UnlockInputBoxes();
   g.NewsReading = false;
   g.ReplySpeaking = false;
 }
@@ -179,7 +180,7 @@ void SpeakOutMessage() {
       tail = speakUserSapi4(main);
   } catch (...) {
     // A failing voice ends the call quietly; the user can still type.
-    unlockInputBoxes();
+    UnlockInputBoxes();
     tail = false;
   }
   g.SpeechPlaying = false;
@@ -221,5 +222,5 @@ void SpeakInMessageUser() {
     if (g.ChatWithUserVoice && g.Talkative) g.Speaker = "User";
     if (g.LearningModeOne) g.Speaker = "User";
   }
-  unlockInputBoxes();
+  UnlockInputBoxes();
 }

@@ -13,6 +13,8 @@
 #include <string>
 
 void PublishOutMessage();
+// Both input boxes take typing and Enter again, and a line held since the start may run.
+void UnlockInputBoxes();
 void SpeakOutMessage();
 void SpeakInMessageUser();
 
