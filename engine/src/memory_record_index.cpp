@@ -89,6 +89,9 @@ MemoryRecordIndex::~MemoryRecordIndex() = default;
 
 void MemoryRecordIndex::Truncate(size_t count) {
   if (count >= facts_.size()) return;
+  // The forgotten records are the last ones of every piece's record list.
+  for (size_t record = count; record < facts_.size(); ++record)
+    for (const uint32_t id : Pieces(record)) recordsWithPiece_[id].pop_back();
   const RecordFacts& first = facts_[count];
   lowered_.resize(first.lowered);
   pieceIds_.resize(first.pieces);
@@ -125,11 +128,13 @@ uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
   const uint32_t id = static_cast<uint32_t>(vocabularyEnds_.size());
   vocabulary_ += piece;
   vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
+  recordsWithPiece_.emplace_back();
   pieceTable_[slot] = id + 1;
   return id;
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
+  const uint32_t record = static_cast<uint32_t>(facts_.size());
   RecordFacts& facts = facts_.emplace_back();
   facts.lowered = static_cast<uint32_t>(lowered_.size());
   facts.pieces = static_cast<uint32_t>(pieceIds_.size());
@@ -144,7 +149,10 @@ void MemoryRecordIndex::Append(std::string_view d) {
     if (end == std::string_view::npos) end = low.size();
     const uint32_t id = PieceId(low.substr(at, end - at));
     const auto seen = pieceIds_.begin() + facts.pieces;
-    if (std::find(seen, pieceIds_.end(), id) == pieceIds_.end()) pieceIds_.push_back(id);
+    if (std::find(seen, pieceIds_.end(), id) == pieceIds_.end()) {
+      pieceIds_.push_back(id);
+      recordsWithPiece_[id].push_back(record);
+    }
     at = low.find_first_not_of(' ', end);
   }
 

@@ -1,7 +1,8 @@
 // What the statement scorer needs to know of each memory record that does not change from one
 // search to the next: the record in lower case between blanks, the blank-free pieces it is
 // made of (as ids into one vocabulary of the distinct pieces of the whole memory), its
-// perspective and mood flags, and what the rule answer makes of it. The loaders of the memory
+// perspective and mood flags, and what the rule answer makes of it; and for each piece of the
+// vocabulary, the records it stands in. The loaders of the memory
 // list keep it up to date (see SetMemoryList), record by record as records are added, so a
 // search finds it ready and scoring from it gives what scoring the live records gives.
 #pragma once
@@ -25,7 +26,7 @@ struct RecordFacts {
     kIsQuestion = 1 << 5,
     kHasDoI = 1 << 6,
     kNaughty = 1 << 7,
-    kRomantic = 1 << 8,
+    kRomantic = 1 << 8,  // the highest flag: the scorer keeps a table by every set of flags
   };
   // What the rule answer does with the record, whatever working subject it finds.
   enum class Rule : uint8_t {
@@ -80,6 +81,8 @@ class MemoryRecordIndex {
     const size_t begin = id == 0 ? 0 : vocabularyEnds_[id - 1];
     return std::string_view(vocabulary_).substr(begin, vocabularyEnds_[id] - begin);
   }
+  // The records whose pieces include vocabulary piece `id`, in memory order.
+  std::span<const uint32_t> RecordsWith(size_t id) const { return recordsWithPiece_[id]; }
   std::string_view RuleSubject(size_t record) const {
     return std::string_view(subjects_).substr(facts_[record].ruleSubject,
                                               facts_[record].ruleSubjectLength);
@@ -95,6 +98,7 @@ class MemoryRecordIndex {
   std::vector<uint32_t> pieceIds_;
   std::string vocabulary_;  // the distinct pieces end to end
   std::vector<uint32_t> vocabularyEnds_;
+  std::vector<std::vector<uint32_t>> recordsWithPiece_;  // per vocabulary id
   std::vector<uint32_t> pieceTable_;      // open addressing: vocabulary id + 1, or 0 when free
   std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
 };

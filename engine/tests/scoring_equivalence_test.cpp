@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,15 @@ void ExpectIndexOfTheLiveList() {
     for (const uint32_t id : live.Pieces(r)) livePieces.emplace_back(live.VocabularyPiece(id));
     for (const uint32_t id : fresh.Pieces(r)) freshPieces.emplace_back(fresh.VocabularyPiece(id));
     EXPECT_EQ(livePieces, freshPieces) << r;
+  }
+  // Every piece lists exactly the records that hold it, in memory order.
+  std::vector<std::vector<uint32_t>> holders(live.VocabularySize());
+  for (size_t r = 0; r < g.memoryList.size(); ++r)
+    for (const uint32_t id : live.Pieces(r)) holders[id].push_back(static_cast<uint32_t>(r));
+  for (size_t id = 0; id < holders.size(); ++id) {
+    const std::span<const uint32_t> listed = live.RecordsWith(id);
+    EXPECT_EQ(std::vector<uint32_t>(listed.begin(), listed.end()), holders[id])
+        << "piece \"" << live.VocabularyPiece(id) << "\"";
   }
 }
 
