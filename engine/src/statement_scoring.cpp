@@ -4,14 +4,15 @@
 // blank-free pieces, so the word matcher runs once over the memory's vocabulary of distinct
 // pieces; the index's list of the records each piece stands in then hands every record the
 // words its pieces hold, so a record that holds none of them costs no look at its pieces. Only
-// words holding a blank are sought through the whole record. The exclusions by a record's
-// flags are worked out once per search for every set of flags. The results are those of
-// testing every word against every record in turn.
+// words holding a blank are sought through the whole record. The exclusions, which look only at
+// a record's flags, are worked out once per set of flags. The results are those of testing
+// every word against every record in turn.
 #include "statement_scoring.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -343,34 +344,31 @@ bool StrictlyExcluded(const RecordFacts& facts, const InputFlags& in, bool overT
   return g.driveAct[kDriveLove] == 1 && facts.has(RecordFacts::kRomantic);
 }
 
-// The exclusions above for every set of a record's flags, worked out from the settings once
-// per search (and again whenever the host has serviced its events, which may change them).
+// The exclusions above by a record's flags, which are all they look at of the record: worked
+// out once for each set of flags the search meets, and anew after the host has serviced its
+// events (which may change the settings they read).
 class Exclusions {
  public:
-  explicit Exclusions(const InputFlags& in) : in_(in) { Refresh(); }
+  explicit Exclusions(const InputFlags& in) : in_(in) { Forget(); }
 
-  void Refresh() {
-    for (uint32_t flags = 0; flags < kFlagSets; ++flags) {
-      RecordFacts facts;
-      facts.flags = static_cast<uint16_t>(flags);
-      uint8_t& entry = table_[flags];
+  void Forget() { std::fill(std::begin(table_), std::end(table_), kUnknown); }
+
+  // The record is left out of the strict pass (or, with `relaxed`, of the relaxed one).
+  bool Excluded(const RecordFacts& facts, bool relaxed) {
+    uint8_t& entry = table_[facts.flags];
+    if (entry == kUnknown) {
       entry = 0;
       if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
       if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
       if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
     }
-  }
-
-  // The record is left out of the strict pass (or, with `relaxed`, of the relaxed one).
-  bool Excluded(const RecordFacts& facts, bool relaxed) const {
-    const uint8_t entry = table_[facts.flags];
     if (relaxed) return (entry & kAlways) != 0;
     return (entry & (kAlways | (g.recNumber > 2 ? kStrictlyOverTwo : kStrictlyWithTwo))) != 0;
   }
 
  private:
   static constexpr uint32_t kFlagSets = RecordFacts::kRomantic << 1;
-  static constexpr uint8_t kAlways = 1, kStrictlyWithTwo = 2, kStrictlyOverTwo = 4;
+  static constexpr uint8_t kAlways = 1, kStrictlyWithTwo = 2, kStrictlyOverTwo = 4, kUnknown = 8;
   InputFlags in_;
   uint8_t table_[kFlagSets];
 };
@@ -549,7 +547,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
         PumpMessages();
         break;
       }
-      if (pump.Step()) exclusions.Refresh();
+      if (pump.Step()) exclusions.Forget();
       const size_t record = static_cast<size_t>(i++);
       const std::string& d = records[record];
       if (d.empty()) break;
