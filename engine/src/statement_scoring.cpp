@@ -161,13 +161,13 @@ class SearchWords {
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
 
-  // Finds the blank-free words in every piece of the memory's vocabulary, then hands them to
-  // the records the pieces stand in: afterwards recordHits_ holds, record by record, the ids
-  // of the words its pieces hold (a word held by two of its pieces twice), and
-  // recordHitEnds_[r] is where the ids of record r end.
+  // Finds the blank-free words in every piece of the memory's vocabulary, then lists the
+  // pieces that hold any by the records they stand in: afterwards heldPieces_ holds, record by
+  // record, the record's pieces that hold a word, and heldPieceEnds_[r] is where those of
+  // record r end.
   void FindInRecords(const MemoryRecordIndex& index) {
-    recordHits_.clear();
-    recordHitEnds_.assign(index.size(), 0);
+    heldPieces_.clear();
+    heldPieceEnds_.assign(index.size(), 0);
     if (pieceNeedles_.empty()) return;
     const size_t pieces = index.VocabularySize();
     pieceHits_.clear();
@@ -178,26 +178,21 @@ class SearchWords {
           [this](int local) { pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]); });
       pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
     }
-    // A counting sort by record: count each record's ids, let each record's ids start where
-    // the earlier records' end, then deal them out (which moves each mark to the end).
+    // A counting sort by record: count each record's held pieces, let each record's start
+    // where the earlier records' end, then deal them out (which moves each mark to the end).
     auto eachHeldPiece = [this, &index, pieces](auto&& take) {
       for (size_t piece = 0; piece < pieces; ++piece) {
-        const uint32_t begin = piece == 0 ? 0 : pieceHitEnds_[piece - 1];
-        if (begin == pieceHitEnds_[piece]) continue;
-        for (const uint32_t record : index.RecordsWith(piece))
-          take(record, begin, pieceHitEnds_[piece]);
+        if (PieceHitsBegin(piece) == pieceHitEnds_[piece]) continue;
+        index.RecordsWith(piece).ForEach(
+            [&take, piece](uint32_t record) { take(record, static_cast<uint32_t>(piece)); });
       }
     };
-    eachHeldPiece([this](uint32_t record, uint32_t begin, uint32_t end) {
-      recordHitEnds_[record] += end - begin;
-    });
+    eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
     uint32_t total = 0;
-    for (uint32_t& mark : recordHitEnds_) total += std::exchange(mark, total);
-    recordHits_.resize(total);
-    eachHeldPiece([this](uint32_t record, uint32_t begin, uint32_t end) {
-      uint32_t& mark = recordHitEnds_[record];
-      for (uint32_t k = begin; k < end; ++k) recordHits_[mark++] = pieceHits_[k];
-    });
+    for (uint32_t& mark : heldPieceEnds_) total += std::exchange(mark, total);
+    heldPieces_.resize(total);
+    eachHeldPiece(
+        [this](uint32_t record, uint32_t piece) { heldPieces_[heldPieceEnds_[record]++] = piece; });
   }
 
   // Collects the words that the lowered record holds; `pass` differs for every record.
@@ -211,8 +206,11 @@ class SearchWords {
       hits_.push_back(id);
     };
     for (const int id : everywhere_) hit(id);
-    const uint32_t begin = record == 0 ? 0 : recordHitEnds_[record - 1];
-    for (uint32_t k = begin; k < recordHitEnds_[record]; ++k) hit(recordHits_[k]);
+    const uint32_t begin = record == 0 ? 0 : heldPieceEnds_[record - 1];
+    for (uint32_t k = begin; k < heldPieceEnds_[record]; ++k) {
+      const uint32_t piece = heldPieces_[k];
+      for (uint32_t h = PieceHitsBegin(piece); h < pieceHitEnds_[piece]; ++h) hit(pieceHits_[h]);
+    }
     if (!phraseNeedles_.empty()) {
       phraseMatcher_.Scan(index.Lowered(record), pass, [this, &hit](int local) {
         hit(phraseNeedles_[static_cast<size_t>(local)]);
@@ -289,6 +287,7 @@ class SearchWords {
   }
 
  private:
+  uint32_t PieceHitsBegin(size_t piece) const { return piece == 0 ? 0 : pieceHitEnds_[piece - 1]; }
   NeedleWorth& Worth(int id) {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
@@ -302,8 +301,8 @@ class SearchWords {
   std::vector<int> pieceNeedles_, phraseNeedles_, everywhere_;  // their ids
   std::vector<int32_t> pieceHits_;       // per vocabulary piece, the ids of the words it holds
   std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
-  std::vector<int32_t> recordHits_;      // per record, the ids its pieces hold
-  std::vector<uint32_t> recordHitEnds_;  // where each record's ids end in recordHits_
+  std::vector<uint32_t> heldPieces_;     // per record, its pieces that hold a word
+  std::vector<uint32_t> heldPieceEnds_;  // where each record's pieces end in heldPieces_
   std::vector<NeedleWorth> worth_;
   std::vector<EitherEntry> either_;
   std::vector<TextCheck> highRelevance_;
