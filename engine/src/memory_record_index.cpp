@@ -16,6 +16,17 @@
 namespace xaro {
 namespace {
 
+// Calls `take(piece)` for every blank-free run of `lowered`, in order, repeats included.
+template <typename Take>
+void ForEachPiece(std::string_view lowered, Take&& take) {
+  for (size_t at = lowered.find_first_not_of(' '); at != std::string_view::npos;) {
+    size_t end = lowered.find(' ', at);
+    if (end == std::string_view::npos) end = lowered.size();
+    take(lowered.substr(at, end - at));
+    at = lowered.find_first_not_of(' ', end);
+  }
+}
+
 uint64_t HashPiece(std::string_view piece) {
   uint64_t hash = 0xcbf29ce484222325ull ^ piece.size();
   for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
@@ -89,9 +100,17 @@ MemoryRecordIndex::~MemoryRecordIndex() = default;
 
 void MemoryRecordIndex::Truncate(size_t count) {
   if (count >= facts_.size()) return;
+  // The forgotten records are the last ones of every piece's record list: from the last record
+  // back, each leaves the lists of its pieces (once, however often a piece stands in it).
+  for (size_t record = facts_.size(); record-- > count;) {
+    ForEachPiece(Lowered(record), [this, record](std::string_view piece) {
+      size_t slot = 0;
+      RecordList& holders = recordsWithPiece_[FindPiece(piece, slot)];
+      if (!holders.empty() && holders.back() == record) holders.pop_back();
+    });
+  }
   const RecordFacts& first = facts_[count];
   lowered_.resize(first.lowered);
-  pieceIds_.resize(first.pieces);
   subjects_.resize(first.ruleSubject);
   facts_.resize(count);
 }
@@ -99,8 +118,6 @@ void MemoryRecordIndex::Truncate(size_t count) {
 void MemoryRecordIndex::Reserve(size_t records, size_t bytes) {
   facts_.reserve(facts_.size() + records);
   lowered_.reserve(lowered_.size() + bytes + 2 * records);
-  // A record holds about one distinct piece per six characters.
-  pieceIds_.reserve(pieceIds_.size() + bytes / 6);
 }
 
 void MemoryRecordIndex::GrowPieceTable() {
@@ -114,39 +131,42 @@ void MemoryRecordIndex::GrowPieceTable() {
   pieceTable_.swap(table);
 }
 
-uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
-  if (2 * (vocabularyEnds_.size() + 1) > pieceTable_.size()) GrowPieceTable();
+uint32_t MemoryRecordIndex::FindPiece(std::string_view piece, size_t& slot) const {
+  if (pieceTable_.empty()) return kNoPiece;
   const size_t mask = pieceTable_.size() - 1;
-  size_t slot = HashPiece(piece) & mask;
-  for (; pieceTable_[slot] != 0; slot = (slot + 1) & mask) {
+  for (slot = HashPiece(piece) & mask; pieceTable_[slot] != 0; slot = (slot + 1) & mask) {
     const uint32_t id = pieceTable_[slot] - 1;
     if (VocabularyPiece(id) == piece) return id;
   }
+  return kNoPiece;
+}
+
+uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
+  if (2 * (vocabularyEnds_.size() + 1) > pieceTable_.size()) GrowPieceTable();
+  size_t slot = 0;
+  if (const uint32_t found = FindPiece(piece, slot); found != kNoPiece) return found;
   const uint32_t id = static_cast<uint32_t>(vocabularyEnds_.size());
   vocabulary_ += piece;
   vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
+  recordsWithPiece_.emplace_back();
   pieceTable_[slot] = id + 1;
   return id;
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
+  const uint32_t record = static_cast<uint32_t>(facts_.size());
   RecordFacts& facts = facts_.emplace_back();
   facts.lowered = static_cast<uint32_t>(lowered_.size());
-  facts.pieces = static_cast<uint32_t>(pieceIds_.size());
   facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
   lowered_.resize(lowered_.size() + d.size() + 2, ' ');
   char* const lowered = lowered_.data() + facts.lowered + 1;
   for (size_t i = 0; i < d.size(); ++i) lowered[i] = LowerChar(d[i]);
 
-  const std::string_view low = std::string_view(lowered_).substr(facts.lowered);
-  for (size_t at = low.find_first_not_of(' '); at != std::string_view::npos;) {
-    size_t end = low.find(' ', at);
-    if (end == std::string_view::npos) end = low.size();
-    const uint32_t id = PieceId(low.substr(at, end - at));
-    const auto seen = pieceIds_.begin() + facts.pieces;
-    if (std::find(seen, pieceIds_.end(), id) == pieceIds_.end()) pieceIds_.push_back(id);
-    at = low.find_first_not_of(' ', end);
-  }
+  // The record joins the list of each of its pieces once.
+  ForEachPiece(std::string_view(lowered_).substr(facts.lowered), [this, record](auto piece) {
+    RecordList& holders = recordsWithPiece_[PieceId(piece)];
+    if (holders.empty() || holders.back() != record) holders.push_back(record);
+  });
 
   if (!checks_) checks_ = std::make_unique<RecordChecks>();
   facts.flags = checks_->Flags(d);

@@ -1,14 +1,13 @@
 // What the statement scorer needs to know of each memory record that does not change from one
-// search to the next: the record in lower case between blanks, the blank-free pieces it is
-// made of (as ids into one vocabulary of the distinct pieces of the whole memory), its
-// perspective and mood flags, and what the rule answer makes of it. The loaders of the memory
-// list keep it up to date (see SetMemoryList), record by record as records are added, so a
+// search to the next: the record in lower case between blanks, its perspective and mood flags,
+// and what the rule answer makes of it; and one vocabulary of the distinct blank-free pieces of
+// the whole memory, with the records each piece stands in. The loaders of the memory list keep
+// it up to date (see SetMemoryList), record by record as records are added, so a
 // search finds it ready and scoring from it gives what scoring the live records gives.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,7 @@ struct RecordFacts {
     kIsQuestion = 1 << 5,
     kHasDoI = 1 << 6,
     kNaughty = 1 << 7,
-    kRomantic = 1 << 8,
+    kRomantic = 1 << 8,  // the highest flag: the scorer keeps a table by every set of flags
   };
   // What the rule answer does with the record, whatever working subject it finds.
   enum class Rule : uint8_t {
@@ -41,9 +40,57 @@ struct RecordFacts {
   uint32_t lowered = 0;        // start of the lower-cased record in the lowered pool
   uint32_t ruleSubject = 0;    // the working subject it sets, in the subject pool
   uint32_t ruleSubjectLength = 0;
-  uint32_t pieces = 0;  // start of its distinct piece ids in the piece list
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
+};
+
+// The records one piece stands in, in ascending order. Each is kept as its distance from the
+// one before (from 0 for the first) in one 16-bit word, or in two words with the top bit set
+// when the distance reaches 2^15, so a list takes about two bytes a record. Record numbers stay
+// below 2^30.
+class RecordList {
+ public:
+  bool empty() const { return words_.empty(); }
+  // The last record; the list is not empty.
+  uint32_t back() const { return last_; }
+  // Adds `record`, which follows back().
+  void push_back(uint32_t record) {
+    const uint32_t distance = record - last_;
+    if (distance < kTwoWords) {
+      words_.push_back(static_cast<uint16_t>(distance));
+    } else {
+      words_.push_back(static_cast<uint16_t>(kTwoWords | (distance >> 15)));
+      words_.push_back(static_cast<uint16_t>(kTwoWords | (distance & (kTwoWords - 1))));
+    }
+    last_ = record;
+  }
+  void pop_back() {
+    const size_t n = words_.size();
+    if ((words_[n - 1] & kTwoWords) == 0) {
+      last_ -= words_[n - 1];
+      words_.pop_back();
+    } else {
+      last_ -= ((words_[n - 2] & (kTwoWords - 1u)) << 15) | (words_[n - 1] & (kTwoWords - 1u));
+      words_.resize(n - 2);
+    }
+  }
+  // Calls `visit(record)` for every record, in order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    uint32_t record = 0;
+    for (size_t i = 0; i < words_.size(); ++i) {
+      const uint32_t word = words_[i];
+      record += (word & kTwoWords) == 0
+                    ? word
+                    : ((word & (kTwoWords - 1u)) << 15) | (words_[++i] & (kTwoWords - 1u));
+      visit(record);
+    }
+  }
+
+ private:
+  static constexpr uint32_t kTwoWords = 0x8000;
+  std::vector<uint16_t> words_;
+  uint32_t last_ = 0;
 };
 
 class RecordChecks;
@@ -68,35 +115,35 @@ class MemoryRecordIndex {
     const size_t end = record + 1 < facts_.size() ? facts_[record + 1].lowered : lowered_.size();
     return std::string_view(lowered_).substr(facts_[record].lowered, end - facts_[record].lowered);
   }
-  // The distinct blank-free runs of Lowered(record), each once, as vocabulary ids. A text
-  // without blanks stands in the lowered record exactly when it stands in one of them.
-  std::span<const uint32_t> Pieces(size_t record) const {
-    const size_t end = record + 1 < facts_.size() ? facts_[record + 1].pieces : pieceIds_.size();
-    return std::span<const uint32_t>(pieceIds_).subspan(facts_[record].pieces,
-                                                        end - facts_[record].pieces);
-  }
+  // The vocabulary: the distinct blank-free runs of the lowered records, by id. A text without
+  // blanks stands in a lowered record exactly when it stands in one of the record's pieces.
   size_t VocabularySize() const { return vocabularyEnds_.size(); }
   std::string_view VocabularyPiece(size_t id) const {
     const size_t begin = id == 0 ? 0 : vocabularyEnds_[id - 1];
     return std::string_view(vocabulary_).substr(begin, vocabularyEnds_[id] - begin);
   }
+  // The records that piece `id` stands in, in memory order.
+  const RecordList& RecordsWith(size_t id) const { return recordsWithPiece_[id]; }
   std::string_view RuleSubject(size_t record) const {
     return std::string_view(subjects_).substr(facts_[record].ruleSubject,
                                               facts_[record].ruleSubjectLength);
   }
 
  private:
+  static constexpr uint32_t kNoPiece = UINT32_MAX;
+  // The id of `piece`, or kNoPiece with `slot` the free slot of the piece table it would take.
+  uint32_t FindPiece(std::string_view piece, size_t& slot) const;
   uint32_t PieceId(std::string_view piece);
   void GrowPieceTable();
 
   std::string lowered_;
   std::string subjects_;
   std::vector<RecordFacts> facts_;
-  std::vector<uint32_t> pieceIds_;
   std::string vocabulary_;  // the distinct pieces end to end
   std::vector<uint32_t> vocabularyEnds_;
-  std::vector<uint32_t> pieceTable_;      // open addressing: vocabulary id + 1, or 0 when free
-  std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
+  std::vector<RecordList> recordsWithPiece_;  // per vocabulary id
+  std::vector<uint32_t> pieceTable_;          // open addressing: vocabulary id + 1, or 0 when free
+  std::unique_ptr<RecordChecks> checks_;      // the flags' substring tests, made on first use
 };
 
 // Makes `records` the memory list and brings the index of the memory list up to date: the

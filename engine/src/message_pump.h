@@ -28,13 +28,15 @@ class TimedPump {
 
   TimedPump() : last_(Clock::now()) {}
 
-  // One step of the loop.
-  void Step() {
-    if (++steps_ % kStepsPerClockReading != 0) return;
+  // One step of the loop. Returns true when the host serviced its events (which may have
+  // changed the engine's settings).
+  bool Step() {
+    if (++steps_ % kStepsPerClockReading != 0) return false;
     const Clock::time_point now = Clock::now();
-    if (now - last_ < kInterval) return;
+    if (now - last_ < kInterval) return false;
     PumpMessages();
     last_ = Clock::now();
+    return true;
   }
 
  private:

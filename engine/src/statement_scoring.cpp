@@ -2,15 +2,19 @@
 // index; the words a search weighs are compiled once per search into needle matchers. A word
 // without blanks stands in a lowered record exactly when it stands in one of the record's
 // blank-free pieces, so the word matcher runs once over the memory's vocabulary of distinct
-// pieces, and a record costs a look at the hits of its few pieces; only words holding a blank
-// are sought through the whole record. The results are those of testing every word against
-// every record in turn.
+// pieces; the index's list of the records each piece stands in then hands every record the
+// words its pieces hold, so a record that holds none of them costs no look at its pieces. Only
+// words holding a blank are sought through the whole record. The exclusions, which look only at
+// a record's flags, are worked out once per set of flags. The results are those of testing
+// every word against every record in turn.
 #include "statement_scoring.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "match_words.h"
@@ -68,15 +72,12 @@ struct InputFlags {
 
 // What one needle is worth when a record holds it.
 struct NeedleWorth {
-  int32_t matchEntries = 0;  // times it stands in the match-word table (from entry 2 on)
-  bool trivial = false;      // it occurs in the trivial-word lists
-  int64_t weightSum = 0;     // the word-weight counts of its entries
-  int64_t webSum = 0;        // the word-web counts of its entries
-};
-
-struct InputWord {
-  int word;    // needle of the word
-  int prefix;  // needle of its first five characters
+  int32_t matchEntries = 0;   // times it stands in the match-word table (from entry 2 on)
+  bool trivial = false;       // it occurs in the trivial-word lists
+  int64_t weightSum = 0;      // the word-weight counts of its entries
+  int64_t webSum = 0;         // the word-web counts of its entries
+  int32_t inputWords = 0;     // input words it is
+  int32_t inputPrefixes = 0;  // input words whose first five characters it is
 };
 
 // A word-web entry whose capitalised form could stand in a lower-cased record too.
@@ -129,7 +130,8 @@ class SearchWords {
     }
     for (const std::string& word : inputWords) {
       if (IsTrivial(word)) continue;
-      inputWords_.push_back({matcher_.Add(word), matcher_.Add(word.substr(0, 5))});
+      ++Worth(matcher_.Add(word)).inputWords;
+      ++Worth(matcher_.Add(word.substr(0, 5))).inputPrefixes;
     }
     for (const std::string& word : g.highRelWord) {
       if (word.size() > 2) highRelevance_.push_back({word, matcher_.Add(LowerCopy(word)), false});
@@ -159,21 +161,38 @@ class SearchWords {
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
 
-  // Finds the blank-free words in every piece of the memory's vocabulary.
-  void FindInPieces(const MemoryRecordIndex& index) {
+  // Finds the blank-free words in every piece of the memory's vocabulary, then lists the
+  // pieces that hold any by the records they stand in: afterwards heldPieces_ holds, record by
+  // record, the record's pieces that hold a word, and heldPieceEnds_[r] is where those of
+  // record r end.
+  void FindInRecords(const MemoryRecordIndex& index) {
+    heldPieces_.clear();
+    heldPieceEnds_.assign(index.size(), 0);
+    if (pieceNeedles_.empty()) return;
     const size_t pieces = index.VocabularySize();
     pieceHits_.clear();
     pieceHitEnds_.resize(pieces);
-    if (pieceNeedles_.empty()) {
-      std::fill(pieceHitEnds_.begin(), pieceHitEnds_.end(), 0);
-      return;
-    }
     for (size_t piece = 0; piece < pieces; ++piece) {
       pieceMatcher_.ScanShort(
           index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
           [this](int local) { pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]); });
       pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
     }
+    // A counting sort by record: count each record's held pieces, let each record's start
+    // where the earlier records' end, then deal them out (which moves each mark to the end).
+    auto eachHeldPiece = [this, &index, pieces](auto&& take) {
+      for (size_t piece = 0; piece < pieces; ++piece) {
+        if (PieceHitsBegin(piece) == pieceHitEnds_[piece]) continue;
+        index.RecordsWith(piece).ForEach(
+            [&take, piece](uint32_t record) { take(record, static_cast<uint32_t>(piece)); });
+      }
+    };
+    eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
+    uint32_t total = 0;
+    for (uint32_t& mark : heldPieceEnds_) total += std::exchange(mark, total);
+    heldPieces_.resize(total);
+    eachHeldPiece(
+        [this](uint32_t record, uint32_t piece) { heldPieces_[heldPieceEnds_[record]++] = piece; });
   }
 
   // Collects the words that the lowered record holds; `pass` differs for every record.
@@ -187,11 +206,10 @@ class SearchWords {
       hits_.push_back(id);
     };
     for (const int id : everywhere_) hit(id);
-    const int32_t* const pieceHits = pieceHits_.data();
-    const uint32_t* const ends = pieceHitEnds_.data();
-    for (const uint32_t piece : index.Pieces(record)) {
-      const uint32_t begin = piece == 0 ? 0 : ends[piece - 1];
-      for (uint32_t k = begin; k < ends[piece]; ++k) hit(pieceHits[k]);
+    const uint32_t begin = record == 0 ? 0 : heldPieceEnds_[record - 1];
+    for (uint32_t k = begin; k < heldPieceEnds_[record]; ++k) {
+      const uint32_t piece = heldPieces_[k];
+      for (uint32_t h = PieceHitsBegin(piece); h < pieceHitEnds_[piece]; ++h) hit(pieceHits_[h]);
     }
     if (!phraseNeedles_.empty()) {
       phraseMatcher_.Scan(index.Lowered(record), pass, [this, &hit](int local) {
@@ -254,19 +272,22 @@ class SearchWords {
     return sum;
   }
 
+  // An input word is worth the same-word value in a record that holds it, half that value in
+  // one that holds only its first five characters. Those characters stand wherever the word
+  // does, so the word's needle adds what the half leaves and the needle of its first five
+  // characters adds the half.
   double SameTerm(int sameValue) const {
-    double same = 0;
-    for (const InputWord& word : inputWords_) {
-      if (Holds(word.word)) {
-        same += sameValue;
-      } else if (Holds(word.prefix)) {
-        same += sameValue / 2;
-      }
+    const int64_t half = sameValue / 2, rest = sameValue - half;
+    int64_t same = 0;
+    for (const int id : hits_) {
+      const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
+      same += worth.inputWords * rest + worth.inputPrefixes * half;
     }
-    return same;
+    return static_cast<double>(same);
   }
 
  private:
+  uint32_t PieceHitsBegin(size_t piece) const { return piece == 0 ? 0 : pieceHitEnds_[piece - 1]; }
   NeedleWorth& Worth(int id) {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
@@ -278,10 +299,11 @@ class SearchWords {
   NeedleMatcher pieceMatcher_;                                  // the words without blanks
   NeedleMatcher phraseMatcher_;                                 // the words holding a blank
   std::vector<int> pieceNeedles_, phraseNeedles_, everywhere_;  // their ids
-  std::vector<int32_t> pieceHits_;      // per vocabulary piece, the ids of the words it holds
-  std::vector<uint32_t> pieceHitEnds_;  // where each piece's ids end in pieceHits_
+  std::vector<int32_t> pieceHits_;       // per vocabulary piece, the ids of the words it holds
+  std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
+  std::vector<uint32_t> heldPieces_;     // per record, its pieces that hold a word
+  std::vector<uint32_t> heldPieceEnds_;  // where each record's pieces end in heldPieces_
   std::vector<NeedleWorth> worth_;
-  std::vector<InputWord> inputWords_;
   std::vector<EitherEntry> either_;
   std::vector<TextCheck> highRelevance_;
   std::vector<TextCheck> ideas_;
@@ -299,13 +321,14 @@ bool AlwaysExcluded(const RecordFacts& facts) {
          facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kHasYou);
 }
 
-// The exclusions of the strict pass that need no look at the record's words.
-bool StrictlyExcluded(const RecordFacts& facts, const InputFlags& in) {
+// The exclusions of the strict pass that need no look at the record's words; `overTwo` tells
+// whether more than two candidates are collected so far.
+bool StrictlyExcluded(const RecordFacts& facts, const InputFlags& in, bool overTwo) {
   const bool isQuestion = facts.has(RecordFacts::kIsQuestion);
   const bool hasMe = facts.has(RecordFacts::kHasMe);
   const bool hasYou = facts.has(RecordFacts::kHasYou);
   const bool meBeforeYou = facts.has(RecordFacts::kMeBeforeYou);
-  if (g.askQuestion == 1 && !isQuestion && g.recNumber > 2) return true;
+  if (g.askQuestion == 1 && !isQuestion && overTwo) return true;
   if (hasMe && isQuestion && hasYou && meBeforeYou) return true;
   if (facts.has(RecordFacts::kHasDoI) && isQuestion) return true;
   if (in.isQuestion && in.meBeforeYou && facts.has(RecordFacts::kYouBeforeMe)) return true;
@@ -319,6 +342,57 @@ bool StrictlyExcluded(const RecordFacts& facts, const InputFlags& in) {
   if (g.hornyValue == 10 && g.naughtyFlag == 1 && !facts.has(RecordFacts::kNaughty)) return true;
   return g.driveAct[kDriveLove] == 1 && facts.has(RecordFacts::kRomantic);
 }
+
+// The exclusions above by a record's flags, which are all they look at of the record: worked
+// out once for each set of flags the search meets, and anew after the host has serviced its
+// events (which may change the settings they read).
+class Exclusions {
+ public:
+  explicit Exclusions(const InputFlags& in) : in_(in) { Forget(); }
+
+  void Forget() { std::fill(std::begin(table_), std::end(table_), kUnknown); }
+
+  // The record is left out of the strict pass (or, with `relaxed`, of the relaxed one).
+  bool Excluded(const RecordFacts& facts, bool relaxed) {
+    uint8_t& entry = table_[facts.flags];
+    if (entry == kUnknown) {
+      entry = 0;
+      if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
+      if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
+      if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
+    }
+    if (relaxed) return (entry & kAlways) != 0;
+    return (entry & (kAlways | (g.recNumber > 2 ? kStrictlyOverTwo : kStrictlyWithTwo))) != 0;
+  }
+
+ private:
+  static constexpr uint32_t kFlagSets = RecordFacts::kRomantic << 1;
+  static constexpr uint8_t kAlways = 1, kStrictlyWithTwo = 2, kStrictlyOverTwo = 4, kUnknown = 8;
+  InputFlags in_;
+  uint8_t table_[kFlagSets];
+};
+
+// The rule answer's working subject as the scan carries it from record to record. Most
+// records set it to a subject the index holds, so it is kept as a view of that subject and
+// copied only when a record whose outcome depends on it is asked, and at the end.
+class WorkingSubject {
+ public:
+  explicit WorkingSubject(std::string subject) : own_(std::move(subject)) {}
+  void SetFromIndex(std::string_view subject) {
+    indexed_ = subject;
+    inIndex_ = true;
+  }
+  void Set(const std::string& subject) {
+    own_ = subject;
+    inIndex_ = false;
+  }
+  std::string_view get() const { return inIndex_ ? indexed_ : std::string_view(own_); }
+
+ private:
+  std::string own_;
+  std::string_view indexed_;
+  bool inIndex_ = false;
+};
 
 void AddCandidate(const std::string& record, double total) {
   const int n = g.recNumber;
@@ -454,15 +528,16 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   const MemoryRecordIndex& index = g.memoryIndex;
   const std::vector<std::string>& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
-  search.FindInPieces(index);
+  search.FindInRecords(index);
 
   g.memoryPosition = static_cast<double>(g.memoryText.size());
-  std::string workSubject = g.ruleWorkSubject;
+  WorkingSubject workSubject(g.ruleWorkSubject);
   bool relaxed = false;
   long i = 0;
   uint32_t pass = 0;
   bool full = false;
 
+  Exclusions exclusions(in);
   TimedPump pump;
   while (true) {
     while (true) {
@@ -471,14 +546,12 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
         PumpMessages();
         break;
       }
-      pump.Step();
+      if (pump.Step()) exclusions.Forget();
       const size_t record = static_cast<size_t>(i++);
       const std::string& d = records[record];
       if (d.empty()) break;
       const RecordFacts& facts = index.facts(record);
-      if (facts.has(RecordFacts::kHasEquals)) continue;
-      if (AlwaysExcluded(facts)) continue;
-      if (!relaxed && StrictlyExcluded(facts, in)) continue;
+      if (exclusions.Excluded(facts, relaxed)) continue;
       search.Scan(index, record, ++pass);
       const double high = search.HighRelevance(d) ? 100 : 0;
       if (!relaxed && search.ExcludedByIdeas(d)) continue;
@@ -488,14 +561,14 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       bool subjectFound = facts.subjectFound;
       bool ruleTextFound = facts.ruleTextFound;
       if (facts.rule == RecordFacts::Rule::kSetsSubject) {
-        workSubject = index.RuleSubject(record);
+        workSubject.SetFromIndex(index.RuleSubject(record));
       } else if (facts.rule == RecordFacts::Rule::kDependsOnSubject) {
         const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
-        g.ruleWorkSubject = workSubject;
+        g.ruleWorkSubject = workSubject.get();
         AnswerRuleQuestion(d);
         subjectFound = !g.ruleAnswerSubject.empty();
         ruleTextFound = !g.ruleAnswerText.empty();
-        workSubject = g.ruleWorkSubject;
+        workSubject.Set(g.ruleWorkSubject);
         g.ruleAnswerText = savedText;
         g.ruleAnswerSubject = savedSubject;
       }
@@ -517,7 +590,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
         g.candidateScores[0] = total;
         g.candidateOrder[0] = n;
         g.recNumber = static_cast<int16_t>(n + 1);
-        g.ruleWorkSubject = workSubject;
+        g.ruleWorkSubject = workSubject.get();
         return;
       }
       if (total < values.minimumRelevance) continue;
@@ -533,7 +606,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
     }
     break;
   }
-  g.ruleWorkSubject = workSubject;
+  g.ruleWorkSubject = workSubject.get();
 
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());

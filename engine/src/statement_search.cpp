@@ -138,6 +138,8 @@ class RingPatterns {
     return LikeText(loweredText, lowered_[k]);
   }
   bool Plain(size_t k) const { return plain_[k]; }
+  // The length of every text entry k matches, or -1 when that varies.
+  long Length(size_t k) const { return length_[k]; }
   const std::string& Lowered(size_t k) const { return lowered_[k]; }
   // Longer than five characters: the entry sets the ring's comparison pieces.
   bool HasPieces(size_t k) const { return hasPieces_[k]; }
@@ -180,8 +182,12 @@ class StatementSelection {
           const size_t length = ring->Lowered(k).size();
           if (plainLengths_.size() <= length) plainLengths_.resize(length + 1, false);
           plainLengths_[length] = true;
+        } else if (const long length = ring->Length(k); length < 0) {
+          anyLengthPatterns_.push_back({k, ring});
         } else {
-          patterns_.push_back({k, ring});
+          const size_t at = static_cast<size_t>(length);
+          if (patternsByLength_.size() <= at) patternsByLength_.resize(at + 1);
+          patternsByLength_[at].push_back({k, ring});
         }
       }
       if (ring2_.HasPieces(k)) {
@@ -238,7 +244,7 @@ class StatementSelection {
   const std::string& LowerC() {
     if (!lowered_) {
       lowerC_.resize(c_->size());
-      for (size_t i = 0; i < c_->size(); ++i) lowerC_[i] = kLower((*c_)[i]);
+      std::transform(c_->begin(), c_->end(), lowerC_.begin(), [](char c) { return kLower(c); });
       lowered_ = true;
     }
     return lowerC_;
@@ -251,10 +257,16 @@ class StatementSelection {
       if (const auto found = plainFirst_.find(LowerC()); found != plainFirst_.end())
         first = found->second;
     }
-    for (const PatternEntry& entry : patterns_) {
-      if (entry.k >= first) break;
-      if (entry.ring->Matches(entry.k, LowerC())) first = entry.k;
-    }
+    // Each list is in k order: the first match in either ends its walk.
+    auto firstMatchIn = [this, &first](const std::vector<PatternEntry>& entries) {
+      for (const PatternEntry& entry : entries) {
+        if (entry.k >= first) break;
+        if (entry.ring->Matches(entry.k, LowerC())) first = entry.k;
+      }
+    };
+    firstMatchIn(anyLengthPatterns_);
+    // Only a pattern of the candidate's length, or of no fixed length, can match it.
+    if (c_->size() < patternsByLength_.size()) firstMatchIn(patternsByLength_[c_->size()]);
     return first;
   }
 
@@ -264,8 +276,11 @@ class StatementSelection {
   Piece inputEnd_;
   std::string loweredSwitched_;
   std::unordered_map<std::string, size_t> plainFirst_;  // plain entry -> first k of either ring
-  std::vector<PatternEntry> patterns_;                  // entries with pattern characters, by k
-  size_t firstWithPieces_ = size_;                      // first k of the second ring with pieces
+  // The entries with pattern characters, by k: those that match texts of any length, and
+  // those of each fixed length.
+  std::vector<PatternEntry> anyLengthPatterns_;
+  std::vector<std::vector<PatternEntry>> patternsByLength_;
+  size_t firstWithPieces_ = size_;  // first k of the second ring with pieces
   PieceFirsts startFirst_, endFirst_;
   std::vector<long> lastWithPieces_;  // per k: the last k' <= k with pieces
   std::vector<bool> plainLengths_;    // the lengths of the plain entries

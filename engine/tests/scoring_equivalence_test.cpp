@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive_dice.h"
@@ -397,13 +399,32 @@ TEST_F(ScoringEquivalence, TheScorerAgreesWithItsRulesTakenLiterally) {
   }
 }
 
+// The pieces of each record as the index lists them: the record's number under every piece
+// that lists it, which must list records in memory order.
+std::vector<std::vector<std::string>> ListedPieces(const xaro::MemoryRecordIndex& index) {
+  std::vector<std::vector<std::string>> pieces(index.size());
+  for (size_t id = 0; id < index.VocabularySize(); ++id) {
+    std::vector<uint32_t> holders;
+    index.RecordsWith(id).ForEach([&holders](uint32_t r) { holders.push_back(r); });
+    EXPECT_TRUE(std::adjacent_find(holders.begin(), holders.end(), std::greater_equal<>()) ==
+                holders.end())
+        << index.VocabularyPiece(id);
+    if (!holders.empty()) EXPECT_EQ(index.RecordsWith(id).back(), holders.back());
+    for (const uint32_t r : holders) pieces.at(r).emplace_back(index.VocabularyPiece(id));
+  }
+  for (std::vector<std::string>& list : pieces) std::sort(list.begin(), list.end());
+  return pieces;
+}
+
 // The index describes the live memory list record for record as a fresh index of the same
-// list does, however the list came to be.
+// list does, however the list came to be, and lists each record under exactly the distinct
+// blank-free runs of its lowered text.
 void ExpectIndexOfTheLiveList() {
   xaro::MemoryRecordIndex fresh;
   for (const std::string& record : g.memoryList) fresh.Append(record);
   const xaro::MemoryRecordIndex& live = g.memoryIndex;
   ASSERT_EQ(live.size(), g.memoryList.size());
+  const std::vector<std::vector<std::string>> listed = ListedPieces(live);
   for (size_t r = 0; r < g.memoryList.size(); ++r) {
     const xaro::RecordFacts &a = live.facts(r), &b = fresh.facts(r);
     EXPECT_EQ(live.Lowered(r), fresh.Lowered(r)) << r;
@@ -412,15 +433,43 @@ void ExpectIndexOfTheLiveList() {
     EXPECT_EQ(a.subjectFound, b.subjectFound) << r;
     EXPECT_EQ(a.ruleTextFound, b.ruleTextFound) << r;
     EXPECT_EQ(live.RuleSubject(r), fresh.RuleSubject(r)) << r;
-    std::vector<std::string> livePieces, freshPieces;
-    for (const uint32_t id : live.Pieces(r)) livePieces.emplace_back(live.VocabularyPiece(id));
-    for (const uint32_t id : fresh.Pieces(r)) freshPieces.emplace_back(fresh.VocabularyPiece(id));
-    EXPECT_EQ(livePieces, freshPieces) << r;
+    std::vector<std::string> runs;
+    std::string run;
+    for (const char c : live.Lowered(r)) {
+      if (c != ' ') {
+        run += c;
+      } else if (!run.empty()) {
+        runs.push_back(std::exchange(run, {}));
+      }
+    }
+    std::sort(runs.begin(), runs.end());
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    EXPECT_EQ(listed[r], runs) << r;
   }
+  EXPECT_EQ(listed, ListedPieces(fresh));
 }
 
-// Turns that learn the user's sentences (both memory priorities) and reloads of the learned
-// memory keep the index exact, and the scorer keeps agreeing with the literal rules.
+// A piece's record list gives back what was put in and taken out, at distances either side of
+// the one that takes a second word.
+TEST(RecordList, KeepsRecordsNearAndFarApart) {
+  const std::vector<uint32_t> records = {0, 1, 32768, 65536, 65537, 98305, (1u << 30) - 1};
+  xaro::RecordList list;
+  for (const uint32_t r : records) list.push_back(r);
+  for (size_t n = records.size(); n > 0; --n) {
+    std::vector<uint32_t> listed;
+    list.ForEach([&listed](uint32_t r) { listed.push_back(r); });
+    EXPECT_EQ(listed, std::vector<uint32_t>(records.begin(), records.begin() + n));
+    EXPECT_EQ(list.back(), records[n - 1]);
+    list.pop_back();
+  }
+  EXPECT_TRUE(list.empty());
+  list.push_back(7);
+  EXPECT_EQ(list.back(), 7u);
+}
+
+// Turns that learn the user's sentences (both memory priorities), reloads of the learned
+// memory and lists whose last records change keep the index exact, and the scorer keeps agreeing
+// with the literal rules.
 TEST_F(ScoringEquivalence, LearningAndReloadingKeepTheIndexExact) {
   RandomKnowledge draw(17);
   xaro::LoadMemoryText(
@@ -438,6 +487,15 @@ TEST_F(ScoringEquivalence, LearningAndReloadingKeepTheIndexExact) {
       // The host reloads the memory with the learned sentences in it.
       const std::string learned = g.memoryText;
       xaro::LoadMemoryText(learned);
+      ExpectIndexOfTheLiveList();
+    }
+    if (draw.Chance(30) && g.memoryList.size() > 1) {
+      // A list that keeps its first records and changes the others, as an edit near its end
+      // does: the index forgets the changed records and describes the new ones.
+      std::vector<std::string> records = g.memoryList;
+      records.resize(static_cast<size_t>(draw.Number(1, static_cast<int>(records.size()) - 1)));
+      for (int k = draw.Number(0, 3); k > 0; --k) records.push_back(draw.Text(8));
+      xaro::SetMemoryList(std::move(records));
       ExpectIndexOfTheLiveList();
     }
     const xaro::ScoringValues values = draw.Tuning();
