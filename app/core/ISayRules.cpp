@@ -199,6 +199,7 @@ std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables) {
     tables.ISayDisplay[row] = Joined(tables.ISayTable[row], counts.triggers);
     tables.USayDisplay[row] = Joined(tables.USayTable[row], counts.replies);
     hash = iSayText.find('#', end);
+    if (row + 1 == kISayRuleCapacity) tables.overflowed = hash != std::string_view::npos;
   }
   return row;
 }

@@ -22,6 +22,7 @@ struct ISayRuleTables {
   // Each row's entries joined by " - ", as the rule list shows them.
   std::vector<std::string> ISayDisplay = std::vector<std::string>(kISayRuleCapacity);
   std::vector<std::string> USayDisplay = std::vector<std::string>(kISayRuleCapacity);
+  bool overflowed = false;  // the rules text holds more rule lines than the tables
 };
 
 // The rules text as the reader keeps it: CR LF, then the file's text with CR LF appended and the
@@ -29,7 +30,7 @@ struct ISayRuleTables {
 std::string ISayTextOf(std::string_view fileText);
 
 // Empties all tables, then fills them from a rules text made by ISayTextOf. Rule lines past the
-// capacity are not read. Returns the number of rules read.
+// capacity are not read (the tables say so). Returns the number of rules read.
 std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables);
 
 // Empties the program's rule tables and fills them again from "Data\ISayYouSay.dat" under the

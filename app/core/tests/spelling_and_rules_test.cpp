@@ -200,6 +200,19 @@ TEST(RuleWriters, AppendDeleteAndReplaceWorkOnWholeLines) {
             "\r\nB#5\r\nAB#2%3\r\nB#5\r\n");
 }
 
+TEST(ISayRules, RulesPastTheCapacityAreNotReadAndSaySo) {
+  std::string file;
+  for (std::size_t i = 0; i < kISayRuleCapacity; ++i) file += "t" + std::to_string(i) + "#r\r\n";
+  ISayRuleTables tables;
+  EXPECT_EQ(ReadISayRules(ISayTextOf(file), tables), kISayRuleCapacity);
+  EXPECT_FALSE(tables.overflowed);
+  EXPECT_EQ(ReadISayRules(ISayTextOf(file + "last#r\r\n"), tables), kISayRuleCapacity);
+  EXPECT_TRUE(tables.overflowed);
+  EXPECT_EQ(tables.ISayTable.back()[0], "t10000");
+  ReadISayRules(ISayTextOf("a#b"), tables);
+  EXPECT_FALSE(tables.overflowed);
+}
+
 TEST(RuleWriters, ListOrderIsAlphabeticalAndKeepsFileOrderForEqualTriggers) {
   ISayRuleTables tables;
   ReadISayRules(ISayTextOf("zebra#1\r\nApple#2\r\nbanana#3\r\nApple#4\r\n"), tables);

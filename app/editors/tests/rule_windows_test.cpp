@@ -140,4 +140,13 @@ TEST_F(RuleWindows, EditSaveRefusesEmptyColumnsAndReportsAFileItCannotWrite) {
   EXPECT_EQ(g.ISayRules.ISayTable[0][0], "hi");
 }
 
+TEST_F(RuleWindows, RulesPastTheCapacityAreReportedOncePerRead) {
+  std::string file;
+  for (std::size_t i = 0; i <= kISayRuleCapacity; ++i) file += "t" + std::to_string(i) + "#r\r\n";
+  ISay& w = open(file);
+  EXPECT_EQ(messages(), Texts{"The rule list holds at most 10001 rules; the rules after them are "
+                              "not listed and take no part in the chat."});
+  EXPECT_EQ(w.List1.count(), static_cast<int>(kISayRuleCapacity));
+}
+
 }  // namespace

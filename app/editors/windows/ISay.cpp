@@ -111,6 +111,10 @@ void ISay::ListISays() {
   List2.clear();
   ruleRows_.clear();
   ::ListISays();
+  if (g.ISayRules.overflowed)
+    MsgBox("The rule list holds at most " + std::to_string(kISayRuleCapacity) +
+               " rules; the rules after them are not listed and take no part in the chat.",
+           vbExclamation);
   ruleRows_ = RuleListOrder(g.ISayRules);
   for (const std::size_t row : ruleRows_) {
     List1.addItem(text1252::toQString(g.ISayRules.ISayDisplay[row]));
