@@ -92,6 +92,7 @@ struct SharedGlobals {
   // The user's I-say/you-say rules and spelling list, as read from their files.
   std::string ISayText;      // the rules text (CR LF, the file, CR LF)
   ISayRuleTables ISayRules;  // ISayTable, USayTable, ISayDisplay, USayDisplay
+  std::string ISayEditLine;  // the rule line the rule edit window is editing
   std::string SpellingText;  // the spelling list file after the line-break clean-up
   SpellingTables Spelling;   // WrongSpellings, RightSpellings
 

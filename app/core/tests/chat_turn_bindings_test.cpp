@@ -152,9 +152,10 @@ TEST_F(ChatTurnBindings, SpellingListPastCapacityIsReportedAndKeepsWhatFits) {
   dialogs.answerMessage(vbIgnore);
   ListSpellCheker();
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].text.rfind("Error 9\r\nSubscript out of range\r\n"
-                                          "Location: MorvekGIRL.Spellchecker.ListSpellCheker",
-                                          0),
+  EXPECT_EQ(dialogs.shown()[0].text.rfind(
+                "Error 9\r\nThe spelling list holds at most 5001 pairs; the pairs after them were "
+                "not read.\r\nLocation: MorvekGIRL.Spellchecker.ListSpellCheker",
+                0),
             0u);
   EXPECT_EQ(g.Spelling.WrongSpellings.back(), "w5000");
 }

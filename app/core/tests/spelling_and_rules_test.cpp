@@ -148,3 +148,82 @@ TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RuleLineCase {
+  RuleBoxes triggers;
+  RuleBoxes replies;
+  std::string line;
+};
+
+class RuleLineTable : public ::testing::TestWithParam<RuleLineCase> {};
+
+// The boxes close up, the separators follow the number of replies, and a final "%" or "$" of the
+// reply part is dropped; whatever the writers write reads back into the same table row.
+TEST_P(RuleLineTable, BuildsTheLineAndReadsItBack) {
+  const auto& [triggers, replies, line] = GetParam();
+  EXPECT_EQ(RuleLineOf(triggers, replies), line);
+  ISayRuleTables tables;
+  ASSERT_EQ(ReadISayRules(ISayTextOf(line), tables), 1u);
+  EXPECT_EQ(RebuildRuleLine(tables, 0), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RuleLineTable,
+    ::testing::Values(RuleLineCase{{"", "one", "two"}, {"", "", "three"}, "one#two#three"},
+                      RuleLineCase{{"a", "", "b"}, {"x", "", "y"}, "a#b#x%y"},
+                      RuleLineCase{{"", "a", ""}, {"x", "y", "z"}, "a#x$y$z"},
+                      RuleLineCase{{"a", "", ""}, {"", "x", ""}, "a#x"},
+                      RuleLineCase{{"hi", "", ""}, {"50%", "", ""}, "hi#50"},
+                      RuleLineCase{{"hi", "", ""}, {"cost", "", "5$"}, "hi#cost%5"},
+                      RuleLineCase{{"  ", "", ""}, {"x", "", ""}, "  #x"}));
+
+TEST(RuleWriters, KeepSeparatorsInsideTheLaterReplies) {
+  // Two replies: a final "%" of the second stays; three: the third keeps a final "%" or "$".
+  EXPECT_EQ(RuleLineOf({"a", "", ""}, {"x", "100%", ""}), "a#x%100%");
+  EXPECT_EQ(RuleLineOf({"a", "", ""}, {"x", "y", "z$"}), "a#x$y$z$");
+  EXPECT_EQ(RuleLineOf({"a", "", ""}, {"x", "y", "z%"}), "a#x$y$z%");
+}
+
+TEST(RuleWriters, AppendDeleteAndReplaceWorkOnWholeLines) {
+  const std::string none = ISayTextOf("");
+  EXPECT_EQ(WithRuleAppended(none, "hello#hi"), "\r\nhello#hi\r\n");
+
+  const std::string three = "\r\nA#1\r\nB#2%3\r\nC#4\r\nB#2%3\r\n";
+  // Deleting B removes both identical lines; the list pairs stay row for row.
+  EXPECT_EQ(WithRuleDeleted(three, "B"), "\r\nA#1\r\nC#4\r\n");
+  EXPECT_EQ(WithRuleDeleted("\r\nx#y#z\r\n", "x - y"), "\r\n");
+  EXPECT_EQ(WithRuleDeleted(three, "Z"), three);
+  // Only whole lines are replaced, every one of them, where they stand.
+  EXPECT_EQ(WithRuleLineReplaced("\r\nB#2%3\r\nAB#2%3\r\nB#2%3\r\n", "B#2%3", "B#5"),
+            "\r\nB#5\r\nAB#2%3\r\nB#5\r\n");
+}
+
+TEST(ISayRules, RulesPastTheCapacityAreNotReadAndSaySo) {
+  std::string file;
+  for (std::size_t i = 0; i < kISayRuleCapacity; ++i) file += "t" + std::to_string(i) + "#r\r\n";
+  ISayRuleTables tables;
+  EXPECT_EQ(ReadISayRules(ISayTextOf(file), tables), kISayRuleCapacity);
+  EXPECT_FALSE(tables.overflowed);
+  EXPECT_EQ(ReadISayRules(ISayTextOf(file + "last#r\r\n"), tables), kISayRuleCapacity);
+  EXPECT_TRUE(tables.overflowed);
+  EXPECT_EQ(tables.ISayTable.back()[0], "t10000");
+  ReadISayRules(ISayTextOf("a#b"), tables);
+  EXPECT_FALSE(tables.overflowed);
+}
+
+TEST(RuleWriters, ListOrderIsAlphabeticalAndKeepsFileOrderForEqualTriggers) {
+  ISayRuleTables tables;
+  ReadISayRules(ISayTextOf("zebra#1\r\nApple#2\r\nbanana#3\r\nApple#4\r\n"), tables);
+  EXPECT_EQ(RuleListOrder(tables), (std::vector<std::size_t>{1, 3, 2, 0}));
+}
+
+TEST(SpellingWriters, ReplaceOnlyLinesThatStartWhereALineStarts) {
+  const std::string text = "\r\nteh#the\r\nxteh#the\r\nteh#the\r\n";
+  EXPECT_EQ(WithSpellingLineReplaced(text, SpellingPairLine("teh", "the"), ""), "\r\nxteh#the\r\n");
+  EXPECT_EQ(WithSpellingLineReplaced("teh#the\r\n", "teh#the\r\n", "the#teh\r\n"), "the#teh\r\n");
+  EXPECT_EQ(WithSpellingLineReplaced(text, "wich#which\r\n", "x"), text);
+}
+
+}  // namespace

@@ -150,6 +150,49 @@ void TextBox::setSelStart(int position) {
   }
 }
 
+int TextBox::shownPosition(int textPosition) const {
+  if (!multi_) return textPosition;
+  int shown = 0;
+  for (int i = 0; i < textPosition && i < static_cast<int>(text_.size()); ++i)
+    if (!(text_[i] == '\r' && i + 1 < static_cast<int>(text_.size()) && text_[i + 1] == '\n'))
+      ++shown;
+  return shown;
+}
+
+int TextBox::textPosition(int shownPosition) const {
+  if (!multi_) return shownPosition;
+  int position = 0;
+  for (int shown = 0; shown < shownPosition && position < static_cast<int>(text_.size()); ++shown)
+    position += text_.compare(position, 2, "\r\n") == 0 ? 2 : 1;
+  return position;
+}
+
+int TextBox::SelStart() const {
+  if (multi_) return textPosition(multi_->textCursor().selectionStart());
+  return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+}
+
+int TextBox::SelLength() const {
+  if (multi_) {
+    const QTextCursor cursor = multi_->textCursor();
+    return textPosition(cursor.selectionEnd()) - textPosition(cursor.selectionStart());
+  }
+  return line_->selectionLength();
+}
+
+void TextBox::setSelection(int start, int length) {
+  if (multi_) {
+    const int last = static_cast<int>(multi_->document()->characterCount()) - 1;
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(std::clamp(shownPosition(start), 0, last));
+    cursor.setPosition(std::clamp(shownPosition(start + length), 0, last), QTextCursor::KeepAnchor);
+    multi_->setTextCursor(cursor);
+    multi_->ensureCursorVisible();
+  } else {
+    line_->setSelection(start, length);
+  }
+}
+
 void TextBox::setLocked(bool locked) {
   locked_ = locked;
   if (multi_)

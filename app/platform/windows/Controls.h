@@ -64,6 +64,11 @@ class TextBox : public QWidget {
   bool Locked() const { return locked_; }
   // Puts the caret at `position` (at the end for a larger one) and scrolls it into view.
   void setSelStart(int position);
+  // The selection, in characters of Text() (a multi-line box's CR LF counts as two).
+  int SelStart() const;
+  int SelLength() const;
+  // Selects `length` characters from `start` and scrolls the selection into view.
+  void setSelection(int start, int length);
   void setLocked(bool locked);
 
   std::string FontName() const;
@@ -96,6 +101,9 @@ class TextBox : public QWidget {
 
  private:
   void applyFont(const QFont& font);
+  // Positions in Text() and in the shown text, which holds a line break as one character.
+  int shownPosition(int textPosition) const;
+  int textPosition(int shownPosition) const;
   void takeEditedText();
 
   std::string window_;

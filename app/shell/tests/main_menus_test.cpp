@@ -21,7 +21,10 @@
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
 #include "editors/windows/Awareness.h"
+#include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
+#include "editors/windows/Spellchecker.h"
+#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
@@ -93,8 +96,9 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuChatWindow", "Detach Chat Window", true, true},
       {"mnuMagicBall", "Magic Ball", false, false},
       {"NLGKitMenu", "NLG Kit", true, true},
-      {"ISayMenu", "I Say You Say", true, false},
-      {"mnuSpell", "SpellChecker", true, false},
+      {"ISayMenu", "I Say You Say", true, true},
+      {"mnuSpell", "SpellChecker", true, true},
+      {"mnuAnalyzer", "Personality Analyzer", true, true},
       {"mnuReadText", "Read Text File", true, false},
       {"mnuChatLog", "Chat Log", true, true},
       {"mnuSceneManager", "Scene Manager", true, true},
@@ -135,6 +139,9 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
       {"mnuChatLog", []() -> Form& { return forms::get<ChatLog>(); }},
       {"mnuSceneManager", []() -> Form& { return forms::get<SceneManager>(); }},
       {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
+      {"ISayMenu", []() -> Form& { return forms::get<ISay>(); }},
+      {"mnuSpell", []() -> Form& { return forms::get<Spellchecker>(); }},
+      {"mnuAnalyzer", []() -> Form& { return forms::get<wordfreq>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {

@@ -11,7 +11,10 @@
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
 #include "editors/windows/Awareness.h"
+#include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
+#include "editors/windows/Spellchecker.h"
+#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
@@ -53,8 +56,9 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuChatWindow = addItem("mnuChatWindow", "Detach Chat Window", &MainMenus::mnuChatWindow_Click);
   mnuMagicBall = addItem("mnuMagicBall", "Magic Ball", &MainMenus::mnuMagicBall_Click);
   NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
-  ISayMenu = addItem("ISayMenu", "I Say You Say", nullptr);
-  mnuSpell = addItem("mnuSpell", "SpellChecker", nullptr);
+  ISayMenu = addItem("ISayMenu", "I Say You Say", &MainMenus::ISayMenu_Click);
+  mnuSpell = addItem("mnuSpell", "SpellChecker", &MainMenus::mnuSpell_Click);
+  mnuAnalyzer = addItem("mnuAnalyzer", "Personality Analyzer", &MainMenus::mnuAnalyzer_Click);
   mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
   mnuChatLog = addItem("mnuChatLog", "Chat Log", &MainMenus::mnuChatLog_Click);
   mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
@@ -67,10 +71,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader, the 3D head view, the dream view, the I-say/you-say rules, the spelling list
-  // and the text reader.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, ISayMenu, mnuSpell,
-                        mnuReadText})
+  // news reader, the 3D head view, the dream view and the text reader.
+  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, mnuReadText})
     item->setEnabled(false);
 }
 
@@ -94,6 +96,9 @@ void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
 void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
+void MainMenus::ISayMenu_Click() { showWindow<ISay>(); }
+void MainMenus::mnuSpell_Click() { showWindow<Spellchecker>(); }
+void MainMenus::mnuAnalyzer_Click() { showWindow<wordfreq>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }

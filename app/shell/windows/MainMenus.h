@@ -35,14 +35,14 @@ class MainMenus : public Form {
   QAction* NLGKitMenu;
   QAction* ISayMenu;
   QAction* mnuSpell;
+  QAction* mnuAnalyzer;  // the personality analyzer, beside the other knowledge editors
   QAction* mnuReadText;
   QAction* mnuChatLog;
   QAction* mnuSceneManager;
   QAction* mnuHelp;
   QAction* mnuExitMorvek;
 
-  // The items' handlers. The news reader, sentence kit, I-say/you-say rules,
-  // spelling list and text reader get theirs with their windows.
+  // The items' handlers. The news reader and text reader get theirs with their windows.
   void mnuMainOptions_Click();
   void mnuFullscreen_Click();
   void mnuPRO_Click();
@@ -56,6 +56,9 @@ class MainMenus : public Form {
   void mnuChatWindow_Click();
   void mnuMagicBall_Click();
   void NLGKitMenu_Click();
+  void ISayMenu_Click();
+  void mnuSpell_Click();
+  void mnuAnalyzer_Click();
   void mnuChatLog_Click();
   void mnuSceneManager_Click();
   void mnuHelp_Click();
