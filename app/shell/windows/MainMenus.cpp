@@ -1,5 +1,5 @@
-// The main menu's items and what each starts. The head view, the dream view, the 3D land, the
-// full-screen mode and several tool windows are not part of the program yet: their items are
+// The main menu's items and what each starts. The head view, the 3D land, the full-screen
+// mode and several tool windows are not part of the program yet: their items are
 // greyed, and their handlers do the steps that touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
@@ -13,6 +13,8 @@
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
 #include "generation/windows/NLGKit.h"
+#include "generation/windows/ReadText.h"
+#include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -55,7 +57,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
   ISayMenu = addItem("ISayMenu", "I Say You Say", nullptr);
   mnuSpell = addItem("mnuSpell", "SpellChecker", nullptr);
-  mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
+  mnuReadText = addItem("mnuReadText", "Read Text File", &MainMenus::mnuReadText_Click);
   mnuChatLog = addItem("mnuChatLog", "Chat Log", &MainMenus::mnuChatLog_Click);
   mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
   mnuHelp = addItem("mnuHelp", "Help", &MainMenus::mnuHelp_Click);
@@ -67,10 +69,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader, the 3D head view, the dream view, the I-say/you-say rules, the spelling list
-  // and the text reader.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, ISayMenu, mnuSpell,
-                        mnuReadText})
+  // news reader, the 3D head view, the I-say/you-say rules and the spelling list.
+  for (QAction* item : {mnuFullscreen, News1, Launch3D, ISayMenu, mnuSpell})
     item->setEnabled(false);
 }
 
@@ -94,6 +94,7 @@ void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
 void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
+void MainMenus::mnuReadText_Click() { showWindow<ReadText>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
@@ -120,14 +121,13 @@ void MainMenus::Launch3D_Click() {
   // render loop until Engine3DStarted is cleared.
 }
 
-// The dream view: no head and no render loop, only the 3D engine behind the dream window.
+// The dream window. Its view is drawn by the window itself, so no 3D scene is built for it.
 void MainMenus::mnuMorvekLand_Click() {
   if (!g.OpeningLineDone) return;
   MsgBox("MorvekLand v1.01", vbOKOnly);
-  // SubMind, the dream window, opens here once it is part of the program.
+  showWindow<SubMind>();
   g.Scene3DMode = "morvekland";
   g.Engine3DStarted = true;
-  // Load3DScene follows while Scene3DLoaded is False.
 }
 
 // The 3D land (its item is hidden).

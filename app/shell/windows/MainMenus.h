@@ -53,6 +53,7 @@ class MainMenus : public Form {
   void mnuChoosePersonality_Click();
   void mnuNewPersonality_Click();
   void mnuMorvekLand_Click();
+  void mnuReadText_Click();
   void mnuChatWindow_Click();
   void mnuMagicBall_Click();
   void NLGKitMenu_Click();
