@@ -35,7 +35,6 @@ DreamOptions::DreamOptions()
       Image1(this, "DreamOptions", "Image1"),
       Image2(this, "DreamOptions", "Image2") {
   setWindowTitle(QStringLiteral("Dream Options"));
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFixedSize(260, 140);
   Image1.setGeometry(kFontChoice);
   Image2.setGeometry(kBackgroundChoice);

@@ -59,7 +59,6 @@ ReadText::ReadText()
       Image6(this, "ReadText", "Image6"),
       Image7(this, "ReadText", "Image7") {
   setWindowTitle(QStringLiteral("Read Text"));
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFixedSize(799, 268);
   List1.setObjectName(QStringLiteral("List1"));
   List1.setGeometry(23, 33, 157, 212);

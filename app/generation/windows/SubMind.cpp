@@ -44,7 +44,6 @@ SubMind::SubMind()
       MenuBar(this),
       mnuMain(QStringLiteral("Menu"), this) {
   setWindowTitle(QStringLiteral("MorvekLand"));
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   resize(640, 420);
   Text1.setGeometry(-4000, -4000, 200, 40);
   mnuMain.setObjectName(QStringLiteral("mnuMain"));
@@ -87,7 +86,12 @@ void SubMind::closeEvent(QCloseEvent* event) {
 }
 
 void SubMind::mnuAbout_Click() { MsgBox(kDreamAboutText, vbOKOnly); }
-void SubMind::mnuOptions_Click() { forms::get<DreamOptions>().Show(); }
+// The options open beside the dream window, so they do not cover the dream.
+void SubMind::mnuOptions_Click() {
+  auto& options = forms::get<DreamOptions>();
+  if (!options.isVisible()) options.placeBeside(*this);
+  options.Show();
+}
 
 void SubMind::appendDreamLog(const std::string& line) {
   auto& log = forms::get<MainInterface>().dreamLog();
