@@ -100,4 +100,5 @@ void CPPEngineStart(const std::string& line) {
   g.ReplyReady = true;
   step(9, [] { views::turn().publishReply(); });
   step(10, [] { WrapItUp(); });
+  if (hooks.DreamLandMovement) hooks.DreamLandMovement();
 }

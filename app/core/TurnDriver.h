@@ -31,8 +31,10 @@ void CPPEngineStart(const std::string& line);
 bool TurnRunning();
 
 // The awareness schedule's turn step, which the sequencer sets where it is built; while it is
-// empty no schedule moves on.
+// empty no schedule moves on. The dreams' last step of every turn, set where the dreams are
+// built; while it is empty a turn ends with its wrap-up.
 struct TurnHooks {
   std::function<void()> CheckSequenceTurn;
+  std::function<void()> DreamLandMovement;
 };
 TurnHooks& ProgramTurnHooks();

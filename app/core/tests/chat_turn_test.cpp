@@ -9,6 +9,8 @@
 #include "core/TurnLine.h"
 #include "core/TurnWrapUp.h"
 #include "core/windows/MsgReplace.h"
+#include "generation/Dreamer.h"
+#include "generation/windows/SubMind.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/MainInterface.h"
 #include "turn_fixture.h"
@@ -45,6 +47,29 @@ TEST_F(TurnDriverTest, AResponderAnswerSkipsTheEngineButIsWrappedUp) {
   EXPECT_EQ(g.MemoryText, "<Hello.>.\r\n\r\n");
   EXPECT_EQ(g.PreviousReply, "last engine reply");
   EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "");
+}
+
+// The turn's last step re-aims the dreams, only while the dream window is shown.
+TEST_F(TurnDriverTest, TurnsEndByReaimingTheDreams) {
+  InstallDreams();
+  g.Elaborate = "1";
+  g.BotsName = "Mira";
+  g.Speaker = "Morvek";
+  auto& timer = forms::get<MainInterface>().DreamlandTimer;
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    forms::get<SubMind>().setVisible(shown);
+    timer.setEnabled(false);
+    g.MemoryCursor = 77;
+    g.InMessage = g.InMessagePlain = "Tell me about rivers.";
+    CPPEngineStart("my own line.");
+    const size_t removed = log().find("NiallRemove;");
+    EXPECT_EQ(removed != std::string::npos, shown);
+    EXPECT_EQ(timer.Enabled(), shown);
+    EXPECT_EQ(g.MemoryCursor.toLong(), shown ? 1 : 77);
+  }
+  timer.setEnabled(false);
+  ProgramTurnHooks().DreamLandMovement = nullptr;
 }
 
 TEST_F(TurnDriverTest, AnEngineTurnIsLoggedAndKeptForCorrection) {

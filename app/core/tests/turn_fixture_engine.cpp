@@ -57,6 +57,7 @@ EXPORT int32_t GetFinalOutMessage(char* buffer, int32_t size) {
 EXPORT int32_t GetRawOutMessage(char* buffer, int32_t size) {
   return copyOut(g_last, buffer, size);
 }
+EXPORT void NiallRemove() { note("NiallRemove"); }
 EXPORT int32_t LastReplyWasDefault() { return g_lastDefault; }
 EXPORT int32_t GetLastRelevance(char* buffer, int32_t size) {
   return copyOut("12.500000", buffer, size);

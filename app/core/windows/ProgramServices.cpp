@@ -3,6 +3,7 @@
 
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
+#include "generation/Dreamer.h"
 #include "generation/SentenceKit.h"
 #include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
@@ -30,4 +31,6 @@ void InstallProgramServices() {
   Randomize();
   // The sentence generator answers in the chat turn and follows the personality loads.
   InstallSentenceGenerator();
+  // Every chat turn ends by re-aiming the dreams.
+  InstallDreams();
 }

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/Globals.h"
+#include "generation/Backdrop.h"
 #include "generation/GeneratorServices.h"
 #include "generation/GeneratorState.h"
 #include "generation/SentenceKit.h"
@@ -256,10 +257,7 @@ void NLGKit::connectHelp(QPushButton& button, const char* name, const char* text
 void NLGKit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient background(0, 0, 0, height());
-  background.setColorAt(0, QColor(28, 36, 72));
-  background.setColorAt(1, QColor(52, 30, 82));
-  painter.fillRect(rect(), background);
+  PaintBackdrop(painter, rect(), QColor(28, 36, 72), QColor(52, 30, 82));
   for (const QRect& section : {kProcessSection, kChatSection, kListSection}) {
     painter.setPen(QColor(255, 255, 255, 60));
     painter.setBrush(QColor(255, 255, 255, 22));

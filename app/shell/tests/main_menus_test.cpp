@@ -24,7 +24,6 @@
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
 #include "editors/windows/Spellchecker.h"
-#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
@@ -92,14 +91,13 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuDizevirEdod", "Dizevir Edod", true, true},
       {"mnuChoosePersonality", "Choose Personality", true, true},
       {"mnuNewPersonality", "New Personality", true, true},
-      {"mnuMorvekLand", "Dream Portal", true, false},
+      {"mnuMorvekLand", "Dream Portal", true, true},
       {"mnuChatWindow", "Detach Chat Window", true, true},
       {"mnuMagicBall", "Magic Ball", false, false},
       {"NLGKitMenu", "NLG Kit", true, true},
       {"ISayMenu", "I Say You Say", true, true},
       {"mnuSpell", "SpellChecker", true, true},
-      {"mnuAnalyzer", "Personality Analyzer", true, true},
-      {"mnuReadText", "Read Text File", true, false},
+      {"mnuReadText", "Read Text File", true, true},
       {"mnuChatLog", "Chat Log", true, true},
       {"mnuSceneManager", "Scene Manager", true, true},
       {"mnuHelp", "Help", true, true},
@@ -141,7 +139,6 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
       {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
       {"ISayMenu", []() -> Form& { return forms::get<ISay>(); }},
       {"mnuSpell", []() -> Form& { return forms::get<Spellchecker>(); }},
-      {"mnuAnalyzer", []() -> Form& { return forms::get<wordfreq>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {

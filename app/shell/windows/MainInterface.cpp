@@ -12,6 +12,7 @@
 #include "core/PersonalityFiles.h"
 #include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "generation/Dreamer.h"
 #include "platform/ErrorReport.h"
 #include "presentation/SoundChannels.h"
 #include "shell/windows/ConsoleButtons.h"
@@ -112,6 +113,8 @@ MainInterface::MainInterface()
   Timer3.onTimer([this] { Timer3_Timer(); });
   Timer26.onTimer([this] { Timer26_Timer(); });
   Timer11.onTimer([this] { Timer11_Timer(); });
+  DreamlandTimer.onTimer([] { DreamlandTimer_Timer(); });
+  Text11.setGeometry(-4000, -4000, 200, 40);
   Text2.onChange([this] { Text2_Change(); });
   Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
   Image5.onClick(

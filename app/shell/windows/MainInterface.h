@@ -31,6 +31,8 @@ class MainInterface : public Form {
   auto& channelPollTimer() { return Timer14; }
   auto& chatPanel() { return Picture2; }
   auto& correctionButton() { return Image5; }
+  auto& dreamLog() { return Text11; }
+  auto& dreamTimer() { return DreamlandTimer; }
   auto& exitButton() { return Image1; }
   auto& inputBox() { return Text2; }
   auto& menuButton() { return Image3; }
@@ -75,6 +77,10 @@ class MainInterface : public Form {
   Timer Timer26;                // one initiative turn (1 ms)
   Timer Timer11;                // the opening line, once per run (100 ms)
   Timer Timer13;                // steps the trigger-picture animation
+  // The dreams: their tick (200 ms, started by the first turn with the dream window shown)
+  // and their log of repaired sentences, a box outside the window's visible area.
+  Timer DreamlandTimer{this, "MainInterface", "DreamlandTimer", 200, false};
+  TextBox Text11{this, "MainInterface", "Text11", true};
 
   // The speech objects, the voice set-up and the speech events (SpeakLoad, Voice, DirectSS1,
   // TTS and their handlers).

@@ -1,5 +1,5 @@
-// The main menu's items and what each starts. The head view, the dream view, the 3D land, the
-// full-screen mode and several tool windows are not part of the program yet: their items are
+// The main menu's items and what each starts. The head view, the 3D land, the full-screen
+// mode and several tool windows are not part of the program yet: their items are
 // greyed, and their handlers do the steps that touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
@@ -14,8 +14,9 @@
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
 #include "editors/windows/Spellchecker.h"
-#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
+#include "generation/windows/ReadText.h"
+#include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -58,8 +59,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
   ISayMenu = addItem("ISayMenu", "I Say You Say", &MainMenus::ISayMenu_Click);
   mnuSpell = addItem("mnuSpell", "SpellChecker", &MainMenus::mnuSpell_Click);
-  mnuAnalyzer = addItem("mnuAnalyzer", "Personality Analyzer", &MainMenus::mnuAnalyzer_Click);
-  mnuReadText = addItem("mnuReadText", "Read Text File", nullptr);
+  mnuReadText = addItem("mnuReadText", "Read Text File", &MainMenus::mnuReadText_Click);
   mnuChatLog = addItem("mnuChatLog", "Chat Log", &MainMenus::mnuChatLog_Click);
   mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
   mnuHelp = addItem("mnuHelp", "Help", &MainMenus::mnuHelp_Click);
@@ -71,8 +71,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
     item->setEnabled(false);
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader, the 3D head view, the dream view and the text reader.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, mnuReadText})
+  // news reader and the 3D head view.
+  for (QAction* item : {mnuFullscreen, News1, Launch3D})
     item->setEnabled(false);
 }
 
@@ -98,7 +98,7 @@ void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
 void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
 void MainMenus::ISayMenu_Click() { showWindow<ISay>(); }
 void MainMenus::mnuSpell_Click() { showWindow<Spellchecker>(); }
-void MainMenus::mnuAnalyzer_Click() { showWindow<wordfreq>(); }
+void MainMenus::mnuReadText_Click() { showWindow<ReadText>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
@@ -125,14 +125,13 @@ void MainMenus::Launch3D_Click() {
   // render loop until Engine3DStarted is cleared.
 }
 
-// The dream view: no head and no render loop, only the 3D engine behind the dream window.
+// The dream window. Its view is drawn by the window itself, so no 3D scene is built for it.
 void MainMenus::mnuMorvekLand_Click() {
   if (!g.OpeningLineDone) return;
   MsgBox("MorvekLand v1.01", vbOKOnly);
-  // SubMind, the dream window, opens here once it is part of the program.
+  showWindow<SubMind>();
   g.Scene3DMode = "morvekland";
   g.Engine3DStarted = true;
-  // Load3DScene follows while Scene3DLoaded is False.
 }
 
 // The 3D land (its item is hidden).

@@ -35,7 +35,6 @@ class MainMenus : public Form {
   QAction* NLGKitMenu;
   QAction* ISayMenu;
   QAction* mnuSpell;
-  QAction* mnuAnalyzer;  // the personality analyzer, beside the other knowledge editors
   QAction* mnuReadText;
   QAction* mnuChatLog;
   QAction* mnuSceneManager;
@@ -53,12 +52,12 @@ class MainMenus : public Form {
   void mnuChoosePersonality_Click();
   void mnuNewPersonality_Click();
   void mnuMorvekLand_Click();
+  void mnuReadText_Click();
   void mnuChatWindow_Click();
   void mnuMagicBall_Click();
   void NLGKitMenu_Click();
   void ISayMenu_Click();
   void mnuSpell_Click();
-  void mnuAnalyzer_Click();
   void mnuChatLog_Click();
   void mnuSceneManager_Click();
   void mnuHelp_Click();

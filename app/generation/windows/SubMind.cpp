@@ -1,0 +1,109 @@
+// The dream window.
+#include "generation/windows/SubMind.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "core/Globals.h"
+#include "generation/DreamPicture.h"
+#include "generation/windows/DreamOptions.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+#include "shell/windows/MainInterface.h"
+
+const char* const kDreamAboutText =
+    "MorvekLand v0.9\r\n\r\nThis is the beginning of Morvek's dream Ai. This is a first version "
+    "still being heavily tested. You can chat to Morvek while having this window open and see "
+    "what her subconscious is dreaming about or you can just watch her spin dreams. These are "
+    "just dreams and reflect who your Morvek is. Sometimes they don't make sense at all but very "
+    "often they do. Its her subconscious - her ghost. Watch for her \"ghost\" and see if your "
+    "Morvek has one. ;-)";
+
+DreamPictureBox::DreamPictureBox(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Picture1"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  reloadBackground();
+}
+
+void DreamPictureBox::reloadBackground() {
+  background_ = LoadDreamBackground();
+  update();
+}
+
+void DreamPictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawDreamView(painter, size(), background_, dreamState().DreamTextWrapped, DreamFont(),
+                DreamColor());
+}
+
+SubMind::SubMind()
+    : Form("SubMind"),
+      Picture1(this),
+      Text1(this, "SubMind", "Text1", true),
+      MenuBar(this),
+      mnuMain(QStringLiteral("Menu"), this) {
+  setWindowTitle(QStringLiteral("MorvekLand"));
+  resize(640, 420);
+  Text1.setGeometry(-4000, -4000, 200, 40);
+  mnuMain.setObjectName(QStringLiteral("mnuMain"));
+  mnuOptions = mnuMain.addAction(QStringLiteral("Options"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+  mnuAbout = mnuMain.addAction(QStringLiteral("About"));
+  mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+  MenuBar.addMenu(&mnuMain);
+  connect(mnuOptions, &QAction::triggered, this, [this] {
+    errorreport::run("SubMind", "mnuOptions_Click", [this] { mnuOptions_Click(); });
+  });
+  connect(mnuAbout, &QAction::triggered, this,
+          [this] { errorreport::run("SubMind", "mnuAbout_Click", [this] { mnuAbout_Click(); }); });
+  setDreamWorld(this);
+}
+
+SubMind::~SubMind() { setDreamWorld(nullptr); }
+
+void SubMind::Form_Load() {}
+
+void SubMind::Form_Resize() {
+  Picture1.setGeometry(0, 0, width(), height());
+  MenuBar.setGeometry(0, 0, width(), MenuBar.sizeHint().height());
+  MenuBar.raise();
+}
+
+void SubMind::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  errorreport::run("SubMind", "Form_Resize", [this] { Form_Resize(); });
+}
+
+// Never unloaded: the close hides the window and ends the render loop, which only the head
+// view could still want.
+void SubMind::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  errorreport::run("SubMind", "Form_Unload", [this] {
+    g.Engine3DStarted = false;
+    Hide();
+  });
+}
+
+void SubMind::mnuAbout_Click() { MsgBox(kDreamAboutText, vbOKOnly); }
+// The options open beside the dream window, so they do not cover the dream.
+void SubMind::mnuOptions_Click() {
+  auto& options = forms::get<DreamOptions>();
+  if (!options.isVisible()) options.placeBeside(*this);
+  options.Show();
+}
+
+void SubMind::appendDreamLog(const std::string& line) {
+  auto& log = forms::get<MainInterface>().dreamLog();
+  log.setText(log.Text() + line);
+}
+
+void SubMind::drawDreamView() {
+  DreamState& state = dreamState();
+  const auto wrapped = WordWrapText(state.DreamText, DreamFont(), DreamWrapWidth(Picture1.width()));
+  if (!wrapped) Text1.setText("");
+  state.DreamTextWrapped = wrapped.value_or("");
+  Picture1.repaint();
+}
+
+void SubMind::setDreamTimer(bool on) { forms::get<MainInterface>().dreamTimer().setEnabled(on); }

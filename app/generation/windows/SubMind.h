@@ -1,0 +1,64 @@
+// The dream window "MorvekLand": its picture shows the dream view (the dream background and
+// the newest dream sentence), its menu opens the about box and the dream options. Closing it
+// only hides it; the dreams go on while it is hidden. The window is the dream generator's
+// world: it says whether the dream view is shown, keeps the sentence box and draws the view,
+// and reaches the main window's dream timer and dream log.
+#pragma once
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "generation/Dreamer.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+
+// The dream view's picture box: it paints DreamText over the background whenever it is drawn.
+class DreamPictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DreamPictureBox(QWidget* parent);
+  // The background picture read again from DreamLandImagePath.
+  void reloadBackground();
+  const QImage& background() const { return background_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage background_;
+};
+
+class SubMind : public Form, public DreamWorld {
+  Q_OBJECT
+ public:
+  SubMind();
+  ~SubMind() override;
+  void Form_Load() override;
+
+  DreamPictureBox Picture1;  // the dream view, over the whole window
+  TextBox Text1;             // the generated sentence, outside the visible area
+  QMenuBar MenuBar;
+  QMenu mnuMain;  // "Menu"
+  QAction* mnuOptions = nullptr;
+  QAction* mnuAbout = nullptr;
+
+  void Form_Resize();
+  void mnuAbout_Click();
+  void mnuOptions_Click();
+
+  // DreamWorld.
+  bool dreamWindowShown() override { return Visible(); }
+  void setSentenceBox(const std::string& text) override { Text1.setText(text); }
+  std::string sentenceBox() override { return Text1.Text(); }
+  void appendDreamLog(const std::string& line) override;
+  void drawDreamView() override;
+  void setDreamTimer(bool on) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// The about box's text.
+extern const char* const kDreamAboutText;
