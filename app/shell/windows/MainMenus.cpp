@@ -10,8 +10,10 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
+#include "editors/SettingsPeek.h"
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
+#include "editors/windows/QuickPeek.h"
 #include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
@@ -69,8 +71,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
   // news reader, the 3D head view, the dream view, the I-say/you-say rules, the spelling list
   // and the text reader.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D, mnuMorvekLand, ISayMenu, mnuSpell,
-                        mnuReadText})
+  for (QAction* item :
+       {mnuFullscreen, News1, Launch3D, mnuMorvekLand, ISayMenu, mnuSpell, mnuReadText})
     item->setEnabled(false);
 }
 
@@ -98,6 +100,12 @@ void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
 void MainMenus::mnuExitMorvek_Click() { forms::get<MainInterface>().ExitMorvek(); }
+
+void MainMenus::mnuQuickPeek_Click() {
+  QuickPeek& peek = forms::get<QuickPeek>();
+  peek.Text1.setText(settingspeek::PeekText());
+  peek.Show();
+}
 
 // Starts the full-screen mode, also before the opening line. Any running 3D render loop is
 // told to end first, so the mode never starts under a running head view.
