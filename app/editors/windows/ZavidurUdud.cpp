@@ -123,6 +123,7 @@ void ZavidurUdud::Form_Load() {
     for (const char* entry : relationtypes::kEntries) Combo1.addItem(QString::fromLatin1(entry));
     Combo1.setCurrentIndex(-1);
     Combo1.setEditText(QString::fromLatin1(kPrompt));
+    Combo1.lineEdit()->setCursorPosition(0);  // the prompt reads from its start
   });
   errorreport::trySilently([] {
     if (g.CurrentFractal == 0) g.CurrentFractal = 1;
