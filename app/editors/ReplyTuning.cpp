@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
@@ -149,11 +150,7 @@ void LoadMindProfile(const std::string& name, TuningControls& controls) {
       errorreport::trySilently(body);
   };
   std::string text;
-  step(3, [&] {
-    tuningpresets::FileText file = tuningpresets::ReadPresetFile(name);
-    if (file.failure) throw RuntimeError(file.failure->number, file.failure->description);
-    text = std::move(file.text);
-  });
+  step(3, [&] { text = files::readRequired(DataPath("Data"), name, ".mtd"); });
   if (const auto preset = tuningpresets::ReadPreset(text, name)) {
     const auto targets = PresetGlobals();
     for (int k = 0; k < tuningpresets::kValueFields; ++k)

@@ -114,7 +114,10 @@ FileText ReadPresetFile(const std::string& name) {
   const auto path = PresetPath(name);
   if (!path) return {{}, files::Failure{52, "Bad file name or number"}};
   if (auto text = files::readWhole(*path)) return {std::move(*text), std::nullopt};
-  if (!files::fileExists(*path)) return {{}, files::Failure{53, "File not found"}};
+  if (!files::fileExists(*path))
+    return {{},
+            files::Failure{
+                53, "File not found: " + text1252::fromQString(QDir::toNativeSeparators(*path))}};
   return {{}, files::Failure{75, "Path/File access error"}};
 }
 
