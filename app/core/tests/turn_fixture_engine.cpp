@@ -134,3 +134,8 @@ EXPORT void WordWeightsDisable() { note("WordWeightsOff"); }
 EXPORT int32_t GetRecNumber(char* buffer, int32_t size) {
   return copyOut(std::to_string(g_turns), buffer, size);
 }
+
+// The trivial-word lists: "Trivs1:" and the whole list text.
+TEXT_EXPORT(SetTrivs1, "Trivs1")
+TEXT_EXPORT(SetTrivs2, "Trivs2")
+TEXT_EXPORT(SetTrivs3, "Trivs3")
