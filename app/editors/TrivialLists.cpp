@@ -96,6 +96,14 @@ std::optional<files::Failure> DeleteEntry(int list, const std::string& entry) {
   return WriteBack(list, false);
 }
 
+std::optional<files::Failure> MoveWord(int source, int target, const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  ListText(target) = WithWordAdded(ListText(target), word);
+  if (auto failure = WriteBack(target, false)) return failure;
+  ListText(source) = WithEntryDeleted(ListText(source), word);
+  return WriteBack(source, false);
+}
+
 std::optional<files::Failure> WriteBack(int list, bool toEngine) {
   const QString path = DataPath(FileName(list));
   if (auto failure = files::writeWhole(path, ListText(list) + std::string(kLineEnd)))

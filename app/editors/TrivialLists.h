@@ -41,6 +41,12 @@ std::optional<std::string> AddProblem(int list, const std::string& word);
 // text in memory holds the edit even when the file cannot be written.
 std::optional<files::Failure> AddWord(int list, const std::string& word);
 std::optional<files::Failure> DeleteEntry(int list, const std::string& entry);
+// Moves `word` from list `source` to the neighbouring list `target`: the target gains it in
+// place of its empty lines and is written first, then the source loses every line of it and is
+// written, so a write that fails loses no word. The engine is not told. An empty word changes
+// nothing.
+std::optional<files::Failure> MoveWord(int source, int target, const std::string& word);
+
 // The write-back that ends every edit of a list; `toEngine` hands the text read back to the
 // engine's copy of that list.
 std::optional<files::Failure> WriteBack(int list, bool toEngine);

@@ -173,3 +173,47 @@ TEST_F(TrivialListsTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(g.TrivialWords2, "a\r\nb\r\n");  // the edit stays in memory
   EXPECT_EQ(log(), "");
 }
+
+TEST_F(TrivialListsTest, ArrowsMoveTheSelectedWordToTheNeighbouringList) {
+  startWith(1, "he\r\nshe\r\nHe\r\nhe\r\n\r\n");
+  startWith(2, "");
+  startWith(3, "x\r\n\r\ny\r\n\r\n");
+  Trivials& w = forms::get<Trivials>();
+  w.Text1.setText("typed 1");
+  w.Text3.setText("typed 3");
+  w.Picture8.click();  // nothing selected
+  EXPECT_EQ(file(2), "");
+  w.List1.setCurrentRow(0);
+  w.Picture8.click();  // "he", on two lines, from list 1 to list 2
+  EXPECT_EQ(file(1), "she\r\nHe\r\n\r\n");
+  EXPECT_EQ(file(2), "\r\nhe\r\n\r\n");
+  EXPECT_EQ(shown(2), (std::vector<std::string>{"", "he", ""}));
+  EXPECT_EQ(w.Text1.Text(), "typed 1");
+  w.List2.setCurrentRow(1);
+  w.Picture10.click();  // from list 2 to list 3: both empty lines of list 3 receive it
+  EXPECT_EQ(file(2), "\r\n\r\n");
+  EXPECT_EQ(shown(2), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(file(3), "x\r\nhe\r\ny\r\nhe\r\n\r\n");
+  EXPECT_EQ(w.Text3.Text(), "");  // only this move empties it
+  w.List3.setCurrentRow(0);
+  w.Picture9.click();
+  EXPECT_EQ(file(2), "\r\nx\r\n\r\n");
+  w.List2.setCurrentRow(1);
+  w.Picture7.click();
+  EXPECT_EQ(file(1), "she\r\nHe\r\nx\r\n\r\n");
+  EXPECT_EQ(log(), "");  // the engine learns of moves at the next add or start
+}
+
+TEST_F(TrivialListsTest, AMoveWritesTheTargetFirstSoAFailedWriteLosesNoWord) {
+  startWith(1, "keep\r\n\r\n");
+  startWith(2, "a\r\n\r\n");
+  Trivials& w = forms::get<Trivials>();
+  // The source's file cannot be replaced: a folder stands in its place.
+  ASSERT_TRUE(QFile::remove(root.path() + "/Data/TrivialWords.dat"));
+  ASSERT_TRUE(QDir(root.path()).mkpath("Data/TrivialWords.dat"));
+  w.List1.setCurrentRow(0);
+  w.Picture8.click();
+  ASSERT_EQ(dialogs_->shown().size(), 1u);
+  EXPECT_NE(dialogs_->shown()[0].text.find("Trivials.Picture8_Click"), std::string::npos);
+  EXPECT_EQ(file(2), "a\r\nkeep\r\n\r\n");  // the word is safe in the target
+}

@@ -34,6 +34,10 @@ Trivials::Trivials()
       Picture4(this, kWindow, "Picture4"),
       Picture5(this, kWindow, "Picture5"),
       Picture6(this, kWindow, "Picture6"),
+      Picture7(this, kWindow, "Picture7"),
+      Picture8(this, kWindow, "Picture8"),
+      Picture9(this, kWindow, "Picture9"),
+      Picture10(this, kWindow, "Picture10"),
       lists_{&List1, &List2, &List3},
       entries_{&Text1, &Text2, &Text3},
       sliders_{&ucSlider1, &ucSlider2, &ucSlider3} {
@@ -70,6 +74,22 @@ Trivials::Trivials()
       runControlHandler(kWindow, procedure,
                         [&slider, list] { triviallists::Weight(list) = slider.Value(); });
     });
+  }
+  // The arrows between neighbouring lists: the upper one to the left, the lower one to the
+  // right.
+  const struct {
+    PictureImage* button;
+    int source, target, top;
+  } arrows[] = {{&Picture7, 2, 1, 190},
+                {&Picture8, 1, 2, 230},
+                {&Picture9, 3, 2, 190},
+                {&Picture10, 2, 3, 230}};
+  for (const auto& [button, source, target, top] : arrows) {
+    button->setGeometry(std::min(source, target) * 220 - 11, top, 24, 26);
+    button->setPicture(artwork::buttonPicture(
+        button->size(), target < source ? QStringLiteral("<") : QStringLiteral(">"), 11));
+    button->setCursor(Qt::PointingHandCursor);
+    button->onClick([this, source = source, target = target] { Move_Click(source, target); });
   }
   face_ = artwork::paleFace(size());
   QPainter painter(&face_);
@@ -121,12 +141,30 @@ void Trivials::AddWord_Click(int list) {
 
 // DELETE SELECTED: every line that is the selected entry goes; the engine keeps its copy
 // until the next add to this list or the next start.
+std::string Trivials::selected(int list) {
+  const QList<QListWidgetItem*> items = ListOf(list).selectedItems();
+  return items.isEmpty() ? std::string() : text1252::fromQString(items.front()->text());
+}
+
 void Trivials::DeleteSelected_Click(int list) {
-  const QList<QListWidgetItem*> selected = ListOf(list).selectedItems();
-  const std::string entry =
-      selected.isEmpty() ? std::string() : text1252::fromQString(selected.front()->text());
+  const std::string entry = selected(list);
   if (entry.empty()) return;
   const auto failure = triviallists::DeleteEntry(list, entry);
   if (failure) throw RuntimeError(failure->number, failure->description);
   fill(list);
+}
+
+// An arrow: the selected word moves to the neighbouring list; neither list reaches the engine.
+void Trivials::Move_Click(int source, int target) {
+  const std::string word = selected(source);
+  if (word.empty()) return;
+  if (const auto problem = triviallists::AddProblem(target, word)) {
+    MsgBox(*problem, vbExclamation);
+    return;
+  }
+  const auto failure = triviallists::MoveWord(source, target, word);
+  fill(target);
+  fill(source);
+  if (failure) throw RuntimeError(failure->number, failure->description);
+  if (source == 2 && target == 3) Text3.setText("");
 }

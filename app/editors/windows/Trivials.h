@@ -24,10 +24,15 @@ class Trivials : public Form {
   TextBox Text1, Text2, Text3;                // the word to add
   PictureImage Picture1, Picture2, Picture3;  // ADD WORD
   PictureImage Picture4, Picture5, Picture6;  // DELETE SELECTED
+  PictureImage Picture7, Picture8;            // between lists 1 and 2: left, right
+  PictureImage Picture9, Picture10;           // between lists 2 and 3: left, right
 
   // Picture1_Click .. Picture3_Click and Picture4_Click .. Picture6_Click for list 1 to 3.
   void AddWord_Click(int list);
   void DeleteSelected_Click(int list);
+  // Picture7_Click (2 to 1), Picture8_Click (1 to 2), Picture9_Click (3 to 2), Picture10_Click
+  // (2 to 3).
+  void Move_Click(int source, int target);
 
   QListWidget& ListOf(int list) { return *lists_.at(static_cast<size_t>(list - 1)); }
   TextBox& EntryOf(int list) { return *entries_.at(static_cast<size_t>(list - 1)); }
@@ -38,6 +43,7 @@ class Trivials : public Form {
 
  private:
   void fill(int list);
+  std::string selected(int list);
   std::array<QListWidget*, 3> lists_;
   std::array<TextBox*, 3> entries_;
   std::array<ucSlider*, 3> sliders_;
