@@ -117,7 +117,8 @@ struct SharedGlobals {
   Variant Scope;
   int16_t Recursion = 0;
   int16_t CurrentFractal = 0;
-  int16_t MessageDelay = 0;  // the reader's default is 5
+  std::string CurrentFractalPicture;  // the relation-type picker's picture, without ".jpg"
+  int16_t MessageDelay = 0;           // the reader's default is 5
   bool ReturnImmediately = false;
   bool FotoliaFirst = false;
   bool SwitchChars = false;

@@ -48,4 +48,7 @@ void WrapItUp() {
   view.unlockInput();
 }
 
-void GetLastRel() { g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance()); }
+void GetLastRel() {
+  g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance());
+  views::turn().showLastRelevance(g.LastRelevanceText);
+}

@@ -39,6 +39,9 @@ class TurnView {
   // Replaces the transcript and scrolls to its end.
   virtual void setChatLogText(const std::string&) {}
 
+  // The tuning window's relevance read-out shows `LastRelevanceText`.
+  virtual void showLastRelevance(const std::string&) {}
+
   // The reply-correction window's three last replies move up by one turn.
   virtual void populateReplaceMem(bool /*twoReplies*/, const std::string& /*secondReply*/) {}
 

@@ -46,23 +46,27 @@ const std::vector<std::string> kFeedExports = {"LoadXaroSettings",
                                                "LoadMemory",
                                                "LoadLastRawOutMessage"};
 
-const std::vector<std::string> kFirstRunFeed = {"LoadXaroSettings",
-                                                "SetTrivs1",
-                                                "SetTrivs2",
-                                                "SetTrivs3",
-                                                "SetUsersName",
-                                                "SetBotsName",
-                                                "LoadDictionary",
-                                                "SetWW3Multiplier",
-                                                "LearningEnable",
-                                                "ChangeTrivial1Value",
-                                                "ChangeTrivial2Value",
-                                                "ChangeTrivial3Value",
-                                                "ChangeScopeValue",
-                                                "SetFractalRelType",
-                                                "LoadDT3",
-                                                "LoadDT2",
-                                                "LoadMemory"};
+const std::vector<std::string> kFirstRunFeed = {
+    "LoadXaroSettings",
+    "SetTrivs1",
+    "SetTrivs2",
+    "SetTrivs3",
+    "SetUsersName",
+    "SetBotsName",
+    "LoadDictionary",
+    "SetWW3Multiplier",
+    "LearningEnable",
+    // the tuning window's load: its hidden scope slider takes the settings' scope
+    "ChangeScopeValue",
+    "ChangeTrivial1Value",
+    "ChangeTrivial2Value",
+    "ChangeTrivial3Value",
+    "ChangeScopeValue",
+    "SetFractalRelType",
+    "LoadDT3",
+    "LoadDT2",
+    "LoadMemory",
+};
 
 // Distinct colours in a picture, counted on a grid: a window that shows its pictures and
 // controls has many, an empty one a handful.

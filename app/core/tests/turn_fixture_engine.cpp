@@ -2,7 +2,7 @@
 // A recording stand-in for the engine library, for the turn's branches the real engine cannot
 // be steered into (a default reply on the first or the second call of a mode-2 turn): every
 // export the turn calls, a log of the calls, scripted default flags and a scripted failure;
-// also the drive setters, for the drives editor's tests.
+// also the drive and tuning setters, for the editors' tests.
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -121,3 +121,22 @@ TEXT_EXPORT(SetIdea9Text, "Idea9Text")
 TEXT_EXPORT(SetIdea10Text, "Idea10Text")
 EXPORT void IdeasOnlyEnable() { note("IdeasOnlyEnable"); }
 EXPORT void IdeasOnlyDisable() { note("IdeasOnlyDisable"); }
+
+// The reply-tuning setters: "MinRel:40", "WordWeightsOn"; the record number is the turn count.
+LEVEL_EXPORT(ChangeMinimumRelevance, "MinRel")
+LEVEL_EXPORT(ChangeMaximumRelevance, "MaxRel")
+LEVEL_EXPORT(ChangeRelatedWordValue, "Related")
+LEVEL_EXPORT(ChangeSameWordValue, "SameWord")
+LEVEL_EXPORT(ChangeScopeValue, "Scope")
+LEVEL_EXPORT(SetIndependence, "Independence")
+LEVEL_EXPORT(SetFractalRelType, "RelType")
+EXPORT void WordWeightsEnable() { note("WordWeightsOn"); }
+EXPORT void WordWeightsDisable() { note("WordWeightsOff"); }
+EXPORT int32_t GetRecNumber(char* buffer, int32_t size) {
+  return copyOut(std::to_string(g_turns), buffer, size);
+}
+
+// The trivial-word lists: "Trivs1:" and the whole list text.
+TEXT_EXPORT(SetTrivs1, "Trivs1")
+TEXT_EXPORT(SetTrivs2, "Trivs2")
+TEXT_EXPORT(SetTrivs3, "Trivs3")

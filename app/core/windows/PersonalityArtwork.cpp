@@ -79,6 +79,23 @@ void drawButtonFace(QPainter& painter, const QRect& area, const QString& caption
   painter.restore();
 }
 
+QPixmap buttonPicture(QSize size, const QString& caption, int pointSize) {
+  QPixmap face(size);
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  drawButtonFace(painter, face.rect(), caption, pointSize);
+  return face;
+}
+
+QPixmap namingFace(QSize size, const QString& prompt) {
+  QPixmap face = paleFace(size);
+  QPainter painter(&face);
+  drawLettering(painter, QRect(6, 6, size.width() - 12, 18), prompt, 9);
+  drawLettering(painter, QRect(6, 24, size.width() - 12, 16),
+                QStringLiteral("(Do not use special characters)"), 7, false);
+  return face;
+}
+
 void drawPanel(QPainter& painter, const QRect& area) {
   painter.save();
   painter.fillRect(area, QColor(255, 255, 255, 150));

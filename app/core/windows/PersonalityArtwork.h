@@ -31,6 +31,10 @@ void drawLettering(QPainter& painter, const QRect& area, const QString& text, in
 // A raised button face with its caption.
 void drawButtonFace(QPainter& painter, const QRect& area, const QString& caption,
                     int pointSize = 10);
+// A picture of the given size holding a raised button face, for a picture button.
+QPixmap buttonPicture(QSize size, const QString& caption, int pointSize = 10);
+// The face of a small naming window: the prompt and, under it, the request for plain names.
+QPixmap namingFace(QSize size, const QString& prompt);
 // A sunken frame around a panel of the face.
 void drawPanel(QPainter& painter, const QRect& area);
 // A thin framed word, like the small Delete buttons.

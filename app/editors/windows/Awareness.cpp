@@ -50,14 +50,6 @@ QPixmap AnimationFrame(QSize size, int frame) {
   return picture;
 }
 
-QPixmap ButtonFace(QSize size, const QString& caption, int pointSize) {
-  QPixmap face(size);
-  face.fill(Qt::transparent);
-  QPainter painter(&face);
-  artwork::drawButtonFace(painter, face.rect(), caption, pointSize);
-  return face;
-}
-
 }  // namespace
 
 Awareness::Awareness()
@@ -173,7 +165,7 @@ Awareness::Awareness()
       {&Picture10, "Delete"}, {&Picture6, "Random"}, {&Picture23, "Sequencer"},
       {&Picture22, "?"}};
   for (const auto& [button, caption] : buttons) {
-    button->setPicture(ButtonFace(button->size(), QString::fromLatin1(caption), 8));
+    button->setPicture(artwork::buttonPicture(button->size(), QString::fromLatin1(caption), 8));
     button->setCursor(Qt::PointingHandCursor);
   }
   PictureImage* frames[] = {&Picture2, &Picture3, &Picture4, &Picture5};

@@ -1,175 +1,376 @@
-// The reply-tuning window's sliders, switch and preset loading.
+// The reply-tuning window: its face, its controls and their handlers.
 #include "editors/windows/MindEd.h"
 
-#include <QDir>
+#include <QPainter>
 
-#include "core/DataFolder.h"
-#include "core/Engine.h"
 #include "core/Globals.h"
-#include "platform/DataPaths.h"
+#include "core/windows/PersonalityArtwork.h"
+#include "core/windows/WordWeights.h"
+#include "editors/TuningPresets.h"
+#include "editors/windows/SaveMindProf.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
-#include "platform/Files.h"
-#include "platform/Numbers.h"
 #include "platform/Text1252.h"
+#include "platform/windows/WindowScaling.h"
+
+using replytuning::Slider;
 
 namespace {
 
-void setRange(ucSlider& slider, int minimum, int maximum) {
-  slider.setMax(maximum);
-  slider.setMin(minimum);
-}
+constexpr const char* kWindow = "MindEd";
+constexpr int kClientWidth = 719;
+constexpr int kClientHeight = 434;
 
-int16_t engineValue(const ucSlider& slider) { return static_cast<int16_t>(slider.Value()); }
+const char* const kMinimumRelevanceHelp =
+    "A sentence in memory needs to return a value higher than this to even enter the running. "
+    "Too low a value may return dumb answers. Too high a value may return no answers.";
+const char* const kSameWordHelp = "Use this slider to make Morvek stay on topic.";
+const char* const kRelatedWordHelp = "Use this slider to make Morvek talk about related topics.";
+const char* const kRelevanceHelp =
+    "The number to the left is the relevance for the last outputed sentence from Morvek using "
+    "the current Dero Rozud settings.";
+const char* const kReturnImmediatelyHelp =
+    "Let Morvek know how long to think about your message. If she is done, then you can have her "
+    "return her response immediately. Its good for big personalities that take a long time to "
+    "process or if you want Morvek to respond in exact amounts of time. The more she processes "
+    "the more of her memory is taken into account. If your just starting out 5 seconds is good. "
+    "If your Morvek is huge! then you might want to consider balancing her thinking time with "
+    "your patience.";
+
+// The round question-mark icon of the help pictures.
+QPixmap HelpIcon(QSize size) {
+  QPixmap icon(size);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int side = std::min(size.width(), size.height()) - 4;
+  const QRectF circle((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side);
+  QRadialGradient fill(circle.center() - QPointF(side / 5.0, side / 5.0), side);
+  fill.setColorAt(0, QColor(210, 180, 236));
+  fill.setColorAt(1, artwork::kPurple);
+  painter.setBrush(fill);
+  painter.setPen(QPen(artwork::kPurple.darker(150), 1));
+  painter.drawEllipse(circle);
+  painter.setPen(Qt::white);
+  painter.setFont(artwork::Font("Arial", 11, true));
+  painter.drawText(circle, Qt::AlignCenter, QStringLiteral("?"));
+  return icon;
+}
 
 }  // namespace
 
 MindEd::MindEd()
-    : Form("MindEd"),
+    : Form(kWindow),
       ucSlider1(this),
       ucSlider5(this),
       ucSlider6(this),
       ucSlider7(this),
       ucSlider8(this),
       ucSlider9(this),
-      Check1(this, "MindEd", "Check1", QStringLiteral("Enable WordWeights")),
+      ucSlider13(this),
+      Check1(this, kWindow, "Check1"),
+      Check2(this, kWindow, "Check2"),
+      Text2(this, kWindow, "Text2"),
+      Option1(this, kWindow, "Option1"),
+      Option2(this, kWindow, "Option2"),
+      Option3(this, kWindow, "Option3"),
+      Command1(QStringLiteral("GetRecNumber"), this),
+      Label1(this, "0.0"),
+      Image6(this, kWindow, "Image6"),
+      Image9(this, kWindow, "Image9"),
+      Image10(this, kWindow, "Image10"),
+      Picture15(this, kWindow, "Picture15"),
+      Picture9(this, kWindow, "Picture9"),
+      Picture14(this, kWindow, "Picture14"),
+      Picture2(this, kWindow, "Picture2"),
+      Picture3(this, kWindow, "Picture3"),
       List2(this),
-      Text1(this, "MindEd", "Text1", true) {
+      Text1(this, kWindow, "Text1", true),
+      Image1(this, kWindow, "Image1"),
+      Image2(this, kWindow, "Image2"),
+      Image3(this, kWindow, "Image3"),
+      Image4(this, kWindow, "Image4") {
+  setObjectName(QString::fromLatin1(kWindow));
   setWindowTitle(QStringLiteral("MindTweak"));
-  resize(520, 420);
-  setRange(ucSlider1, 0, 99);
-  setRange(ucSlider5, 0, 150);
-  setRange(ucSlider6, 0, 50);
-  setRange(ucSlider7, 0, 50);
-  setRange(ucSlider8, 0, 20);
-  setRange(ucSlider9, 1, 30);
-  int top = 12;
-  for (ucSlider* slider : {&ucSlider1, &ucSlider5, &ucSlider6, &ucSlider7, &ucSlider8}) {
-    slider->setOrientation(0);
-    slider->setGeometry(12, top, 240, 30);
-    top += 40;
-  }
-  ucSlider9.setGeometry(-400, 0, 100, 30);  // outside the visible area, as designed
-  Check1.setGeometry(12, top, 240, 22);
-  List2.setGeometry(270, 12, 236, 200);
-  Text1.setGeometry(270, 220, 236, 180);
-  const auto handle = [this](ucSlider& slider, const char* procedure, void (MindEd::*handler)()) {
-    connect(&slider, &ucSlider::Change, this, [this, procedure, handler] {
-      runControlHandler("MindEd", procedure, [this, handler] { (this->*handler)(); });
-    });
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  // The sliders keep their design values (the lowest of each range) until the load.
+  const struct {
+    ucSlider* slider;
+    int number;
+    Slider which;
+    QRect place;
+  } sliders[] = {
+      {&ucSlider5, 5, Slider::MinimumRelevance, {29, 43, 176, 26}},
+      {&ucSlider7, 7, Slider::SameWord, {28, 133, 176, 26}},
+      {&ucSlider6, 6, Slider::RelatedWord, {30, 220, 176, 26}},
+      {&ucSlider1, 1, Slider::MaximumRelevance, {493, 177, 176, 26}},
+      {&ucSlider8, 8, Slider::Independence, {519, 200, 176, 26}},
+      {&ucSlider13, 13, Slider::Scope, {514, 229, 176, 26}},
   };
-  handle(ucSlider1, "ucSlider1_Change", &MindEd::ucSlider1_Change);
-  handle(ucSlider5, "ucSlider5_Change", &MindEd::ucSlider5_Change);
-  handle(ucSlider6, "ucSlider6_Change", &MindEd::ucSlider6_Change);
-  handle(ucSlider7, "ucSlider7_Change", &MindEd::ucSlider7_Change);
-  handle(ucSlider8, "ucSlider8_Change", &MindEd::ucSlider8_Change);
+  for (const auto& [slider, number, which, place] : sliders) {
+    const replytuning::Range range = replytuning::SliderRange(which);
+    slider->setMax(range.maximum);
+    slider->setMin(range.minimum);
+    slider->setOrientation(0);
+    slider->setBackColor(0xF8ECF4);
+    slider->setGeometry(place);
+    const std::string procedure = "ucSlider" + std::to_string(number) + "_Change";
+    connect(slider, &ucSlider::Change, this, [slider = slider, which = which, procedure] {
+      runControlHandler(kWindow, procedure,
+                        [slider, which] { replytuning::SliderChanged(which, slider->Value()); });
+    });
+  }
+  // The maximum relevance, the independence and the scope are never shown.
+  for (ucSlider* hidden : {&ucSlider1, &ucSlider8, &ucSlider13}) hidden->hide();
+  ucSlider9.setMax(30);
+  ucSlider9.setMin(1);
+  ucSlider9.setGeometry(-400, 0, 100, 26);  // outside the visible area, as designed
+
+  Check1.setGeometry(314, 160, 12, 12);
+  Check2.setGeometry(578, 412, 12, 12);
+  // The small boxes carry no caption; a dark frame keeps them visible on the pale face.
+  for (CheckBox* box : {&Check1, &Check2})
+    box->setStyleSheet(QStringLiteral(
+        "QCheckBox::indicator { width: 10px; height: 10px; border: 1px solid rgb(74, 28, 104);"
+        " background: white; } QCheckBox::indicator:checked { background: rgb(112, 56, 150); }"));
+  Text2.setGeometry(471, 398, 36, 24);
+  Text2.setFontName("Arial");
+  Text2.setFontSize(12);
+  Text2.setFontBold(true);
+  // The recursion and the record-number button lie below the window's bottom edge.
+  Option1.setGeometry(363, 505, 14, 14);
+  Option2.setGeometry(435, 506, 14, 14);
+  Option3.setGeometry(506, 506, 14, 14);
+  Command1.setGeometry(639, 493, 97, 33);
+  Label1.setGeometry(51, 408, 65, 19);
+  Label1.setFont(artwork::Font("MS Sans Serif", 12, true));
+  Label1.setStyleSheet(QStringLiteral("color: rgb(55, 21, 94);"));
+
+  const std::pair<PictureImage*, const char*> buttons[] = {
+      {&Image6, "Related"}, {&Image9, "WordImage"}, {&Image10, "WordWeights"}, {&Image1, "LOAD"},
+      {&Image2, "SAVE"},    {&Image3, "SAVE AS"},   {&Image4, "DELETE"}};
+  Image6.setGeometry(313, 33, 163, 27);
+  Image9.setGeometry(313, 72, 163, 32);
+  Image10.setGeometry(307, 118, 163, 30);
+  Image1.setGeometry(130, 275, 72, 22);
+  Image2.setGeometry(129, 299, 72, 22);
+  Image3.setGeometry(129, 327, 72, 22);
+  Image4.setGeometry(128, 354, 72, 22);
+  for (const auto& [button, caption] : buttons) {
+    button->setPicture(artwork::buttonPicture(button->size(), QString::fromLatin1(caption),
+                                              button->height() > 24 ? 10 : 8));
+    button->setCursor(Qt::PointingHandCursor);
+  }
+  // The related-words editor and the pictures-for-words editor are not part of the program
+  // yet; their buttons wait for them.
+  for (PictureImage* waiting : {&Image6, &Image9}) {
+    waiting->setEnabled(false);
+    waiting->setCursor(Qt::ArrowCursor);
+    waiting->setToolTip(QStringLiteral("This editor is not available yet."));
+  }
+  const std::pair<PictureImage*, QPoint> helps[] = {{&Picture15, {223, 40}},
+                                                    {&Picture9, {219, 129}},
+                                                    {&Picture14, {216, 215}},
+                                                    {&Picture2, {144, 399}},
+                                                    {&Picture3, {668, 399}}};
+  for (const auto& [icon, at] : helps) {
+    icon->setGeometry(QRect(at, QSize(26, 28)));
+    icon->setPicture(HelpIcon(icon->size()));
+    icon->setCursor(Qt::PointingHandCursor);
+  }
+  List2.setGeometry(12, 276, 118, 95);
+  List2.setSelectionMode(QAbstractItemView::SingleSelection);
+  Text1.setGeometry(320, 282, 385, 88);
+  Text1.setText(tuningpresets::kCurrentSettingsNote);
+
   Check1.onClick([this] { Check1_Click(); });
+  Check2.onClick([this] { Check2_Click(); });
+  Text2.onChange([this] { Text2_Change(); });
+  Option1.onClick([] { replytuning::RecursionChosen(1); });
+  Option2.onClick([] { replytuning::RecursionChosen(2); });
+  Option3.onClick([] { replytuning::RecursionChosen(3); });
+  connect(&Command1, &QPushButton::clicked, this,
+          [this] { errorreport::run(kWindow, "Command1_Click", [this] { Command1_Click(); }); });
+  Image6.onClick([this] { Image6_Click(); });
+  Image9.onClick([this] { Image9_Click(); });
+  Image10.onClick([this] { Image10_Click(); });
+  Image1.onClick([this] { Image1_Click(); });
+  Image2.onClick([this] { Image2_Click(); });
+  Image3.onClick([this] { Image3_Click(); });
+  Image4.onClick([this] { Image4_Click(); });
+  connect(&List2, &QListWidget::itemClicked, this,
+          [this] { errorreport::run(kWindow, "List2_Click", [this] { List2_Click(); }); });
+  const std::pair<PictureImage*, const char*> helpTexts[] = {{&Picture15, kMinimumRelevanceHelp},
+                                                             {&Picture9, kSameWordHelp},
+                                                             {&Picture14, kRelatedWordHelp},
+                                                             {&Picture2, kRelevanceHelp},
+                                                             {&Picture3, kReturnImmediatelyHelp}};
+  for (const auto& [icon, text] : helpTexts)
+    icon->onClick([text = text] { MsgBox(text, vbOKOnly); });
+  drawFace();
+}
+
+void MindEd::drawFace() {
+  face_ = artwork::paleFace(size());
+  QPainter painter(&face_);
+  const auto letter = [&](QRect area, const char* text, int points,
+                          int flags = Qt::AlignLeft | Qt::AlignVCenter, bool bold = true) {
+    artwork::drawLettering(painter, area, QString::fromLatin1(text), points, bold, flags);
+  };
+  artwork::drawBand(painter, QRect(0, 0, 300, 22), QStringLiteral("Reply Tuning"), 10);
+  // Each visible slider: its name above it, its range under its ends.
+  const std::tuple<const ucSlider*, const char*, const char*> sliders[] = {
+      {&ucSlider5, "Minimum Relevance", "150"},
+      {&ucSlider7, "Stay On Topic", "50"},
+      {&ucSlider6, "Related Topics", "50"}};
+  for (const auto& [slider, name, maximum] : sliders) {
+    letter(QRect(slider->x(), slider->y() - 18, slider->width(), 16), name, 9);
+    artwork::drawPanel(painter, slider->geometry().adjusted(-2, -2, 2, 2));
+    letter(QRect(slider->x(), slider->geometry().bottom() + 3, 40, 14), "0", 7);
+    letter(QRect(slider->geometry().right() - 40, slider->geometry().bottom() + 3, 40, 14), maximum,
+           7, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  letter(QRect(Check1.geometry().right() + 6, Check1.y() - 3, 200, 18), "ENABLE WordWeights", 9);
+  // The right-hand panel: what the window tunes.
+  const QRect panel(500, 33, 205, 215);
+  artwork::drawPanel(painter, panel);
+  artwork::drawBand(painter, QRect(panel.x() + 2, panel.y() + 2, panel.width() - 4, 40),
+                    QStringLiteral("MindTweak"), 16);
+  letter(panel.adjusted(12, 50, -12, -8),
+         "Tune how Morvek picks her replies from her memory: how relevant a sentence must be, "
+         "how closely she keeps to the words you used and how far she follows related words. "
+         "Presets keep a set of these values under a name.",
+         8, Qt::AlignLeft | Qt::AlignTop, false);
+  letter(QRect(List2.x(), List2.y() - 18, List2.width(), 16), "Presets", 9);
+  artwork::drawPanel(painter, List2.geometry().adjusted(-2, -2, 2, 2));
+  letter(QRect(Text1.x(), Text1.y() - 18, Text1.width(), 16), "Notes", 9);
+  artwork::drawPanel(painter, Text1.geometry().adjusted(-2, -2, 2, 2));
+  letter(QRect(Label1.x() - 40, Label1.y() - 20, 150, 18), "Last Relevance", 9);
+  artwork::drawPanel(painter, Label1.geometry().adjusted(-3, -2, 3, 2));
+  letter(QRect(Text2.x() - 150, Text2.y(), 146, Text2.height()), "Maximum Seconds to Process", 8,
+         Qt::AlignRight | Qt::AlignVCenter);
+  letter(QRect(Check2.x() - 62, Check2.y() - 20, 160, 16), "Return immediately if Done", 7,
+         Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void MindEd::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, face_);
 }
 
 void MindEd::Form_Load() {
-  // The presets: every "Data\*.mtd*" file, its last four characters cut off.
+  // Every step skips a failure silently.
+  errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
+  replytuning::FillControls(*this);
+  errorreport::trySilently([this] { Label1.setCaption(""); });
   errorreport::trySilently([this] {
-    const QDir data(DataPath("Data"));
-    for (const QString& file : data.entryList({QStringLiteral("*.mtd*")}, QDir::Files))
-      List2.addItem(file.left(file.size() - 4));
+    for (const std::string& name : tuningpresets::ListPresets())
+      List2.addItem(text1252::toQString(name));
   });
 }
 
-void MindEd::ucSlider1_Change() {
-  g.RelVar2 = ucSlider1.Value();
-  if (g.UseCPPEngine) engine::ChangeMaximumRelevance(engineValue(ucSlider1));
+ucSlider& MindEd::SliderOf(Slider slider) {
+  switch (slider) {
+    case Slider::MaximumRelevance: return ucSlider1;
+    case Slider::MinimumRelevance: return ucSlider5;
+    case Slider::RelatedWord: return ucSlider6;
+    case Slider::SameWord: return ucSlider7;
+    case Slider::Independence: return ucSlider8;
+    case Slider::Scope: return ucSlider13;
+  }
+  return ucSlider5;
 }
 
-void MindEd::ucSlider5_Change() {
-  g.RelVar = ucSlider5.Value();
-  if (g.UseCPPEngine) engine::ChangeMinimumRelevance(engineValue(ucSlider5));
+void MindEd::SetSlider(Slider slider, int32_t value) { SliderOf(slider).setValue(value); }
+
+void MindEd::ChooseRecursion(int recursion) {
+  OptionButton* options[] = {&Option1, &Option2, &Option3};
+  options[recursion - 1]->setValue(true);
 }
 
-void MindEd::ucSlider6_Change() {
-  g.RelVar10 = ucSlider6.Value();
-  if (g.UseCPPEngine) engine::ChangeRelatedWordValue(engineValue(ucSlider6));
+void MindEd::Check1_Click() { replytuning::WordWeightsClicked(Check1.Value()); }
+
+void MindEd::Check2_Click() { replytuning::ReturnImmediatelyClicked(Check2.Value()); }
+
+void MindEd::Text2_Change() {
+  if (const auto replacement = replytuning::MessageDelayEdited(Text2.Text()))
+    Text2.setText(*replacement);
 }
 
-void MindEd::ucSlider7_Change() {
-  g.RelVar3 = ucSlider7.Value();
-  if (g.UseCPPEngine) engine::ChangeSameWordValue(engineValue(ucSlider7));
+void MindEd::Command1_Click() { MsgBox(replytuning::RecordNumberText(), vbOKOnly); }
+
+void MindEd::Image6_Click() {
+  // The related-words editor opens here, modeless, once it is part of the program.
 }
 
-void MindEd::ucSlider8_Change() {
-  g.Independence = ucSlider8.Value();
-  if (g.UseCPPEngine) engine::SetIndependence(engineValue(ucSlider8));
+void MindEd::Image9_Click() {
+  // The pictures-for-words editor opens here, modeless, once it is part of the program.
 }
 
-void MindEd::Check1_Click() {
-  g.WordWeightsOn = Check1.Value() == 1;
-  if (!g.UseCPPEngine) return;
-  if (g.WordWeightsOn)
-    engine::WordWeightsEnable();
-  else
-    engine::WordWeightsDisable();
+void MindEd::Image10_Click() { forms::get<WordWeights>().Show(); }
+
+std::string MindEd::SelectedPreset() const {
+  const QList<QListWidgetItem*> selected = List2.selectedItems();
+  return selected.isEmpty() ? std::string() : text1252::fromQString(selected.front()->text());
 }
 
-std::optional<std::string> PresetNote(const std::string& text, const std::string& name) {
-  const std::string begin = name + "NoteBegin--";
-  const size_t start = text.find(begin);
-  if (start == std::string::npos) return std::nullopt;
-  const size_t end = text.find("--" + name + "NoteEnd");
-  if (end == std::string::npos || end < start + begin.size())
-    throw RuntimeError(5, "Invalid procedure call or argument");
-  return text.substr(start + begin.size(), end - start - begin.size());
-}
+void MindEd::LoadMindProfile(const std::string& name) { replytuning::LoadMindProfile(name, *this); }
 
-void MindEd::LoadMindProfile(const std::string& name) {
+void MindEd::showLastRelevance(const std::string& text) { Label1.setCaption(text); }
+
+// A click shows the preset's note; its values wait for LOAD.
+void MindEd::List2_Click() {
+  const std::string name = SelectedPreset();
   if (name.empty()) return;
-  // Silent while start-up runs; afterwards every failing step is reported.
-  const auto step = [](int line, const std::function<void()>& body) {
-    if (g.StartupComplete)
-      errorreport::Steps("MindEd", "LoadMindProfile")(line, body);
-    else
-      errorreport::trySilently(body);
-  };
-  std::string text;
-  step(1, [&] { text = files::readRequired(DataPath("Data"), name, ".mtd"); });
-  const size_t record = text.find(name + ":");
-  if (record != std::string::npos) {
-    const size_t first = record + name.size() + 1;
-    const size_t comma = text.find(',', first);
-    const size_t width = comma == std::string::npos ? 0 : comma - first;
-    const auto field = [&](int k) {
-      const size_t at = first + 3 * (k - 1);
-      return at < text.size() ? text.substr(at, width) : std::string();
-    };
-    Variant* targets[12] = {&g.RelVar,  &g.RelVar2,  &g.RelVar3,   &g.Independence,
-                            &g.RelVar5, &g.RelVar6,  &g.RelVar7,   &g.RelVar8,
-                            &g.RelVar9, &g.RelVar10, &g.QuestFreq, &g.RelVar3};
-    for (int k = 1; k <= 12; ++k) {
-      step(10 + k, [&] {
-        const auto value = numbers::textToInteger(field(k));
-        if (!value) throw RuntimeError(13, "Type mismatch");
-        *targets[k - 1] = static_cast<int>(*value);
-      });
-    }
-    if (field(13) == "00") g.WordWeightsOn = false;
-    if (field(13) == "01") g.WordWeightsOn = true;
+  const tuningpresets::FileText file = tuningpresets::ReadPresetFile(name);
+  if (file.failure) throw RuntimeError(file.failure->number, file.failure->description);
+  const tuningpresets::Note note = tuningpresets::ReadNote(file.text, name);
+  if (note.state == tuningpresets::Note::State::Unterminated)
+    throw RuntimeError(5, "Invalid procedure call or argument");
+  if (note.state == tuningpresets::Note::State::Present) Text1.setText(note.text);
+}
+
+void MindEd::Image1_Click() { LoadMindProfile(SelectedPreset()); }
+
+// SAVE: the values in force over the selected preset's file; a failed write is reported and
+// never announced as saved.
+void MindEd::Image2_Click() {
+  const std::string name = SelectedPreset();
+  if (name.empty()) return;
+  if (name == tuningpresets::kBuiltInPreset) {
+    MsgBox("Can't save over Default! Make a new one by clicking Save As.", vbOKOnly);
+    return;
   }
-  step(30, [this] { ucSlider1.setValue(g.RelVar2.toLong()); });
-  step(31, [this] { ucSlider5.setValue(g.RelVar.toLong()); });
-  step(32, [this] { ucSlider6.setValue(g.RelVar10.toLong()); });
-  step(33, [this] { ucSlider7.setValue(g.RelVar3.toLong()); });
-  step(34, [this] { ucSlider8.setValue(g.Independence.toLong()); });
-  step(35, [this] { Check1.setValue(g.WordWeightsOn ? 1 : 0); });
-  if (g.UseCPPEngine) {
-    step(40, [] { engine::ChangeMaximumRelevance(g.RelVar2.toInteger()); });
-    step(41, [] { engine::ChangeMinimumRelevance(g.RelVar.toInteger()); });
-    step(42, [] { engine::ChangeSameWordValue(g.RelVar3.toInteger()); });
-    step(43, [] { engine::ChangeRelatedWordValue(g.RelVar10.toInteger()); });
-    step(44, [] {
-      if (g.WordWeightsOn)
-        engine::WordWeightsEnable();
-      else
-        engine::WordWeightsDisable();
-    });
+  const tuningpresets::FileText file = tuningpresets::ReadPresetFile(name);
+  if (file.failure) throw RuntimeError(file.failure->number, file.failure->description);
+  const tuningpresets::Overwritten result = tuningpresets::WithPresetOverwritten(
+      file.text, name, replytuning::CurrentPresetValues(), Text1.Text());
+  if (result.failure) throw RuntimeError(result.failure->number, result.failure->description);
+  if (!result.text) return;
+  if (const auto failure = tuningpresets::WritePresetFile(name, *result.text))
+    throw RuntimeError(failure->number, failure->description);
+  MsgBox("Your profile has been saved.", vbOKOnly);
+}
+
+void MindEd::Image3_Click() {
+  SaveMindProf& window = forms::get<SaveMindProf>();
+  window.Text1.setText("");
+  window.Show();
+}
+
+// DELETE: the selected preset's file, then its list entry.
+void MindEd::Image4_Click() {
+  const std::string name = SelectedPreset();
+  if (name == tuningpresets::kBuiltInPreset) {
+    MsgBox("Can't delete Defaults.", vbOKOnly);
+    return;
   }
-  step(50, [&] {
-    if (auto note = PresetNote(text, name)) Text1.setText(*note);
-  });
+  if (name.empty()) return;
+  if (const auto failure = tuningpresets::DeletePresetFile(name))
+    throw RuntimeError(failure->number, failure->description);
+  delete List2.takeItem(List2.row(List2.selectedItems().front()));
+  List2.clearSelection();
 }

@@ -33,21 +33,11 @@ SaveProfile::SaveProfile()
   Text1.setFontSize(12);
   Text1.setFontBold(true);
   Picture1.setGeometry(124, 75, 77, 19);
-  QPixmap button(Picture1.size());
-  button.fill(Qt::transparent);
-  QPainter buttonPainter(&button);
-  artwork::drawButtonFace(buttonPainter, button.rect(), QStringLiteral("Save"), 8);
-  buttonPainter.end();
-  Picture1.setPicture(button);
+  Picture1.setPicture(artwork::buttonPicture(Picture1.size(), QStringLiteral("Save"), 8));
   Picture1.setCursor(Qt::PointingHandCursor);
   Picture1.onClick([this] { Picture1_Click(); });
 
-  face_ = artwork::paleFace(size());
-  QPainter painter(&face_);
-  artwork::drawLettering(painter, QRect(6, 6, width() - 12, 18),
-                         QStringLiteral("Please name this profile:"), 9);
-  artwork::drawLettering(painter, QRect(6, 24, width() - 12, 16),
-                         QStringLiteral("(Do not use special characters)"), 7, false);
+  face_ = artwork::namingFace(size(), QStringLiteral("Please name this profile:"));
 }
 
 void SaveProfile::Form_Load() {

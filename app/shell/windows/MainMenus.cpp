@@ -10,10 +10,12 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
+#include "editors/SettingsPeek.h"
 #include "editors/windows/Awareness.h"
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
 #include "editors/windows/Spellchecker.h"
+#include "editors/windows/QuickPeek.h"
 #include "generation/windows/NLGKit.h"
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
@@ -103,6 +105,12 @@ void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
 void MainMenus::mnuExitMorvek_Click() { forms::get<MainInterface>().ExitMorvek(); }
+
+void MainMenus::mnuQuickPeek_Click() {
+  QuickPeek& peek = forms::get<QuickPeek>();
+  peek.Text1.setText(settingspeek::PeekText());
+  peek.Show();
+}
 
 // Starts the full-screen mode, also before the opening line. Any running 3D render loop is
 // told to end first, so the mode never starts under a running head view.

@@ -62,6 +62,8 @@ class MainMenus : public Form {
   void mnuSceneManager_Click();
   void mnuHelp_Click();
   void mnuExitMorvek_Click();
+  // Fills the settings peek window afresh and shows it; no item of the menus is bound to it.
+  void mnuQuickPeek_Click();
 
  private:
   QAction* addItem(const char* name, const char* caption, void (MainMenus::*handler)());

@@ -57,6 +57,9 @@ class TurnWindows : public TurnView {
     log.transcriptBox().setText(text);
     log.transcriptBox().setSelStart(65000);
   }
+  void showLastRelevance(const std::string& text) override {
+    forms::get<MindEd>().showLastRelevance(text);
+  }
   void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
     PopulateReplaceMem(twoReplies, secondReply);
   }
