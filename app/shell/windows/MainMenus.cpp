@@ -14,8 +14,8 @@
 #include "editors/windows/Awareness.h"
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
-#include "editors/windows/Spellchecker.h"
 #include "editors/windows/QuickPeek.h"
+#include "editors/windows/Spellchecker.h"
 #include "generation/windows/NLGKit.h"
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
@@ -74,8 +74,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   }
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
   // news reader and the 3D head view.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D})
-    item->setEnabled(false);
+  for (QAction* item : {mnuFullscreen, News1, Launch3D}) item->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
