@@ -72,7 +72,8 @@ void MainInterface::NewsImage_MouseUp(int button) {
   const auto text = files::readWhole(*file);
   if (!text) throw RuntimeError(53, "File not found");
   g.SceneText = WithNewsPosition(*text, NewsImage.x(), NewsImage.y());
-  g.NewsImagePos = {rounded(NewsImage.x()), rounded(NewsImage.y())};
+  g.NewsX = rounded(NewsImage.x());
+  g.NewsY = rounded(NewsImage.y());
   // The text read back ends with the line break of the last save: no break is added then, so
   // repeated saves do not grow the file.
   std::string written = g.SceneText;
