@@ -78,8 +78,8 @@ struct SharedGlobals {
   bool AltPictureAvailable = false;
   bool LoveTrigger = false, EgoTrigger = false, LibidoTrigger = false;
   std::array<bool, 10> IdeaTrigger{};  // Idea1Trigger .. Idea10Trigger
-  int32_t TriggerFrames = -1;       // frames of the animated trigger picture; -1 none
-  std::string TriggerState;         // "Open" or "Closed"
+  int32_t TriggerFrames = -1;          // frames of the animated trigger picture; -1 none
+  std::string TriggerState;            // "Open" or "Closed"
   // The scene's main-picture sequence and mouths as the speech waits read them.
   std::string MainAnimTalk, MainAnimMPause;
   std::string SceneHasUserMouth = "False";  // "True" when the scene has a user mouth ("UM=")
@@ -256,13 +256,13 @@ struct SharedGlobals {
   Variant ExitTicks;        // ticks of the exit timer
   bool ChatPaused = false;  // the pause buttons of the console and the chat window
   Variant TurnCounter;      // turns since the user's last line (the chat window's turn resets it)
-  int16_t InitiativeTurns = 0;            // initiative turns since the user's last line
-  bool SensorOption = false;              // the options window's sensor-board option
-  int16_t SensorTicks = 0;                // ticks of the sensor timer (nothing reads them)
-  int16_t NewsX = 0, NewsY = 0;           // the news picture's place the scene file recorded
-  bool Engine3DStarted = false;           // the 3D render loop runs while it is set
-  bool Engine3DReady = false;             // the 3D engine exists
-  bool Scene3DLoaded = false;             // a 3D scene has been built
+  int16_t InitiativeTurns = 0;   // initiative turns since the user's last line
+  bool SensorOption = false;     // the options window's sensor-board option
+  int16_t SensorTicks = 0;       // ticks of the sensor timer (nothing reads them)
+  int16_t NewsX = 0, NewsY = 0;  // the news picture's place the scene file recorded
+  bool Engine3DStarted = false;  // the 3D render loop runs while it is set
+  bool Engine3DReady = false;    // the 3D engine exists
+  bool Scene3DLoaded = false;    // a 3D scene has been built
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;
@@ -290,7 +290,7 @@ struct SharedGlobals {
   int16_t MiscDelayTicks = 0;   // seconds of the misc sequence's pause so far
   int16_t ExtraFrame = 0;       // the extra animation's frame shown
   int16_t Sound1LoopTicks = 0;  // seconds counted towards sound 1's next repeat
-  bool ExtraArmed = false;     // one play of the misc picture's extra sequence is wanted
+  bool ExtraArmed = false;      // one play of the misc picture's extra sequence is wanted
 
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);

@@ -37,8 +37,10 @@ void UserBlinkTick(SceneWorld& world) {
   int frame = static_cast<int>(g.UserBlinkFrame.toLong());
   if (frame == 5) g.UserBlinkState = "Close";
   if (frame == 1) g.UserBlinkState = "Open";
-  if (g.UserBlinkState == "Open") ++frame;
-  else if (g.UserBlinkState == "Close") --frame;
+  if (g.UserBlinkState == "Open")
+    ++frame;
+  else if (g.UserBlinkState == "Close")
+    --frame;
   if (world.pictureVisible(ScenePicture::UserBlink)) {
     world.showPosition(ScenePicture::UserBlink, frame);
     g.UserBlinkLevel = frame - 1;

@@ -13,9 +13,9 @@
 
 using UniformSource = std::function<float()>;
 
-void CharacterBlinkTick(SceneWorld& world);  // Timer2
-void UserBlinkTick(SceneWorld& world);       // Timer4
-void BrowTick(SceneWorld& world);            // BrowTimer1
+void CharacterBlinkTick(SceneWorld& world);                       // Timer2
+void UserBlinkTick(SceneWorld& world);                            // Timer4
+void BrowTick(SceneWorld& world);                                 // BrowTimer1
 void BrowStartTick(SceneWorld& world, const UniformSource& rnd);  // BrowTimer2
 void SmileTick(SceneWorld& world, const UniformSource& rnd);      // SmileTimer1
 // SmileTimer2; `speaking` is true while a voice speaks.

@@ -101,10 +101,10 @@ std::optional<StagedSet> StageOverlay(SceneLoad& load, const OverlayGroup& group
   const QRect main = load.world.mainPicture();
   const double width = himetric(first.width()) / 26.4444 / load.fx * s - 1;
   const double height = himetric(first.height()) / 26.4444 / load.fy * s - 1;
-  load.world.placePicture(group.picture,
-                          QRect(static_cast<int>(std::nearbyint(x * s + main.left())),
-                                static_cast<int>(std::nearbyint(y * s + main.top())),
-                                rounded(width), rounded(height)));
+  load.world.placePicture(
+      group.picture,
+      QRect(static_cast<int>(std::nearbyint(x * s + main.left())),
+            static_cast<int>(std::nearbyint(y * s + main.top())), rounded(width), rounded(height)));
   StagedSet staged{rounded(s * first.width()), rounded(s * first.height())};
   if (!StageFrames(load, *set, group.frames, staged.width, staged.height, group.baseKey))
     return std::nullopt;

@@ -41,9 +41,9 @@ void ResetSceneState(SceneLoad& load) {
   g.MiscRandom = 0;
   g.MiscDelay = 0;
   g.MiscDelayTicks = 0;
-  for (const auto picture : {ScenePicture::MorvekMouth, ScenePicture::UserMouth,
-                             ScenePicture::MorvekBlink, ScenePicture::UserBlink,
-                             ScenePicture::MiscPic, ScenePicture::TriggerPic})
+  for (const auto picture :
+       {ScenePicture::MorvekMouth, ScenePicture::UserMouth, ScenePicture::MorvekBlink,
+        ScenePicture::UserBlink, ScenePicture::MiscPic, ScenePicture::TriggerPic})
     world.setPictureVisible(picture, false);
 }
 
@@ -129,8 +129,7 @@ std::vector<std::string> LoadScene(SceneWorld& world) {
   SetTriggerFlags(load.sceneText);
   // Every group runs even when one before it failed.
   const auto group = [&](void (*apply)(SceneLoad&)) {
-    if (!errorreport::trySilently([&] { apply(load); }))
-      load.report("A scene step failed");
+    if (!errorreport::trySilently([&] { apply(load); })) load.report("A scene step failed");
   };
   errorreport::trySilently([&] { LoadAssociatedPersonality(load.sceneText); });
   group(LoadPictures);

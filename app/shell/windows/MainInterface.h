@@ -116,10 +116,10 @@ class MainInterface : public Form {
   // Pictures of the 2D scene that the idle scheduler and the dragging look at.
   FramePicture MorvekBlink;  // the character's blink and brow frames
   FramePicture UserBlink;    // the user avatar's blink frames
-  QLabel MiscPic;      // the scene's additional picture
-  QLabel NewsImage;    // the news picture, dragged by the user; its place is the scene's
-  QLabel Picture2;     // the chat panel, dragged by the user
-  QLabel Picture5;     // the chat panel's drag handle
+  QLabel MiscPic;            // the scene's additional picture
+  QLabel NewsImage;          // the news picture, dragged by the user; its place is the scene's
+  QLabel Picture2;           // the chat panel, dragged by the user
+  QLabel Picture5;           // the chat panel's drag handle
 
   Timer Timer1;   // idle scheduler (100 ms, on)
   Timer Timer2;   // the character's blink (80 ms)
