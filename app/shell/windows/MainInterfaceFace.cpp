@@ -117,10 +117,9 @@ void MainInterface::connectFace() {
   for (FramePicture* picture : {&MorvekMouth, &UserMouth}) picture->hide();
   Speech.Mouths.MorvekMouthVisible = false;
   Speech.Mouths.UserMouthVisible = false;
-  // The faces lie over the scene picture, under the reply box.
+  // The faces lie just over the scene picture, under the controls made after it.
   for (QWidget* picture : {&MorvekBlink, &UserBlink, &MorvekMouth, &UserMouth})
-    picture->stackUnder(&Text1);
-  Text1.raise();
+    picture->stackUnder(&Image1);
   connect(&Speech, &MainSpeech::mouthChanged, this, [this] {
     // A speech event whose picture cannot be shown leaves the mouth as it was.
     faceWorld_->followSpeech();
