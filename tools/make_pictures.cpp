@@ -2,7 +2,9 @@
 // repository holds the drawing code rather than picture files.
 //   Images/Splash/Splash.png     the splash window's background, 770 x 550, magenta outside
 //   Images/Splash/Start.png      the splash window's highlighted start picture, 312 x 118
-//   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait
+//   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait and the user's
+//                                avatar
+//   Images/Mira/*.bmp            the default scene's frames (scene_frames.h)
 //   Images/MagicBall/BeanyRed.bmp  the magic ball
 //   Skins/MiraMain.png           the default skin's main-window picture, 800 x 630
 //
@@ -17,6 +19,7 @@
 #include <cstdio>
 
 #include "portrait.h"
+#include "scene_frames.h"
 
 namespace {
 
@@ -146,13 +149,15 @@ QImage StartPicture() {
   return image;
 }
 
-QImage ScenePicture() {
+// The scene: Mira in her room, the user's avatar in a round frame at the lower left.
+QImage ScenePicture(const FaceShape& mira = {}, const FaceShape& avatar = {}) {
   QImage image(700, 500, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   PaintRoom(painter, QRectF(image.rect()));
   PaintGlow(painter, QRectF(0, 0, 700, 260), 18, 5);
-  PaintFigure(painter, QRectF(150, 10, 400, 490));
+  PaintFigure(painter, QRectF(150, 10, 400, 490), mira);
+  PaintAvatar(painter, QPointF(92, 410), 64, avatar);
   return image;
 }
 
@@ -239,10 +244,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
-  const bool saved = Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
-                     Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
-                     Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 92) &&
-                     Save(MagicBall(), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
-                     Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
+  const bool saved =
+      Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
+      Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
+      Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 95) &&
+      SaveSceneFrames(root, [](const FaceShape& mira,
+                               const FaceShape& avatar) { return ScenePicture(mira, avatar); }) &&
+      Save(MagicBall(), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+      Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
   return saved ? 0 : 1;
 }

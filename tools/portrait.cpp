@@ -13,7 +13,7 @@ const QColor kSkinShade(226, 168, 142);
 const QColor kHairDark(74, 30, 24);
 const QColor kHairLight(156, 66, 40);
 
-void PaintEye(QPainter& painter, double x, double y, bool left) {
+void PaintEye(QPainter& painter, double x, double y, bool left, double closed) {
   const double side = left ? -1 : 1;
   QPainterPath eye;
   eye.moveTo(x - 24, y + 2);
@@ -41,15 +41,31 @@ void PaintEye(QPainter& painter, double x, double y, bool left) {
   painter.setBrush(lid);
   painter.drawRect(QRectF(x - 26, y - 16, 52, 14));
   painter.restore();
-  // Lashes along the upper lid.
+  // The lid comes down over the eye as it closes; its edge carries the lashes.
+  const double lidEdge = -16 + closed * 27;
+  if (closed > 0) {
+    QPainterPath lidPath;
+    lidPath.moveTo(x - 26, y + 2);
+    lidPath.cubicTo(x - 12, y - 18, x + 12, y - 18, x + 26, y - 1 + 3 * side);
+    lidPath.cubicTo(x + 12, y + lidEdge, x - 12, y + lidEdge, x - 26, y + 2);
+    QLinearGradient lidSkin(x, y - 16, x, y + 10);
+    lidSkin.setColorAt(0, kSkinLight.darker(114));
+    lidSkin.setColorAt(1, kSkinLight.darker(104));
+    painter.save();
+    painter.setClipPath(eye);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lidSkin);
+    painter.drawPath(lidPath);
+    painter.restore();
+  }
   QPainterPath lash;
   lash.moveTo(x - 25, y + 2);
-  lash.cubicTo(x - 12, y - 16, x + 12, y - 16, x + 25, y - 1 + 3 * side);
+  lash.cubicTo(x - 12, y + lidEdge, x + 12, y + lidEdge, x + 25, y - 1 + 3 * side);
   painter.setPen(QPen(QColor(40, 20, 20), 3.2, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(lash);
   const double outer = x + 25 * (left ? -1 : 1);
-  painter.drawLine(QPointF(outer, y + (left ? 2 : 2)), QPointF(outer + 6 * side, y - 4));
+  painter.drawLine(QPointF(outer, y + 2), QPointF(outer + 6 * side, y - 4 + closed * 8));
   // Lid crease.
   QPainterPath crease;
   crease.moveTo(x - 20, y - 12);
@@ -58,15 +74,91 @@ void PaintEye(QPainter& painter, double x, double y, bool left) {
   painter.drawPath(crease);
 }
 
-void PaintBrow(QPainter& painter, double x, double y, bool left) {
+void PaintBrow(QPainter& painter, double x, double y, bool left, double lift) {
   const double side = left ? -1 : 1;
+  const double arch = 1 + 0.35 * lift;
+  y -= 9 * lift;
   QPainterPath brow;
-  brow.moveTo(x - 26 * side * -1 * -1 - (left ? 0 : 0), y);
-  brow.moveTo(x - 24 * (left ? 1 : -1) * -1, y + 4);
-  brow.cubicTo(x - 8 * side, y - 8, x + 10 * side, y - 9, x + 26 * side, y - 1);
+  brow.moveTo(x - 24 * side, y + 4 + 2 * lift);
+  brow.cubicTo(x - 8 * side, y - 8 * arch, x + 10 * side, y - 9 * arch, x + 26 * side, y - 1);
   painter.setPen(QPen(QColor(92, 40, 30), 4.2, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(brow);
+}
+
+// Lips around the mouth's middle (cx, cy), `size` times the portrait's, in the shape's
+// opening, width and smile: teeth and tongue show in the opening.
+void PaintLips(QPainter& painter, double cx, double cy, double size, const FaceShape& shape,
+               const QColor& top, const QColor& bottom) {
+  const double round = 1 - shape.mouthWidth;
+  const double halfWidth = size * (28 * shape.mouthWidth + 3 * shape.smile);
+  const double cornerY = cy - size * 6 * shape.smile;
+  const double gap = size * 14 * shape.mouthOpen;
+  const double upperLine = cy + size * 2;
+  const double lowerLine = upperLine + gap;
+  const double upperThickness = size * (8 + 10 * round);
+  const double lowerThickness = size * (12 + 10 * round);
+  const double left = cx - halfWidth, right = cx + halfWidth;
+  painter.setPen(Qt::NoPen);
+  if (gap > 0.5) {
+    QPainterPath opening;
+    opening.moveTo(left + size * 3, cornerY);
+    opening.cubicTo(cx - halfWidth * 0.5, upperLine, cx + halfWidth * 0.5, upperLine,
+                    right - size * 3, cornerY);
+    opening.cubicTo(cx + halfWidth * 0.5, lowerLine + gap * 0.35, cx - halfWidth * 0.5,
+                    lowerLine + gap * 0.35, left + size * 3, cornerY);
+    painter.setBrush(QColor(92, 26, 38));
+    painter.drawPath(opening);
+    painter.save();
+    painter.setClipPath(opening);
+    painter.setBrush(QColor(250, 246, 240));
+    painter.drawRect(QRectF(left, upperLine - size * 3, 2 * halfWidth, size * 4 + gap * 0.22));
+    painter.setBrush(QColor(206, 92, 106));
+    painter.drawEllipse(QPointF(cx, lowerLine + gap * 0.4), halfWidth * 0.55, gap * 0.45);
+    painter.restore();
+  }
+  QLinearGradient colour(0, upperLine - upperThickness, 0, lowerLine + lowerThickness);
+  colour.setColorAt(0, top);
+  colour.setColorAt(1, bottom);
+  painter.setBrush(colour);
+  QPainterPath upper;
+  upper.moveTo(left, cornerY);
+  upper.cubicTo(cx - halfWidth * 0.55, upperLine - upperThickness, cx - size * 6,
+                upperLine - upperThickness, cx, upperLine - upperThickness * 0.6);
+  upper.cubicTo(cx + size * 6, upperLine - upperThickness, cx + halfWidth * 0.55,
+                upperLine - upperThickness, right, cornerY);
+  upper.cubicTo(cx + halfWidth * 0.5, upperLine + size, cx - halfWidth * 0.5, upperLine + size,
+                left, cornerY);
+  painter.drawPath(upper);
+  QPainterPath lower;
+  lower.moveTo(left, cornerY);
+  lower.cubicTo(cx - halfWidth * 0.5, lowerLine + gap * 0.35, cx + halfWidth * 0.5,
+                lowerLine + gap * 0.35, right, cornerY);
+  lower.cubicTo(cx + halfWidth * 0.6, lowerLine + lowerThickness + gap * 0.3, cx - halfWidth * 0.6,
+                lowerLine + lowerThickness + gap * 0.3, left, cornerY);
+  painter.drawPath(lower);
+  if (gap <= 0.5) {
+    QPainterPath line;
+    line.moveTo(left, cornerY);
+    line.cubicTo(cx - halfWidth * 0.5, upperLine + size, cx + halfWidth * 0.5, upperLine + size,
+                 right, cornerY);
+    painter.setPen(QPen(top.darker(130), 1.6 * size, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(line);
+    painter.setPen(Qt::NoPen);
+  }
+  painter.setBrush(QColor(255, 255, 255, 90));
+  painter.drawEllipse(QPointF(cx + size * 6, lowerLine + lowerThickness * 0.55 + gap * 0.2),
+                      7 * size * shape.mouthWidth, 2.4 * size);
+  // Dimples deepen with the smile.
+  if (shape.smile > 0) {
+    painter.setPen(QPen(QColor(190, 120, 104, static_cast<int>(150 * shape.smile)), 1.4 * size,
+                        Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(left - size * 8, cornerY - size * 6, size * 8, size * 12), 90 * 16,
+                    120 * 16);
+    painter.drawArc(QRectF(right, cornerY - size * 6, size * 8, size * 12), 330 * 16, 120 * 16);
+    painter.setPen(Qt::NoPen);
+  }
 }
 
 }  // namespace
@@ -101,7 +193,7 @@ void PaintRoom(QPainter& painter, const QRectF& area) {
   painter.drawRect(area);
 }
 
-void PaintFigure(QPainter& painter, const QRectF& target) {
+void PaintFigure(QPainter& painter, const QRectF& target, const FaceShape& shape) {
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / 400.0, target.height() / 490.0);
@@ -179,10 +271,10 @@ void PaintFigure(QPainter& painter, const QRectF& target) {
     painter.drawEllipse(QPointF(x, 228), 26, 18);
   }
 
-  PaintBrow(painter, 164, 160, true);
-  PaintBrow(painter, 236, 160, false);
-  PaintEye(painter, 164, 192, true);
-  PaintEye(painter, 236, 192, false);
+  PaintBrow(painter, 164, 160, true, shape.browLift);
+  PaintBrow(painter, 236, 160, false, shape.browLift);
+  PaintEye(painter, 164, 192, true, shape.eyesClosed);
+  PaintEye(painter, 236, 192, false, shape.eyesClosed);
 
   // Nose: a soft shadow line and the tip.
   QPainterPath nose;
@@ -195,31 +287,7 @@ void PaintFigure(QPainter& painter, const QRectF& target) {
   painter.drawArc(QRectF(188, 236, 24, 12), 200 * 16, 140 * 16);
   painter.setPen(Qt::NoPen);
 
-  // Lips, in a gentle smile.
-  QPainterPath upper;
-  upper.moveTo(172, 266);
-  upper.cubicTo(184, 258, 194, 258, 200, 262);
-  upper.cubicTo(206, 258, 216, 258, 228, 266);
-  upper.cubicTo(214, 270, 186, 270, 172, 266);
-  QPainterPath lower;
-  lower.moveTo(174, 267);
-  lower.cubicTo(186, 271, 214, 271, 226, 267);
-  lower.cubicTo(216, 286, 184, 286, 174, 267);
-  QLinearGradient lips(0, 258, 0, 284);
-  lips.setColorAt(0, QColor(196, 72, 92));
-  lips.setColorAt(1, QColor(232, 120, 130));
-  painter.setBrush(lips);
-  painter.drawPath(upper);
-  painter.drawPath(lower);
-  painter.setPen(QPen(QColor(150, 50, 66), 1.6, Qt::SolidLine, Qt::RoundCap));
-  painter.setBrush(Qt::NoBrush);
-  QPainterPath line;
-  line.moveTo(172, 266);
-  line.cubicTo(186, 270, 214, 270, 228, 266);
-  painter.drawPath(line);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 90));
-  painter.drawEllipse(QPointF(206, 276), 7, 2.4);
+  PaintLips(painter, 200, 266, 1.0, shape, QColor(196, 72, 92), QColor(232, 120, 130));
 
   // Fringe and the side locks that frame the face.
   QPainterPath fringe;
@@ -248,5 +316,70 @@ void PaintFigure(QPainter& painter, const QRectF& target) {
   shine.moveTo(160, 74);
   shine.cubicTo(190, 62, 230, 62, 258, 80);
   painter.drawPath(shine);
+  painter.restore();
+}
+
+void PaintAvatar(QPainter& painter, const QPointF& centre, double radius, const FaceShape& shape) {
+  painter.save();
+  painter.translate(centre);
+  painter.scale(radius / 64.0, radius / 64.0);
+  QPainterPath frame;
+  frame.addEllipse(QPointF(0, 0), 60, 60);
+  QLinearGradient backdrop(0, -60, 0, 60);
+  backdrop.setColorAt(0, QColor(170, 200, 236));
+  backdrop.setColorAt(1, QColor(96, 120, 180));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(backdrop);
+  painter.drawPath(frame);
+  painter.save();
+  painter.setClipPath(frame);
+  // Shoulders in a dark shirt, the neck, the face and short hair.
+  painter.setBrush(QColor(44, 58, 92));
+  painter.drawEllipse(QPointF(0, 66), 52, 30);
+  painter.setBrush(kSkinShade);
+  painter.drawRect(QRectF(-10, 18, 20, 24));
+  QRadialGradient skin(QPointF(-4, -8), 40);
+  skin.setColorAt(0, QColor(246, 210, 182));
+  skin.setColorAt(1, QColor(214, 160, 130));
+  painter.setBrush(skin);
+  painter.drawEllipse(QPointF(0, -2), 25, 31);
+  QPainterPath hair;
+  hair.moveTo(-27, -4);
+  hair.cubicTo(-32, -36, -10, -44, 4, -40);
+  hair.cubicTo(22, -40, 32, -28, 27, -4);
+  hair.cubicTo(24, -18, 14, -24, 0, -22);
+  hair.cubicTo(-12, -26, -22, -18, -27, -4);
+  painter.setBrush(QColor(60, 42, 30));
+  painter.drawPath(hair);
+  for (const double side : {-1.0, 1.0}) {
+    const double x = 10 * side;
+    // The brow, the eye and its lid.
+    painter.setPen(QPen(QColor(70, 46, 32), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x - 6, -15 - 1.5 * shape.browLift),
+                     QPointF(x + 6, -16 - 1.5 * shape.browLift));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 248, 246));
+    painter.drawEllipse(QPointF(x, -7), 5.5, 3.4);
+    painter.setBrush(QColor(60, 90, 130));
+    painter.drawEllipse(QPointF(x, -7), 2.6, 2.6);
+    painter.setBrush(QColor(12, 12, 16));
+    painter.drawEllipse(QPointF(x, -7), 1.2, 1.2);
+    if (shape.eyesClosed > 0) {
+      painter.setBrush(QColor(232, 188, 160));
+      painter.drawRect(QRectF(x - 6, -11, 12, 0.5 + 7.5 * shape.eyesClosed));
+    }
+    painter.setPen(QPen(QColor(50, 30, 24), 1.3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x - 6, -8.5 + 7 * shape.eyesClosed - 2),
+                     QPointF(x + 6, -8.5 + 7 * shape.eyesClosed - 2));
+    painter.setPen(Qt::NoPen);
+  }
+  painter.setPen(QPen(QColor(186, 128, 100), 1.4, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(1, -2), QPointF(2, 6));
+  painter.setPen(Qt::NoPen);
+  PaintLips(painter, 0, 13, 0.36, shape, QColor(184, 104, 100), QColor(206, 136, 126));
+  painter.restore();
+  painter.setPen(QPen(QColor(236, 200, 120), 4));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(frame);
   painter.restore();
 }

@@ -29,7 +29,7 @@ struct SharedGlobals {
   std::string MemoryText;            // the memory text of the loaded personality
   std::string WordRelationsText;     // the word-relations library less its last two characters
   std::string SceneText;             // the current scene file
-  bool SceneAssociated = false;      // the current scene names its personality ("Associated=")
+  bool SceneHasPersonality = false;  // the current scene names its personality ("Associated=")
   bool SceneSkinAssociated = false;  // the current scene names its skin ("SkinAssoc=")
 
   // Current character.
@@ -76,14 +76,16 @@ struct SharedGlobals {
   Variant MemoryCursor;    // where the memory walkers and the dream timer go on
   bool UseNLGKit = false;  // the sentence generator chats in place of the engine
   bool DreamBusy = false;  // the dream timer is making a dream sentence
-  // The scene's trigger picture (set by the scene loader and the scene window).
-  bool TriggerPictureOn = false;
-  bool LoveTrig = false, EgoTrig = false, LibidoTrig = false;
-  std::array<bool, 10> IdeaTrig{};  // Idea1Trig .. Idea10Trig
-  int32_t TriggerFrames = -1;       // frames of the animated trigger picture; -1 none
-  std::string TriggerState;         // "Open" or "Closed"
+  // The scene's trigger picture and trigger flags (set by the scene loader and the scene
+  // window): the scene offers an alternate picture; the drives whose words open it.
+  bool AltPictureAvailable = false;
+  bool LoveTrigger = false, EgoTrigger = false, LibidoTrigger = false;
+  std::array<bool, 10> IdeaTrigger{};  // Idea1Trigger .. Idea10Trigger
+  int32_t TriggerFrames = -1;          // frames of the animated trigger picture; -1 none
+  std::string TriggerState;            // "Open" or "Closed"
   // The scene's main-picture sequence and mouths as the speech waits read them.
-  std::string MainAnimTalk, MainAnimMPause, SceneUserMouth;
+  std::string MainAnimTalk, MainAnimMPause;
+  std::string SceneHasUserMouth = "False";  // "True" when the scene has a user mouth ("UM=")
   int32_t MainAnimLastFrame = 0;
 
   // The trivial-word lists split into entries (ParseTriv).
@@ -226,9 +228,26 @@ struct SharedGlobals {
   int32_t SavePersonalityCount = 0;       // autosave ticks since the last autosave or load
   Variant WeightSectionRow;  // grid row of the word-weight section in the related-words editor
 
-  // The 2D character's animation state.
+  // The 2D character's animation state. The blinks: the step (1 to 6, the user's 1 to 5;
+  // the user's starts empty, counted as 0), the phase "Open" or "Close", and the step less
+  // one as last shown, for the full-screen mode.
   Variant BlinkFrame;
-  std::string BlinkDirection, UserBlinkDirection;
+  std::string BlinkState, UserBlinkState;
+  int32_t BlinkLevel = 0;
+  Variant UserBlinkFrame;
+  int32_t UserBlinkLevel = 0;
+  // The brows: the scene has brow frames; the position of ImageList10 last shown (5 at rest
+  // after a load, 6 to 11 up, 10 to 6 down); the next move goes down; the brows are up or on
+  // their way down (the blink then uses the raised-brow frames).
+  bool SceneHasBrows = false;
+  int16_t BrowFrame = 5;
+  bool BrowLowering = false;
+  bool BrowRaised = false;
+  // The smile: the scene built its smile positions; the position of ImageList8 shown (44
+  // after a load, 45 to 52); the smile runs back towards 45. SmileActive is with the speech.
+  bool SmileFramesLoaded = false;
+  int16_t SmileFrame = 44;
+  bool SmileReturning = false;
   Variant MainAnimParam4, MainAnimParam5, MainAnimFrame;
   std::string MainAnimDirection;
 
@@ -242,13 +261,13 @@ struct SharedGlobals {
   Variant ExitTicks;        // ticks of the exit timer
   bool ChatPaused = false;  // the pause buttons of the console and the chat window
   Variant TurnCounter;      // turns since the user's last line (the chat window's turn resets it)
-  int16_t InitiativeTurns = 0;            // initiative turns since the user's last line
-  bool SensorOption = false;              // the options window's sensor-board option
-  int16_t SensorTicks = 0;                // ticks of the sensor timer (nothing reads them)
-  std::array<int16_t, 2> NewsImagePos{};  // the news picture's place the scene file recorded
-  bool Engine3DStarted = false;           // the 3D render loop runs while it is set
-  bool Engine3DReady = false;             // the 3D engine exists
-  bool Scene3DLoaded = false;             // a 3D scene has been built
+  int16_t InitiativeTurns = 0;   // initiative turns since the user's last line
+  bool SensorOption = false;     // the options window's sensor-board option
+  int16_t SensorTicks = 0;       // ticks of the sensor timer (nothing reads them)
+  int16_t NewsX = 0, NewsY = 0;  // the news picture's place the scene file recorded
+  bool Engine3DStarted = false;  // the 3D render loop runs while it is set
+  bool Engine3DReady = false;    // the 3D engine exists
+  bool Scene3DLoaded = false;    // a 3D scene has been built
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;
@@ -262,12 +281,21 @@ struct SharedGlobals {
   std::array<bool, 2> Sound1Flags{};  // 0 "Sound1Loop=True", 1 "Sound1PauseForTalk=True"
   Variant Sound1LoopDelay, Sound1R, Sound2R, Sound3R;
   Variant MainAnimRS, MainAnimRSSMin, MainAnimRSSMax;  // random speed of the main animation
-  Variant EMAR;                // chance divisor of the misc picture's extra sequence
-  Variant MiscAnimPause;       // "MD=": pause of the misc-picture sequence
-  Variant MiscAnimRandom;      // "MR=": chance divisor of its start; 0 starts it at once
+  Variant ExtraRandom;  // "EMAR=": chance divisor of the misc picture's extra sequence
+  // "MD=" and "MR=", converted when the scene is loaded: the misc-picture sequence's pause in
+  // seconds, and the chance divisor of its start (0 starts it at once).
+  int16_t MiscDelay = 0;
+  int16_t MiscRandom = 0;
   Variant MainAnimR;           // chance divisor of the main animation's start
   bool Sound1Looping = false;  // scene sound 1 plays as an endless loop
-  bool EmaRequest = false;     // one play of the misc picture's extra sequence is wanted
+  // Where the scene's sequences stand; the scene loader puts them back to their start.
+  int16_t TriggerFrame = 0;     // the trigger picture's frame shown
+  int16_t MiscFrame = 1;        // the misc-picture sequence's position
+  std::string MiscDirection;    // "Open" or "Close"
+  int16_t MiscDelayTicks = 0;   // seconds of the misc sequence's pause so far
+  int16_t ExtraFrame = 0;       // the extra animation's frame shown
+  int16_t Sound1LoopTicks = 0;  // seconds counted towards sound 1's next repeat
+  bool ExtraArmed = false;      // one play of the misc picture's extra sequence is wanted
 
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);

@@ -33,11 +33,11 @@ bool holdsAny(const QByteArray& reply, std::initializer_list<const char*> entrie
 
 bool HoldsTriggerWord(const std::string& reply) {
   const QByteArray lower = QByteArray::fromStdString(reply).toLower();
-  if (g.LoveTrig && holdsAny(lower, kRomantic)) return true;
-  if (g.EgoTrig && holdsAny(lower, kSelfReference)) return true;
-  if (g.LibidoTrig && holdsAny(lower, kExplicit)) return true;
+  if (g.LoveTrigger && holdsAny(lower, kRomantic)) return true;
+  if (g.EgoTrigger && holdsAny(lower, kSelfReference)) return true;
+  if (g.LibidoTrigger && holdsAny(lower, kExplicit)) return true;
   for (int idea = 1; idea <= 10; ++idea)
-    if (g.IdeaTrig[idea - 1] && holds(lower, g.IdeaText(idea).text())) return true;
+    if (g.IdeaTrigger[idea - 1] && holds(lower, g.IdeaText(idea).text())) return true;
   return false;
 }
 
@@ -51,7 +51,7 @@ PictureSize FitToWidth(PictureSize picture, double mainPictureWidth) {
 void CheckNudy() {
   TurnView& view = views::turn();
   if (view.triggerHeld()) return;
-  const bool hit = g.TriggerPictureOn && g.AutoTrig && HoldsTriggerWord(g.LastOutMessage);
+  const bool hit = g.AltPictureAvailable && g.AutoTrig && HoldsTriggerWord(g.LastOutMessage);
   const bool animated = g.TriggerFrames > -1 && g.OpeningLineDone;
   if (!hit) {
     if (animated) {

@@ -90,8 +90,8 @@ void readScene() {
     if (!paths::isSafeName(name + ".scn")) throw RuntimeError(52, "Bad file name or number");
     if (auto scene = files::readWhole(DataPath("Scenes\\" + name + ".scn"))) g.SceneText = *scene;
   });
-  g.SceneAssociated = g.SceneText.find("Associated=") != std::string::npos;
-  if (!g.SceneAssociated)
+  g.SceneHasPersonality = g.SceneText.find("Associated=") != std::string::npos;
+  if (!g.SceneHasPersonality)
     read("Personality=", [](const std::string& value) { g.CurrentPersonality = value; });
 }
 

@@ -57,8 +57,8 @@ void prepare() {
   trySilently([] { view().setSceneVolumeSlider(100); });
   trySilently([] { views::settings().setQuestionFrequency(10); });
   g.Speaker = "User";
-  g.BlinkDirection = "Open";
-  g.UserBlinkDirection = "Open";
+  g.BlinkState = "Open";
+  g.UserBlinkState = "Open";
   g.MainAnimParam4 = "Open";
   g.MainAnimParam5 = 0;
   g.MainAnimDirection = "Open";
@@ -121,7 +121,7 @@ void feedEngine() {
 // was not read is not loaded either, so nothing is ever saved under its name.
 void loadPersonality() {
   bool memoryRead = false;
-  if (!g.SceneAssociated) {
+  if (!g.SceneHasPersonality) {
     trySilently([&] {
       if (auto memory = ReadPersonalityMemory(g.CurrentPersonality)) {
         g.PersonalityFileText = *memory;
@@ -151,7 +151,7 @@ void loadPersonality() {
       }
     });
   }
-  if (!g.SceneAssociated && memoryRead)
+  if (!g.SceneHasPersonality && memoryRead)
     trySilently([] { LoadPersonalitySub(g.PersonalityFileText); });
 }
 

@@ -91,17 +91,17 @@ void startPictureSequences(SharedGlobals& state, IdleWorld& world,
       world.enableTimer(IdleTimer::Blink);
   }
   if (world.miscPictureShown()) {
-    if (std::floor(rnd() * numberOf(state.EMAR) * 3) == 1) state.EmaRequest = true;
+    if (std::floor(rnd() * numberOf(state.ExtraRandom) * 3) == 1) state.ExtraArmed = true;
     const bool sequenceRunning = world.timerEnabled(IdleTimer::MiscSequence) ||
                                  world.timerEnabled(IdleTimer::MiscPause) ||
                                  world.timerEnabled(IdleTimer::MainAnimation) ||
                                  world.timerEnabled(IdleTimer::MainAnimSwitch);
     if (!sequenceRunning) {
-      if (numberOf(state.MiscAnimPause) != 0) {
-        if (std::floor(rnd() * numberOf(state.MiscAnimRandom) + 1) == 1)
+      if (state.MiscDelay != 0) {
+        if (std::floor(rnd() * state.MiscRandom + 1) == 1)
           world.enableTimer(IdleTimer::MiscSequence);
       }
-      if (numberOf(state.MiscAnimRandom) == 0) world.enableTimer(IdleTimer::MiscSequence);
+      if (state.MiscRandom == 0) world.enableTimer(IdleTimer::MiscSequence);
     }
   }
   if (state.MainAnimLastFrame > 0 && !world.timerEnabled(IdleTimer::MainAnimation) &&

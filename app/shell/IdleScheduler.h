@@ -60,7 +60,7 @@ class IdleWorld {
 // One tick of the scheduler. `rnd` is the program's uniform generator (Rnd, [0, 1)); each
 // call is one draw, made in the order of the steps. A scene value that is not a number
 // raises run-time error 13, an interval outside the 16-bit range error 6.
-// `state` is the program's shared values (read, and the flags Sound1Looping and EmaRequest
+// `state` is the program's shared values (read, and the flags Sound1Looping and ExtraArmed
 // set); `spinning` the main window's ButtonSpinning1 to ButtonSpinning5.
 void IdleSchedulerTick(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world,
                        const std::function<float()>& rnd);

@@ -234,14 +234,14 @@ TEST_F(SettingsReader, SceneThatNamesItsPersonalitySkipsThePersonalityKey) {
   scene.close();
   g.CurrentPersonality = "Before";
   read("SceneUI=beach\r\nPersonality=Morvek\r\n");  // shipped names match without regard to case
-  EXPECT_TRUE(g.SceneAssociated);
+  EXPECT_TRUE(g.SceneHasPersonality);
   EXPECT_EQ(g.CurrentPersonality, "Before");
 
   ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
   scene.write("Title=Beach;associated=Sandy;");  // the marker in other letter case does not count
   scene.close();
   read("SceneUI=Beach\r\nPersonality=Morvek\r\n");
-  EXPECT_FALSE(g.SceneAssociated);
+  EXPECT_FALSE(g.SceneHasPersonality);
   EXPECT_EQ(g.CurrentPersonality, "Morvek");
 }
 

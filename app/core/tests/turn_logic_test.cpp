@@ -201,13 +201,13 @@ TEST(IntimacyCheckTest, WordListsByTheirSwitches) {
       {"That is sexy", true, true, false, false},
   };
   for (const Case& c : cases) {
-    g.LoveTrig = c.love;
-    g.EgoTrig = c.ego;
-    g.LibidoTrig = c.libido;
+    g.LoveTrigger = c.love;
+    g.EgoTrigger = c.ego;
+    g.LibidoTrigger = c.libido;
     EXPECT_EQ(HoldsTriggerWord(c.reply), c.hit) << c.reply;
   }
-  g.LoveTrig = g.EgoTrig = g.LibidoTrig = false;
-  g.IdeaTrig[2] = true;  // an empty idea text occurs in every reply
+  g.LoveTrigger = g.EgoTrigger = g.LibidoTrigger = false;
+  g.IdeaTrigger[2] = true;  // an empty idea text occurs in every reply
   EXPECT_TRUE(HoldsTriggerWord("anything"));
 }
 
@@ -215,7 +215,7 @@ TEST(IntimacyCheckTest, AnimatedPictureOpensAndClosesAStillOneScalesByWidth) {
   g = SharedGlobals{};
   RecordingTurnView view;
   InstalledTurnView installed(view);
-  g.TriggerPictureOn = g.AutoTrig = g.LoveTrig = true;
+  g.AltPictureAvailable = g.AutoTrig = g.LoveTrigger = true;
   g.TriggerFrames = 6;
   g.OpeningLineDone = true;
   g.LastOutMessage = "A kiss for you.";

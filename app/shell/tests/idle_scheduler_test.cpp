@@ -140,9 +140,9 @@ TEST(IdleScheduler, BlinksSequencesAndAnimationSpeed) {
   state.MainAnimRS = 1;
   state.MainAnimRSSMin = 50;
   state.MainAnimRSSMax = 150;
-  state.MiscAnimPause = 0;
-  state.MiscAnimRandom = 0;  // starts the misc sequence at once
-  state.EMAR = 1;
+  state.MiscDelay = 0;
+  state.MiscRandom = 0;  // starts the misc sequence at once
+  state.ExtraRandom = 1;
   state.MainAnimLastFrame = 12;
   state.MainAnimR = 1;
   RecordingWorld world;
@@ -157,7 +157,7 @@ TEST(IdleScheduler, BlinksSequencesAndAnimationSpeed) {
                0.966f}};  // user blink: 966 > 965
   IdleSchedulerTick(state, spinning, world, draws.source());
   EXPECT_EQ(world.interval, 100);
-  EXPECT_TRUE(state.EmaRequest);
+  EXPECT_TRUE(state.ExtraArmed);
   EXPECT_EQ(world.enabled,
             (std::vector<IdleTimer>{IdleTimer::Blink, IdleTimer::MiscSequence,
                                     IdleTimer::MainAnimation, IdleTimer::UserBlink}));

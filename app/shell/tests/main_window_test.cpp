@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, DraggingTheNewsPictureWritesItsPlaceIntoTheScene) {
   EXPECT_EQ(window.NewsImage.pos(), QPoint(130, 70));
   QTest::mouseRelease(&window.NewsImage, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(read("Scenes/Park.scn"), "MP=pic.bmp;\r\nNewsX=130;\r\nNewsY=70;\r\n");
-  EXPECT_EQ(g.NewsImagePos[0], 130);
+  EXPECT_EQ(g.NewsX, 130);
   // A right-button drag moves nothing and saves nothing.
   QTest::mousePress(&window.NewsImage, Qt::RightButton, {}, QPoint(10, 10));
   QMouseEvent right(QEvent::MouseMove, QPointF(60, 60), QPointF(60, 60), Qt::NoButton,

@@ -122,6 +122,7 @@ MainInterface::MainInterface()
   Image7.onClick(
       [this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
   connectShellControls();
+  connectFace();
 }
 
 // Polls the channels marked playing once, then stops; the marks stay as they are.

@@ -18,6 +18,8 @@
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
 #include "presentation/MainSpeech.h"
+#include "presentation/SceneWorld.h"
+#include "shell/windows/FramePicture.h"
 
 class MainInterface : public Form {
   Q_OBJECT
@@ -118,12 +120,12 @@ class MainInterface : public Form {
   void ShowStillTriggerPicture();
 
   // Pictures of the 2D scene that the idle scheduler and the dragging look at.
-  QLabel MorvekBlink;  // the character's blink and brow frames
-  QLabel UserBlink;    // the user avatar's blink frames
-  QLabel MiscPic;      // the scene's additional picture
-  QLabel NewsImage;    // the news picture, dragged by the user; its place is the scene's
-  QLabel Picture2;     // the chat panel, dragged by the user
-  QLabel Picture5;     // the chat panel's drag handle
+  FramePicture MorvekBlink;  // the character's blink and brow frames
+  FramePicture UserBlink;    // the user avatar's blink frames
+  QLabel MiscPic;            // the scene's additional picture
+  QLabel NewsImage;          // the news picture, dragged by the user; its place is the scene's
+  QLabel Picture2;           // the chat panel, dragged by the user
+  QLabel Picture5;           // the chat panel's drag handle
 
   Timer Timer1;   // idle scheduler (100 ms, on)
   Timer Timer2;   // the character's blink (80 ms)
@@ -137,6 +139,25 @@ class MainInterface : public Form {
   Timer Timer17, Timer19, Timer20, Timer21, Timer22;  // circles of menu buttons 1 to 5
   Timer Timer24;                                      // sensor option tick counter
   Timer BrowTimer1;                                   // brow frames (80 ms)
+
+  // The faces of the 2D scene: the mouths over the scene picture, the image lists the scene
+  // loader fills, the players' timers and their handlers (see FacePlayers), and the
+  // background kept at display size.
+  FramePicture MorvekMouth{this};
+  FramePicture UserMouth{this};
+  QImage MainMap;
+  SceneImageLists ImageLists;
+  Timer BrowTimer2{this, "MainInterface", "BrowTimer2", 1000, false};
+  Timer SmileTimer1{this, "MainInterface", "SmileTimer1", 50, false};
+  Timer SmileTimer2{this, "MainInterface", "SmileTimer2", 250, false};
+  void Timer2_Timer();
+  void Timer4_Timer();
+  void BrowTimer1_Timer();
+  void BrowTimer2_Timer();
+  void SmileTimer1_Timer();
+  void SmileTimer2_Timer();
+  // The scene world of this window, which the scene loader and the players move.
+  SceneWorld& sceneWorld();
 
   // Closing: the farewell, then the exit timer (see ExitSequence). `cancel` is left true
   // while the window is to stay.
@@ -207,6 +228,12 @@ class MainInterface : public Form {
   };
   std::unique_ptr<Exit, ExitDeleter> exit_;
   void connectShellControls();
+  void connectFace();
+  class FaceWorld;
+  struct FaceWorldDeleter {
+    void operator()(FaceWorld* world) const;
+  };
+  std::unique_ptr<FaceWorld, FaceWorldDeleter> faceWorld_;
   static int buttonMask(Qt::MouseButtons buttons);
   std::array<bool, 5> ButtonSpinning{};
   int16_t NewsGrabX = 0, NewsGrabY = 0, PanelGrabX = 0, PanelGrabY = 0;

@@ -70,7 +70,8 @@ void MainInterface::NewsImage_MouseUp(int button) {
       paths::childPath(paths::underRoot(g.DataRoot, "Scenes"), g.CurrentScene.text(), ".scn");
   if (!file) throw RuntimeError(52, "Bad file name or number");
   g.SceneText = WithNewsPosition(files::readRequired(*file), NewsImage.x(), NewsImage.y());
-  g.NewsImagePos = {rounded(NewsImage.x()), rounded(NewsImage.y())};
+  g.NewsX = rounded(NewsImage.x());
+  g.NewsY = rounded(NewsImage.y());
   // The text read back ends with the line break of the last save: no break is added then, so
   // repeated saves do not grow the file.
   std::string written = g.SceneText;

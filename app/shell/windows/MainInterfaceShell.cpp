@@ -15,7 +15,9 @@ void MainInterface::connectShellControls() {
   }
   Image3.installEventFilter(this);
   // The scene pictures stay hidden until a scene shows them; the chat panel holds the boxes.
-  for (QLabel* picture : {&MorvekBlink, &UserBlink, &MiscPic, &NewsImage}) picture->hide();
+  for (QLabel* picture :
+       {static_cast<QLabel*>(&MorvekBlink), static_cast<QLabel*>(&UserBlink), &MiscPic, &NewsImage})
+    picture->hide();
   // The chat panel lies behind the input box; the skin draws it.
   Picture2.setGeometry(40, 478, 621, 46);
   Picture2.lower();

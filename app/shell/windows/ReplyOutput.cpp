@@ -10,6 +10,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
 #include "presentation/MouthShapes.h"
+#include "presentation/SoundChannels.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -52,6 +53,53 @@ void userMouthAtRest(MainInterface& main) {
   Q_EMIT main.Speech.mouthChanged();
 }
 
+// The longest the speech waits for the main picture's sequence to reach its talking frame.
+constexpr int kSequenceWaitMs = 15000;
+
+bool holdsSequenceForTalk() {
+  return (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End") && g.MainAnimMPause != "No";
+}
+
+void showMouths(MainInterface& main, bool shown) {
+  SceneWorld& world = main.sceneWorld();
+  world.setPictureVisible(ScenePicture::MorvekMouth, shown);
+  world.setPictureVisible(ScenePicture::UserMouth, shown);
+}
+
+// Waits, servicing events, until the main picture's sequence stands at `frame`, then holds
+// it there (its timers off) with the mouths shown.
+void holdSequenceAt(MainInterface& main, double frame) {
+  events::waitUntil([frame] { return g.MainAnimFrame.equals(frame); }, kSequenceWaitMs);
+  main.Timer7.setEnabled(false);
+  main.Timer10.setEnabled(false);
+  main.sceneWorld().setPictureVisible(ScenePicture::MorvekMouth, true);
+  if (g.SceneHasUserMouth == "True")
+    main.sceneWorld().setPictureVisible(ScenePicture::UserMouth, true);
+}
+
+// The sequence hold before a line: the user avatar's lines wait only in a scene with a user
+// mouth.
+void sequenceHold(MainInterface& main, bool userLine) {
+  if (g.MainAnimMPause == "No" || (userLine && g.SceneHasUserMouth != "True")) return;
+  if (g.MainAnimTalk == "Start") holdSequenceAt(main, 1);
+  if (g.MainAnimTalk == "End") holdSequenceAt(main, g.MainAnimLastFrame + 1);
+}
+
+// After the line: the mouths go back behind the sequence, which runs again.
+void sequenceRelease(MainInterface& main) {
+  if (!holdsSequenceForTalk()) return;
+  showMouths(main, false);
+  main.Timer7.setEnabled(true);
+}
+
+// A looping ambient sound that pauses for talk stops before the character speaks.
+void soundPause(MainInterface& main) {
+  if (!(g.Sound1Flags[0] && g.Sound1Flags[1])) return;
+  ProgramSounds().StopWave();
+  main.Timer15.setEnabled(false);
+  g.Sound1LoopTicks = 0;
+}
+
 void writeReplyBox(const std::string& text) {
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible())
@@ -62,6 +110,11 @@ void writeReplyBox(const std::string& text) {
 
 void speakTail() {
   if (g.Talkative && !g.LearningModeOne && g.Speaker == "Morvek") g.Speaker = "User";
+  // The ambient sound that paused for the line comes back after its loop delay.
+  if (g.Sound1Flags[0] && g.Sound1Flags[1]) {
+    g.Sound1LoopTicks = 0;
+    forms::get<MainInterface>().Timer15.setEnabled(true);
+  }
   UnlockInputBoxes();
   g.NewsReading = false;
   g.ReplySpeaking = false;
@@ -71,28 +124,36 @@ void speakTail() {
 bool speakCharacterSapi5(MainInterface& main) {
   auto& voice = main.Speech.Voice();
   voice.selectVoiceByIndex(g.XSapi5Voice);
+  sequenceHold(main, false);
+  soundPause(main);
   voice.speak(g.LastOutMessage, true);
   waitForSpeech(voice, g.LastOutMessage, [] {
     g.SpeechPlaying = true;
     return true;
   });
   g.SpeechPlaying = false;
+  main.blinkTimer().setEnabled(true);
   characterMouthAtRest(main);
+  sequenceRelease(main);
   return true;
 }
 
 bool speakCharacterSapi4(MainInterface& main) {
+  sequenceHold(main, false);
   auto& control = main.Speech.DirectSS1();
   control.purge();
   control.purge();
   control.selectMode(g.XSapi4Voice.toLong());
+  soundPause(main);
   control.speak(g.LastOutMessage);
   waitForSpeech(control, g.LastOutMessage);
   characterMouthAtRest(main);
+  sequenceRelease(main);
   return true;
 }
 
 bool speakUserSapi5(MainInterface& main) {
+  sequenceHold(main, true);
   const std::string line = UserAvatarLine(g.LastOutMessage);
   auto& voice = main.Speech.Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
@@ -107,10 +168,12 @@ bool speakUserSapi5(MainInterface& main) {
   g.SpeechPlaying = false;
   if (!finished) return false;
   userMouthAtRest(main);
+  sequenceRelease(main);
   return true;
 }
 
 bool speakUserSapi4(MainInterface& main) {
+  sequenceHold(main, true);
   if (g.OpeningLineDone) ChangeYourForMyEtc(g.LastOutMessage);
   FormatOutMessage(g.LastOutMessage);
   auto& control = main.Speech.DirectSS1();
@@ -119,7 +182,17 @@ bool speakUserSapi4(MainInterface& main) {
   if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End")
     waitForSpeech(control, g.LastOutMessage);
   userMouthAtRest(main);
+  sequenceRelease(main);
   return true;
+}
+
+// The checks before the user's own line: only a scene with a user mouth waits for the main
+// picture's sequence; the SAPI 4 voice's start check also honours the sequence's pause switch.
+void userLineChecks(MainInterface& main, bool sapi4) {
+  if (g.SceneHasUserMouth != "True") return;
+  if (g.MainAnimTalk == "Start" && (!sapi4 || g.MainAnimMPause != "No")) holdSequenceAt(main, 1);
+  if (g.MainAnimTalk == "End" && g.MainAnimMPause != "No")
+    holdSequenceAt(main, g.MainAnimLastFrame + 1);
 }
 
 }  // namespace
@@ -191,6 +264,7 @@ void SpeakOutMessage() {
 void SpeakInMessageUser() {
   auto& main = forms::get<MainInterface>();
   g.UserTalkAnimPending = true;
+  const bool userMouth = g.SceneHasUserMouth == "True";
   if (g.ChatWithUserVoice || g.LearningModeOne) {
     errorreport::run("MainInterface", "SpeakInMessageUser", [&] {
       if (isVersion(g.USapiVers, 5)) {
@@ -198,6 +272,7 @@ void SpeakInMessageUser() {
         auto& voice = main.Speech.Voice();
         voice.purge();
         voice.selectVoiceByIndex(g.USapi5Voice.toLong());
+        userLineChecks(main, false);
         voice.speak(g.InMessage, true);
         waitForSpeech(voice, g.InMessage, [] {
           g.SpeechPlaying = true;
@@ -206,8 +281,13 @@ void SpeakInMessageUser() {
         g.SpeechPlaying = false;
         main.inputBox().setLocked(false);
         userMouthAtRest(main);
+        if (userMouth &&
+            ((g.MainAnimTalk == "End" && g.MainAnimMPause != "No") || g.MainAnimTalk == "Start"))
+          main.Timer7.setEnabled(true);
+        if (userMouth && holdsSequenceForTalk()) showMouths(main, false);
       } else if (isVersion(g.USapiVers, 4)) {
         g.Speaker = "User";
+        userLineChecks(main, true);
         auto& control = main.Speech.DirectSS1();
         control.purge();
         control.selectMode(g.USapi4Voice.toLong());
@@ -215,6 +295,8 @@ void SpeakInMessageUser() {
         waitForSpeech(control, g.InMessage);
         main.inputBox().setLocked(false);
         userMouthAtRest(main);
+        if (g.MainAnimTalk == "End") main.Timer7.setEnabled(true);
+        if (userMouth && holdsSequenceForTalk()) showMouths(main, false);
       }
     });
     g.SpeechPlaying = false;
