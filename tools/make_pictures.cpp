@@ -3,7 +3,8 @@
 //   Images/Splash/Splash.png     the splash window's background, 770 x 550, magenta outside
 //   Images/Splash/Start.png      the splash window's highlighted start picture, 312 x 118
 //   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait
-//   Images/MagicBall/BeanyRed.bmp  the magic ball
+//   Images/MagicBall/Beany*.bmp  the magic balls (BeanyRed is the default), 32 x 128: the
+//                                normal, hover and pressed faces and the mask, top to bottom
 //   Skins/MiraMain.png           the default skin's main-window picture, 800 x 630
 //
 // Usage: make_pictures <data root folder>
@@ -156,18 +157,31 @@ QImage ScenePicture() {
   return image;
 }
 
-QImage MagicBall() {
-  QImage image(64, 64, QImage::Format_RGB32);
-  image.fill(kMask);
+// A ball button's picture: four 32 x 32 strips stacked top to bottom, the normal, hover and
+// pressed faces of the ball and its mask (black: the ball, white: not part of the button).
+QImage MagicBall(QColor colour) {
+  constexpr int kSize = 32;
+  QImage image(kSize, 4 * kSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient ball(QPointF(24, 22), 34, QPointF(22, 18));
-  ball.setColorAt(0, QColor(255, 190, 190));
-  ball.setColorAt(0.35, QColor(230, 40, 50));
-  ball.setColorAt(1, QColor(110, 0, 20));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(ball);
-  painter.drawEllipse(QRectF(4, 4, 56, 56));
+  const QRectF disc(1, 1, kSize - 2, kSize - 2);
+  const double light[3] = {1.0, 1.25, 0.8};  // normal, hover (brighter), pressed (darker)
+  for (int strip = 0; strip < 3; ++strip) {
+    const QPointF offset(0, strip * kSize);
+    const QColor base = colour.lighter(int(100 * light[strip]));
+    QRadialGradient ball(offset + QPointF(12, 11), 20, offset + QPointF(10, 9));
+    ball.setColorAt(0, base.lighter(180));
+    ball.setColorAt(0.4, base);
+    ball.setColorAt(1, base.darker(260));
+    painter.setBrush(ball);
+    painter.drawEllipse(disc.translated(offset));
+  }
+  // The mask is drawn without smoothing, so its edge is black or white only.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(disc.translated(0, 3 * kSize));
   return image;
 }
 
@@ -239,10 +253,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
-  const bool saved = Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
-                     Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
-                     Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 92) &&
-                     Save(MagicBall(), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
-                     Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
+  const bool saved =
+      Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
+      Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
+      Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 92) &&
+      Save(MagicBall(QColor(220, 30, 40)), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+      Save(MagicBall(QColor(40, 90, 230)), root + "/Images/MagicBall/BeanyBlue.bmp", "BMP") &&
+      Save(MagicBall(QColor(40, 170, 60)), root + "/Images/MagicBall/BeanyGreen.bmp", "BMP") &&
+      Save(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp", "BMP") &&
+      Save(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp", "BMP") &&
+      Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
   return saved ? 0 : 1;
 }

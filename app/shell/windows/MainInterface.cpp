@@ -51,8 +51,8 @@ MainInterface::MainInterface()
       Picture6(ButtonFace(ButtonMark::Paused)),
       Picture7(thinkingPicture()),
       Timer3(this, "MainInterface", "Timer3", 1000, false),
-      Timer16(this, "MainInterface", "Timer16", 0, false),
-      Timer18(this, "MainInterface", "Timer18", 0, false),
+      Timer16(this, "MainInterface", "Timer16", 1, false),
+      Timer18(this, "MainInterface", "Timer18", 1, false),
       Timer14(this, "MainInterface", "Timer14", 100, false),
       Timer25(this, "MainInterface", "Timer25", 1, false),
       ResponseTimeTimer(this, "MainInterface", "ResponseTimeTimer", 1000, false),
@@ -119,6 +119,7 @@ MainInterface::MainInterface()
   Image7.onClick(
       [this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
   connectShellControls();
+  connectBalls();
 }
 
 // Polls the channels marked playing once, then stops; the marks stay as they are.
