@@ -81,8 +81,8 @@ QImage BallPanelBackground() {
 
   // Randomize, the two lists with their Set Ball areas, the number of balls and the sound.
   buttonFace(painter, QRectF(290, 61, 106, 26), QStringLiteral("Randomize"));
-  panel(painter, QRectF(234, 96, 148, 152));
-  panel(painter, QRectF(377, 96, 148, 152));
+  panel(painter, QRectF(234, 96, 141, 152));
+  panel(painter, QRectF(378, 96, 147, 152));
   label(painter, QRectF(240, 113, 70, 18), QStringLiteral("Sound"), 12);
   label(painter, QRectF(381, 111, 70, 18), QStringLiteral("Picture"), 12);
   const int soundTops[] = {127, 151, 173, 197, 221};

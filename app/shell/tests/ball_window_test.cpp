@@ -23,13 +23,16 @@
 
 namespace {
 
-// A ball picture of four 20 x 20 strips (faces and mask) in one colour.
+// A ball picture of four 20 x 20 strips: three discs in one colour and the disc's mask.
 void writeBall(const QString& path, QColor colour) {
   QImage picture(20, 80, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  for (int strip = 0; strip < 3; ++strip) painter.fillRect(0, strip * 20, 20, 20, colour);
-  painter.fillRect(0, 60, 20, 20, Qt::black);
+  painter.setPen(Qt::NoPen);
+  for (int strip = 0; strip < 4; ++strip) {
+    painter.setBrush(strip < 3 ? colour : QColor(Qt::black));
+    painter.drawEllipse(0, strip * 20, 20, 20);
+  }
   painter.end();
   ASSERT_TRUE(picture.save(path, "BMP"));
 }
@@ -311,4 +314,48 @@ TEST_F(BallWindowTest, IdleSchedulerStartsASpiralThatRunsToItsEnd) {
   EXPECT_FALSE(main().Balls(1).InRing);
   EXPECT_EQ(main().Balls(1).ring.RingRadius, 5);  // the first spiral: four ticks
   EXPECT_NE(main().EasyButton1.pos(), picture.center());
+}
+
+// The window as a user sees it: every control inside it and none over another (the bare
+// click areas lie over painted labels as designed, a few pixels over the lists' edges); the
+// window and the running balls over the main window are saved for a look (MORVEK_GRAB_DIR).
+TEST_F(BallWindowTest, WindowShowsEveryControlWhole) {
+  startUp();
+  BallProps& window = panel();
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto children = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children) {
+    if (!child->isVisibleTo(&window)) continue;
+    EXPECT_TRUE(window.rect().contains(child->geometry()))
+        << child->objectName().toStdString() << " " << child->x() << "," << child->y();
+    const auto clickArea = [](QWidget* widget) {
+      const auto* area = qobject_cast<PictureImage*>(widget);
+      return area && !area->hasPicture();
+    };
+    for (QWidget* other : children) {
+      if (other == child || !other->isVisibleTo(&window)) continue;
+      if (clickArea(child) || clickArea(other)) continue;
+      EXPECT_FALSE(child->geometry().intersects(other->geometry()))
+          << child->x() << "," << child->y() << " and " << other->x() << "," << other->y();
+    }
+  }
+  const QImage picture = window.grab().toImage();
+  EXPECT_EQ(picture.size(), window.size());
+
+  select(window.List2, "BeanyRed");
+  for (PictureImage* area :
+       {&window.Image7, &window.Image8, &window.Image9, &window.Image10, &window.Image11})
+    area->click();
+  g.BallCount = 5;
+  window.Picture3.click();
+  main().Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+  const QByteArray folder = qgetenv("MORVEK_GRAB_DIR");
+  if (!folder.isEmpty()) {
+    picture.save(QString::fromLocal8Bit(folder) + "/BallProps.png");
+    QTest::qWait(300);
+    main().grab().save(QString::fromLocal8Bit(folder) + "/MainInterfaceBalls.png");
+  }
+  window.Picture3.click();
 }
