@@ -231,11 +231,15 @@ TEST_F(BallWindowTest, SetBallAreasTakeTheSelectedSoundAndPicture) {
 TEST_F(BallWindowTest, RandomizeScattersTheBallsInsideThePicture) {
   panel().Image1.click();
   const QRect picture = main().MainPic.geometry();
-  for (EasyButton* ball : main().ballButtons()) {
-    EXPECT_GE(ball->x(), picture.left());
-    EXPECT_LE(ball->x(), picture.left() + picture.width() + 1);
-    EXPECT_GE(ball->y(), picture.top());
-    EXPECT_LE(ball->y(), picture.top() + picture.height() + 1);
+  for (int n = 1; n <= 5; ++n) {
+    const BallBox place = main().ballWorld().ball(n);
+    EXPECT_GE(place.left, picture.left());
+    EXPECT_LT(place.left, picture.left() + picture.width() + 1);
+    EXPECT_GE(place.top, picture.top());
+    EXPECT_LT(place.top, picture.top() + picture.height() + 1);
+    // The button shows the place on whole pixels once the click's handler is done.
+    QTRY_COMPARE(main().ballButtons()[n - 1]->pos(),
+                 QPoint(int(std::lround(place.left)), int(std::lround(place.top))));
   }
 }
 

@@ -147,12 +147,14 @@ void MainInterface::applySkinPicture() {
   update();
 }
 
-void MainInterface::paintEvent(QPaintEvent*) {
+void MainInterface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // Only the part that needs it: the magic balls repaint a few pixels at every frame.
+  const QRect part = event->rect();
   if (scaledSkin_.isNull())
-    painter.fillRect(rect(), QColor(46, 28, 82));
+    painter.fillRect(part, QColor(46, 28, 82));
   else
-    painter.drawPixmap(0, 0, scaledSkin_);
+    painter.drawPixmap(part, scaledSkin_, part);
   // The pause button's running face, which shows through while the button holds no picture.
   if (Image7.isVisibleTo(this))
     painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));

@@ -1,7 +1,8 @@
 // The main window's five magic balls: their places kept in single precision (the buttons
-// themselves sit on whole pixels), the toy's view of the window, and the ticks of the bounce,
-// swarm and spiral timers. The toy's timers tick at most once per frame of the display: a
-// tick moves a ball as far as ever, only the ticks come no faster than a screen can show them.
+// themselves sit on whole pixels, moved once per handler), the toy's view of the window, and
+// the ticks of the bounce, swarm and spiral timers. The toy's timers tick at most once per frame of
+// the display: a tick moves a ball as far as ever, only the ticks come no faster than a screen can
+// show them.
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
@@ -33,17 +34,30 @@ class MainInterface::BallPlaces : public MagicBallWorld {
     return {left(n), top(n), float(button.width()), float(button.height())};
   }
   void setBallLeft(int n, float left) override {
-    places_[n - 1].left = left;
     places_[n - 1].top = top(n);
-    place(n);
+    places_[n - 1].left = left;
+    moved(n);
   }
   void setBallTop(int n, float top) override {
     places_[n - 1].left = left(n);
     places_[n - 1].top = top;
-    place(n);
+    moved(n);
   }
   void setBallVisible(int n, bool visible) override {
+    showPlaces();
     w_.ballButtons()[n - 1]->setVisible(visible);
+  }
+  // Moves the buttons to their kept places, each at most once however often a tick set it.
+  void showPlaces() {
+    const auto whole = [](float value) {
+      return int(std::clamp(std::lround(value), -1000000L, 1000000L));
+    };
+    for (int n = 1; n <= 5; ++n) {
+      if (!pending_[n - 1]) continue;
+      pending_[n - 1] = false;
+      w_.ballButtons()[n - 1]->move(whole(places_[n - 1].left), whole(places_[n - 1].top));
+    }
+    scheduled_ = false;
   }
   bool timerEnabled(BallTimer id) const override { return timer(id).Enabled(); }
   void setTimerEnabled(BallTimer id, bool enabled) override { timer(id).setEnabled(enabled); }
@@ -85,27 +99,31 @@ class MainInterface::BallPlaces : public MagicBallWorld {
   }
 
  private:
-  // The kept place, unless something else moved the button meanwhile.
+  // The kept place, unless something else moved the button since it was last shown.
   float left(int n) const {
     const float kept = places_[n - 1].left;
     const int shown = w_.ballButtons()[n - 1]->x();
-    return std::lround(kept) == shown ? kept : float(shown);
+    return pending_[n - 1] || std::lround(kept) == shown ? kept : float(shown);
   }
   float top(int n) const {
     const float kept = places_[n - 1].top;
     const int shown = w_.ballButtons()[n - 1]->y();
-    return std::lround(kept) == shown ? kept : float(shown);
+    return pending_[n - 1] || std::lround(kept) == shown ? kept : float(shown);
   }
-  void place(int n) {
-    const BallBox& kept = places_[n - 1];
-    const auto whole = [](float value) {
-      return int(std::clamp(std::lround(value), -1000000L, 1000000L));
-    };
-    w_.ballButtons()[n - 1]->move(whole(kept.left), whole(kept.top));
+  // A new place shows when the handler that set it is done (the timers' handlers show their
+  // places at their end; others, at the next pass of the event loop).
+  void moved(int n) {
+    pending_[n - 1] = true;
+    if (scheduled_) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        &w_, [this] { showPlaces(); }, Qt::QueuedConnection);
   }
 
   MainInterface& w_;
   std::array<BallBox, 5> places_{};
+  std::array<bool, 5> pending_{};
+  bool scheduled_ = false;
 };
 
 void MainInterface::BallPlacesDeleter::operator()(BallPlaces* places) const { delete places; }
