@@ -2,15 +2,21 @@
 #include "core/SettingsReader.h"
 
 #include "core/DataFolder.h"
+#include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/SettingsLookup.h"
+#include "core/SettingsRepair.h"
 #include "core/Views.h"
 #include "platform/DataPaths.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
+#include "platform/Text1252.h"
+
+#include <QDir>
 
 namespace {
 
@@ -18,14 +24,27 @@ using errorreport::trySilently;
 
 const std::string& text() { return g.SettingsText; }
 
+// The shipped settings, the fallback of a value that cannot be read, and the keys that fell
+// back during this read.
+std::string g_shipped;
+std::vector<std::string> g_unreadable;
+
 bool on(const char* entry) { return settings::switchOn(text(), entry); }
 
-// Looks `key` up and, when its value can be cut, applies it (a failing apply is skipped).
-// True when the key occurs, so the key's further steps run, with the previous value when no
-// value could be cut.
+// Looks `key` up and, when its value can be cut, applies it; a value that cannot be applied
+// is replaced by the shipped one (and the key noted), or skipped when that fails too. True
+// when the key occurs, so the key's further steps run, with the previous value when no value
+// could be cut.
 bool read(const char* key, const std::function<void(const std::string&)>& apply) {
   const settings::Lookup lookup = settings::lookUp(text(), key);
-  if (lookup.found == settings::Found::Value) trySilently([&] { apply(lookup.value); });
+  if (lookup.found == settings::Found::Value && !trySilently([&] { apply(lookup.value); })) {
+    const std::string shipped = settings::shippedValue(g_shipped, key);
+    if (!shipped.empty() && shipped != lookup.value && trySilently([&] { apply(shipped); })) {
+      std::string name(key);
+      name.pop_back();
+      g_unreadable.push_back(name);
+    }
+  }
   return lookup.found != settings::Found::Absent;
 }
 
@@ -290,10 +309,19 @@ void readDreamsAndGenerator() {
 }  // namespace
 
 void ReadSettings() {
+  g_shipped = files::readWhole(shippedDataFolder() + QStringLiteral("/Data/Settings.dat"))
+                  .value_or(std::string());
+  g_unreadable.clear();
+  const settings::Repair repair = settings::repairText(g.SettingsText, g_shipped);
+  g.SettingsText = repair.text;
   readScene();
   readConversation();
   readDrives();
   readFonts();
   readReplies();
   readDreamsAndGenerator();
+  const std::string message = settings::repairMessage(
+      text1252::fromQString(QDir::toNativeSeparators(DataPath("Data\\Settings.dat"))), repair,
+      g_unreadable);
+  if (!message.empty()) MsgBox(message, vbExclamation);
 }

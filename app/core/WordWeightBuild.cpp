@@ -102,9 +102,7 @@ void BuildWordWeightMap(bool twoItems, const std::function<void(const std::strin
     throw RuntimeError(failure->number, failure->description);
   engine::ParseWW3Map(QFile::encodeName(pairPath).toStdString(),
                       QFile::encodeName(*mapPath).toStdString());
-  auto map = files::readWhole(*mapPath);
-  if (!map) throw RuntimeError(53, "File not found");
-  g.DT3Text = std::move(*map);
+  g.DT3Text = files::readRequired(*mapPath);
   engine::LoadDT3(g.DT3Text);
   status("Done!");
 }

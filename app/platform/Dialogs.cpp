@@ -11,9 +11,7 @@ class StandardErrorDialogs : public DialogService {
  public:
   MsgBoxResult messageBox(const std::string& text, int style, const std::string& caption) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    const std::vector<MsgBoxResult> buttons = buttonsOf(style);
-    if ((style & 7) == vbAbortRetryIgnore) return vbIgnore;
-    return buttons.front();
+    return defaultAnswerOf(style);
   }
   std::optional<std::string> inputBox(const std::string&, const std::string&,
                                       const std::string&) override {
@@ -40,6 +38,10 @@ std::vector<MsgBoxResult> buttonsOf(int style) {
     case vbRetryCancel: return {vbRetry, vbCancel};
     default: return {vbOK};
   }
+}
+
+MsgBoxResult defaultAnswerOf(int style) {
+  return (style & 7) == vbAbortRetryIgnore ? vbIgnore : buttonsOf(style).front();
 }
 
 DialogService& dialogs() { return *slot(); }

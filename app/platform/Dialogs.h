@@ -36,8 +36,11 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
-// The buttons a style offers, in order; the first is the default answer.
+// The buttons a style offers, in order.
 std::vector<MsgBoxResult> buttonsOf(int style);
+// The button Enter presses: the first, except on an Abort/Retry/Ignore box, where it is Ignore,
+// so that no key held down or pressed by habit ends the program.
+MsgBoxResult defaultAnswerOf(int style);
 
 struct FileDialogRequest {
   std::string title;

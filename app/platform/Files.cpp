@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "platform/DataPaths.h"
+#include "platform/ErrorReport.h"
+#include "platform/Text1252.h"
+
 namespace files {
 
 namespace {
@@ -56,6 +60,20 @@ std::optional<std::string> readWhole(const QString& path) {
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::string readRequired(const QString& path) {
+  if (auto bytes = readWhole(path)) return std::move(*bytes);
+  throw RuntimeError(53,
+                     "File not found: " + text1252::fromQString(QDir::toNativeSeparators(path)));
+}
+
+std::string readRequired(const QString& folder, const std::string& name,
+                         const std::string& extension) {
+  if (auto path = paths::childPath(folder, name, extension)) return readRequired(*path);
+  throw RuntimeError(
+      53, "File not found: " + text1252::fromQString(QDir::toNativeSeparators(folder)) + "/" +
+              name + extension);
 }
 
 std::optional<Failure> writeWhole(const QString& path, std::string_view bytes) {

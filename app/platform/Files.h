@@ -20,6 +20,13 @@ struct Failure {
 
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> readWhole(const QString& path);
+// The file's bytes; a file that cannot be read is the run-time error 53 "File not found" with
+// the file's path after it, so the box tells the user which file to look for.
+std::string readRequired(const QString& path);
+// The same for the file `name` + `extension` in `folder`; a name that fails the name check
+// names no file and is reported as one that was not found.
+std::string readRequired(const QString& folder, const std::string& name,
+                         const std::string& extension);
 // Writes `bytes` as the file's whole new content; nothing on success.
 std::optional<Failure> writeWhole(const QString& path, std::string_view bytes);
 

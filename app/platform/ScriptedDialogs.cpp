@@ -20,7 +20,7 @@ ScriptedDialogs& ScriptedDialogs::install() {
 
 MsgBoxResult ScriptedDialogs::messageBox(const std::string& text, int style,
                                          const std::string& caption) {
-  MsgBoxResult answer = (style & 7) == vbAbortRetryIgnore ? vbIgnore : buttonsOf(style).front();
+  MsgBoxResult answer = defaultAnswerOf(style);
   if (!messageAnswers_.empty()) {
     answer = messageAnswers_.front();
     messageAnswers_.pop_front();

@@ -23,10 +23,7 @@ std::optional<std::string> SceneValue(const std::string& sceneText, const std::s
 void LoadScene() {
   const errorreport::Steps step("Module1", "LoadScene");
   step(1, [] {
-    const auto path = paths::childPath(DataPath("Scenes"), g.CurrentScene.text(), ".scn");
-    const auto text = path ? files::readWhole(*path) : std::nullopt;
-    if (!text) throw RuntimeError(53, "File not found");
-    g.SceneText = *text;
+    g.SceneText = files::readRequired(DataPath("Scenes"), g.CurrentScene.text(), ".scn");
   });
   // A scene that names its personality loads it (the name passes the file-name check).
   step(2, [] {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
 #include "platform/Screen.h"
 #include "platform/ScriptedDialogs.h"
@@ -20,12 +21,15 @@ class SettingsFixture : public ::testing::Test {
     g.DataRoot = root.path().toStdString() + "/";
     QDir(root.path()).mkpath("Data");
     QDir(root.path()).mkpath("Scenes");
+    // No shipped settings unless a test writes them: each key is then read by itself.
+    setShippedDataFolder(root.path() + "/shipped");
     dialogs = &ScriptedDialogs::install();
     screen::setSizeForTests(QSize(1920, 1080));
   }
   void TearDown() override {
     forms::unloadAllExcept("");
     screen::setSizeForTests({});
+    setShippedDataFolder({});
   }
 
   QTemporaryDir root;

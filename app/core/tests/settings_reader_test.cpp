@@ -89,17 +89,18 @@ TEST_F(SettingsReader, AKeyInsideAnotherLineSetsNothing) {
   EXPECT_EQ(g.DefaultReply1, "x=y Suggestible=True");
 }
 
-TEST_F(SettingsReader, LastEntryWithoutLineEndIsNotApplied) {
+// A file that lost its last line break (an editor, a cut-off copy) keeps its last value.
+TEST_F(SettingsReader, LastEntryWithoutLineEndStillCounts) {
   g.MessageDelay = 0;
   read("Talkative=True\r\nSuggestible=True\r\nMessageDelay=9");
-  EXPECT_EQ(g.MessageDelay, 5);
-  read("Talkative=True\r\nSuggestible=True");  // a switch on the last line still counts
+  EXPECT_EQ(g.MessageDelay, 9);
+  read("Talkative=True\r\nSuggestible=True");
   EXPECT_TRUE(g.Suggestible);
   EXPECT_TRUE(options().Check8.Value() == 1);
   g.UsersName = "Bob";
-  read("UsersName=Ann");  // present but uncut: the box gets the value it had
-  EXPECT_EQ(g.UsersName.text(), "Bob");
-  EXPECT_EQ(options().Text2.Text(), "Bob");
+  read("UsersName=Ann");
+  EXPECT_EQ(g.UsersName.text(), "Ann");
+  EXPECT_EQ(options().Text2.Text(), "Ann");
 }
 
 struct NumberCase {

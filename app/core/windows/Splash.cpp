@@ -122,11 +122,7 @@ void Splash::Timer1_Timer() {
 void Splash::Image1_Click() {
   std::string settingsText;
   const errorreport::Steps step("Splash", "Image1_Click");
-  step(1, [&] {
-    auto text = files::readWhole(DataPath("Data\\Settings.dat"));
-    if (!text) throw RuntimeError(53, "File not found");
-    settingsText = *text;
-  });
+  step(1, [&] { settingsText = files::readRequired(DataPath("Data\\Settings.dat")); });
   step(2, [&] {
     if (settings::switchOn(settingsText, "Intro=True")) g.ShowIntro = true;
     if (settings::switchOn(settingsText, "Intro=False")) g.ShowIntro = false;

@@ -128,12 +128,7 @@ void MindEd::LoadMindProfile(const std::string& name) {
       errorreport::trySilently(body);
   };
   std::string text;
-  step(1, [&] {
-    const auto path = paths::childPath(DataPath("Data"), name, ".mtd");
-    const auto file = path ? files::readWhole(*path) : std::nullopt;
-    if (!file) throw RuntimeError(53, "File not found");
-    text = *file;
-  });
+  step(1, [&] { text = files::readRequired(DataPath("Data"), name, ".mtd"); });
   const size_t record = text.find(name + ":");
   if (record != std::string::npos) {
     const size_t first = record + name.size() + 1;

@@ -1,8 +1,15 @@
 // The standard error box and its Abort, Retry and Ignore; scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include "platform/ErrorReport.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/windows/WidgetDialogs.h"
 
 TEST(ErrorReport, ShowsTheSystemsTextWithAbortRetryIgnore) {
   auto& dialogs = ScriptedDialogs::install();
@@ -96,4 +103,24 @@ TEST(ScriptedDialogs, AnswerWithoutAPerson) {
   ASSERT_EQ(dialogs.shown().size(), 5u);
   EXPECT_EQ(dialogs.shown()[2].caption, "ZediDaza");
   EXPECT_EQ(dialogs.shown()[2].text, "Personality file is missing!");
+}
+
+// Enter on the real error box answers Ignore: a key pressed by habit never ends the program.
+TEST(ErrorReport, EnterOnTheRealBoxIgnores) {
+  installDialogService(std::make_unique<WidgetDialogs>());
+  QString defaultButton;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    defaultButton = box->defaultButton()->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  int runs = 0;
+  errorreport::run("SceneManager", "ChooseSkin", [&] {
+    ++runs;
+    throw RuntimeError(53, "File not found");
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(defaultButton, QStringLiteral("&Ignore"));
+  ScriptedDialogs::install();
 }

@@ -62,7 +62,8 @@ MsgBoxResult WidgetDialogs::messageBox(const std::string& text, int style,
     const auto role = button == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
     made.emplace_back(box.addButton(buttonText(button), role), button);
   }
-  box.setDefaultButton(made.front().first);
+  for (const auto& [widget, result] : made)
+    if (result == defaultAnswerOf(style)) box.setDefaultButton(widget);
   {
     const events::NestedLoop nested;
     box.exec();

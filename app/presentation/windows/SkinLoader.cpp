@@ -32,10 +32,7 @@ std::optional<std::string> skinValue(const std::string& text, const std::string&
 }
 
 std::string readSkin(const std::string& name) {
-  const auto path = paths::childPath(DataPath("Skins"), name, ".skn");
-  const auto text = path ? files::readWhole(*path) : std::nullopt;
-  if (!text) throw RuntimeError(53, "File not found");
-  return *text;
+  return files::readRequired(DataPath("Skins"), name, ".skn");
 }
 
 // Places the main window's click areas from the skin's keys, scaled from the reference frame.
@@ -75,10 +72,7 @@ void SceneManager::ChooseSkin(const std::string& name) {
   step(3, [&] { skin = readSkin(name); });
   step(4, [] {
     const std::string scene = g.CurrentScene.text();
-    const auto path = paths::childPath(DataPath("Scenes"), scene, ".scn");
-    const auto text = path ? files::readWhole(*path) : std::nullopt;
-    if (!text) throw RuntimeError(53, "File not found");
-    g.SceneText = *text;
+    g.SceneText = files::readRequired(DataPath("Scenes"), scene, ".scn");
   });
   step(5, [&] {
     if (auto value = skinValue(skin, "Skin=")) g.CurrentSkin = *value;

@@ -69,9 +69,7 @@ void MainInterface::NewsImage_MouseUp(int button) {
   const auto file =
       paths::childPath(paths::underRoot(g.DataRoot, "Scenes"), g.CurrentScene.text(), ".scn");
   if (!file) throw RuntimeError(52, "Bad file name or number");
-  const auto text = files::readWhole(*file);
-  if (!text) throw RuntimeError(53, "File not found");
-  g.SceneText = WithNewsPosition(*text, NewsImage.x(), NewsImage.y());
+  g.SceneText = WithNewsPosition(files::readRequired(*file), NewsImage.x(), NewsImage.y());
   g.NewsImagePos = {rounded(NewsImage.x()), rounded(NewsImage.y())};
   // The text read back ends with the line break of the last save: no break is added then, so
   // repeated saves do not grow the file.
