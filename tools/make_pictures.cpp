@@ -5,7 +5,8 @@
 //   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait and the user's
 //                                avatar
 //   Images/Mira/*.bmp            the default scene's frames (scene_frames.h)
-//   Images/MagicBall/BeanyRed.bmp  the magic ball
+//   Images/MagicBall/Beany*.bmp  the magic balls (BeanyRed is the default), 32 x 128: the
+//                                normal, hover and pressed faces and the mask, top to bottom
 //   Skins/MiraMain.png           the default skin's main-window picture, 800 x 630
 //
 // Usage: make_pictures <data root folder>
@@ -161,18 +162,31 @@ QImage ScenePicture(const FaceShape& mira = {}, const FaceShape& avatar = {}) {
   return image;
 }
 
-QImage MagicBall() {
-  QImage image(64, 64, QImage::Format_RGB32);
-  image.fill(kMask);
+// A ball button's picture: four 32 x 32 strips stacked top to bottom, the normal, hover and
+// pressed faces of the ball and its mask (black: the ball, white: not part of the button).
+QImage MagicBall(QColor colour) {
+  constexpr int kSize = 32;
+  QImage image(kSize, 4 * kSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient ball(QPointF(24, 22), 34, QPointF(22, 18));
-  ball.setColorAt(0, QColor(255, 190, 190));
-  ball.setColorAt(0.35, QColor(230, 40, 50));
-  ball.setColorAt(1, QColor(110, 0, 20));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(ball);
-  painter.drawEllipse(QRectF(4, 4, 56, 56));
+  const QRectF disc(1, 1, kSize - 2, kSize - 2);
+  const double light[3] = {1.0, 1.25, 0.8};  // normal, hover (brighter), pressed (darker)
+  for (int strip = 0; strip < 3; ++strip) {
+    const QPointF offset(0, strip * kSize);
+    const QColor base = colour.lighter(int(100 * light[strip]));
+    QRadialGradient ball(offset + QPointF(12, 11), 20, offset + QPointF(10, 9));
+    ball.setColorAt(0, base.lighter(180));
+    ball.setColorAt(0.4, base);
+    ball.setColorAt(1, base.darker(260));
+    painter.setBrush(ball);
+    painter.drawEllipse(disc.translated(offset));
+  }
+  // The mask is drawn without smoothing, so its edge is black or white only.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(disc.translated(0, 3 * kSize));
   return image;
 }
 
@@ -250,7 +264,11 @@ int main(int argc, char** argv) {
       Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 95) &&
       SaveSceneFrames(root, [](const FaceShape& mira,
                                const FaceShape& avatar) { return ScenePicture(mira, avatar); }) &&
-      Save(MagicBall(), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+      Save(MagicBall(QColor(220, 30, 40)), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+      Save(MagicBall(QColor(40, 90, 230)), root + "/Images/MagicBall/BeanyBlue.bmp", "BMP") &&
+      Save(MagicBall(QColor(40, 170, 60)), root + "/Images/MagicBall/BeanyGreen.bmp", "BMP") &&
+      Save(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp", "BMP") &&
+      Save(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp", "BMP") &&
       Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
   return saved ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // make_sounds: writes the sounds of the default data root as WAV files (PCM, 16-bit, mono,
 // 22050 Hz), synthesised here so that the repository holds no recorded sound.
-//   Sounds/MagicBall/twang1.wav   a plucked string, the magic ball's bounce
+//   Sounds/MagicBall/twang1.wav   a plucked string, the magic ball's default bounce
+//   Sounds/MagicBall/twang2.wav   the same string a fifth higher
+//   Sounds/MagicBall/plink.wav    a short high pluck
 //   Sounds/toodoo.wav             a soft two-note chime that comes with the opening line
 //
 // Usage: make_sounds <data root folder>
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  if (!WriteWave(root / "Sounds" / "MagicBall" / "twang1.wav", PluckedString(196.0, 0.9)) ||
+  const fs::path balls = root / "Sounds" / "MagicBall";
+  if (!WriteWave(balls / "twang1.wav", PluckedString(196.0, 0.9)) ||
+      !WriteWave(balls / "twang2.wav", PluckedString(293.66, 0.8)) ||
+      !WriteWave(balls / "plink.wav", PluckedString(880.0, 0.3)) ||
       !WriteWave(root / "Sounds" / "toodoo.wav", TwoNoteChime())) {
     std::cerr << "make_sounds: cannot write under " << root << "\n";
     return 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FixedDecimal.h"
 #include "core/ISayRules.h"
 #include "core/SpellingList.h"
 #include "core/TrivialWords.h"
@@ -195,21 +196,22 @@ struct SharedGlobals {
   bool NLGOption1 = false, NLGOption2 = false, NLGOption3 = false;
   int32_t NLGScanDepth = 0;
 
-  // Magic ball.
-  bool MagicBallOn = false;
-  bool BallSoundOn = false;
-  Variant BallMotionMode;
+  // Magic ball. None of it is saved: every run starts from these values and the ones the
+  // main window's load step and the settings loader give.
+  bool MagicBallOn = false;                // the toy runs (written only by its ON/OFF switch)
+  bool BallSoundOn = false;                // a bouncing ball plays its sound at an edge
+  bool BallSpiralOn = false;               // bouncing balls may leave for a spiral
   std::array<bool, 2> BallMotionOn{};      // 0 BOUNCE ticked, 1 MOOSHOO ticked
-  int16_t BallSpeedX = 0, BallSpeedY = 0;  // steps of the balls per tick (X also turns the ring);
-                                           // 1 once the main window has loaded
-  // The magic-ball swarm, elements 1 to 5 (SwarmMen(1) leads); each moves toward its target
-  // point in pixels of the main window.
-  struct SwarmElement {
-    int16_t TargetX = 0, TargetY = 0;
-  };
-  std::array<SwarmElement, 5> SwarmElements{};
-  SwarmElement& SwarmMen(int n) { return SwarmElements.at(static_cast<size_t>(n - 1)); }
+  int16_t BallSpeedX = 0, BallSpeedY = 0;  // steps of the balls per tick (X also turns the
+                                           // spirals); 1 once the main window has loaded
+  Variant XYInterloper, YXInterloper;      // extra step towards the top or left / bottom or right
+  Variant BallCount;                       // balls in play, 1 to 5
   std::string BallSound1, BallSound2, BallSound3, BallSound4, BallSound5;
+  // The swarm: members 1 to 5 (member 1 leads), in pixels of the main window.
+  std::array<SwarmMan, 5> SwarmMembers{};
+  SwarmMan& Men(int n) { return SwarmMembers.at(static_cast<size_t>(n - 1)); }
+  bool SwarmLeaderOn = false, SwarmTribeOn = false, SwarmLoyaltyOn = false;
+  Variant SwarmRestlessness;  // added to the chance per step that an arrived member moves on
 
   // Start-up.
   bool StartupComplete = false;            // True once the main window has given its opening line
@@ -275,9 +277,6 @@ struct SharedGlobals {
 
   // The current scene's values that the idle scheduler reads (the scene loader sets them;
   // the chance divisors are held as the scene file gives them).
-  bool MagicBallRunning = false;      // the magic-ball toy is running
-  bool BallSpinOn = false;            // the toy's buttons may circle
-  Variant BallCount = 1;              // menu buttons in the toy, 1 to 5
   std::array<bool, 2> Sound1Flags{};  // 0 "Sound1Loop=True", 1 "Sound1PauseForTalk=True"
   Variant Sound1LoopDelay, Sound1R, Sound2R, Sound3R;
   Variant MainAnimRS, MainAnimRSSMin, MainAnimRSSMax;  // random speed of the main animation

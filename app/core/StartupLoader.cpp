@@ -50,9 +50,10 @@ void prepare() {
          {&g.BallSound1, &g.BallSound2, &g.BallSound3, &g.BallSound4, &g.BallSound5})
       *sound = "twang1";
   });
-  g.BallSoundOn = true;
-  g.BallMotionMode = 1;
   trySilently([] { view().setBallSwitches(); });
+  g.BallSoundOn = true;
+  g.BallCount = 1;
+  trySilently([] { view().selectOneBall(); });
   trySilently([] { platform::setApplicationVolume(100, 100); });
   trySilently([] { view().setSceneVolumeSlider(100); });
   trySilently([] { views::settings().setQuestionFrequency(10); });

@@ -115,8 +115,10 @@ class StartupView {
 
   // The five menu buttons take the magic-ball picture.
   virtual void setBallPictures(const QImage&) {}
-  // The magic-ball window's start switches: bounce, ball sound, the first motion mode.
+  // The magic-ball window's start switches: its BOUNCE box, then its sound box.
   virtual void setBallSwitches() {}
+  // The magic-ball window's first Number of Balls option.
+  virtual void selectOneBall() {}
   virtual void setSceneVolumeSlider(int) {}
   // The first-run tuning preset.
   virtual void loadMindProfile(const std::string&) {}

@@ -16,7 +16,7 @@ Timer::Timer(QObject* parent, std::string window, std::string name, int interval
 
 void Timer::arm() {
   if (enabled_ && interval_ > 0) {
-    timer_.start(std::max(interval_, kShortestInterval));
+    timer_.start(std::max(interval_, shortest_));
   } else {
     timer_.stop();
   }
@@ -26,6 +26,11 @@ void Timer::setEnabled(bool enabled) {
   if (enabled == enabled_) return;  // enabling a running timer keeps its count
   enabled_ = enabled;
   arm();
+}
+
+void Timer::setShortestInterval(int milliseconds) {
+  shortest_ = std::max(milliseconds, kShortestInterval);
+  if (timer_.isActive() && timer_.interval() < shortest_) arm();
 }
 
 void Timer::setInterval(int milliseconds) {

@@ -25,6 +25,9 @@ class Timer : public QObject {
   int Interval() const { return interval_; }
   void setInterval(int milliseconds);
   const std::string& name() const { return name_; }
+  // Serves intervals below `milliseconds` at that interval (never below kShortestInterval):
+  // a timer that moves pictures ticks no faster than the display shows them.
+  void setShortestInterval(int milliseconds);
 
   // The tick handler (the window's TimerN_Timer).
   void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -42,6 +45,7 @@ class Timer : public QObject {
   std::string name_;
   std::function<void()> handler_;
   int interval_ = 0;
+  int shortest_ = kShortestInterval;
   bool enabled_ = false;
   bool reporting_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "shell/BallMotions.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ int16_t drawScaled(const std::function<float()>& rnd, const Variant& divisor) {
 constexpr IdleTimer kCircleTimers[5] = {IdleTimer::Circle1, IdleTimer::Circle2, IdleTimer::Circle3,
                                         IdleTimer::Circle4, IdleTimer::Circle5};
 
-void startCircles(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world,
+void startCircles(SharedGlobals& state, BallMotion& balls, IdleWorld& world,
                   const std::function<float()>& rnd) {
-  if (world.timerEnabled(IdleTimer::Swarm) || !state.MagicBallRunning || !state.BallSpinOn) return;
+  if (world.timerEnabled(IdleTimer::Swarm) || !state.MagicBallOn || !state.BallSpiralOn) return;
   const IdleRect picture = world.mainPicture();
   for (int n = 1; n <= 5; ++n) {
-    if (n > 1 && !(numberOf(state.BallCount) > n - 1)) continue;
+    if (!ballCounted(state, n)) continue;
     const auto [left, top] = world.buttonPlace(n);
     const bool inside = picture.left + 150 < left && left < picture.left + picture.width - 150 &&
                         picture.top + 150 < top && top < picture.top + picture.height - 150;
@@ -42,7 +43,7 @@ void startCircles(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld
     const IdleTimer circle = kCircleTimers[n - 1];
     if (!world.timerEnabled(circle) && r == 1) {
       world.loadSpiral(n);
-      spinning[n - 1] = true;
+      balls(n).InRing = true;
       world.enableTimer(circle);
     }
   }
@@ -118,9 +119,9 @@ void startPictureSequences(SharedGlobals& state, IdleWorld& world,
 
 }  // namespace
 
-void IdleSchedulerTick(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world,
+void IdleSchedulerTick(SharedGlobals& state, BallMotion& balls, IdleWorld& world,
                        const std::function<float()>& rnd) {
-  startCircles(state, spinning, world, rnd);
+  startCircles(state, balls, world, rnd);
   playAmbientSounds(state, world, rnd);
   changeAnimationSpeed(state, world, rnd);
   startPictureSequences(state, world, rnd);

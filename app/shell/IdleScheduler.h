@@ -1,5 +1,5 @@
 // The idle scheduler's decision step: on each 100 ms tick of the main window it decides, by
-// fresh random draws, whether to start a menu-button circle, an ambient sound, a new speed of
+// fresh random draws, whether to send a magic ball on a spiral, an ambient sound, a new speed of
 // the main animation, a blink or a picture sequence. It animates nothing itself: it only
 // switches on the timers (and sets the flags) of the behaviours that other code carries out.
 // The step sees the window through IdleWorld, so it runs without widgets.
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "shell/MagicBallWorld.h"
 
 // The timers the scheduler reads or starts.
 enum class IdleTimer {
@@ -23,7 +24,7 @@ enum class IdleTimer {
   SoundRepeat,     // Timer15
   Swarm,           // Timer16
   Brow,            // BrowTimer1
-  Circle1,         // Timer17, Timer19 .. Timer22: circles of menu buttons 1 to 5
+  Circle1,         // Timer17, Timer19 .. Timer22: spirals of balls 1 to 5
   Circle2,
   Circle3,
   Circle4,
@@ -43,12 +44,12 @@ class IdleWorld {
   virtual void setMainAnimationInterval(int milliseconds) = 0;
   // The main picture: its place and its inner size (ScaleWidth, ScaleHeight), in pixels.
   virtual IdleRect mainPicture() const = 0;
-  // The top-left corner of menu button n (1 to 5), in pixels.
+  // The top-left corner of ball n (1 to 5), in pixels.
   virtual std::pair<double, double> buttonPlace(int n) const = 0;
   virtual bool characterBlinkShown() const = 0;  // MorvekBlink visible
   virtual bool userBlinkShown() const = 0;       // UserBlink visible
   virtual bool miscPictureShown() const = 0;     // MiscPic visible
-  // Prepares the circle of menu button n around its place (Loadspiral .. Loadspiral5).
+  // Begins the spiral of ball n where it stands (Loadspiral .. Loadspiral5).
   virtual void loadSpiral(int n) = 0;
   // Sound channels 0 to 2 carry the scene's sounds 1 to 3.
   virtual bool isSoundDone(int channel) = 0;
@@ -61,6 +62,6 @@ class IdleWorld {
 // call is one draw, made in the order of the steps. A scene value that is not a number
 // raises run-time error 13, an interval outside the 16-bit range error 6.
 // `state` is the program's shared values (read, and the flags Sound1Looping and ExtraArmed
-// set); `spinning` the main window's ButtonSpinning1 to ButtonSpinning5.
-void IdleSchedulerTick(SharedGlobals& state, std::array<bool, 5>& spinning, IdleWorld& world,
+// set); `balls` the main window's ball state, whose ring flags it sets.
+void IdleSchedulerTick(SharedGlobals& state, BallMotion& balls, IdleWorld& world,
                        const std::function<float()>& rnd);

@@ -3,6 +3,8 @@
 
 #include <QBitmap>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
@@ -26,6 +28,16 @@ void PictureImage::refresh() {
   setPixmap(picture_.size() == size()
                 ? picture_
                 : picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void PictureImage::paintEvent(QPaintEvent* event) {
+  const QPixmap shown = pixmap();
+  if (shown.isNull() || shown.size() != size() || frameWidth() != 0) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), shown, event->rect());
 }
 
 void PictureImage::click() {

@@ -29,6 +29,9 @@ class PictureImage : public QLabel {
   void click();
 
  protected:
+  // Draws only the part of the picture that needs it: a ball moving over the picture
+  // repaints a few pixels, not the whole picture.
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -63,9 +63,9 @@ struct Draws {
 
 TEST(IdleScheduler, CirclesStartOnlyForButtonsInsideThePictureAndWithinTheBallCount) {
   SharedGlobals state;
-  std::array<bool, 5> spinning{};
-  state.MagicBallRunning = true;
-  state.BallSpinOn = true;
+  BallMotion spinning;
+  state.MagicBallOn = true;
+  state.BallSpiralOn = true;
   state.BallCount = 2;
   RecordingWorld world;
   world.buttons[1] = {155, 200};  // within 150 pixels of the left edge: no draw
@@ -73,8 +73,8 @@ TEST(IdleScheduler, CirclesStartOnlyForButtonsInsideThePictureAndWithinTheBallCo
   IdleSchedulerTick(state, spinning, world, draws.source());
   EXPECT_EQ(draws.taken, 1);
   EXPECT_EQ(world.spirals, std::vector<int>{1});
-  EXPECT_TRUE(spinning[0]);
-  EXPECT_FALSE(spinning[1]);
+  EXPECT_TRUE(spinning(1).InRing);
+  EXPECT_FALSE(spinning(2).InRing);
   EXPECT_EQ(world.enabled, std::vector<IdleTimer>{IdleTimer::Circle1});
 
   // Running circle: a number is drawn but the button is not restarted; button 2 now inside.
@@ -95,7 +95,7 @@ TEST(IdleScheduler, CirclesStartOnlyForButtonsInsideThePictureAndWithinTheBallCo
 
 TEST(IdleScheduler, AmbientSoundsFollowTheirDivisorsAndTheLoopStartsOnce) {
   SharedGlobals state;
-  std::array<bool, 5> spinning{};
+  BallMotion spinning;
   state.SoundOn = true;
   state.Sound1File = "Birds.wav";
   state.Sound2File = "Wind.wav";
@@ -136,7 +136,7 @@ TEST(IdleScheduler, AmbientSoundsFollowTheirDivisorsAndTheLoopStartsOnce) {
 
 TEST(IdleScheduler, BlinksSequencesAndAnimationSpeed) {
   SharedGlobals state;
-  std::array<bool, 5> spinning{};
+  BallMotion spinning;
   state.MainAnimRS = 1;
   state.MainAnimRSSMin = 50;
   state.MainAnimRSSMax = 150;
@@ -176,7 +176,7 @@ TEST(IdleScheduler, BlinksSequencesAndAnimationSpeed) {
 
 TEST(IdleScheduler, ASceneValueThatIsNoNumberIsARunTimeError) {
   SharedGlobals state;
-  std::array<bool, 5> spinning{};
+  BallMotion spinning;
   state.SoundOn = true;
   state.Sound2File = "Wind.wav";
   state.Sound2R = "often";

@@ -28,6 +28,7 @@
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
 #include "presentation/windows/SceneManager.h"
+#include "shell/BallMotions.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
@@ -335,41 +336,36 @@ TEST_F(MainMenusTest, BackgroundClickMovesTheSwarmTargetAndHoldsTheInitiative) {
   QTest::mousePress(&main.MainPic, Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseRelease(&main.MainPic, Qt::LeftButton, {}, QPoint(20, 20));
   EXPECT_FALSE(g.HoldInitiative);
-  EXPECT_EQ(g.SwarmMen(1).TargetX, 0);
+  EXPECT_EQ(g.Men(1).TargetX, 0);
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     g.HoldInitiative = false;
     QTest::mousePress(&main, button, {}, QPoint(7, 200));
     QTest::mouseRelease(&main, button, {}, QPoint(7, 200));
-    EXPECT_EQ(g.SwarmMen(1).TargetX, 7);
-    EXPECT_EQ(g.SwarmMen(1).TargetY, 200);
+    EXPECT_EQ(g.Men(1).TargetX, 7);
+    EXPECT_EQ(g.Men(1).TargetY, 200);
     EXPECT_TRUE(g.HoldInitiative);
     EXPECT_EQ(main.pos(), place);
   }
-  EXPECT_EQ(g.SwarmMen(2).TargetX, 0);  // only the lead element
+  EXPECT_EQ(g.Men(2).TargetX, 0);  // only the lead element
   // Halves go to the even neighbour.
   main.Form_MouseDown(2, 10.5, 11.5);
-  EXPECT_EQ(g.SwarmMen(1).TargetX, 10);
-  EXPECT_EQ(g.SwarmMen(1).TargetY, 12);
+  EXPECT_EQ(g.Men(1).TargetX, 10);
+  EXPECT_EQ(g.Men(1).TargetY, 12);
   main.hide();
 }
 
-// The ring starts around the centre of the window as designed (800 x 628), not of the
-// 500-pixel-high window the load step leaves; on this screen nothing else is rescaled.
-TEST_F(MainMenusTest, LoadStepSetsTheRingStartAndTheClientHeight) {
+// Ball 1's spiral starts at 30 degrees, the others' at 0, every spiral counter at 1; on this
+// screen nothing is rescaled and the window is left 500 pixels high.
+TEST_F(MainMenusTest, LoadStepSetsTheSpiralStartAndTheClientHeight) {
   MainInterface window;
   const QRect picture = window.MainPic.geometry(), input = window.Text2.geometry();
   const int width = window.width();
   const QFont font = window.Text2.font();
   window.Form_Load();
-  EXPECT_EQ(window.RingCenterX1, 400);
-  EXPECT_EQ(window.RingCenterY1, 314);
-  EXPECT_EQ(window.RingRadius1, 5);
-  EXPECT_NEAR(window.RingX1, 404.330127018922, 1e-9);
-  EXPECT_NEAR(window.RingY1, 316.5, 1e-9);
-  EXPECT_EQ(window.RingAngle1, 30);
-  for (const Variant* step : {&window.RingStep1, &window.RingStep2, &window.RingStep3,
-                              &window.RingStep4, &window.RingStep5})
-    EXPECT_EQ(*step, Variant(1));
+  for (int ball = 1; ball <= 5; ++ball) {
+    EXPECT_EQ(window.Balls(ball).ring.RingAngle, ball == 1 ? 30 : 0);
+    EXPECT_EQ(window.Balls(ball).ring.RingTicks, 1);
+  }
   EXPECT_EQ(g.BallSpeedX, 1);
   EXPECT_EQ(g.BallSpeedY, 1);
   EXPECT_EQ(window.height(), 500);
@@ -377,5 +373,5 @@ TEST_F(MainMenusTest, LoadStepSetsTheRingStartAndTheClientHeight) {
   EXPECT_EQ(window.MainPic.geometry(), picture);
   EXPECT_EQ(window.Text2.geometry(), input);
   EXPECT_EQ(window.Text2.font(), font);
-  EXPECT_DOUBLE_EQ(MainInterface::RAD(180), 3.14159265358979);
+  EXPECT_DOUBLE_EQ(RAD(180), 3.14159265358979);
 }

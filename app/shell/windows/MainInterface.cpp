@@ -52,8 +52,8 @@ MainInterface::MainInterface()
       Picture6(ButtonFace(ButtonMark::Paused)),
       Picture7(thinkingPicture()),
       Timer3(this, "MainInterface", "Timer3", 1000, false),
-      Timer16(this, "MainInterface", "Timer16", 0, false),
-      Timer18(this, "MainInterface", "Timer18", 0, false),
+      Timer16(this, "MainInterface", "Timer16", 1, false),
+      Timer18(this, "MainInterface", "Timer18", 1, false),
       Timer14(this, "MainInterface", "Timer14", 100, false),
       Timer25(this, "MainInterface", "Timer25", 1, false),
       ResponseTimeTimer(this, "MainInterface", "ResponseTimeTimer", 1000, false),
@@ -123,6 +123,7 @@ MainInterface::MainInterface()
       [this] { runControlHandler("MainInterface", "Image7_Click", [this] { Image7_Click(); }); });
   connectShellControls();
   connectFace();
+  connectBalls();
 }
 
 // Polls the channels marked playing once, then stops; the marks stay as they are.
@@ -150,12 +151,14 @@ void MainInterface::applySkinPicture() {
   update();
 }
 
-void MainInterface::paintEvent(QPaintEvent*) {
+void MainInterface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // Only the part that needs it: the magic balls repaint a few pixels at every frame.
+  const QRect part = event->rect();
   if (scaledSkin_.isNull())
-    painter.fillRect(rect(), QColor(46, 28, 82));
+    painter.fillRect(part, QColor(46, 28, 82));
   else
-    painter.drawPixmap(0, 0, scaledSkin_);
+    painter.drawPixmap(part, scaledSkin_, part);
   // The pause button's running face, which shows through while the button holds no picture.
   if (Image7.isVisibleTo(this))
     painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));

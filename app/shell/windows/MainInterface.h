@@ -20,6 +20,7 @@
 #include "presentation/MainSpeech.h"
 #include "presentation/SceneWorld.h"
 #include "shell/windows/FramePicture.h"
+#include "shell/MagicBallWorld.h"
 
 class MainInterface : public Form {
   Q_OBJECT
@@ -28,6 +29,8 @@ class MainInterface : public Form {
   std::array<EasyButton*, 5> ballButtons() {
     return {&EasyButton1, &EasyButton2, &EasyButton3, &EasyButton4, &EasyButton5};
   }
+  // The toy's view of this window: the balls' places, the picture, the toy's timers.
+  MagicBallWorld& ballWorld();
   auto& blinkTimer() { return Timer2; }
   auto& bounceTimer() { return Timer18; }
   auto& channelPollTimer() { return Timer14; }
@@ -69,8 +72,8 @@ class MainInterface : public Form {
   QPixmap Picture7;     // the thinking picture (21 x 22)
 
   Timer Timer3;             // initiative: the character speaks by itself after a quiet period (1 s)
-  Timer Timer16;            // magic-ball swarm motion
-  Timer Timer18;            // magic-ball bounce motion
+  Timer Timer16;            // magic-ball swarm motion (1 ms)
+  Timer Timer18;            // magic-ball bounce motion (1 ms; its interval is the toy's setting)
   Timer Timer14;            // sound-channel poll (100 ms), switched on by PlaySound
   Timer Timer25;            // the user's turn, on its second tick (1 ms)
   Timer ResponseTimeTimer;  // the response-time limit (1 s)
@@ -136,7 +139,7 @@ class MainInterface : public Form {
   Timer Timer9;   // the exit sequence (600 ms)
   Timer Timer10;  // switches the main-picture sequence on and off (1 s)
   Timer Timer15;  // ambient sound repeat (1 s)
-  Timer Timer17, Timer19, Timer20, Timer21, Timer22;  // circles of menu buttons 1 to 5
+  Timer Timer17, Timer19, Timer20, Timer21, Timer22;  // spirals of balls 1 to 5 (1 ms)
   Timer Timer24;                                      // sensor option tick counter
   Timer BrowTimer1;                                   // brow frames (80 ms)
 
@@ -176,12 +179,16 @@ class MainInterface : public Form {
   void TurnOnVagina() {}
   void Timer24_Timer();
 
-  // The ring of menu button 1 and the counters of the five ring timers (Timer17, Timer19 to
-  // Timer22); Form_Load gives their start values.
-  int16_t RingCenterX1 = 0, RingCenterY1 = 0, RingRadius1 = 0;
-  double RingX1 = 0, RingY1 = 0, RingAngle1 = 0;  // pixels; the angle in degrees
-  Variant RingStep1, RingStep2, RingStep3, RingStep4, RingStep5;
-  static double RAD(double degrees);
+  // The magic balls: their directions, ring flags and spirals, and the toy's motions.
+  BallMotion Balls;
+  void Timer16_Timer();
+  void Timer18_Timer();
+  void Loadspiral(int ball);
+  void Timer17_Timer() { spiralTick(1); }
+  void Timer19_Timer() { spiralTick(2); }
+  void Timer20_Timer() { spiralTick(3); }
+  void Timer21_Timer() { spiralTick(4); }
+  void Timer22_Timer() { spiralTick(5); }
 
   // A press on the window's background (button mask 1 left, 2 right, 4 middle; pixels).
   void Form_MouseDown(int button, double x, double y);
@@ -235,6 +242,12 @@ class MainInterface : public Form {
   };
   std::unique_ptr<FaceWorld, FaceWorldDeleter> faceWorld_;
   static int buttonMask(Qt::MouseButtons buttons);
-  std::array<bool, 5> ButtonSpinning{};
+  void connectBalls();
+  void spiralTick(int ball);
+  class BallPlaces;
+  struct BallPlacesDeleter {
+    void operator()(BallPlaces* places) const;
+  };
+  std::unique_ptr<BallPlaces, BallPlacesDeleter> ballPlaces_;
   int16_t NewsGrabX = 0, NewsGrabY = 0, PanelGrabX = 0, PanelGrabY = 0;
 };

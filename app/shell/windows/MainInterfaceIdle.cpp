@@ -39,13 +39,14 @@ class MainWindowIdleWorld : public IdleWorld {
     return IdleRect{double(place.left()), double(place.top()), double(place.width()),
                     double(place.height())};
   }
-  // The menu buttons join the main window with the ring; until then none lies inside the
-  // picture, so no circle starts.
-  std::pair<double, double> buttonPlace(int) const override { return {-1e6, -1e6}; }
+  std::pair<double, double> buttonPlace(int n) const override {
+    const BallBox ball = w_.ballWorld().ball(n);
+    return {ball.left, ball.top};
+  }
   bool characterBlinkShown() const override { return w_.MorvekBlink.isVisibleTo(&w_); }
   bool userBlinkShown() const override { return w_.UserBlink.isVisibleTo(&w_); }
   bool miscPictureShown() const override { return w_.MiscPic.isVisibleTo(&w_); }
-  void loadSpiral(int) override {}
+  void loadSpiral(int n) override { w_.Loadspiral(n); }
   bool isSoundDone(int channel) override { return IsSoundDone(channel); }
   void loadAndPlaySound(int channel) override {
     if (channel == 0) LoadSoundA();
@@ -65,7 +66,7 @@ class MainWindowIdleWorld : public IdleWorld {
 
 void MainInterface::Timer1_Timer() {
   MainWindowIdleWorld world(*this);
-  IdleSchedulerTick(g, ButtonSpinning, world, [] { return Rnd(); });
+  IdleSchedulerTick(g, Balls, world, [] { return Rnd(); });
 }
 
 // Counts ticks; at the top of the 16-bit range the count starts again from 0.

@@ -1,8 +1,7 @@
-// The main window's load step (the menu-button ring's start values, the magic balls' speeds
-// and the scaling to the screen), its menu button, which pops up the main menu, and a click
+// The main window's load step (the magic balls' spiral start values and speeds and the
+// scaling to the screen), its menu button, which pops up the main menu, and a click
 // on its background, which gives the magic-ball swarm a new target.
 #include <QMenu>
-#include <cmath>
 
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
@@ -12,26 +11,14 @@
 
 namespace {
 
-// The client area as designed, in pixels: the ring starts around its centre, whatever size
-// the window takes afterwards.
-constexpr double kDesignClientWidth = 800;
-constexpr double kDesignClientHeight = 628;
 // The client height the load step gives the window; the skin and the scene size set the
 // final size.
 constexpr int kLoadedClientHeight = 500;
 
 }  // namespace
 
-double MainInterface::RAD(double degrees) { return degrees * 3.14159265358979 / 180; }
-
 void MainInterface::Form_Load() {
-  RingCenterX1 = Variant(kDesignClientWidth / 2).toInteger();
-  RingCenterY1 = Variant(kDesignClientHeight / 2).toInteger();
-  RingRadius1 = 5;
-  RingX1 = std::cos(RAD(30)) * RingRadius1 + RingCenterX1;
-  RingY1 = std::sin(RAD(30)) * RingRadius1 + RingCenterY1;
-  RingAngle1 = 30;
-  for (Variant* step : {&RingStep1, &RingStep2, &RingStep3, &RingStep4, &RingStep5}) *step = 1;
+  Balls.load();
   g.BallSpeedX = 1;
   g.BallSpeedY = 1;
   // Fitting the window to the screen never reports: what cannot be scaled keeps its size.
@@ -42,8 +29,8 @@ void MainInterface::Form_Load() {
 // Any button: the swarm's lead element heads for the click point and the companion holds
 // back its own lines. The window does not move.
 void MainInterface::Form_MouseDown(int, double x, double y) {
-  g.SwarmMen(1).TargetX = Variant(x).toInteger();
-  g.SwarmMen(1).TargetY = Variant(y).toInteger();
+  g.Men(1).TargetX = Variant(x).toInteger();
+  g.Men(1).TargetY = Variant(y).toInteger();
   g.HoldInitiative = true;
 }
 

@@ -151,8 +151,8 @@ class StartupWindows : public StartupView {
     auto& balls = forms::get<BallProps>();
     balls.bounceSwitch().setValue(1);
     balls.ballSoundSwitch().setValue(1);
-    balls.firstMotionOption().setValue(true);
   }
+  void selectOneBall() override { forms::get<BallProps>().oneBallOption().setValue(true); }
   void setSceneVolumeSlider(int value) override { scenes().volumeSlider().setValue(value); }
   void loadMindProfile(const std::string& name) override {
     forms::get<MindEd>().LoadMindProfile(name);
