@@ -97,10 +97,13 @@ void Form::placeAt(QPoint topLeft) {
 
 void Form::Show() {
   if (!shown_ && isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
-    // The windows are laid out for one size: they offer no maximise button.
+    // The windows are laid out for one size: they offer no maximise button, and their size is
+    // fixed from the first show (after the load's scaling), which is what makes a window
+    // manager that draws the button anyway leave it without effect.
     setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setFixedSize(size());
   }
   shown_ = true;
   if (!placed_) {
