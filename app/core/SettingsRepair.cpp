@@ -2,6 +2,8 @@
 #include "core/SettingsRepair.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 #include "core/SettingsLookup.h"
 
@@ -82,6 +84,17 @@ std::string cutLongValues(std::string_view text, std::vector<std::string>& cut) 
 }
 
 }  // namespace
+
+std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key) {
+  if (value.size() <= kLongestLine) return value;
+  value.resize(kLongestLine);
+  static std::set<std::string> told;
+  const std::string what = std::string(fileKind) + " " + std::string(key);
+  if (told.insert(what).second)
+    std::fprintf(stderr, "Morvek4Pro: the %s value %s is longer than %zu characters; it was cut.\n",
+                 std::string(fileKind).c_str(), std::string(key).c_str(), kLongestLine);
+  return value;
+}
 
 std::string shippedValue(std::string_view shipped, std::string_view key) {
   Lookup found = lookUp(shipped, key);

@@ -34,6 +34,10 @@ Repair repairText(std::string_view text, std::string_view shipped);
 std::string repairMessage(const std::string& file, const Repair& repair,
                           const std::vector<std::string>& unreadable);
 
+// `value` of `key` in a scene, skin or profile file, cut to a line's length when longer; the
+// first cut of each key of each file kind is told on standard error, not every time it is read.
+std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key);
+
 // The value of `key` (with its "=") in `shipped`, or nothing.
 std::string shippedValue(std::string_view shipped, std::string_view key);
 

@@ -2,6 +2,7 @@
 #include "presentation/SceneFile.h"
 
 #include "core/DataFolder.h"
+#include "core/SettingsRepair.h"
 #include "platform/DataPaths.h"
 #include "platform/Numbers.h"
 
@@ -10,7 +11,8 @@ std::optional<std::string> SceneValue(const std::string& sceneText, const std::s
   if (at == std::string::npos) return std::nullopt;
   const size_t end = sceneText.find(';', at + key.size());
   if (end == std::string::npos) return std::nullopt;
-  return sceneText.substr(at + key.size(), end - at - key.size());
+  return settings::boundedValue(sceneText.substr(at + key.size(), end - at - key.size()), "scene",
+                                key);
 }
 
 bool SceneHasKey(const std::string& sceneText, const std::string& key) {

@@ -10,7 +10,8 @@
 #include <string>
 
 // The value of `key` ("BG=") in a scene text: from behind the key to the next ";", found at
-// its first occurrence with exact letter case; nothing when absent or unterminated.
+// its first occurrence with exact letter case; nothing when absent or unterminated. A value
+// longer than a line is cut.
 std::optional<std::string> SceneValue(const std::string& sceneText, const std::string& key);
 
 // The key text occurs anywhere in the scene text (exact letter case).

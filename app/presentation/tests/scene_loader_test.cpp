@@ -23,6 +23,8 @@ TEST(SceneText, KeysAreFoundByTheirFirstExactOccurrence) {
       {"NI=x BG=inside;", "BG=", "inside"},                // inside another value
       {"BG= spaced ;", "BG=", " spaced "},                 // nothing is trimmed
       {"BG=unclosed", "BG=", std::nullopt},
+      // A value no one could have meant is cut to a line's length.
+      {"BG=" + std::string(5'000'000, 'x') + ";", "BG=", std::string(1000, 'x')},
   };
   for (const auto& c : cases) EXPECT_EQ(SceneValue(c.text, c.key), c.value) << c.text;
   EXPECT_FALSE(SceneHasKey("Idea10Trig=1;", "Idea1Trig=1"));

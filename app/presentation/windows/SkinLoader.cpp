@@ -6,6 +6,7 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/SettingsRepair.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
@@ -28,7 +29,7 @@ std::optional<std::string> skinValue(const std::string& text, const std::string&
   if (at == std::string::npos) return std::nullopt;
   const size_t end = text.find("\r\n", at);
   if (end == std::string::npos) throw RuntimeError(5, "Invalid procedure call or argument");
-  return text.substr(at + key.size(), end - at - key.size());
+  return settings::boundedValue(text.substr(at + key.size(), end - at - key.size()), "skin", key);
 }
 
 std::string readSkin(const std::string& name) {

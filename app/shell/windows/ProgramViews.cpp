@@ -209,7 +209,11 @@ class StartupWindows : public StartupView {
                             windowFrameSize(scenes()), windowFrameSize(chatWindow()));
     mainWindow().placeAt(layout.main);
     scenes().placeAt(layout.scene);
-    chatWindow().placeAt(layout.chat);
+    // A window that was up already is placed by its client area (X11's static gravity): its
+    // title bar goes above the point, so the point moves down by the title bar's height.
+    ChatWindow& chat = chatWindow();
+    const int titleBar = windowFrameSize(chat).height() - chat.height();
+    chat.placeAt(chat.isVisible() ? layout.chat + QPoint(0, titleBar) : layout.chat);
   }
 };
 
