@@ -1,6 +1,7 @@
 // Teaching relations into the related-words text and laying the text out in a grid.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "core/Globals.h"
@@ -125,6 +126,96 @@ TEST_F(Teaching, GridOfUnusualTexts) {
     GetMatchWords2(grid);
     EXPECT_EQ(grid.at(0, 0), "Word") << text;
   }
+}
+
+// The editor's operations on a related-words text, each as text before, call, text after.
+struct EditCase {
+  const char* label;
+  std::string before;
+  std::function<std::string(const std::string&)> edit;
+  std::string after;
+};
+
+class RelatedWordEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(RelatedWordEdits, ChangeOnlyTheFirstEntryOfTheWord) {
+  EXPECT_EQ(GetParam().edit(GetParam().before), GetParam().after);
+}
+
+using namespace relatedwords;
+const std::string kDogCat = "%dog{|cat|catnip|\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, RelatedWordEdits,
+    ::testing::Values(
+        EditCase{"AppendLast", kDogCat, [](auto t) { return AppendRelation(t, "dog", "bone"); },
+                 "%dog{|cat|catnip|bone|\r\n"},
+        EditCase{"AppendToEmptyEntry", "%dog{|\r\n",
+                 [](auto t) { return AppendRelation(t, "dog", "cat"); }, "%dog{|cat|\r\n"},
+        EditCase{"AppendToLastLineWithoutBreak", "%a{|b|\r\n%dog{|",
+                 [](auto t) { return AppendRelation(t, "dog", "cat"); }, "%a{|b|\r\n%dog{|cat|"},
+        EditCase{"AppendNoEntry", kDogCat, [](auto t) { return AppendRelation(t, "do", "x"); },
+                 kDogCat},
+        EditCase{"AppendCaseMatters", kDogCat, [](auto t) { return AppendRelation(t, "Dog", "x"); },
+                 kDogCat},
+        EditCase{"ReplaceWholeRelationOnly", kDogCat,
+                 [](auto t) { return ReplaceRelation(t, "dog", "cat", "catfish"); },
+                 "%dog{|catfish|catnip|\r\n"},
+        EditCase{"ReplaceQuotesPhrase", kDogCat,
+                 [](auto t) { return ReplaceRelation(t, "dog", "catnip", "big bone"); },
+                 "%dog{|cat|'big bone'|\r\n"},
+        EditCase{"ReplaceEveryEqualRelation", "%dog{|cat|x|cat|\r\n",
+                 [](auto t) { return ReplaceRelation(t, "dog", "cat", "owl"); },
+                 "%dog{|owl|x|owl|\r\n"},
+        EditCase{"RemoveWholeRelationOnly", kDogCat,
+                 [](auto t) { return RemoveRelation(t, "dog", "cat"); }, "%dog{|catnip|\r\n"},
+        EditCase{"RemoveLastLeavesEmptyEntry", "%dog{|cat|\r\n",
+                 [](auto t) { return RemoveRelation(t, "dog", "cat"); }, "%dog{|\r\n"},
+        // Two lines with the same text: the edit reaches the first entry only.
+        EditCase{"SameLineTwiceAppend", "%dog{|cat|\r\n%dog{|cat|\r\n",
+                 [](auto t) { return AppendRelation(t, "dog", "owl"); },
+                 "%dog{|cat|owl|\r\n%dog{|cat|\r\n"},
+        EditCase{"SameLineTwiceRemove", "%dog{|cat|\r\n%dog{|cat|\r\n",
+                 [](auto t) { return RemoveRelation(t, "dog", "cat"); },
+                 "%dog{|\r\n%dog{|cat|\r\n"},
+        EditCase{"NotHotdog", "%hotdog{|bun|\r\n%dog{|cat|\r\n",
+                 [](auto t) { return RemoveRelation(t, "dog", "cat"); },
+                 "%hotdog{|bun|\r\n%dog{|\r\n"},
+        EditCase{"RenameFirstHead", "%dog{|cat|\r\n%dog{|owl|\r\n",
+                 [](auto t) { return RenameWord(t, "dog", "big dog"); },
+                 "%big dog{|cat|\r\n%dog{|owl|\r\n"},
+        EditCase{"RemoveFirstLine", "%dog{|cat|\r\n%sun{|moon|\r\n",
+                 [](auto t) { return RemoveWordEntry(t, "dog"); }, "%sun{|moon|\r\n"},
+        EditCase{"RemoveMiddleLineOnly", "%a{|b|\r\n%dog{|cat|\r\n%dog{|cat|\r\n",
+                 [](auto t) { return RemoveWordEntry(t, "dog"); }, "%a{|b|\r\n%dog{|cat|\r\n"},
+        EditCase{"RemoveLastLineWithoutBreak", "%a{|b|\r\n%dog{|cat|",
+                 [](auto t) { return RemoveWordEntry(t, "dog"); }, "%a{|b|\r\n"},
+        EditCase{"DropEmptyOnly", "%dog{|\r\n%dog{|cat|\r\n%dog{|\r\n",
+                 [](auto t) { return DropEmptyEntry(t, "dog"); }, "%dog{|cat|\r\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RelatedWordText, FindsAndReadsEntries) {
+  const std::string text = "%hotdog{|bun|\r\n\r\n%dog{|cat|'big bone'|\r\n%dog{|\r\n%sun{|";
+  EXPECT_EQ(FindEntry(text, "dog"), text.find("%dog"));
+  EXPECT_EQ(FindEntry(text, "Dog"), std::string::npos);
+  EXPECT_EQ(EntrySegment(text, FindEntry(text, "dog")), "%dog{|cat|'big bone'|");
+  EXPECT_EQ(EntrySegment(text, FindEntry(text, "sun")), "%sun{|");
+
+  const std::vector<Entry> entries = ReadEntries(text);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].word, "hotdog");
+  EXPECT_EQ(entries[1].relations, (std::vector<std::string>{"cat", "'big bone'"}));
+  EXPECT_TRUE(entries[2].relations.empty());
+  EXPECT_EQ(entries[3].word, "sun");
+  EXPECT_TRUE(entries[3].relations.empty());
+  EXPECT_TRUE(ReadEntries("").empty());
+  // A relation without its "|" does not reach into the next line.
+  const std::vector<Entry> broken = ReadEntries("%a{|b\r\n%c{|d|\r\n");
+  ASSERT_EQ(broken.size(), 2u);
+  EXPECT_TRUE(broken[0].relations.empty());
+  EXPECT_EQ(broken[1].relations, std::vector<std::string>{"d"});
+
+  EXPECT_EQ(WithoutReserved("%a{b|c\r\nd"), "abcd");
 }
 
 }  // namespace
