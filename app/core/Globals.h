@@ -63,6 +63,9 @@ struct SharedGlobals {
   // From the start until the input boxes are first unlocked (the opening line): the user may
   // type, and a line sent with Enter waits in its box for the opening line to end.
   bool TypedTurnsHeld = false;
+  // While a personality's memory loads (its waits service events): a line sent meanwhile
+  // waits in its box, and no initiative turn starts.
+  bool MemoryLoading = false;
   bool SpeechOff = false;         // replies are shown but not spoken
   bool ReplySpeaking = false;     // a reply is being spoken
   bool SpeechPlaying = false;     // a speech wait of the character's voice object is running

@@ -20,7 +20,9 @@ namespace {
 
 constexpr const char* kTrailerLine = "$ZIZEDE DERODODI VERSION 3.07\r\n";
 
+// Replaces in place; a text without `what` (the usual case for a large memory) is not copied.
 void Replace(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty() || text.find(what) == std::string::npos) return;
   text = ReplaceAll(text, what, with);
 }
 
@@ -48,7 +50,10 @@ void FinishMemoryEnd(std::string& memory) {
   Replace(memory, " \r\n\r\n", "\r\n\r\n");
   size_t last = memory.size();
   while (last > 1 && (memory[last - 1] == '\r' || memory[last - 1] == '\n')) --last;
-  if (last >= 2) memory = memory.substr(0, last) + "\r\n\r\n";
+  if (last >= 2) {
+    memory.resize(last);
+    memory += "\r\n\r\n";
+  }
 }
 
 }  // namespace
@@ -111,6 +116,7 @@ void LoadPersonalitySub(std::string& memoryText) {
 }
 
 bool LoadPersonalityNamed(const std::string& name) {
+  const MemoryLoadScope loading(name);
   auto memory = ReadPersonalityMemory(name);
   if (!memory) return false;
   g.PersonalityFileText = std::move(*memory);

@@ -1,11 +1,22 @@
-// The options window's size label and the generator's status after a personality load.
+// The options window's size label and the generator's status after a personality load, and
+// the notice shown while a large memory loads.
 #include "core/PersonalityLoadDisplay.h"
 
+#include <QFileInfo>
+
+#include "core/Globals.h"
+#include "core/PersonalityFiles.h"
 #include "core/Views.h"
+#include "platform/Events.h"
 
 namespace {
 std::function<void(const std::string&)>& generatorHandler() {
   static std::function<void(const std::string&)> handler;
+  return handler;
+}
+
+MemoryLoadNoticeHandler& noticeHandler() {
+  static MemoryLoadNoticeHandler handler;
   return handler;
 }
 }  // namespace
@@ -18,4 +29,25 @@ void ShowGeneratorStatus(const std::string& caption) {
 
 void InstallGeneratorStatusHandler(std::function<void(const std::string& caption)> handler) {
   generatorHandler() = std::move(handler);
+}
+
+void InstallMemoryLoadNotice(MemoryLoadNoticeHandler handler) {
+  noticeHandler() = std::move(handler);
+}
+
+MemoryLoadScope::MemoryLoadScope(const std::string& name)
+    : wasLoading_(g.MemoryLoading), name_(name) {
+  g.MemoryLoading = true;
+  if (wasLoading_ || !noticeHandler()) return;
+  const auto path = PersonalityFile(name, ".mem");
+  const int64_t bytes = path ? QFileInfo(*path).size() : 0;
+  if (bytes < kNoticedMemoryBytes) return;
+  noticed_ = true;
+  noticeHandler()(true, name, bytes);
+  DoEvents();
+}
+
+MemoryLoadScope::~MemoryLoadScope() {
+  g.MemoryLoading = wasLoading_;
+  if (noticed_ && noticeHandler()) noticeHandler()(false, name_, 0);
 }

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/ISayRules.h"
 #include "core/PersonalityFiles.h"
+#include "core/PersonalityLoadDisplay.h"
 #include "core/ScriptedResponders.h"
 #include "core/SettingsLookup.h"
 #include "core/SettingsReader.h"
@@ -121,11 +122,12 @@ void feedEngine() {
 // memory then counts as missing; no other folder is searched. A personality whose memory file
 // was not read is not loaded either, so nothing is ever saved under its name.
 void loadPersonality() {
+  const MemoryLoadScope loading(g.CurrentPersonality);
   bool memoryRead = false;
   if (!g.SceneHasPersonality) {
     trySilently([&] {
       if (auto memory = ReadPersonalityMemory(g.CurrentPersonality)) {
-        g.PersonalityFileText = *memory;
+        g.PersonalityFileText = std::move(*memory);
         memoryRead = true;
       } else {
         MsgBox("Personality file is missing!");

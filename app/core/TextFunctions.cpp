@@ -58,6 +58,7 @@ std::string ReplaceFound(std::string_view text, std::string_view haystack, std::
                          std::string_view with) {
   if (what.empty()) return std::string(text);
   std::string result;
+  result.reserve(text.size());
   std::size_t from = 0;
   for (auto at = haystack.find(what); at != std::string_view::npos;
        at = haystack.find(what, from)) {

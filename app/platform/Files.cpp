@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/DataPaths.h"
@@ -57,9 +58,24 @@ void syncFolder(const QByteArray& folder) {
 std::optional<std::string> readWhole(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  // Read straight into the text: a memory of many megabytes is not held twice on the way.
+  std::string bytes(static_cast<size_t>(std::max<qint64>(file.size(), 0)), '\0');
+  qint64 got = 0;
+  while (got < static_cast<qint64>(bytes.size())) {
+    const qint64 read = file.read(bytes.data() + got, static_cast<qint64>(bytes.size()) - got);
+    if (read < 0) return std::nullopt;
+    if (read == 0) break;
+    got += read;
+  }
+  bytes.resize(static_cast<size_t>(got));
+  // A file that grew since its size was taken is read to its end.
+  char chunk[65536];
+  for (qint64 read; (read = file.read(chunk, sizeof chunk)) != 0;) {
+    if (read < 0) return std::nullopt;
+    bytes.append(chunk, static_cast<size_t>(read));
+  }
   if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return bytes;
 }
 
 std::string readRequired(const QString& path) {

@@ -59,7 +59,8 @@ XARO_API void LoadXaroPersonality(const char* memoryPath, const char* relatedWor
 XARO_API void SaveXaroPersonality(const char* memoryPath, const char* relatedWordsPath,
                                   const char* wordWebPath);
 /* The memory text (records separated by CR LF CR LF, without the trailer line); also
- * rebuilds the memory list from its lines. */
+ * rebuilds the memory list from its lines. A large memory takes a while: the host's message
+ * pump runs as the list is described, and a line delivered meanwhile is refused. */
 XARO_API void LoadMemory(const char* memoryText);
 /* The memory text with every CR CR turned into CR LF; the memory list stays. */
 XARO_API void LoadMemoryDirect(const char* memoryText);

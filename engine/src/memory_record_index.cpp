@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "drive_dice.h"
+#include "message_pump.h"
 #include "needle_matcher.h"
 #include "rule_answers.h"
 #include "state.h"
@@ -216,6 +217,9 @@ void MemoryRecordIndex::Append(std::string_view d) {
   g.ruleWorkSubject = std::move(savedWork);
 }
 
+MemoryListWork::MemoryListWork() { ++g.memoryIndexing; }
+MemoryListWork::~MemoryListWork() { --g.memoryIndexing; }
+
 void SetMemoryList(std::vector<std::string> records) {
   size_t unchanged = 0;
   const size_t common = std::min(records.size(), g.memoryList.size());
@@ -230,7 +234,16 @@ void IndexMemoryListFrom(size_t first) {
   size_t bytes = 0;
   for (size_t i = index.size(); i < g.memoryList.size(); ++i) bytes += g.memoryList[i].size();
   index.Reserve(g.memoryList.size() - index.size(), bytes);
-  for (size_t i = index.size(); i < g.memoryList.size(); ++i) index.Append(g.memoryList[i]);
+  // A large memory takes seconds to describe: the host services its events as it goes, so
+  // its windows stay alive. No turn starts meanwhile (DeliverMessage refuses the line), and a
+  // handler that loads another memory leaves the index whole for it: the loop goes on from
+  // wherever the index then stands.
+  const MemoryListWork work;
+  TimedPump pump;
+  while (index.size() < g.memoryList.size()) {
+    index.Append(g.memoryList[index.size()]);
+    pump.Step();
+  }
 }
 
 }  // namespace xaro

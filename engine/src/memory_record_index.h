@@ -155,4 +155,14 @@ void SetMemoryList(std::vector<std::string> records);
 // before it.
 void IndexMemoryListFrom(size_t first);
 
+// Marks, while it lives, work on the memory list during which the host's pump runs: no turn
+// starts until it ends (see DeliverLine).
+class MemoryListWork {
+ public:
+  MemoryListWork();
+  ~MemoryListWork();
+  MemoryListWork(const MemoryListWork&) = delete;
+  MemoryListWork& operator=(const MemoryListWork&) = delete;
+};
+
 }  // namespace xaro

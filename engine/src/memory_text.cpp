@@ -1,9 +1,12 @@
 // Loading, normalising, editing and saving the memory text and the personality's texts.
 #include "memory_text.h"
 
+#include <algorithm>
+
 #include "export_boundary.h"
 #include "file_io.h"
 #include "host_services.h"
+#include "message_pump.h"
 #include "parsers.h"
 #include "state.h"
 #include "text_helpers.h"
@@ -32,17 +35,26 @@ void EndMemoryWithDoubleCr(std::string& text) {
 }  // namespace
 
 void LoadMemoryText(std::string_view text) {
+  const uint64_t load = ++g.memoryLoads;
   // Room for the sentences the turns will learn, so that the first of them does not move the
   // whole text.
   g.memoryText.reserve(text.size() + text.size() / 8 + 4096);
   g.memoryText.assign(text);
+  // A record per line at most: room for all of them at once, so that a large memory is not
+  // moved again and again as the list grows. The host services its events as the lines are
+  // split, as it does while they are described.
+  const MemoryListWork work;
   std::vector<std::string> records;
+  records.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  TimedPump pump;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     if (end > start) records.emplace_back(text.substr(start, end - start));
     start = end + 1;
+    // A handler that loaded another memory meanwhile set its text and list: that one stands.
+    if (pump.Step() && g.memoryLoads != load) return;
   }
   SetMemoryList(std::move(records));
 }

@@ -87,11 +87,13 @@ struct EngineState {
   std::atomic<Flag> callbackMode{0};  // set once by SetCallBack: turns run on a thread of their own
   std::atomic<OutMessageFn> outMessageCallback{nullptr};  // receives the final reply in
                                                           //   callback mode
-  Flag skipSortMessages = 0;         // statement search skips the candidate sort
-  std::atomic<Flag> forceReturn{0};  // set by ForceReturn from any thread; the running search
-                                     //   stops early; cleared when the turn ends
-  std::atomic<Flag> goFig{0};        // set by GoFig, cleared at the end of every turn; unread
-  std::atomic<Flag> busy{0};         // 1 while a turn runs (IsVoskActive); one turn at a time
+  Flag skipSortMessages = 0;           // statement search skips the candidate sort
+  std::atomic<Flag> forceReturn{0};    // set by ForceReturn from any thread; the running search
+                                       //   stops early; cleared when the turn ends
+  std::atomic<Flag> goFig{0};          // set by GoFig, cleared at the end of every turn; unread
+  std::atomic<Flag> busy{0};           // 1 while a turn runs (IsVoskActive); one turn at a time
+  std::atomic<int> memoryIndexing{0};  // > 0 while the memory list is described; no turn starts
+  uint64_t memoryLoads = 0;            // memory texts loaded so far; a newer load wins
 
   // ---- Names, memory priority and default replies. -------------------------------------
   std::string usersName;   // only the name getters read it; GetUsersName hands out its bytes

@@ -96,6 +96,9 @@ std::string PrepareInputText(std::string_view line) {
 }
 
 bool DeliverLine(std::string_view line) {
+  // A line that arrives while a memory is being described (from a handler the load's pump
+  // runs) would be answered from half an index: it is refused like one during a turn.
+  if (g.memoryIndexing.load() > 0) return false;
   if (g.busy.exchange(1) != 0) return false;
   try {
     g.forceReturn = 1;

@@ -233,6 +233,35 @@ TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {
   EXPECT_EQ(reply, "the last record of all.");
 }
 
+// A host whose pump, the first time it runs, delivers a line and loads another memory, as
+// a window's handler could while a large memory loads.
+Engine* g_loadingEngine = nullptr;
+int g_loadPumps = 0;
+std::string g_replyDuringLoad;
+void PumpDuringLoad() {
+  if (++g_loadPumps != 1) return;
+  g_replyDuringLoad = g_loadingEngine->Say("sweet red apples");
+  g_loadingEngine->Memory(kFruit);
+}
+
+TEST_F(Turn, ALargeMemoryLoadLetsTheHostRunAndHoldsTurnsBack) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 40000; ++i)
+    many.push_back("record " + std::to_string(i) + " about the weather on day " +
+                   std::to_string(i % 365));
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  g_loadingEngine = &engine_;
+  g_loadPumps = 0;
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(&PumpDuringLoad);
+  engine_.Memory(many);
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(nullptr);
+  EXPECT_GT(g_loadPumps, 0);
+  EXPECT_EQ(g_replyDuringLoad, "");  // refused, not answered from half an index
+  // The memory loaded inside the pump is the one in force, and its index is whole.
+  EXPECT_EQ(engine_.Say("sweet red apples"), "apples are red and sweet.");
+}
+
 TEST_F(Turn, AForceReturnBetweenTurnsDoesNotReachTheNextTurn) {
   engine_.Memory(kFruit);
   engine_.Call("ForceReturn");

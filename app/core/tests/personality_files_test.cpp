@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 
@@ -33,6 +34,7 @@ class PersonalityFiles : public SettingsFixture {
   }
   void TearDown() override {
     InstallGeneratorStatusHandler({});
+    InstallMemoryLoadNotice({});
     SettingsFixture::TearDown();
   }
   QString file(const std::string& name) { return DataPath("Personalities\\" + name); }
@@ -109,6 +111,37 @@ TEST_F(PersonalityFiles, GeneratorStatusFollowsTheWordPairTables) {
   EXPECT_TRUE(g.NLGKitProcessed);
   EXPECT_EQ(caption, "NLG Kit has been processed for this personality. Reprocess?");
   EXPECT_EQ(g.LG2Text, "pairs");
+}
+
+// A memory that takes a while to load is loaded under the notice, with the window's events
+// serviced as it goes and turns held back meanwhile; a small one raises no notice.
+TEST_F(PersonalityFiles, ALargeMemoryLoadsUnderANoticeWithEventsServiced) {
+  std::string memory;
+  for (int i = 0; memory.size() <= MemoryLoadScope::kNoticedMemoryBytes; ++i)
+    memory += "Record " + std::to_string(i) + " tells about the weather on a day." + kBlank;
+  put("Anna.mem", memory);
+  put("Bert.mem", "A short memory." + kBlank);
+  std::vector<std::string> notices;
+  InstallMemoryLoadNotice([&](bool loading, const std::string& name, int64_t bytes) {
+    notices.push_back(loading ? name + " " + std::to_string(bytes) : "gone");
+  });
+  int ticks = 0;
+  bool heldInEveryTick = true;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    heldInEveryTick = heldInEveryTick && g.MemoryLoading;
+  });
+  timer.start();
+  ASSERT_TRUE(LoadPersonalityNamed("Anna"));
+  timer.stop();
+  EXPECT_GT(ticks, 1);
+  EXPECT_TRUE(heldInEveryTick);
+  EXPECT_FALSE(g.MemoryLoading);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Anna " + std::to_string(memory.size()), "gone"}));
+  ASSERT_TRUE(LoadPersonalityNamed("Bert"));
+  EXPECT_EQ(notices.size(), 2u);
 }
 
 TEST_F(PersonalityFiles, SizeLabelShowsThousandsOfCharacters) {

@@ -31,8 +31,8 @@ void ChatWindow::Timer25_Timer() {
   }
   // An Enter pressed while a turn runs (its waits service events) is held here until that
   // turn has ended: a turn never starts inside another; one pressed before the opening line
-  // waits for it.
-  if (TurnRunning() || g.TypedTurnsHeld) return;
+  // waits for it, and so does one pressed while a memory loads.
+  if (TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading) return;
   TurnStep = 0;
   Timer25.setEnabled(false);
   // Without the engine the line stays in the box; the next Enter comes straight back here.

@@ -30,8 +30,8 @@ void MainInterface::Timer25_Timer() {
   }
   // An Enter pressed while a turn runs (its waits service events) is held here until that
   // turn has ended: a turn never starts inside another; one pressed before the opening line
-  // waits for it.
-  if (TurnRunning() || g.TypedTurnsHeld) return;
+  // waits for it, and so does one pressed while a memory loads.
+  if (TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading) return;
   TurnTimerTicks = 0;
   Timer25.setEnabled(false);
   // Every step of this turn is skipped quietly when it fails.
@@ -110,8 +110,8 @@ void MainInterface::Timer3_Timer() {
 }
 
 void MainInterface::Timer26_Timer() {
-  // A user turn still running holds the initiative turn back until it has ended.
-  if (InitiativeTickCount == 0 && TurnRunning()) return;
+  // A user turn still running, or a memory loading, holds the initiative turn back.
+  if (InitiativeTickCount == 0 && (TurnRunning() || g.MemoryLoading)) return;
   if (InitiativeTickCount == 0) ShowThinking();
   ++InitiativeTickCount;
   if (InitiativeTickCount != 1) return;
