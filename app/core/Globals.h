@@ -232,6 +232,11 @@ struct SharedGlobals {
   std::string PersonalityNoteText;        // the chooser's note box (".not")
   int32_t SavePersonalityCount = 0;       // autosave ticks since the last autosave or load
   Variant WeightSectionRow;  // grid row of the word-weight section in the related-words editor
+  // The related-words editor's last click in its grid, kept until the next click: the row
+  // (empty before the first click), the column, the word of the row and the cell's text then.
+  Variant ClickedRow;
+  int32_t ClickedCol = 0;
+  std::string ClickedRowWord, ClickedCellText;
 
   // The 2D character's animation state. The blinks: the step (1 to 6, the user's 1 to 5;
   // the user's starts empty, counted as 0), the phase "Open" or "Close", and the step less

@@ -7,6 +7,7 @@
 #include "core/windows/PersonalityArtwork.h"
 #include "core/windows/WordWeights.h"
 #include "editors/TuningPresets.h"
+#include "editors/windows/Related.h"
 #include "editors/windows/SaveMindProf.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -164,13 +165,10 @@ MindEd::MindEd()
                                               button->height() > 24 ? 10 : 8));
     button->setCursor(Qt::PointingHandCursor);
   }
-  // The related-words editor and the pictures-for-words editor are not part of the program
-  // yet; their buttons wait for them.
-  for (PictureImage* waiting : {&Image6, &Image9}) {
-    waiting->setEnabled(false);
-    waiting->setCursor(Qt::ArrowCursor);
-    waiting->setToolTip(QStringLiteral("This editor is not available yet."));
-  }
+  // The pictures-for-words editor is not part of the program yet; its button waits for it.
+  Image9.setEnabled(false);
+  Image9.setCursor(Qt::ArrowCursor);
+  Image9.setToolTip(QStringLiteral("This editor is not available yet."));
   const std::pair<PictureImage*, QPoint> helps[] = {{&Picture15, {223, 40}},
                                                     {&Picture9, {219, 129}},
                                                     {&Picture14, {216, 215}},
@@ -302,9 +300,7 @@ void MindEd::Text2_Change() {
 
 void MindEd::Command1_Click() { MsgBox(replytuning::RecordNumberText(), vbOKOnly); }
 
-void MindEd::Image6_Click() {
-  // The related-words editor opens here, modeless, once it is part of the program.
-}
+void MindEd::Image6_Click() { forms::get<Related>().Show(); }
 
 void MindEd::Image9_Click() {
   // The pictures-for-words editor opens here, modeless, once it is part of the program.
