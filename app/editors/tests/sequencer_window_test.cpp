@@ -322,8 +322,15 @@ TEST_F(SequencerWindowTest, ChatTurnsMoveTheScheduleThroughTheRealLoaders) {
   state.entry(2) = {"Lively", 1, "Beach"};
   ASSERT_TRUE(SwitchSequencerOn());
   EXPECT_TRUE(g.Love.equals(2));
+  // A turn an I-say/you-say rule answers is not counted.
+  ReadISayRules(ISayTextOf("rivers#Rivers run far.\r\n"), g.ISayRules);
   g.InMessage = g.InMessagePlain = "Tell me about rivers.";
+  CPPEngineStart("Tell me about rivers.");
+  EXPECT_EQ(g.LastOutMessage, "Rivers run far.");
+  EXPECT_EQ(state.SequenceTurnCounter, 0);
+  g.InMessage = g.InMessagePlain = "Tell me about lakes.";
   CPPEngineStart("first line.");
+  EXPECT_EQ(state.SequenceTurnCounter, 1);
   EXPECT_TRUE(g.Love.equals(2));
   reset("");
   g.InMessage = g.InMessagePlain = "And the sea?";
