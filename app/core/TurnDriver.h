@@ -30,11 +30,12 @@ void CPPEngineStart(const std::string& line);
 // True while CPPEngineStart runs.
 bool TurnRunning();
 
-// The awareness schedule's turn step, which the sequencer sets where it is built; while it is
-// empty no schedule moves on. The dreams' last step of every turn, set where the dreams are
-// built; while it is empty a turn ends with its wrap-up.
+// The awareness schedule's turn step and its scene step after the reply, which the sequencer
+// sets where it is built; while they are empty no schedule moves on. The dreams' last step of
+// every turn, set where the dreams are built; while it is empty a turn ends with its wrap-up.
 struct TurnHooks {
   std::function<void()> CheckSequenceTurn;
+  std::function<void()> SequenceLoadScene;
   std::function<void()> DreamLandMovement;
 };
 TurnHooks& ProgramTurnHooks();

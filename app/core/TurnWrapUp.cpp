@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/ReplyFormatting.h"
+#include "core/TurnDriver.h"
 #include "core/Views.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
@@ -35,6 +36,9 @@ void WrapItUp() {
   g.TalkAnimPending = true;
   step(7, [&] { view.publishReply(); });
   step(8, [&] { view.speakReply(); });
+  step(10, [] {
+    if (const auto& sequenceLoadScene = ProgramTurnHooks().SequenceLoadScene) sequenceLoadScene();
+  });
   g.TypedText3D.clear();
   step(11, [] { g.InMessage = engine::ChangeYouMy(g.InMessage); });
   step(12, [&] {

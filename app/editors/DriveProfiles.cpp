@@ -180,8 +180,8 @@ std::optional<std::string> IdeaTextProblem(const DriveSet& set) {
   return std::nullopt;
 }
 
-FileText ReadProfileFile() {
-  const QString path = DataPath("Data\\Profile.dat");
+FileText ReadRecordFile(const std::string& relative) {
+  const QString path = DataPath(relative);
   if (auto text = files::readWhole(path)) {
     // A last line without its CR LF (a file edited by hand) reads with one, so its record can
     // be changed and removed like the others; every write ends the file with CR LF anyway.
@@ -192,8 +192,15 @@ FileText ReadProfileFile() {
   return {{}, files::Failure{75, "Path/File access error"}};
 }
 
+std::optional<files::Failure> WriteRecordFile(const std::string& relative,
+                                              const std::string& text) {
+  return files::writeWhole(DataPath(relative), text + std::string(kLineEnd));
+}
+
+FileText ReadProfileFile() { return ReadRecordFile("Data\\Profile.dat"); }
+
 std::optional<files::Failure> WriteProfileFile(const std::string& text) {
-  return files::writeWhole(DataPath("Data\\Profile.dat"), text + std::string(kLineEnd));
+  return WriteRecordFile("Data\\Profile.dat", text);
 }
 
 }  // namespace driveprofiles

@@ -80,5 +80,8 @@ struct FileText {
 FileText ReadProfileFile();
 // Replaces the file's contents, atomically, with `text` followed by CR LF.
 std::optional<files::Failure> WriteProfileFile(const std::string& text);
+// The same for any file of records, by its path under the data root ("Data\Profile3.dat").
+FileText ReadRecordFile(const std::string& relative);
+std::optional<files::Failure> WriteRecordFile(const std::string& relative, const std::string& text);
 
 }  // namespace driveprofiles

@@ -3,6 +3,7 @@
 
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
+#include "editors/windows/Sequence.h"
 #include "generation/Dreamer.h"
 #include "generation/SentenceKit.h"
 #include "platform/AudioSystem.h"
@@ -33,4 +34,6 @@ void InstallProgramServices() {
   InstallSentenceGenerator();
   // Every chat turn ends by re-aiming the dreams.
   InstallDreams();
+  // The awareness schedule moves on in every turn and changes the scene after the reply.
+  InstallSequencer();
 }

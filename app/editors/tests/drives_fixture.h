@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <array>
 
 #include "editors/Drives.h"
@@ -61,6 +62,23 @@ class DrivesFixture : public TurnFixture {
     std::array<int, 13> values{};
     for (int drive = 0; drive < 13; ++drive) values[drive] = drives::LevelValue(drive);
     return values;
+  }
+
+  // Shows the window as a user sees it: every control inside it; the picture saved for a look
+  // when MORVEK_GRAB_DIR names a folder.
+  static void ExpectShownWhole(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(&window)) continue;
+      EXPECT_TRUE(window.rect().contains(child->geometry()))
+          << child->metaObject()->className() << " " << child->x() << "," << child->y();
+    }
+    const QPixmap picture = window.grab();
+    EXPECT_EQ(picture.size(), window.size());
+    const QByteArray folder = qgetenv("MORVEK_GRAB_DIR");
+    if (!folder.isEmpty())
+      picture.save(QString::fromLocal8Bit(folder) + "/" + window.objectName() + ".png");
   }
 
   QTemporaryDir root;

@@ -363,18 +363,6 @@ TEST_F(DrivesWindowTest, WindowsShowEveryControlWhole) {
   g.Idea1Text = "walks";
   Awareness& w = editor();
   SaveProfile& save = forms::get<SaveProfile>();
-  for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&save)}) {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (!child->isVisibleTo(window)) continue;
-      EXPECT_TRUE(window->rect().contains(child->geometry()))
-          << child->metaObject()->className() << " " << child->x() << "," << child->y();
-    }
-    const QPixmap picture = window->grab();
-    EXPECT_EQ(picture.size(), window->size());
-    const QByteArray folder = qgetenv("MORVEK_GRAB_DIR");
-    if (!folder.isEmpty())
-      picture.save(QString::fromLocal8Bit(folder) + "/" + window->objectName() + ".png");
-  }
+  for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&save)})
+    ExpectShownWhole(*window);
 }

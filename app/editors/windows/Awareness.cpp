@@ -8,6 +8,7 @@
 #include "core/windows/PersonalityArtwork.h"
 #include "editors/DriveProfiles.h"
 #include "editors/windows/SaveProfile.h"
+#include "editors/windows/Sequence.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
@@ -176,9 +177,6 @@ Awareness::Awareness()
     frames[frame]->hide();
   }
   Picture1.setPicture(Picture2.Picture());
-  // The sequencer is not part of the program yet; its button waits for it.
-  Picture23.setEnabled(false);
-  Picture23.setToolTip(QStringLiteral("The awareness sequencer is not available yet."));
   Text11.setText("3");
   Text12.setText("100");
 
@@ -390,10 +388,8 @@ void Awareness::Picture10_Click() {
 
 void Awareness::Picture22_Click() { MsgBox(kIdeasOnlyHelp, vbOKOnly); }
 
-void Awareness::Picture23_Click() {
-  // The awareness sequencer opens here, modeless and with no owner, once it is part of the
-  // program.
-}
+// The awareness sequencer, modeless and with no owner; an open one is only shown again.
+void Awareness::Picture23_Click() { forms::get<Sequence>().Show(); }
 
 void Awareness::Picture6_Click() { randomdrives::RandomButton(*this, programRandom()); }
 

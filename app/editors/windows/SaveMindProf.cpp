@@ -7,6 +7,7 @@
 #include "editors/ReplyTuning.h"
 #include "editors/TuningPresets.h"
 #include "editors/windows/MindEd.h"
+#include "editors/windows/NamingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
@@ -18,21 +19,9 @@ constexpr const char* kWindow = "SaveMindProf";
 
 SaveMindProf::SaveMindProf()
     : Form(kWindow), Text1(this, kWindow, "Text1"), Picture1(this, kWindow, "Picture1") {
-  setObjectName(QString::fromLatin1(kWindow));
-  setWindowTitle(QStringLiteral("Save Profile"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(200, 100);
-  Text1.setGeometry(30, 46, 142, 27);
-  Text1.setFontName("MS Sans Serif");
-  Text1.setFontSize(12);
-  Text1.setFontBold(true);
-  Picture1.setGeometry(56, 77, 88, 19);
-  Picture1.setPicture(artwork::buttonPicture(Picture1.size(), QStringLiteral("Save"), 8));
-  Picture1.setCursor(Qt::PointingHandCursor);
+  face_ = LayOutNamingWindow(*this, QSize(200, 100), Text1, QRect(30, 46, 142, 27), Picture1,
+                             QRect(56, 77, 88, 19), QStringLiteral("Please name this preset:"));
   Picture1.onClick([this] { Picture1_Click(); });
-
-  face_ = artwork::namingFace(size(), QStringLiteral("Please name this preset:"));
 }
 
 void SaveMindProf::Form_Load() {

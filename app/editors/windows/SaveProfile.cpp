@@ -10,6 +10,7 @@
 #include "editors/DriveProfiles.h"
 #include "editors/Drives.h"
 #include "editors/windows/Awareness.h"
+#include "editors/windows/NamingWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
@@ -21,23 +22,11 @@ constexpr const char* kWindow = "SaveProfile";
 
 SaveProfile::SaveProfile()
     : Form(kWindow), Text1(this, kWindow, "Text1"), Picture1(this, kWindow, "Picture1") {
-  setObjectName(QString::fromLatin1(kWindow));
-  setWindowTitle(QStringLiteral("Save Profile"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   // The designed 198 x 100 face leaves the Save button's right edge outside it; the window is
   // a little wider so that the button shows whole.
-  setFixedSize(206, 100);
-  Text1.setGeometry(35, 44, 133, 26);
-  Text1.setFontName("MS Sans Serif");
-  Text1.setFontSize(12);
-  Text1.setFontBold(true);
-  Picture1.setGeometry(124, 75, 77, 19);
-  Picture1.setPicture(artwork::buttonPicture(Picture1.size(), QStringLiteral("Save"), 8));
-  Picture1.setCursor(Qt::PointingHandCursor);
+  face_ = LayOutNamingWindow(*this, QSize(206, 100), Text1, QRect(35, 44, 133, 26), Picture1,
+                             QRect(124, 75, 77, 19), QStringLiteral("Please name this profile:"));
   Picture1.onClick([this] { Picture1_Click(); });
-
-  face_ = artwork::namingFace(size(), QStringLiteral("Please name this profile:"));
 }
 
 void SaveProfile::Form_Load() {
