@@ -20,6 +20,7 @@ namespace http {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 QNetworkAccessManager& manager() {
   static QNetworkAccessManager* instance = [] {
@@ -66,6 +67,9 @@ Response run(const Request& request, const std::function<bool(std::string_view)>
           : manager().sendCustomRequest(networkRequest, QByteArray::fromStdString(request.method),
                                         body));
 
+  // A small read buffer keeps each pass of the event loop short on a fast connection: the
+  // reply takes no more from the socket until what it holds has been handed on.
+  reply->setReadBufferSize(kReadBufferBytes);
   QEventLoop loop;
   bool ended = false;
   auto finish = [&](Outcome outcome, const std::string& error) {

@@ -60,7 +60,7 @@ QPixmap background(QSize size) {
   sky.setColorAt(0, QColor(18, 34, 74));
   sky.setColorAt(1, QColor(6, 12, 30));
   painter.fillRect(picture.rect(), sky);
-  drawWordWeb(painter, QRect(250, 12, 218, 200));
+  drawWordWeb(painter, QRect(235, 14, 190, 190));
 
   painter.setPen(QColor(255, 255, 255));
   painter.setFont(arial(16, true));
@@ -98,7 +98,7 @@ QPixmap background(QSize size) {
 
 QPixmap informationButton(QSize size) {
   QPixmap picture(size);
-  picture.fill(QColor(6, 12, 30));
+  picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(QColor(70, 130, 220));
