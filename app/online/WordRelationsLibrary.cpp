@@ -211,7 +211,7 @@ bool WordRelationsLibrary::CopyURLToFile(const std::string& url, const std::stri
     if (!whole) file.cancelWriting();
     // Without a published size nothing tells the transfer complete to the user.
     if (library && whole && ChipSize > 0) window_.setStatus("Update Complete");
-    if (library && !whole) window_.setStatus("The download broke off; the library in use is kept.");
+    if (library && !whole) window_.setStatus("Download failed; old library kept.");
   });
   return whole;
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/EngineLibrary.h"
+#include "loopback_server.h"
 #include "online/windows/DizevirEdod.h"
 #include "online_fixture.h"
 #include "platform/tests/keep_screenshot.h"
@@ -58,4 +59,25 @@ TEST_F(LibraryWindowTest, TheButtonsRunTheirHandlers) {
   window.close();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(forms::isLoaded<DizevirEdod>());
+}
+
+TEST_F(LibraryWindowTest, TheUpdateButtonDownloadsTheLibraryAndShowsItsProgress) {
+  const std::string library(200000, 'L');
+  LoopbackServer server([&](const std::string& request) {
+    if (request.find("/ecvnew.txt") != std::string::npos) return httpReply("2");
+    if (request.find("/ecsize.txt") != std::string::npos)
+      return httpReply(std::to_string(library.size()));
+    return httpReply(library);
+  });
+  setServices("LibraryUpdateHost=" + server.host() + "\r\nLibraryDownloadHost=" + server.host() +
+              "\r\n");
+  DizevirEdod& window = forms::get<DizevirEdod>();
+  window.Show();
+  dialogs->answerMessage(vbOK);
+  QTest::mouseClick(&window.Image1, Qt::LeftButton);
+  EXPECT_EQ(read("Data/tdat1.dt4"), library);
+  EXPECT_EQ(read("Data/ecv.txt"), "2");
+  EXPECT_EQ(window.Label1.text1252(), "Update Complete");
+  EXPECT_TRUE(window.Check1.isEnabled());
+  keepScreenshot(window, "DizevirEdodUpdated");
 }

@@ -2,6 +2,8 @@
 // engine stand-in), the update check and the download against servers on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/EngineLibrary.h"
 #include "loopback_server.h"
 #include "online/WordRelationsLibrary.h"
@@ -12,7 +14,10 @@ namespace {
 class RecordingLibraryWindow : public LibraryWindow {
  public:
   explicit RecordingLibraryWindow(WordRelationsLibrary*& library) : library_(library) {}
-  void setStatus(const std::string& text) override { statuses.push_back(text); }
+  void setStatus(const std::string& text) override {
+    statuses.push_back(text);
+    if (onStatus) onStatus();
+  }
   void setSwitch(bool checked) override {
     if (checked == switchOn) return;
     switchOn = checked;
@@ -23,6 +28,7 @@ class RecordingLibraryWindow : public LibraryWindow {
   std::vector<std::string> statuses;
   std::vector<bool> switchEnabled;
   bool switchOn = false;
+  std::function<void()> onStatus;  // runs at every status, as events may during a download
 
  private:
   WordRelationsLibrary*& library_;
@@ -160,6 +166,7 @@ TEST_F(WordRelationsLibraryTest, AnAgreedDownloadReplacesTheLibraryAndItsVersion
   write("Data/ecv.txt", "5");
   write("Data/tdat1.dt4", "old library");
   dialogs->answerMessage(vbOK);
+  window.onStatus = [this] { library.updatePressed(); };
   library.updatePressed();
 
   EXPECT_EQ(read("Data/tdat1.dt4"), publisher.library);
@@ -170,6 +177,8 @@ TEST_F(WordRelationsLibraryTest, AnAgreedDownloadReplacesTheLibraryAndItsVersion
   EXPECT_EQ(window.statuses.front().rfind("Downloading ", 0), 0u);
   EXPECT_EQ(window.statuses.back(), "Update Complete");
   EXPECT_EQ(window.statuses[window.statuses.size() - 2], "Downloading 100%");
+  // A second press during the download (the download services events) was ignored.
+  EXPECT_EQ(publisher.libraryRequests(), 1);
   EXPECT_EQ(window.switchEnabled, (std::vector<bool>{false, true}));
   EXPECT_EQ(messages()[0],
             "There is a new update. Would you like to download now? The current "

@@ -77,7 +77,7 @@ QPixmap background(QSize size) {
   painter.setFont(arial(9, true));
   painter.drawText(QRect(30, 181, 70, 22), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("On / Off"));
-  painter.drawText(twips(1605, 2420, 1755, 240), Qt::AlignHCenter | Qt::AlignVCenter,
+  painter.drawText(twips(1605, 3135, 1755, 255), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("Multiplier"));
 
   // The update button, drawn into the picture under its image area.
