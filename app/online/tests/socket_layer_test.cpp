@@ -129,3 +129,10 @@ TEST(SocketLayer, SendingNothingSendsNothingAndAClosedSocketFails) {
   EXPECT_EQ(sockets::SendData(socket, "abc"), -1);
   EXPECT_FALSE(sockets::winsockStarted());
 }
+
+TEST(SocketLayer, TheSystemsHttpProxyIsHostColonPort) {
+  qputenv("http_proxy", "http://proxy.local:3128");
+  EXPECT_EQ(sockets::systemHttpProxy("http://example.org/x"), "proxy.local:3128");
+  qunsetenv("http_proxy");
+  EXPECT_EQ(sockets::systemHttpProxy("http://example.org/x"), "");
+}
