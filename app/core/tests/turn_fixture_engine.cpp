@@ -130,6 +130,9 @@ LEVEL_EXPORT(ChangeSameWordValue, "SameWord")
 LEVEL_EXPORT(ChangeScopeValue, "Scope")
 LEVEL_EXPORT(SetIndependence, "Independence")
 LEVEL_EXPORT(SetFractalRelType, "RelType")
+// The word-relations library: "WW3:" and the library text, "WW3Mult:3".
+TEXT_EXPORT(LoadWW3, "WW3")
+LEVEL_EXPORT(SetWW3Multiplier, "WW3Mult")
 EXPORT void WordWeightsEnable() { note("WordWeightsOn"); }
 EXPORT void WordWeightsDisable() { note("WordWeightsOff"); }
 EXPORT int32_t GetRecNumber(char* buffer, int32_t size) {
