@@ -6,11 +6,11 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/SettingsRepair.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "presentation/SkinText.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
@@ -18,19 +18,7 @@
 
 namespace {
 
-// The value of `key` in a skin text; nothing when absent. A key without a CR LF after it has
-// no value that can be cut (a run-time error).
-std::optional<std::string> skinValue(const std::string& text, const std::string& key) {
-  const auto lower = [](std::string value) {
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return value;
-  };
-  const size_t at = lower(text).find(lower(key));
-  if (at == std::string::npos) return std::nullopt;
-  const size_t end = text.find("\r\n", at);
-  if (end == std::string::npos) throw RuntimeError(5, "Invalid procedure call or argument");
-  return settings::boundedValue(text.substr(at + key.size(), end - at - key.size()), "skin", key);
-}
+using skintext::skinValue;
 
 std::string readSkin(const std::string& name) {
   return files::readRequired(DataPath("Skins"), name, ".skn");
