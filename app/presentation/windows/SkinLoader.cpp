@@ -12,8 +12,7 @@
 #include "platform/Numbers.h"
 #include "presentation/SkinText.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/ChatWindowDocking.h"
+#include "presentation/windows/SkinLayoutWindows.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {
@@ -91,15 +90,8 @@ void SceneManager::ChooseSkin(const std::string& name) {
     forms::get<MainInterface>().setSkinPicture(picture);
   });
   step(13, [&] { placeButtons(skin); });
-  // The start-up branch detaches the chat into the chat window beside the main window: the
-  // console hides and the chat window takes its texts.
-  if (g.StartingUp) {
-    step(20, [] {
-      auto& main = forms::get<MainInterface>();
-      forms::get<ChatWindow>().move(main.frameGeometry().topRight() + QPoint(12, 0));
-      DetachChat();
-    });
-  }
+  // The scene window, the chat window and the console, each key a step of this procedure.
+  LayOutSkinnedWindows(skin, step);
 }
 
 void SceneManager::ResetSkinForResize() {
