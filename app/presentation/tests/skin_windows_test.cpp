@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/Globals.h"
 #include "platform/AudioSystem.h"
@@ -91,6 +92,17 @@ TEST_F(SkinWindowsTest, ASkinPlacesTheSceneWindowTheChatWindowAndTheConsole) {
   keepScreenshot(scenes(), "skin-scene-window");
 }
 
+TEST_F(SkinWindowsTest, TheActivePicturesOfTheConsoleButtonsComeFromTheSkin) {
+  for (const auto& [name, colour] : {std::pair{"Busy.bmp", Qt::red}, {"Rest.bmp", Qt::blue}}) {
+    QImage picture(21, 22, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(root.filePath(QStringLiteral("Skins/") + name)));
+  }
+  applySkin({"Console!ButtonActiveImage=Busy.bmp", "ConsolePauseButtonActiveImage=Rest.bmp"});
+  EXPECT_EQ(main().thinkingLook().toImage().pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(main().pausedLook().toImage().pixelColor(3, 3), QColor(Qt::blue));
+}
+
 TEST_F(SkinWindowsTest, TheSkinsFlagDetachesTheChatWithWhatWasTyped) {
   main().replyBox().setText("Hello.");
   main().inputBox().setText("half typed");
@@ -143,9 +155,15 @@ TEST_F(SkinWindowsTest, TheSizeSliderResizesTheMainWindowOnceTheOpeningLineWasGi
   scenes().sizeSlider().setValue(700);
   EXPECT_EQ(main().size(), QSize(700, 528));
 
-  // The release lays out the scene picture and loads the scene again.
+  // The release of a press on the slider lays out the scene picture and loads the scene
+  // again.
   write("Scenes/Room.scn", "Name=Room again;");
-  scenes().ucSlider3_MouseUp();
+  main().MainPic.setGeometry(0, 0, 10, 10);
+  ucSlider& slider = scenes().sizeSlider();
+  const QPoint thumb(static_cast<int>(slider.thumbLeft()) + slider.thumbWidth() / 2,
+                     static_cast<int>(slider.thumbTop()) + slider.thumbHeight() / 2);
+  QTest::mousePress(&slider, Qt::LeftButton, {}, thumb);
+  QTest::mouseRelease(&slider, Qt::LeftButton, {}, thumb);
   EXPECT_EQ(main().MainPic.geometry(), QRect(47, 44, 607, 433));
   EXPECT_EQ(g.SceneText, "Name=Room again;");
 }
