@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/ScriptedDialogs.h"
 #include "presentation/SkinLayout.h"
+#include "presentation/SkinSizes.h"
 #include "presentation/SkinText.h"
 
 namespace {
@@ -105,6 +106,25 @@ TEST(SkinText, KeysAreFoundAnywhereInAnyCaseAndConvertedByTheirKind) {
       EXPECT_EQ(error.number(), bad.number) << bad.text;
     }
   }
+}
+
+TEST(SkinSizes, TheSizeSliderKeepsTheWindowAndItsScenePictureInProportion) {
+  struct Case {
+    int value;
+    double height;
+  };
+  for (const Case& c : {Case{700, 528.30}, Case{1920, 1449.06}, Case{200, 150.94}}) {
+    const QSizeF window = skinsizes::mainWindowForSlider(c.value);
+    EXPECT_EQ(window.width(), c.value);
+    EXPECT_NEAR(window.height(), c.height, 0.01) << c.value;
+  }
+  // In twips on a screen of 15 twips per pixel: 10500 x about 7924.5.
+  EXPECT_NEAR(skinsizes::mainWindowForSlider(700).height() * 15, 7924.5, 0.1);
+  const QRectF picture = skinsizes::scenePicturePlace({700, 528.3}, 700);
+  EXPECT_NEAR(picture.left(), 46.67, 0.01);
+  EXPECT_NEAR(picture.top(), 44.0, 0.05);
+  EXPECT_NEAR(picture.width(), 700.0 * 13 / 15, 1e-9);
+  EXPECT_NEAR(picture.height(), picture.width() / 1.4, 1e-9);
 }
 
 TEST_F(SkinLayoutTest, ASkinWithoutSceneWindowKeysMovesOnlyTheSkinChooser) {
