@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 namespace platform {
@@ -35,7 +36,10 @@ int applicationVolumeLeft() { return volumeLeft; }
 int applicationVolumeRight() { return volumeRight; }
 
 std::uint32_t applicationVolumeWord() {
-  const auto word = [](int percent) { return static_cast<std::uint32_t>(percent * 0xFFFF / 100); };
+  // Each channel's share of 0xFFFF, rounded to the nearest level, halves to the even one.
+  const auto word = [](int percent) {
+    return static_cast<std::uint32_t>(std::nearbyint(percent / 100.0 * 0xFFFF));
+  };
   return word(volumeLeft) | word(volumeRight) << 16;
 }
 

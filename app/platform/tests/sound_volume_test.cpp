@@ -54,6 +54,6 @@ TEST(SoundVolume, VolumeStaysWithinWholePercent) {
   EXPECT_EQ(platform::applicationVolumeLeft(), 0);
   EXPECT_EQ(platform::applicationVolumeRight(), 100);
   platform::setApplicationVolume(100, 50);
-  EXPECT_EQ(platform::applicationVolumeWord(), 0x7FFFu << 16 | 0xFFFFu);
+  EXPECT_EQ(platform::applicationVolumeWord(), 0x8000u << 16 | 0xFFFFu);  // 32767.5 to even
   platform::setApplicationVolume(100, 100);
 }

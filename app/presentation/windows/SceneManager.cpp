@@ -19,7 +19,12 @@ SceneManager::SceneManager()
       Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
       ucSlider3(this),
       ucSlider4(this),
-      ucSlider2(this) {
+      ucSlider2(this),
+      Image1(this, "SceneManager", "Image1"),
+      Image2(this, "SceneManager", "Image2"),
+      Image3(this, "SceneManager", "Image3"),
+      Combo1(this),
+      ucSlider1(this) {
   setWindowTitle(QStringLiteral("Scenes"));
   resize(198, 605);
   List1.setGeometry(8, 8, 182, 380);
@@ -43,8 +48,24 @@ SceneManager::SceneManager()
   ucSlider4.setMin(0);
   ucSlider2.setMax(100);
   ucSlider2.setMin(0);
+  Image1.setGeometry(70, 13, 30, 33);
+  Image2.setGeometry(101, 10, 30, 33);
+  Image3.setGeometry(13, 447, 93, 28);
+  Combo1.setGeometry(4, 180, 110, 21);
+  Combo1.setEditable(true);
+  Combo1.setEditText(QStringLiteral("Choose Skin"));
+  ucSlider1.setGeometry(1, 204, 117, 18);
+  ucSlider1.setMax(8);
+  ucSlider1.setMin(1);
+  ucSlider1.hide();
   Check1.onClick([this] { Check1_Click(); });
   Check3.onClick([this] { Check3_Click(); });
+  connect(&ucSlider3, &ucSlider::Change, this, [this] {
+    runControlHandler("SceneManager", "ucSlider3_Change", [this] { ucSlider3_Change(); });
+  });
+  connect(&ucSlider3, &ucSlider::MouseUp, this, [this] {
+    runControlHandler("SceneManager", "ucSlider3_MouseUp", [this] { ucSlider3_MouseUp(); });
+  });
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });

@@ -3,11 +3,13 @@
 // the skins fill it in. The skin loader is in SkinLoader.cpp.
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "controls/ucSlider.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 class SceneManager : public Form {
   Q_OBJECT
@@ -29,11 +31,22 @@ class SceneManager : public Form {
   ucSlider ucSlider3;  // main-window width in pixels, 200 to 1920
   ucSlider ucSlider4;  // output volume in per cent, 0 to 100
   ucSlider ucSlider2;  // skin hue, 0 to 100
+  // Placed by the skin: the click areas over the window's picture, the skin chooser and the
+  // skin-index slider, which is never shown.
+  PictureImage Image1;  // minimize
+  PictureImage Image2;  // exit
+  PictureImage Image3;  // scene properties
+  QComboBox Combo1;     // the skin chooser
+  ucSlider ucSlider1;   // skin index 1 to 8, hidden
 
   void Check1_Click();
   void Check3_Click();
   // The program's output volume on both channels, in per cent.
   void ucSlider4_Change();
+  // The size slider: the main window follows its value once the opening line was given, and
+  // its release lays out the scene picture and loads the scene again.
+  void ucSlider3_Change();
+  void ucSlider3_MouseUp();
 
   // Applies the skin file "Skins\<name>.skn" to the main, chat and scene windows.
   void ChooseSkin(const std::string& name);

@@ -6,31 +6,18 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/SettingsRepair.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "presentation/SkinText.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/ChatWindowDocking.h"
+#include "presentation/windows/SkinLayoutWindows.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {
 
-// The value of `key` in a skin text; nothing when absent. A key without a CR LF after it has
-// no value that can be cut (a run-time error).
-std::optional<std::string> skinValue(const std::string& text, const std::string& key) {
-  const auto lower = [](std::string value) {
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return value;
-  };
-  const size_t at = lower(text).find(lower(key));
-  if (at == std::string::npos) return std::nullopt;
-  const size_t end = text.find("\r\n", at);
-  if (end == std::string::npos) throw RuntimeError(5, "Invalid procedure call or argument");
-  return settings::boundedValue(text.substr(at + key.size(), end - at - key.size()), "skin", key);
-}
+using skintext::skinValue;
 
 std::string readSkin(const std::string& name) {
   return files::readRequired(DataPath("Skins"), name, ".skn");
@@ -103,15 +90,8 @@ void SceneManager::ChooseSkin(const std::string& name) {
     forms::get<MainInterface>().setSkinPicture(picture);
   });
   step(13, [&] { placeButtons(skin); });
-  // The start-up branch detaches the chat into the chat window beside the main window: the
-  // console hides and the chat window takes its texts.
-  if (g.StartingUp) {
-    step(20, [] {
-      auto& main = forms::get<MainInterface>();
-      forms::get<ChatWindow>().move(main.frameGeometry().topRight() + QPoint(12, 0));
-      DetachChat();
-    });
-  }
+  // The scene window, the chat window and the console, each key a step of this procedure.
+  LayOutSkinnedWindows(skin, step);
 }
 
 void SceneManager::ResetSkinForResize() {

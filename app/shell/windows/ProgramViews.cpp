@@ -2,6 +2,7 @@
 // that shows it. Installed when the windows library is loaded, so every program that links
 // the windows has them from its first line on.
 #include <QPixmap>
+#include <cmath>
 
 #include "core/Views.h"
 #include "core/windows/LoadPersonality.h"
@@ -11,6 +12,7 @@
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/SkinSizes.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/StartLayout.h"
 #include "shell/windows/BallProps.h"
@@ -161,13 +163,12 @@ class StartupWindows : public StartupView {
   void speakLoad() override { mainWindow().SpeakLoad(); }
   void sizeMainWindow(int sceneWidth) override {
     auto& main = mainWindow();
-    const double width = sceneWidth;
-    main.resize(static_cast<int>(width), static_cast<int>(width / 1.325));
+    const QSizeF size = skinsizes::mainWindowForSlider(sceneWidth);
+    main.resize(static_cast<int>(std::lround(size.width())),
+                static_cast<int>(std::lround(size.height())));
     scenes().ResetSkinForResize();
-    const double pictureWidth = main.width() - 2 * (main.width() / 15.0);
-    main.MainPic.setGeometry(static_cast<int>(main.width() / 15.0),
-                             static_cast<int>(main.height() / 12.0), static_cast<int>(pictureWidth),
-                             static_cast<int>(pictureWidth / 1.4));
+    main.MainPic.setGeometry(
+        skinsizes::scenePicturePlace(QSizeF(main.size()), main.width()).toRect());
   }
   void loadScene() override { LoadScene(); }
   void setSceneSizeSlider(int value) override { scenes().sizeSlider().setValue(value); }

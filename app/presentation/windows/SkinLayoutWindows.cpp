@@ -1,0 +1,151 @@
+// The skin layout's view of the scene window, the chat window and the main window's console.
+// The console's controls lie on the main window beside the frame that shows the console's
+// border; the skin places them from the frame's corner, so they move with it.
+#include "presentation/windows/SkinLayoutWindows.h"
+
+#include <QPixmap>
+#include <cmath>
+
+#include "core/Globals.h"
+#include "platform/ErrorReport.h"
+#include "platform/Screen.h"
+#include "platform/windows/PictureControls.h"
+#include "presentation/SkinLayout.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/ChatWindowDocking.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+constexpr double kTwipsX = screen::kTwipsPerPixelX;
+constexpr double kTwipsY = screen::kTwipsPerPixelY;
+
+int pixels(double value) { return static_cast<int>(std::lround(value)); }
+
+QRect toPixels(const QRectF& place) {
+  return {pixels(place.left()), pixels(place.top()), pixels(place.width()), pixels(place.height())};
+}
+
+class SkinnedWindows : public SkinLayoutWorld {
+ public:
+  QRectF place(SkinControl control) const override {
+    QRectF at = widget(control).geometry();
+    if (insideConsole(control)) at.translate(-main().chatPanel().pos());
+    return at;
+  }
+
+  void setPlace(SkinControl control, const QRectF& place) override {
+    QWidget& target = widget(control);
+    QRect at = toPixels(place);
+    if (control == SkinControl::ConsoleFrame) {
+      // The controls inside the frame move with it.
+      const QPoint moved = at.topLeft() - target.pos();
+      for (QWidget* inside : main().chatPanelControls()) inside->move(inside->pos() + moved);
+    } else if (insideConsole(control)) {
+      at.translate(main().chatPanel().pos());
+    }
+    target.setGeometry(at);
+  }
+
+  QRectF windowTwips(SkinWindow which) const override {
+    const QWidget& window = this->window(which);
+    return {window.x() * kTwipsX, window.y() * kTwipsY, window.width() * kTwipsX,
+            window.height() * kTwipsY};
+  }
+
+  void setWindowTwips(SkinWindow which, const QRectF& twips) override {
+    QWidget& window = this->window(which);
+    window.move(pixels(twips.left() / kTwipsX), pixels(twips.top() / kTwipsY));
+    window.resize(pixels(twips.width() / kTwipsX), pixels(twips.height() / kTwipsY));
+  }
+
+  QPointF mainWindowTwips() const override { return {main().x() * kTwipsX, main().y() * kTwipsY}; }
+
+  void refreshOutline(SkinWindow which) override { RefreshSkinOutline(window(which)); }
+
+  bool chatWindowNormal() const override {
+    const ChatWindow& chat = forms::get<ChatWindow>();
+    return !chat.isMinimized() && !chat.isMaximized();
+  }
+  bool chatWindowVisible() const override { return forms::get<ChatWindow>().Visible(); }
+
+  void setActivePicture(ActivePicture which, const QImage& picture) override {
+    (which == ActivePicture::Thinking ? main().thinkingLook() : main().pausedLook()) =
+        QPixmap::fromImage(picture);
+  }
+
+  // The chat window opens beside the main window.
+  void detachChat() override {
+    forms::get<ChatWindow>().move(main().frameGeometry().topRight() + QPoint(12, 0));
+    DetachChat();
+  }
+
+  void repaintTexts() override {
+    ChatWindow& chat = forms::get<ChatWindow>();
+    for (QWidget* box : std::initializer_list<QWidget*>{&main().replyBox(), &main().inputBox(),
+                                                        &chat.replyBox(), &chat.inputBox()})
+      box->update();
+    forms::get<SceneManager>().List1.update();
+  }
+
+ private:
+  static MainInterface& main() { return forms::get<MainInterface>(); }
+
+  static bool insideConsole(SkinControl control) { return control > SkinControl::ConsoleFrame; }
+
+  static QWidget& window(SkinWindow which) {
+    if (which == SkinWindow::Scene) return forms::get<SceneManager>();
+    return forms::get<ChatWindow>();
+  }
+
+  static QWidget& widget(SkinControl control) {
+    SceneManager& scenes = forms::get<SceneManager>();
+    ChatWindow& chat = forms::get<ChatWindow>();
+    switch (control) {
+      case SkinControl::SceneMinimize: return scenes.Image1;
+      case SkinControl::SceneExit: return scenes.Image2;
+      case SkinControl::SceneProperties: return scenes.Image3;
+      case SkinControl::SceneSoundSwitch: return scenes.soundSwitch();
+      case SkinControl::SceneAlternateSwitch: return scenes.holdTriggerSwitch();
+      case SkinControl::SceneTriggerSwitch: return scenes.triggerSwitch();
+      case SkinControl::SceneSkinChooser: return scenes.Combo1;
+      case SkinControl::SceneSkinIndexSlider: return scenes.ucSlider1;
+      case SkinControl::SceneList: return scenes.List1;
+      case SkinControl::SceneVolumeSlider: return scenes.volumeSlider();
+      case SkinControl::SceneHueSlider: return scenes.ucSlider2;
+      case SkinControl::ChatMinimize: return chat.Image1;
+      case SkinControl::ChatExit: return chat.Image2;
+      case SkinControl::ChatCorrection: return chat.Image3;
+      case SkinControl::ChatThinking: return chat.thinkingIndicator();
+      case SkinControl::ChatPause: return chat.Image5;
+      case SkinControl::ChatReplyBox: return chat.replyBox();
+      case SkinControl::ChatInputBox: return chat.inputBox();
+      case SkinControl::ConsoleFrame: return main().chatPanel();
+      case SkinControl::ConsoleCorrection: return main().correctionButton();
+      case SkinControl::ConsoleThinking: return main().thinkingIndicator();
+      case SkinControl::ConsolePause: return main().pauseButton();
+      case SkinControl::ConsoleReplyBox: return main().replyBox();
+      case SkinControl::ConsoleInputBox: return main().inputBox();
+    }
+    throw RuntimeError(5, "Invalid procedure call or argument");
+  }
+};
+
+}  // namespace
+
+void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& steps) {
+  SkinnedWindows windows;
+  skinlayout::layOutSkinnedWindows(
+      skin, windows, steps,
+      SkinStart{g.StartingUp, static_cast<double>(screen::sizeInPixels().height())});
+}
+
+void RefreshSkinOutline(QWidget& window) {
+  const QImage shown = window.grab().toImage();
+  const QRegion outline = outlineOf(shown);
+  if (outline == QRegion(shown.rect()))
+    window.clearMask();
+  else
+    window.setMask(outline);
+}
