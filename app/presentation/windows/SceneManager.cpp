@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
@@ -19,7 +20,8 @@ SceneManager::SceneManager()
       Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
       ucSlider3(this),
       ucSlider4(this),
-      ucSlider2(this) {
+      ucSlider2(this),
+      ucSlider1(this) {
   setWindowTitle(QStringLiteral("Scenes"));
   resize(198, 605);
   List1.setGeometry(8, 8, 182, 380);
@@ -43,11 +45,34 @@ SceneManager::SceneManager()
   ucSlider4.setMin(0);
   ucSlider2.setMax(100);
   ucSlider2.setMin(0);
+  ucSlider1.setOrientation(0);
+  ucSlider1.setMax(8);
+  ucSlider1.setMin(1);
+  ucSlider1.setValue(1);
+  ucSlider1.setGeometry(1, 204, 117, 18);
+  ucSlider1.hide();
+  connect(&ucSlider2, &ucSlider::MouseUp, this, [this] {
+    runControlHandler("SceneManager", "ucSlider2_MouseUp", [this] { ucSlider2_MouseUp(); });
+  });
+  for (auto signal : {&ucSlider::Change, &ucSlider::Click})
+    connect(&ucSlider2, signal, this, [this] { ucSlider2_Touched(); });
+  connect(&ucSlider2, &ucSlider::MouseDown, this, [this] { ucSlider2_Touched(); });
+  Timer2.onTimer([this] { Timer2_Timer(); });
   Check1.onClick([this] { Check1_Click(); });
   Check3.onClick([this] { Check3_Click(); });
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });
+}
+
+void SceneManager::setSkinPicture(const QImage& picture) {
+  skinPicture_ = picture;
+  update();
+}
+
+void SceneManager::paintEvent(QPaintEvent* event) {
+  if (skinPicture_.isNull()) return Form::paintEvent(event);
+  QPainter(this).drawImage(0, 0, skinPicture_);
 }
 
 void SceneManager::Form_Load() {
