@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "platform/PictureControl.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
@@ -81,6 +82,8 @@ TEST_F(SkinWindowTest, DefaultSkinDressesEveryWindowAndCutsItsOutline) {
   EXPECT_TRUE(OutlineCutsTheKeyExactly(main(), main().SkinPicture()));
   EXPECT_FALSE(main().mask().contains(QPoint(0, 0)));
   EXPECT_TRUE(main().mask().contains(QPoint(350, 264)));
+  keepScreenshot(main(), "skin_main_window");
+  keepScreenshot(scenes(), "skin_scene_window");
   ASSERT_EQ(chat().SkinPicture().size(), QSize(525, 289));
   chat().resize(525, 289);
   chat().ShapedForm1.Apply();
@@ -107,6 +110,7 @@ TEST_F(SkinWindowTest, SceneHueShiftsThePicturesButNotTheOutlines) {
   scenes().ChooseSkin("Mira");
   EXPECT_EQ(scenes().hueSlider().Value(), 30);
   EXPECT_EQ(g.SkinHue, 30);
+  keepScreenshot(main(), "skin_main_window_hue_30");
   EXPECT_EQ(main().mask(), plainOutline);
   // The main picture is shifted before it is resampled, which moves a channel a little more.
   EXPECT_LE(LargestDifference(main().SkinPicture(), picture::shiftHue(plain, 30)), 4);
@@ -224,6 +228,14 @@ TEST_F(SkinWindowTest, PictureNamesOutsideTheSkinsFolderAreRefusedAndEmptyOnesSk
   scenes().ResetSkinForResize();
   EXPECT_EQ(errorBoxes(), 2);
   EXPECT_TRUE(main().SkinPicture().isNull());
+
+  // A skin without a main picture: the resize step has no picture to load and says nothing.
+  write("Skins/Plain.skn", "MainWindowImage=\r\nChatWindowImage=MiraChat.png\r\n");
+  g.ActiveSkin = "Plain";
+  scenes().ChooseSkin("Plain");
+  scenes().ResetSkinForResize();
+  EXPECT_EQ(errorBoxes(), 2);
+  EXPECT_FALSE(chat().SkinPicture().isNull());
 }
 
 }  // namespace
