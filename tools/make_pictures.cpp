@@ -7,7 +7,6 @@
 //   Images/Mira/*.bmp            the default scene's frames (scene_frames.h)
 //   Images/MagicBall/Beany*.bmp  the magic balls (BeanyRed is the default), 32 x 128: the
 //                                normal, hover and pressed faces and the mask, top to bottom
-//   Skins/MiraMain.png           the default skin's main-window picture, 800 x 630
 //
 // Usage: make_pictures <data root folder>
 #include <QDir>
@@ -19,6 +18,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 
+#include "paint_helpers.h"
 #include "portrait.h"
 #include "scene_frames.h"
 
@@ -27,30 +27,6 @@ namespace {
 const QColor kMask(255, 0, 255);  // the key colour that window outlines cut away
 const QColor kInk(248, 244, 255);
 const QColor kDeep(34, 22, 66);
-
-// Soft discs of light, at fixed places so that every build paints the same picture.
-void PaintGlow(QPainter& painter, const QRectF& area, int count, int seed) {
-  for (int i = 0; i < count; ++i) {
-    const int h = (seed + i * 7919) * 2654435761u % 100000;
-    const QPointF centre(area.left() + area.width() * ((h % 997) / 997.0),
-                         area.top() + area.height() * ((h / 997 % 991) / 991.0));
-    const double radius = 10 + (h % 53);
-    QRadialGradient glow(centre, radius);
-    glow.setColorAt(0, QColor(255, 220, 255, 70));
-    glow.setColorAt(1, QColor(255, 220, 255, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawEllipse(centre, radius, radius);
-  }
-}
-
-QFont Font(int pixelSize, int weight = QFont::Normal, bool italic = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(pixelSize);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  font.setItalic(italic);
-  return font;
-}
 
 // A rounded start button; `hot` paints it lit, as under the pointer.
 void PaintStartButton(QPainter& painter, const QRectF& box, bool hot) {
@@ -190,57 +166,6 @@ QImage MagicBall(QColor colour) {
   return image;
 }
 
-// The main window's frame: a rounded panel with a title, the faces of the menu, minimize and
-// exit buttons at the skin's design places, and a window for the scene picture.
-QImage MainSkin() {
-  QImage image(800, 630, QImage::Format_RGB32);
-  image.fill(kMask);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF panel(2, 2, 796, 626);
-  QPainterPath outline;
-  outline.addRoundedRect(panel, 34, 34);
-  QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
-  fill.setColorAt(0, QColor(78, 44, 120));
-  fill.setColorAt(1, QColor(38, 22, 70));
-  painter.fillPath(outline, fill);
-  painter.setClipPath(outline);
-  PaintGlow(painter, panel, 24, 3);
-  painter.setClipping(false);
-  painter.setPen(QPen(QColor(255, 210, 240, 180), 3));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(outline);
-  painter.setPen(kInk);
-  painter.setFont(Font(22, QFont::Bold));
-  painter.drawText(QRectF(34, 8, 400, 36), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Morvek4Pro"));
-  const auto buttonFace = [&](const QRectF& box, const QString& label) {
-    QLinearGradient face(box.topLeft(), box.bottomLeft());
-    face.setColorAt(0, QColor(196, 120, 200));
-    face.setColorAt(1, QColor(118, 58, 150));
-    painter.setPen(QPen(QColor(255, 230, 250, 200), 1.5));
-    painter.setBrush(face);
-    painter.drawRoundedRect(box, 9, 9);
-    painter.setPen(kInk);
-    painter.setFont(Font(static_cast<int>(box.height() * 0.5), QFont::Bold));
-    painter.drawText(box, Qt::AlignCenter, label);
-  };
-  buttonFace(QRectF(630, 8, 96, 34), QStringLiteral("MENU"));
-  buttonFace(QRectF(733, 10, 28, 26), QStringLiteral("_"));
-  buttonFace(QRectF(767, 10, 28, 26), QStringLiteral("x"));
-  // The scene window, 4 pixels around the scene picture. The main window is sized 1.325 times
-  // as wide as high and the picture placed at 1/15 of its width from the sides and 1/12 of its
-  // height from the top, 1.4 times as wide as high; this picture is stretched to that window,
-  // so the picture's height in this picture's pixels is its width / 1.4 * 1.325 * 630 / 800.
-  const double sceneWidth = 800 - 2 * 800.0 / 15;
-  const double sceneHeight = sceneWidth / 1.4 * 1.325 * 630 / 800;
-  const QRectF scene(800.0 / 15 - 4, 630.0 / 12 - 4, sceneWidth + 8, sceneHeight + 8);
-  painter.setPen(QPen(QColor(255, 210, 240, 160), 2));
-  painter.setBrush(QColor(20, 10, 40));
-  painter.drawRoundedRect(scene, 10, 10);
-  return image;
-}
-
 bool Save(const QImage& image, const QString& path, const char* format, int quality = -1) {
   QDir().mkpath(path.left(path.lastIndexOf('/')));
   if (image.save(path, format, quality)) return true;
@@ -268,7 +193,6 @@ int main(int argc, char** argv) {
       Save(MagicBall(QColor(40, 90, 230)), root + "/Images/MagicBall/BeanyBlue.bmp", "BMP") &&
       Save(MagicBall(QColor(40, 170, 60)), root + "/Images/MagicBall/BeanyGreen.bmp", "BMP") &&
       Save(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp", "BMP") &&
-      Save(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp", "BMP") &&
-      Save(MainSkin(), root + "/Skins/MiraMain.png", "PNG");
+      Save(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp", "BMP");
   return saved ? 0 : 1;
 }

@@ -5,13 +5,10 @@
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
-#include "presentation/SkinText.h"
+#include "presentation/SkinFile.h"
 
 namespace skinlayout {
 namespace {
-
-using skintext::skinNumber;
-using skintext::skinWhole;
 
 enum class Edge { Left, Top, Width, Height };
 
@@ -31,14 +28,15 @@ void setEdge(SkinLayoutWorld& world, SkinControl control, Edge edge, float value
 
 // The keys `prefix` + "X", "Y", "Width", "Height" (as many as `edges` names), one step each,
 // numbered from `line`.
-void placeFromKeys(const std::string& skin, SkinLayoutWorld& world, const errorreport::Steps& steps,
-                   int line, SkinControl control, const std::string& prefix,
+void placeFromKeys(const std::string& skinText, SkinLayoutWorld& world,
+                   const errorreport::Steps& steps, int line, SkinControl control,
+                   const std::string& prefix,
                    std::initializer_list<Edge> edges = {Edge::Left, Edge::Top, Edge::Width,
                                                         Edge::Height}) {
   static const char* const suffixes[] = {"X=", "Y=", "Width=", "Height="};
   for (Edge edge : edges) {
     steps(line++, [&] {
-      if (auto value = skinNumber(skin, prefix + suffixes[static_cast<int>(edge)]))
+      if (auto value = skin::numberAt(skinText, prefix + suffixes[static_cast<int>(edge)]))
         setEdge(world, control, edge, *value);
     });
   }
@@ -57,7 +55,7 @@ constexpr float kHiddenSliderTop = 1500;
 
 }  // namespace
 
-void layOutSceneWindow(const std::string& skin, SkinLayoutWorld& world,
+void layOutSceneWindow(const std::string& skinText, SkinLayoutWorld& world,
                        const errorreport::Steps& steps) {
   const auto setWindow = [&](auto change) {
     QRectF window = world.windowTwips(SkinWindow::Scene);
@@ -66,51 +64,52 @@ void layOutSceneWindow(const std::string& skin, SkinLayoutWorld& world,
   };
   // The size keys are twips.
   steps(101, [&] {
-    if (auto width = skinNumber(skin, "SceneWindowWidth=")) {
+    if (auto width = skin::numberAt(skinText, "SceneWindowWidth=")) {
       setWindow([&](QRectF& window) { window.setWidth(*width); });
       world.refreshOutline(SkinWindow::Scene);
     }
   });
   steps(102, [&] {
-    if (auto height = skinNumber(skin, "SceneWindowHeight=")) {
+    if (auto height = skin::numberAt(skinText, "SceneWindowHeight=")) {
       setWindow([&](QRectF& window) { window.setHeight(*height); });
       world.refreshOutline(SkinWindow::Scene);
     }
   });
   // The start position is whole pixels from the main window's corner.
   steps(103, [&] {
-    if (auto x = skinWhole(skin, "SceneWindowStartPositionX=")) {
+    if (auto x = skin::integerAt(skinText, "SceneWindowStartPositionX=")) {
       const float left = static_cast<float>(*x) * screen::kTwipsPerPixelX +
                          static_cast<float>(world.mainWindowTwips().x());
       setWindow([&](QRectF& window) { window.moveLeft(left); });
     }
   });
   steps(104, [&] {
-    if (auto y = skinWhole(skin, "SceneWindowStartPositionY=")) {
+    if (auto y = skin::integerAt(skinText, "SceneWindowStartPositionY=")) {
       const float top = static_cast<float>(*y) * screen::kTwipsPerPixelY +
                         static_cast<float>(world.mainWindowTwips().y());
       setWindow([&](QRectF& window) { window.moveTop(top); });
     }
   });
-  placeFromKeys(skin, world, steps, 105, SkinControl::SceneMinimize, "SceneWindowMinimizeButton");
-  placeFromKeys(skin, world, steps, 109, SkinControl::SceneExit, "SceneWindowExitButton");
-  placeFromKeys(skin, world, steps, 113, SkinControl::SceneProperties,
+  placeFromKeys(skinText, world, steps, 105, SkinControl::SceneMinimize,
+                "SceneWindowMinimizeButton");
+  placeFromKeys(skinText, world, steps, 109, SkinControl::SceneExit, "SceneWindowExitButton");
+  placeFromKeys(skinText, world, steps, 113, SkinControl::SceneProperties,
                 "SceneWindowPropertiesButton");
-  placeFromKeys(skin, world, steps, 117, SkinControl::SceneSoundSwitch, "SceneWindowSoundCheck",
+  placeFromKeys(skinText, world, steps, 117, SkinControl::SceneSoundSwitch, "SceneWindowSoundCheck",
                 {Edge::Left, Edge::Top});
-  placeFromKeys(skin, world, steps, 119, SkinControl::SceneAlternateSwitch, "SceneWindowAltCheck",
-                {Edge::Left, Edge::Top});
-  placeFromKeys(skin, world, steps, 121, SkinControl::SceneTriggerSwitch, "SceneWindowTrigCheck",
-                {Edge::Left, Edge::Top});
+  placeFromKeys(skinText, world, steps, 119, SkinControl::SceneAlternateSwitch,
+                "SceneWindowAltCheck", {Edge::Left, Edge::Top});
+  placeFromKeys(skinText, world, steps, 121, SkinControl::SceneTriggerSwitch,
+                "SceneWindowTrigCheck", {Edge::Left, Edge::Top});
   // The skin chooser: its own keys, else the older skin-slider keys, else a fixed place; the
   // hidden skin-index slider goes far below the window unless the chooser's own key counts.
   const auto hideIndexSlider = [&] {
     setEdge(world, SkinControl::SceneSkinIndexSlider, Edge::Top, kHiddenSliderTop);
   };
   steps(123, [&] {
-    if (auto x = skinNumber(skin, "SceneWindowComboBoxX=")) {
+    if (auto x = skin::numberAt(skinText, "SceneWindowComboBoxX=")) {
       setEdge(world, SkinControl::SceneSkinChooser, Edge::Left, *x);
-    } else if (auto sliderX = skinWhole(skin, "SceneWindowSkinSliderX=")) {
+    } else if (auto sliderX = skin::integerAt(skinText, "SceneWindowSkinSliderX=")) {
       if (*sliderX > INT16_MAX - 5) throw RuntimeError(6, "Overflow");
       setEdge(world, SkinControl::SceneSkinChooser, Edge::Left, static_cast<float>(*sliderX + 5));
       hideIndexSlider();
@@ -120,9 +119,9 @@ void layOutSceneWindow(const std::string& skin, SkinLayoutWorld& world,
     }
   });
   steps(124, [&] {
-    if (auto y = skinNumber(skin, "SceneWindowComboBoxY=")) {
+    if (auto y = skin::numberAt(skinText, "SceneWindowComboBoxY=")) {
       setEdge(world, SkinControl::SceneSkinChooser, Edge::Top, *y);
-    } else if (auto sliderY = skinNumber(skin, "SceneWindowSkinSliderY=")) {
+    } else if (auto sliderY = skin::numberAt(skinText, "SceneWindowSkinSliderY=")) {
       setEdge(world, SkinControl::SceneSkinChooser, Edge::Top, *sliderY);
       hideIndexSlider();
     } else {
@@ -130,19 +129,19 @@ void layOutSceneWindow(const std::string& skin, SkinLayoutWorld& world,
       hideIndexSlider();
     }
   });
-  placeFromKeys(skin, world, steps, 125, SkinControl::SceneList, "SceneWindowListBox");
-  placeFromKeys(skin, world, steps, 129, SkinControl::SceneVolumeSlider, "SceneWindowSoundSlider",
-                {Edge::Left, Edge::Top});
-  placeFromKeys(skin, world, steps, 131, SkinControl::SceneHueSlider, "SceneWindowHueSlider",
+  placeFromKeys(skinText, world, steps, 125, SkinControl::SceneList, "SceneWindowListBox");
+  placeFromKeys(skinText, world, steps, 129, SkinControl::SceneVolumeSlider,
+                "SceneWindowSoundSlider", {Edge::Left, Edge::Top});
+  placeFromKeys(skinText, world, steps, 131, SkinControl::SceneHueSlider, "SceneWindowHueSlider",
                 {Edge::Left, Edge::Top});
 }
 
-void layOutChatWindow(const std::string& skin, SkinLayoutWorld& world,
+void layOutChatWindow(const std::string& skinText, SkinLayoutWorld& world,
                       const errorreport::Steps& steps) {
   // The size keys are pixels, applied only while the window is neither minimized nor
   // maximized; the value is converted first, so a bad one is reported in any state.
   const auto size = [&](const char* key, auto change) {
-    if (auto pixels = skinWhole(skin, key)) {
+    if (auto pixels = skin::integerAt(skinText, key)) {
       if (world.chatWindowNormal()) {
         QRectF window = world.windowTwips(SkinWindow::Chat);
         change(window, static_cast<float>(*pixels));
@@ -159,32 +158,32 @@ void layOutChatWindow(const std::string& skin, SkinLayoutWorld& world,
     size("ChatWindowHeight=",
          [](QRectF& window, float pixels) { window.setHeight(pixels * screen::kTwipsPerPixelY); });
   });
-  placeFromKeys(skin, world, steps, 203, SkinControl::ChatMinimize, "ChatWindowMinimizeButton");
-  placeFromKeys(skin, world, steps, 207, SkinControl::ChatExit, "ChatWindowExitButton");
-  placeFromKeys(skin, world, steps, 211, SkinControl::ChatCorrection, "ChatWindowRButton");
-  placeFromKeys(skin, world, steps, 215, SkinControl::ChatThinking, "ChatWindow!Button");
-  placeFromKeys(skin, world, steps, 219, SkinControl::ChatPause, "ChatWindowPauseButton");
-  placeFromKeys(skin, world, steps, 223, SkinControl::ChatReplyBox, "ChatWindowXaroText");
-  placeFromKeys(skin, world, steps, 227, SkinControl::ChatInputBox, "ChatWindowUserText");
+  placeFromKeys(skinText, world, steps, 203, SkinControl::ChatMinimize, "ChatWindowMinimizeButton");
+  placeFromKeys(skinText, world, steps, 207, SkinControl::ChatExit, "ChatWindowExitButton");
+  placeFromKeys(skinText, world, steps, 211, SkinControl::ChatCorrection, "ChatWindowRButton");
+  placeFromKeys(skinText, world, steps, 215, SkinControl::ChatThinking, "ChatWindow!Button");
+  placeFromKeys(skinText, world, steps, 219, SkinControl::ChatPause, "ChatWindowPauseButton");
+  placeFromKeys(skinText, world, steps, 223, SkinControl::ChatReplyBox, "ChatWindowXaroText");
+  placeFromKeys(skinText, world, steps, 227, SkinControl::ChatInputBox, "ChatWindowUserText");
 }
 
-void layOutConsole(const std::string& skin, SkinLayoutWorld& world, const errorreport::Steps& steps,
-                   SkinStart start) {
+void layOutConsole(const std::string& skinText, SkinLayoutWorld& world,
+                   const errorreport::Steps& steps, SkinStart start) {
   steps(301, [&] {
-    if (auto name = skintext::skinValue(skin, "Console!ButtonActiveImage="))
+    if (auto name = skin::value(skinText, "Console!ButtonActiveImage="))
       world.setActivePicture(ActivePicture::Thinking, skinPicture(*name));
   });
   steps(302, [&] {
-    if (auto name = skintext::skinValue(skin, "ConsolePauseButtonActiveImage="))
+    if (auto name = skin::value(skinText, "ConsolePauseButtonActiveImage="))
       world.setActivePicture(ActivePicture::Paused, skinPicture(*name));
   });
-  placeFromKeys(skin, world, steps, 303, SkinControl::ConsoleFrame, "ConsoleBorder");
-  placeFromKeys(skin, world, steps, 307, SkinControl::ConsoleCorrection, "ConsoleRButton");
-  placeFromKeys(skin, world, steps, 311, SkinControl::ConsoleThinking, "Console!Button");
-  placeFromKeys(skin, world, steps, 315, SkinControl::ConsolePause, "ConsolePauseButton");
-  placeFromKeys(skin, world, steps, 319, SkinControl::ConsoleReplyBox, "ConsoleXaroText");
+  placeFromKeys(skinText, world, steps, 303, SkinControl::ConsoleFrame, "ConsoleBorder");
+  placeFromKeys(skinText, world, steps, 307, SkinControl::ConsoleCorrection, "ConsoleRButton");
+  placeFromKeys(skinText, world, steps, 311, SkinControl::ConsoleThinking, "Console!Button");
+  placeFromKeys(skinText, world, steps, 315, SkinControl::ConsolePause, "ConsolePauseButton");
+  placeFromKeys(skinText, world, steps, 319, SkinControl::ConsoleReplyBox, "ConsoleXaroText");
   // No key sizes the input box's height.
-  placeFromKeys(skin, world, steps, 323, SkinControl::ConsoleInputBox, "ConsoleUserText",
+  placeFromKeys(skinText, world, steps, 323, SkinControl::ConsoleInputBox, "ConsoleUserText",
                 {Edge::Left, Edge::Top, Edge::Width});
   // During the start-up a screen taller than 1000 pixels gets the chat detached.
   steps(326, [&] {
@@ -192,17 +191,17 @@ void layOutConsole(const std::string& skin, SkinLayoutWorld& world, const errorr
       world.detachChat();
   });
   steps(327, [&] {
-    if (skintext::skinContains(skin, "ForceDetachWindow=True") && !world.chatWindowVisible())
+    if (skin::contains(skinText, "ForceDetachWindow=True") && !world.chatWindowVisible())
       world.detachChat();
   });
   steps(328, [&] { world.repaintTexts(); });
 }
 
-void layOutSkinnedWindows(const std::string& skin, SkinLayoutWorld& world,
+void layOutSkinnedWindows(const std::string& skinText, SkinLayoutWorld& world,
                           const errorreport::Steps& steps, SkinStart start) {
-  layOutSceneWindow(skin, world, steps);
-  layOutChatWindow(skin, world, steps);
-  layOutConsole(skin, world, steps, start);
+  layOutSceneWindow(skinText, world, steps);
+  layOutChatWindow(skinText, world, steps);
+  layOutConsole(skinText, world, steps, start);
 }
 
 }  // namespace skinlayout

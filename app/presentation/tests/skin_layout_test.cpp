@@ -10,9 +10,9 @@
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
 #include "platform/ScriptedDialogs.h"
+#include "presentation/SkinFile.h"
 #include "presentation/SkinLayout.h"
 #include "presentation/SkinSizes.h"
-#include "presentation/SkinText.h"
 
 namespace {
 
@@ -84,15 +84,15 @@ class SkinLayoutTest : public ::testing::Test {
   errorreport::Steps steps{"SceneManager", "ChooseSkin"};
 };
 
-TEST(SkinText, KeysAreFoundAnywhereInAnyCaseAndConvertedByTheirKind) {
+TEST(SkinFile, KeysAreFoundAnywhereInAnyCaseAndConvertedByTheirKind) {
   const std::string text = "SKIN=Blue\r\nnote SceneWindowListBoxX=7.25\r\nA=10.5\r\nB=11.5\r\n";
-  EXPECT_EQ(skintext::skinValue(text, "skin="), "Blue");
-  EXPECT_EQ(skintext::skinNumber(text, "SceneWindowListBoxX="), 7.25f);
-  EXPECT_EQ(skintext::skinWhole(text, "A="), 10);  // halves to the even neighbour
-  EXPECT_EQ(skintext::skinWhole(text, "B="), 12);
-  EXPECT_FALSE(skintext::skinNumber(text, "C="));
+  EXPECT_EQ(skin::value(text, "skin="), "Blue");
+  EXPECT_EQ(skin::numberAt(text, "SceneWindowListBoxX="), 7.25f);
+  EXPECT_EQ(skin::integerAt(text, "A="), 10);  // halves to the even neighbour
+  EXPECT_EQ(skin::integerAt(text, "B="), 12);
+  EXPECT_FALSE(skin::numberAt(text, "C="));
   // A value runs to the next CR LF, so LF-only lines swallow what follows.
-  EXPECT_EQ(skintext::skinValue("X=1\nY=2\r\n", "X="), "1\nY=2");
+  EXPECT_EQ(skin::value("X=1\nY=2\r\n", "X="), "1\nY=2");
   struct Bad {
     const char* text;
     int number;
@@ -100,7 +100,7 @@ TEST(SkinText, KeysAreFoundAnywhereInAnyCaseAndConvertedByTheirKind) {
   for (const Bad& bad :
        {Bad{"A=\r\n", 13}, Bad{"A=wide\r\n", 13}, Bad{"A=40000\r\n", 6}, Bad{"A=5", 5}}) {
     try {
-      skintext::skinWhole(bad.text, "A=");
+      skin::integerAt(bad.text, "A=");
       ADD_FAILURE() << bad.text;
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.number(), bad.number) << bad.text;

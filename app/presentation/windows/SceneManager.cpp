@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
@@ -54,10 +55,19 @@ SceneManager::SceneManager()
   Combo1.setGeometry(4, 180, 110, 21);
   Combo1.setEditable(true);
   Combo1.setEditText(QStringLiteral("Choose Skin"));
-  ucSlider1.setGeometry(1, 204, 117, 18);
+  ucSlider1.setOrientation(0);
   ucSlider1.setMax(8);
   ucSlider1.setMin(1);
+  ucSlider1.setValue(1);
+  ucSlider1.setGeometry(1, 204, 117, 18);
   ucSlider1.hide();
+  connect(&ucSlider2, &ucSlider::MouseUp, this, [this] {
+    runControlHandler("SceneManager", "ucSlider2_MouseUp", [this] { ucSlider2_MouseUp(); });
+  });
+  for (auto signal : {&ucSlider::Change, &ucSlider::Click})
+    connect(&ucSlider2, signal, this, [this] { ucSlider2_Touched(); });
+  connect(&ucSlider2, &ucSlider::MouseDown, this, [this] { ucSlider2_Touched(); });
+  Timer2.onTimer([this] { Timer2_Timer(); });
   Check1.onClick([this] { Check1_Click(); });
   Check3.onClick([this] { Check3_Click(); });
   connect(&ucSlider3, &ucSlider::Change, this, [this] {
@@ -69,6 +79,16 @@ SceneManager::SceneManager()
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });
+}
+
+void SceneManager::setSkinPicture(const QImage& picture) {
+  skinPicture_ = picture;
+  update();
+}
+
+void SceneManager::paintEvent(QPaintEvent* event) {
+  if (skinPicture_.isNull()) return Form::paintEvent(event);
+  QPainter(this).drawImage(0, 0, skinPicture_);
 }
 
 void SceneManager::Form_Load() {

@@ -7,15 +7,20 @@
 #include <QListWidget>
 
 #include "controls/ucSlider.h"
+#include "platform/PictureControl.h"
+#include "platform/Timer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
+#include "platform/windows/ShapedForm.h"
 
 class SceneManager : public Form {
   Q_OBJECT
  public:
   // What other windows and the views reach; the numbered controls stay names of this window.
   auto& holdTriggerSwitch() { return Check2; }
+  auto& hueSlider() { return ucSlider2; }
+  auto& hueTimer() { return Timer2; }
   auto& sizeSlider() { return ucSlider3; }
   auto& soundSwitch() { return Check3; }
   auto& triggerSwitch() { return Check1; }
@@ -37,7 +42,20 @@ class SceneManager : public Form {
   PictureImage Image2;  // exit
   PictureImage Image3;  // scene properties
   QComboBox Combo1;     // the skin chooser
-  ucSlider ucSlider1;   // skin index 1 to 8, hidden
+  ucSlider ucSlider1;   // skin index, 1 to 8; hidden, takes no input
+
+  // The skin's pictures: Xpress1 works on the window pictures, Xpress2 keeps the console
+  // border's picture at the hue the skin carries.
+  PictureControl Xpress1, Xpress2;
+  // The hue slider's lock: the first tick after a release recolours, the second unlocks.
+  Timer Timer2{this, "SceneManager", "Timer2", 500, false};
+  int16_t HueTimerTicks = 0;
+
+  // The window's picture from the skin (empty: none), drawn from the top-left corner;
+  // ShapedForm1 cuts the window's outline from it.
+  void setSkinPicture(const QImage& picture);
+  const QImage& SkinPicture() const { return skinPicture_; }
+  ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, 0xFF00FF};
 
   void Check1_Click();
   void Check3_Click();
@@ -52,7 +70,19 @@ class SceneManager : public Form {
   void ChooseSkin(const std::string& name);
   // Lays the main window out again from the active skin after its size changed.
   void ResetSkinForResize();
+  // Shifts every skin picture on screen from the hue they carry to the hue slider's.
+  void ChangeSkinHue();
+  void ucSlider2_MouseUp();
+  // A press, click or change while the hue change is pending locks the slider.
+  void ucSlider2_Touched();
+  void Timer2_Timer();
 
   int ListCount() const { return List1.count(); }
   std::string List(int row) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage skinPicture_;
 };

@@ -1,102 +1,155 @@
-// The skin loader of the scene window: the skin file "Skins/<name>.skn" names the pictures of
-// the skinned windows and places the main window's click areas in a reference frame of
-// 800 x 630 pixels. Keys are found case-insensitively at their first occurrence; a value runs
-// to the next CR LF.
+// The skin loader of the scene window: applies the skin file "Skins\<name>.skn" to the main,
+// chat and scene windows and the console border, at the hue of the current scene, and lays
+// the main window out again from the active skin after its size changed.
+//
+// Every skin picture keeps its key colour (magenta) exact through hue shifts and resampling,
+// so each window's outline is cut with magenta, whatever hue its picture carries.
 #include <QImage>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
-#include "platform/Numbers.h"
-#include "presentation/SkinText.h"
+#include "presentation/SkinFile.h"
 #include "presentation/windows/SceneManager.h"
 #include "presentation/windows/SkinLayoutWindows.h"
+#include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {
 
-using skintext::skinValue;
+// The main window's size in whole pixels, as its picture is resampled to it.
+QSize mainWindowPixels() { return forms::get<MainInterface>().size(); }
 
-std::string readSkin(const std::string& name) {
-  return files::readRequired(DataPath("Skins"), name, ".skn");
-}
-
-// Places the main window's click areas from the skin's keys, scaled from the reference frame.
-void placeButtons(const std::string& skin) {
+// Places the main window's menu, minimize and exit click areas from the skin's keys, scaled
+// from the reference frame to the window's size; `wholeMenu` rounds the menu button's values.
+void placeButtons(const std::string& skinText, bool wholeMenu) {
   auto& main = forms::get<MainInterface>();
-  const double across = main.width() / 800.0;
-  const double down = main.height() / 630.0;
   struct Area {
     PictureImage& control;
     const char* prefix;
+    bool whole;
   };
-  const Area areas[] = {{main.menuButton(), "MainWindowMenu"},
-                        {main.minimizeButton(), "MainWindowMinimizeButton"},
-                        {main.exitButton(), "MainWindowExitButton"}};
+  const Area areas[] = {{main.menuButton(), "MainWindowMenu", wholeMenu},
+                        {main.minimizeButton(), "MainWindowMinimizeButton", false},
+                        {main.exitButton(), "MainWindowExitButton", false}};
+  const QSize window = mainWindowPixels();
   for (const Area& area : areas) {
-    QRectF place = area.control.geometry();
-    const auto number = [&](const char* key) -> std::optional<double> {
-      const auto value = skinValue(skin, std::string(area.prefix) + key + "=");
-      if (!value) return std::nullopt;
-      const auto whole = numbers::textToLong(*value);
-      if (!whole) throw RuntimeError(13, "Type mismatch");
-      return *whole;
-    };
-    if (auto x = number("X")) place.moveLeft(*x * across);
-    if (auto y = number("Y")) place.moveTop(*y * down);
-    if (auto w = number("Width")) place.setWidth(*w * across);
-    if (auto h = number("Height")) place.setHeight(*h * down);
-    area.control.setGeometry(place.toRect());
+    const skin::ButtonPlace place =
+        skin::mainWindowButton(skinText, area.prefix, window.width(), window.height(), area.whole);
+    QRectF rect = area.control.geometry();
+    if (place.left) rect.moveLeft(*place.left);
+    if (place.top) rect.moveTop(*place.top);
+    if (place.width) rect.setWidth(*place.width);
+    if (place.height) rect.setHeight(*place.height);
+    area.control.setGeometry(rect.toRect());
   }
+}
+
+// The main window's picture from `name` at `hue`, resampled to the window, and its outline.
+void paintMainWindow(PictureControl& work, const std::string& name, std::optional<int> hue) {
+  work.LoadFile(skin::picturePath(name));
+  if (hue) work.ShiftHue(static_cast<int16_t>(*hue), 0, 0);
+  const QSize window = mainWindowPixels();
+  work.Resize(2, window.width(), window.height());
+  auto& main = forms::get<MainInterface>();
+  main.setSkinPicture(work.Picture());
+  main.ShapedForm1.setMaskColor(picture::kMagenta);
+  main.ShapedForm1.Apply();
+}
+
+// A window picture shown at its own size, at `hue`, and the window's outline.
+template <typename Window>
+void paintWindow(PictureControl& work, Window& window, const std::string& name,
+                 std::optional<int> hue) {
+  work.LoadFile(skin::picturePath(name));
+  if (hue) work.ShiftHue(static_cast<int16_t>(*hue), 0, 0);
+  window.setSkinPicture(work.Picture());
+  window.ShapedForm1.setMaskColor(picture::kMagenta);
+  window.ShapedForm1.Apply();
 }
 
 }  // namespace
 
 void SceneManager::ChooseSkin(const std::string& name) {
   const errorreport::Steps step("SceneManager", "ChooseSkin");
-  std::string skin;
-  step(3, [&] { skin = readSkin(name); });
+  std::string skinText;
+  std::optional<std::string> hueText;
+  step(1, [this] { ucSlider1.setValue(1); });
+  step(3, [&] { skinText = skin::read(name); });
   step(4, [] {
     const std::string scene = g.CurrentScene.text();
     g.SceneText = files::readRequired(DataPath("Scenes"), scene, ".scn");
   });
   step(5, [&] {
-    if (auto value = skinValue(skin, "Skin=")) g.CurrentSkin = *value;
+    if (auto value = skin::value(skinText, "Skin=")) g.CurrentSkin = *value;
   });
   step(6, [this] { ucSlider2.setValue(0); });
-  step(7, [this] {
-    const size_t at = g.SceneText.find("SkinHue=");
-    if (at == std::string::npos) return;
-    const size_t end = g.SceneText.find(';', at);
-    if (end == std::string::npos) throw RuntimeError(5, "Invalid procedure call or argument");
-    const auto hue = numbers::textToInteger(g.SceneText.substr(at + 8, end - at - 8));
-    if (!hue) throw RuntimeError(13, "Type mismatch");
-    ucSlider2.setValue(*hue);
+  step(7, [&] {
+    const auto text = skin::sceneHueText(g.SceneText);
+    // Without a hue of the scene the pictures come unshifted from their files: the hue they
+    // carry is 0, and a later hue change starts from there.
+    if (!text) {
+      g.SkinHue = 0;
+      return;
+    }
+    ucSlider2.setValue(skin::integer(*text));
     g.SkinHue = static_cast<int16_t>(ucSlider2.Value());
+    hueText = text;
   });
+  const auto hue = [&]() -> std::optional<int> {
+    if (!hueText) return std::nullopt;
+    return ucSlider2.Value();
+  };
   step(8, [&] {
-    g.MainWindowSkinImage = skinValue(skin, "MainWindowImage=").value_or("");
-    g.ChatWindowSkinImage = skinValue(skin, "ChatWindowImage=").value_or("");
-    g.SceneWindowSkinImage = skinValue(skin, "SceneWindowImage=").value_or("");
-    if (auto border = skinValue(skin, "ConsoleBorderImage=")) g.ConsoleBorderSkinImage = *border;
+    g.MainWindowSkinImage = skin::value(skinText, "MainWindowImage=").value_or("");
+    g.ChatWindowSkinImage = skin::value(skinText, "ChatWindowImage=").value_or("");
+    g.SceneWindowSkinImage = skin::value(skinText, "SceneWindowImage=").value_or("");
+    if (auto border = skin::value(skinText, "ConsoleBorderImage="))
+      g.ConsoleBorderSkinImage = *border;
   });
-  step(9, [] {
-    if (g.MainWindowSkinImage.empty()) return;
-    const auto path = paths::childPath(DataPath("Skins"), g.MainWindowSkinImage);
-    const QImage picture = path ? QImage(*path) : QImage();
-    if (picture.isNull()) throw RuntimeError(481, "Invalid picture");
-    forms::get<MainInterface>().setSkinPicture(picture);
+  // An empty picture name names no picture: that surface is skipped.
+  step(9, [&] {
+    if (!g.MainWindowSkinImage.empty()) paintMainWindow(Xpress1, g.MainWindowSkinImage, hue());
   });
-  step(13, [&] { placeButtons(skin); });
+  step(10, [&] {
+    if (!g.ChatWindowSkinImage.empty())
+      paintWindow(Xpress1, forms::get<ChatWindow>(), g.ChatWindowSkinImage, hue());
+  });
+  step(11, [&] {
+    if (!g.SceneWindowSkinImage.empty()) paintWindow(Xpress1, *this, g.SceneWindowSkinImage, hue());
+  });
+  step(12, [&] {
+    if (g.ConsoleBorderSkinImage.empty()) return;
+    if (!hueText) ucSlider2.setValue(0);
+    Xpress2.LoadFile(skin::picturePath(g.ConsoleBorderSkinImage));
+    if (auto shift = hue()) Xpress2.ShiftHue(static_cast<int16_t>(*shift), 0, 0);
+    forms::get<MainInterface>().chatPanel().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
+  });
+  step(13, [&] { placeButtons(skinText, false); });
   // The scene window, the chat window and the console, each key a step of this procedure.
-  LayOutSkinnedWindows(skin, step);
+  LayOutSkinnedWindows(skinText, step);
 }
 
+// The main window's part of the active skin at the window's new size. The picture is shifted
+// to the hue the other skinned surfaces carry, so a resize never loses the hue, and the
+// outline is cut again with the mask colour the window holds.
 void SceneManager::ResetSkinForResize() {
-  errorreport::run("SceneManager", "ResetSkinForResize", [] {
-    const std::string skin = readSkin(g.ActiveSkin.empty() ? g.CurrentSkin : g.ActiveSkin);
-    placeButtons(skin);
+  const errorreport::Steps step("SceneManager", "ResetSkinForResize");
+  std::string skinText;
+  step(2, [&] { skinText = skin::read(g.ActiveSkin.empty() ? g.CurrentSkin : g.ActiveSkin); });
+  step(3, [&] {
+    if (auto image = skin::value(skinText, "MainWindowImage=")) g.MainWindowSkinImage = *image;
+  });
+  step(4, [&] { placeButtons(skinText, true); });
+  step(5, [this] {
+    if (g.MainWindowSkinImage.empty()) return;
+    Xpress1.LoadFile(skin::picturePath(g.MainWindowSkinImage));
+    if (g.SkinHue != 0) Xpress1.ShiftHue(g.SkinHue, 0, 0);
+    const QSize window = mainWindowPixels();
+    Xpress1.Resize(2, window.width(), window.height());
+    auto& main = forms::get<MainInterface>();
+    main.setSkinPicture(Xpress1.Picture());
+    main.ShapedForm1.Apply();
   });
 }

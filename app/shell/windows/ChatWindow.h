@@ -10,6 +10,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
+#include "platform/windows/ShapedForm.h"
 
 class ChatWindow : public Form {
   Q_OBJECT
@@ -35,6 +36,12 @@ class ChatWindow : public Form {
   PictureImage Image5;  // pauses and resumes the self-talk
   Timer Timer1;         // counts five ticks while the window is shown, then stops (100 ms)
   Timer Timer25;        // the user's turn, on its second tick (1 ms)
+
+  // The window's picture from the skin (empty: the window draws its own background), drawn
+  // from the top-left corner; ShapedForm1 cuts the window's outline from it.
+  void setSkinPicture(const QImage& picture);
+  const QImage& SkinPicture() const { return skinPicture_; }
+  ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, 0xFF00FF};
 
   int16_t TurnStep = 0;     // 0: Timer25's next tick shows the indicator, 1: it runs the turn
   int16_t Timer1Ticks = 0;  // Timer1's ticks while the window was shown
@@ -62,6 +69,7 @@ class ChatWindow : public Form {
  private:
   void unloadAfterTurn();
   bool dockedForUnload_ = false;  // closed during a turn: docked, to be unloaded after it
+  QImage skinPicture_;
 };
 
 // After the start-up, the box the user types in takes the keyboard: the chat window's input

@@ -135,19 +135,7 @@ void MainInterface::Timer14_Timer() {
 
 void MainInterface::setSkinPicture(const QImage& picture) {
   skinPicture_ = picture;
-  applySkinPicture();
-}
-
-void MainInterface::applySkinPicture() {
-  if (skinPicture_.isNull()) {
-    scaledSkin_ = QPixmap();
-    clearMask();
-  } else {
-    const QImage scaled =
-        skinPicture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaledSkin_ = QPixmap::fromImage(scaled);
-    setMask(outlineOf(scaled));
-  }
+  skinPixmap_ = QPixmap::fromImage(picture);
   update();
 }
 
@@ -155,18 +143,11 @@ void MainInterface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Only the part that needs it: the magic balls repaint a few pixels at every frame.
   const QRect part = event->rect();
-  if (scaledSkin_.isNull())
-    painter.fillRect(part, QColor(46, 28, 82));
-  else
-    painter.drawPixmap(part, scaledSkin_, part);
+  painter.fillRect(part, QColor(46, 28, 82));
+  if (!skinPixmap_.isNull()) painter.drawPixmap(part, skinPixmap_, part);
   // The pause button's running face, which shows through while the button holds no picture.
   if (Image7.isVisibleTo(this))
     painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
-}
-
-void MainInterface::resizeEvent(QResizeEvent* event) {
-  Form::resizeEvent(event);
-  if (!skinPicture_.isNull() && scaledSkin_.size() != size()) applySkinPicture();
 }
 
 // The frameless window is dragged by its skin. A press on the background itself (not one

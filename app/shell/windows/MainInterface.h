@@ -17,10 +17,11 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
+#include "platform/windows/ShapedForm.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/SceneWorld.h"
-#include "shell/windows/FramePicture.h"
 #include "shell/MagicBallWorld.h"
+#include "shell/windows/FramePicture.h"
 
 class MainInterface : public Form {
   Q_OBJECT
@@ -91,10 +92,12 @@ class MainInterface : public Form {
   // TTS and their handlers).
   MainSpeech Speech;
 
-  // The skin's main-window picture (empty: no skin), drawn over the whole window and cut to
-  // its outline.
+  // The window's picture, the skin's main-window picture as the skin loader sized it (empty:
+  // no skin), drawn from the top-left corner; ShapedForm1 cuts the window's outline from it.
   void setSkinPicture(const QImage& picture);
   const QImage& SkinPicture() const { return skinPicture_; }
+  ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, std::nullopt,
+                         ShapedForm::Drag::ByWindow};
 
   // Chooses and prepares the companion's voice from the voice settings read at start-up.
   void SpeakLoad() { Speech.SpeakLoad(); }
@@ -212,17 +215,14 @@ class MainInterface : public Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   // Closing the main window by its frame is a close request.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void applySkinPicture();
-
   QImage skinPicture_;
-  QPixmap scaledSkin_;
+  QPixmap skinPixmap_;
   QPoint dragOffset_;
 
  protected:
