@@ -303,6 +303,20 @@ struct SharedGlobals {
   int16_t ExtraFrame = 0;       // the extra animation's frame shown
   int16_t Sound1LoopTicks = 0;  // seconds counted towards sound 1's next repeat
   bool ExtraArmed = false;      // one play of the misc picture's extra sequence is wanted
+  // How the scene's picture sequences play (the scene loader sets them, their timers read them).
+  bool TriggerPicPresent = false;  // the scene has a trigger picture ("TP=")
+  int16_t MiscFrames = 0;          // "MF=": frames of the misc picture sequence
+  std::string MiscLoopMode;        // "MPL=": "Loop", "Pong" or "" (played as "Pong")
+  std::string MiscDelayPoint;      // "MPLT=": "Start", "End" or ""
+  int16_t MiscDelayAt = -1;        // "MDA=": the loop pauses after this frame; -1 never
+  int32_t MiscAnimShownFrame = 0;  // the misc picture's position shown last, for full screen
+  int16_t ExtraFrames = 0;         // "EMAF=": frames of the extra sequence
+  std::string ExtraPoint;          // "EMAFl=": "Start" or "End"; "Null" without one
+  int16_t MainAnimDelay = 0;       // "MainAnimD=": pause in seconds of the main animation
+  std::string MainAnimDelayPoint;  // "MainAnimDS=": "Start" or "End"
+  std::string MainAnimLoop;        // "MainAnimLoop=": "Loop" or "Pong"; "Null" without one
+  int16_t MainAnimDelayTicks = 0;  // seconds of the main animation's pause so far
+  double ThrustSpeed = 1.0;        // "VThrustSpeed=" over 10; nothing reads it
 
   // The numbered families, 1-based.
   bool& IdeaBehave(int n);

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Sizes of one load are rounded to the nearest whole number, halves to even.
-int rounded(double value) { return std::max(1, static_cast<int>(std::nearbyint(value))); }
-
 // A picture's size in hundredths of a millimetre at 96 pixels per inch.
 double himetric(int pixels) { return std::round(pixels * 2540.0 / 96.0); }
 
@@ -83,12 +80,7 @@ std::optional<StagedSet> StageOverlay(SceneLoad& load, const OverlayGroup& group
     load.report(std::string("No scene picture to place ") + group.key + *value);
     return std::nullopt;
   }
-  // An offset that is missing or not a number counts as 0.
-  const auto offset = [&](const char* key) {
-    const auto raw = SceneValue(text, key);
-    return raw ? SceneReal(*raw).value_or(0) : 0.0;
-  };
-  const double x = offset(group.xKey), y = offset(group.yKey);
+  const double x = SceneOffset(load, group.xKey), y = SceneOffset(load, group.yKey);
   list.Clear();
   load.world.imageLists().ImageList2.Clear();
   const auto firstPath = SceneFilePath("Images", set->frame(1));
@@ -98,14 +90,8 @@ std::optional<StagedSet> StageOverlay(SceneLoad& load, const OverlayGroup& group
     return std::nullopt;
   }
   const double s = *scale;
-  const QRect main = load.world.mainPicture();
-  const double width = himetric(first.width()) / 26.4444 / load.fx * s - 1;
-  const double height = himetric(first.height()) / 26.4444 / load.fy * s - 1;
-  load.world.placePicture(
-      group.picture,
-      QRect(static_cast<int>(std::nearbyint(x * s + main.left())),
-            static_cast<int>(std::nearbyint(y * s + main.top())), rounded(width), rounded(height)));
-  StagedSet staged{rounded(s * first.width()), rounded(s * first.height())};
+  load.world.placePicture(group.picture, OverlayPlace(load, first, x, y, s));
+  StagedSet staged{RoundedSize(s * first.width()), RoundedSize(s * first.height())};
   if (!StageFrames(load, *set, group.frames, staged.width, staged.height, group.baseKey))
     return std::nullopt;
   load.world.setPicture(group.picture, load.world.imageLists().ImageList2.Item(1));
@@ -139,6 +125,27 @@ void ResetSmile(SceneWorld& world) {
 }
 
 }  // namespace
+
+int RoundedSize(double value) { return std::max(1, static_cast<int>(std::nearbyint(value))); }
+
+std::optional<int16_t> SceneWholeValue(const std::string& sceneText, const char* key) {
+  const auto raw = SceneValue(sceneText, key);
+  return raw ? SceneWhole(*raw) : std::nullopt;
+}
+
+double SceneOffset(const SceneLoad& load, const char* key) {
+  const auto raw = SceneValue(load.sceneText, key);
+  return raw ? SceneReal(*raw).value_or(0) : 0.0;
+}
+
+QRect OverlayPlace(const SceneLoad& load, const QImage& first, double x, double y, double scale) {
+  const QRect main = load.world.mainPicture();
+  const double width = himetric(first.width()) / 26.4444 / load.fx * scale - 1;
+  const double height = himetric(first.height()) / 26.4444 / load.fy * scale - 1;
+  return QRect(static_cast<int>(std::nearbyint(x * scale + main.left())),
+               static_cast<int>(std::nearbyint(y * scale + main.top())), RoundedSize(width),
+               RoundedSize(height));
+}
 
 std::optional<double> SceneLoad::scale() const {
   if (pictureWidth <= 0) return std::nullopt;

@@ -12,6 +12,8 @@
 #include "platform/Screen.h"
 #include "presentation/SceneFaces.h"
 #include "presentation/SceneLoad.h"
+#include "presentation/SceneSequences.h"
+#include "presentation/SceneSounds.h"
 
 namespace {
 
@@ -111,12 +113,6 @@ void LoadPictures(SceneLoad& load) {
   if (left || top) world.placeNewsPicture(left, top);
 }
 
-void ApplySkin(SceneLoad& load) {
-  const auto skin = SceneValue(load.sceneText, "SkinAssoc=");
-  g.SceneSkinAssociated = skin.has_value();
-  if (skin) load.world.chooseSkin(*skin);
-}
-
 }  // namespace
 
 std::vector<std::string> LoadScene(SceneWorld& world) {
@@ -132,11 +128,17 @@ std::vector<std::string> LoadScene(SceneWorld& world) {
     if (!errorreport::trySilently([&] { apply(load); })) load.report("A scene step failed");
   };
   errorreport::trySilently([&] { LoadAssociatedPersonality(load.sceneText); });
+  group(LoadSceneVoice);
   group(LoadPictures);
   group(LoadCharacterMouth);
   group(LoadCharacterBrowsAndBlink);
   group(LoadUserMouthAndBlink);
-  group(ApplySkin);
+  group(LoadTriggerPicture);
+  group(LoadMiscSequence);
+  group(LoadExtraAnimation);
+  group(LoadMainAnimation);
+  group(LoadAmbientSounds);
+  group(LoadSceneSkin);
   for (const auto& problem : load.problems)
     qWarning("Scene %s: %s", g.CurrentScene.text().c_str(), problem.c_str());
   return load.problems;

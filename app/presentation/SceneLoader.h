@@ -2,9 +2,11 @@
 // key=value;) and builds the 2D talking-character screen in the main window. It silences the
 // sounds, puts the scene state back to its start and hides the overlay pictures, sets the
 // scene's trigger flags, loads the personality the scene names, and then applies the key
-// groups in their fixed order: the background and news picture, the character's mouth and
-// smile, its blink and brows, the user avatar's mouth and blink, and the skin. A step that
-// fails is skipped and the load goes on; what went wrong is reported once per load.
+// groups in their fixed order: the voice, the background and news picture, the character's
+// mouth and smile, its blink and brows, the user avatar's mouth and blink, the trigger
+// picture, the misc picture sequence and its extra animation, the main animation, the
+// ambient sounds and the skin. A step that fails is skipped and the load goes on; what went
+// wrong is reported once per load.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "presentation/SoundChannels.h"
+
 FrameList* ListOf(SceneImageLists& lists, ScenePicture picture) {
   switch (picture) {
     case ScenePicture::MorvekMouth: return &lists.ImageList8;
@@ -20,6 +22,13 @@ void SceneWorld::showPosition(ScenePicture picture, int position) {
   const QImage frame = list->Item(position);
   if (!frame.isNull()) setPicture(picture, frame);
 }
+
+void SceneWorld::replayAmbientSound() {
+  LoadSoundA();
+  PlaySound(0);
+}
+
+void SceneWorld::stopAmbientLoop() { ProgramSounds().StopWave(); }
 
 namespace {
 
@@ -38,16 +47,23 @@ class WorldWithoutWindow : public SceneWorld {
   void setPictureVisible(ScenePicture, bool) override {}
   bool pictureVisible(ScenePicture) const override { return false; }
   void setTimerEnabled(SceneTimer timer, bool on) override { timers_[timer] = on; }
+  void setTimerInterval(SceneTimer timer, int ms) override { intervals_[timer] = ms; }
+  int timerInterval(SceneTimer timer) const override {
+    const auto it = intervals_.find(timer);
+    return it == intervals_.end() ? 0 : it->second;
+  }
   bool timerEnabled(SceneTimer timer) const override {
     const auto it = timers_.find(timer);
     return it != timers_.end() && it->second;
   }
   void stopSounds() override {}
   void chooseSkin(const std::string&) override {}
+  void setSkinHue(int) override {}
 
  private:
   SceneImageLists lists_;
   std::map<SceneTimer, bool> timers_;
+  std::map<SceneTimer, int> intervals_;
 };
 
 WorldWithoutWindow withoutWindow;

@@ -12,8 +12,17 @@
 
 #include "presentation/FrameList.h"
 
-// The overlay pictures of the main window.
-enum class ScenePicture { MorvekMouth, UserMouth, MorvekBlink, UserBlink, MiscPic, TriggerPic };
+// The overlay pictures of the main window, and MainPic itself (the scene picture), which the
+// main animation replaces frame by frame.
+enum class ScenePicture {
+  MorvekMouth,
+  UserMouth,
+  MorvekBlink,
+  UserBlink,
+  MiscPic,
+  TriggerPic,
+  MainPic
+};
 
 // The main window's timers of the scene's faces.
 enum class SceneTimer {
@@ -26,6 +35,9 @@ enum class SceneTimer {
   Timer5,       // the misc-picture sequence
   Timer6,       // its pause
   Timer13,      // the trigger picture
+  Timer7,       // the main animation
+  Timer10,      // its pause, 1 s
+  Timer15,      // the ambient sound's repeat, 1 s
 };
 
 // The main window's image lists of the faces; ImageList2 is the loader's staging list.
@@ -35,6 +47,10 @@ struct SceneImageLists {
   FrameList ImageList9;   // the user's mouth ("UMT"), 22 positions
   FrameList ImageList10;  // the character's blink ("XBL"): 1-5 blink, 6-15 brows
   FrameList ImageList11;  // the user's blink ("UBL"), 5 positions
+  FrameList ImageList1;   // the trigger picture ("TRG"): frame 01, then frames 1 to N
+  FrameList ImageList12;  // the misc picture sequence ("MSC"), laid out the same way
+  FrameList ImageList13;  // its extra animation ("MSC")
+  FrameList ImageList14;  // the main animation ("MSC")
 };
 
 class SceneWorld {
@@ -67,11 +83,20 @@ class SceneWorld {
 
   virtual void setTimerEnabled(SceneTimer, bool) = 0;
   virtual bool timerEnabled(SceneTimer) const = 0;
+  // A timer's interval in milliseconds; 0 keeps an enabled timer from ticking.
+  virtual void setTimerInterval(SceneTimer, int milliseconds) = 0;
+  virtual int timerInterval(SceneTimer) const = 0;
 
   // Every sound channel closed and the simple wave player stopped.
   virtual void stopSounds() = 0;
+  // Channel 0 opened again on ambient sound 1 and played from its start.
+  virtual void replayAmbientSound();
+  // The simple wave player's loop of ambient sound 1 stopped.
+  virtual void stopAmbientLoop();
   // The skin the scene names dresses the windows.
   virtual void chooseSkin(const std::string&) = 0;
+  // The scene window's hue slider moved to `hue` (the slider keeps it within its range).
+  virtual void setSkinHue(int hue) = 0;
 };
 
 namespace sceneworld {

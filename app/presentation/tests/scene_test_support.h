@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/Globals.h"
@@ -38,8 +39,20 @@ class RecordingSceneWorld : public SceneWorld {
     const auto it = timers.find(timer);
     return it != timers.end() && it->second;
   }
+  void setTimerInterval(SceneTimer timer, int ms) override { intervals[timer] = ms; }
+  int timerInterval(SceneTimer timer) const override {
+    const auto it = intervals.find(timer);
+    return it == intervals.end() ? 0 : it->second;
+  }
   void stopSounds() override { ++soundStops; }
+  // The program's real channels play the sound; the world counts the calls.
+  void replayAmbientSound() override {
+    ++ambientReplays;
+    SceneWorld::replayAmbientSound();
+  }
+  void stopAmbientLoop() override { ++ambientLoopStops; }
   void chooseSkin(const std::string& name) override { skin = name; }
+  void setSkinHue(int hue) override { skinHue = hue; }
 
   SceneImageLists lists;
   QRect main{10, 20, 100, 70};
@@ -51,8 +64,10 @@ class RecordingSceneWorld : public SceneWorld {
   std::map<ScenePicture, bool> visible;
   std::map<ScenePicture, std::vector<int>> positions;
   std::map<SceneTimer, bool> timers;
-  int soundStops = 0;
+  std::map<SceneTimer, int> intervals;
+  int soundStops = 0, ambientReplays = 0, ambientLoopStops = 0;
   std::string skin;
+  std::optional<int> skinHue;
 };
 
 // A data root in a temporary folder, with helpers that write a scene and its pictures.

@@ -2,13 +2,16 @@
 // mouth following the visemes of her real voice (espeak-ng into SDL's dummy driver) in audio
 // time through both lip-sync paths, the mouth at rest when speech ends or is stopped, and the
 // speech steps that hold the scene's sequence, pause its ambient sound and restart the blink.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "presentation/SceneLoader.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ReplyOutput.h"
 
@@ -151,6 +154,81 @@ TEST_F(FaceWindowTest, SpeechHoldsTheSequenceAndPausesTheAmbientSound) {
   EXPECT_FALSE(main.Timer10.Enabled());
   EXPECT_TRUE(main.Timer15.Enabled());
   EXPECT_EQ(g.Sound1LoopTicks, 0);
+  // With the ambient sounds switched off the sound stays away after the line.
+  g.SoundOn = false;
+  main.Timer15.setEnabled(false);
+  say("And quiet now.");
+  EXPECT_FALSE(main.Timer15.Enabled());
+}
+
+// Writes frames 01 to `count` of "Images\Play\<name>", each a colour of its own.
+void writeFrames(const std::string& name, int count, QSize size) {
+  QDir().mkpath(QString::fromStdString(g.DataRoot + "Images/Play"));
+  for (int n = 1; n <= count; ++n) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(40 * n, 200 - 40 * n, 90));
+    picture.save(QString::fromStdString(g.DataRoot + "Images/Play/" + name + (n < 10 ? "0" : "") +
+                                        std::to_string(n) + ".bmp"));
+  }
+}
+
+QColor middleOf(const QImage& picture) {
+  return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+// The frame whose colour `picture` shows in its middle, or 0.
+int frameShown(const QImage& picture) {
+  if (picture.isNull()) return 0;
+  const QColor colour = middleOf(picture);
+  for (int n = 1; n <= 3; ++n)
+    if (std::abs(colour.red() - 40 * n) < 6 && std::abs(colour.green() - (200 - 40 * n)) < 6 &&
+        std::abs(colour.blue() - 90) < 6)
+      return n;
+  return 0;
+}
+
+TEST_F(FaceWindowTest, TheScenesSequencesPlayInTheMainWindow) {
+  MainInterface& main = startMira();
+  writeFrames("Door", 3, {90, 120});
+  writeFrames("Fire", 3, {60, 40});
+  writeFrames("Wave", 2, {700, 500});
+  QFile scene(QString::fromStdString(g.DataRoot + "Scenes/Play.scn"));
+  ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+  scene.write(
+      "BG=Mira\\MiraBG.jpg;\r\nTP=Play\\Door01.bmp;TPx=60;TPy=80;TS=30;TF=3;\r\n"
+      "MP=Play\\Fire01.bmp;MPx=420;MPy=60;MF=3;MS=40;MPL=Loop;\r\n"
+      "MainAnimName=Play\\Wave01.bmp;MainAnimF=2;MainAnimS=60;MainAnimLoop=Loop;"
+      "MainAnimTalk=Start;\r\n");
+  scene.close();
+  g.CurrentScene = std::string("Play");
+  LoadScene();
+  EXPECT_TRUE(main.TriggerPic.isVisibleTo(&main));
+  EXPECT_TRUE(main.MiscPic.isVisibleTo(&main));
+  EXPECT_TRUE(main.MainPic.geometry().contains(main.TriggerPic.geometry()));
+  EXPECT_TRUE(main.Timer5.Enabled() && main.Timer7.Enabled());
+  EXPECT_FALSE(main.MorvekMouth.isVisibleTo(&main)) << "hidden behind the main animation";
+
+  // The trigger picture opens to its last frame and its timer stops.
+  g.TriggerState = "Open";
+  main.Timer13.setEnabled(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !main.Timer13.Enabled(); }, 5000));
+  EXPECT_EQ(g.TriggerFrame, 4);
+  EXPECT_EQ(frameShown(main.TriggerPic.frame()), 3);
+  // The misc sequence and the main animation move through their frames.
+  std::set<int> miscShown, mainShown;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        miscShown.insert(frameShown(main.MiscPic.frame()));
+        mainShown.insert(frameShown(main.MainPic.Picture().toImage()));
+        return miscShown.count(1) && miscShown.count(2) && miscShown.count(3) &&
+               mainShown.count(1) && mainShown.count(2);
+      },
+      5000));
+  keepScreenshot(main, "scene_sequences");
+  // The character's line waits for the main animation's first frame and holds it there.
+  say("Now I speak.");
+  EXPECT_TRUE(main.Timer7.Enabled()) << "running again after the line";
+  EXPECT_FALSE(main.MorvekMouth.isVisibleTo(&main));
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ MainInterface::MainInterface()
       MorvekBlink(this),
       UserBlink(this),
       MiscPic(this),
+      TriggerPic(this),
       NewsImage(this),
       Picture2(this),
       Picture5(&Picture2),

@@ -128,7 +128,8 @@ class MainInterface : public Form {
   // Pictures of the 2D scene that the idle scheduler and the dragging look at.
   FramePicture MorvekBlink;  // the character's blink and brow frames
   FramePicture UserBlink;    // the user avatar's blink frames
-  QLabel MiscPic;            // the scene's additional picture
+  FramePicture MiscPic;      // the scene's misc picture sequence and its extra animation
+  FramePicture TriggerPic;   // the scene's trigger picture
   QLabel NewsImage;          // the news picture, dragged by the user; its place is the scene's
   QLabel Picture2;           // the chat panel, dragged by the user
   QLabel Picture5;           // the chat panel's drag handle
@@ -162,6 +163,13 @@ class MainInterface : public Form {
   void BrowTimer2_Timer();
   void SmileTimer1_Timer();
   void SmileTimer2_Timer();
+  // The scene's picture sequences (see SequencePlayers) and the ambient sound's repeat.
+  void Timer5_Timer();
+  void Timer6_Timer();
+  void Timer7_Timer();
+  void Timer10_Timer();
+  void Timer13_Timer();
+  void Timer15_Timer();
   // The scene world of this window, which the scene loader and the players move.
   SceneWorld& sceneWorld();
 

@@ -6,6 +6,8 @@
 #include "core/Globals.h"
 #include "platform/Random.h"
 #include "presentation/FacePlayers.h"
+#include "presentation/SceneSounds.h"
+#include "presentation/SequencePlayers.h"
 #include "presentation/SoundChannels.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
@@ -37,17 +39,19 @@ class MainInterface::FaceWorld : public SceneWorld {
       case ScenePicture::UserMouth: return &w_.UserMouth;
       case ScenePicture::MorvekBlink: return &w_.MorvekBlink;
       case ScenePicture::UserBlink: return &w_.UserBlink;
+      case ScenePicture::MiscPic: return &w_.MiscPic;
+      case ScenePicture::TriggerPic: return &w_.TriggerPic;
       default: return nullptr;
     }
   }
   void setPicture(ScenePicture picture, const QImage& frame) override {
+    if (picture == ScenePicture::MainPic) w_.MainPic.setPicture(QPixmap::fromImage(frame));
     if (auto* box = frameBox(picture)) box->setFrame(frame);
   }
   void placePicture(ScenePicture picture, const QRect& place) override {
     if (auto* box = frameBox(picture)) box->setGeometry(place);
   }
   void setPictureVisible(ScenePicture picture, bool shown) override {
-    if (picture == ScenePicture::MiscPic) w_.MiscPic.setVisible(shown);
     auto* box = frameBox(picture);
     if (!box) return;
     box->setVisible(shown);
@@ -55,7 +59,6 @@ class MainInterface::FaceWorld : public SceneWorld {
     if (picture == ScenePicture::UserMouth) w_.Speech.Mouths.UserMouthVisible = shown;
   }
   bool pictureVisible(ScenePicture picture) const override {
-    if (picture == ScenePicture::MiscPic) return w_.MiscPic.isVisibleTo(&w_);
     const auto* box = frameBox(picture);
     return box && box->isVisibleTo(&w_);
   }
@@ -78,16 +81,22 @@ class MainInterface::FaceWorld : public SceneWorld {
       case SceneTimer::Timer5: return w_.Timer5;
       case SceneTimer::Timer6: return w_.Timer6;
       case SceneTimer::Timer13: return w_.Timer13;
+      case SceneTimer::Timer7: return w_.Timer7;
+      case SceneTimer::Timer10: return w_.Timer10;
+      case SceneTimer::Timer15: return w_.Timer15;
     }
     return w_.Timer2;
   }
   void setTimerEnabled(SceneTimer id, bool on) override { timer(id).setEnabled(on); }
   bool timerEnabled(SceneTimer id) const override { return timer(id).Enabled(); }
+  void setTimerInterval(SceneTimer id, int ms) override { timer(id).setInterval(ms); }
+  int timerInterval(SceneTimer id) const override { return timer(id).Interval(); }
   void stopSounds() override {
     StopSound(-1);
     ProgramSounds().StopWave();
   }
   void chooseSkin(const std::string& name) override { forms::get<SceneManager>().ChooseSkin(name); }
+  void setSkinHue(int hue) override { forms::get<SceneManager>().ucSlider2.setValue(hue); }
 
   // Shows the mouth frames the speech events chose, where they changed.
   void followSpeech() {
@@ -118,7 +127,8 @@ void MainInterface::connectFace() {
   Speech.Mouths.MorvekMouthVisible = false;
   Speech.Mouths.UserMouthVisible = false;
   // The faces lie just over the scene picture, under the controls made after it.
-  for (QWidget* picture : {&MorvekBlink, &UserBlink, &MorvekMouth, &UserMouth})
+  for (QWidget* picture :
+       {&TriggerPic, &MiscPic, &MorvekBlink, &UserBlink, &MorvekMouth, &UserMouth})
     picture->stackUnder(&Image1);
   connect(&Speech, &MainSpeech::mouthChanged, this, [this] {
     // A speech event whose picture cannot be shown leaves the mouth as it was.
@@ -130,6 +140,12 @@ void MainInterface::connectFace() {
   BrowTimer2.onTimer([this] { BrowTimer2_Timer(); });
   SmileTimer1.onTimer([this] { SmileTimer1_Timer(); });
   SmileTimer2.onTimer([this] { SmileTimer2_Timer(); });
+  Timer5.onTimer([this] { Timer5_Timer(); });
+  Timer6.onTimer([this] { Timer6_Timer(); });
+  Timer7.onTimer([this] { Timer7_Timer(); });
+  Timer10.onTimer([this] { Timer10_Timer(); });
+  Timer13.onTimer([this] { Timer13_Timer(); });
+  Timer15.onTimer([this] { Timer15_Timer(); });
 }
 
 void MainInterface::Timer2_Timer() { CharacterBlinkTick(*faceWorld_); }
@@ -146,3 +162,9 @@ void MainInterface::SmileTimer2_Timer() {
       Speech.DirectSS1().isSpeaking() || Speech.Voice().isSpeaking() || g.SpeechActive;
   SmileStartTick(*faceWorld_, speaking, [] { return Rnd(); });
 }
+void MainInterface::Timer5_Timer() { MiscSequenceTick(*faceWorld_); }
+void MainInterface::Timer6_Timer() { MiscPauseTick(*faceWorld_); }
+void MainInterface::Timer7_Timer() { MainAnimationTick(*faceWorld_); }
+void MainInterface::Timer10_Timer() { MainAnimationPauseTick(*faceWorld_); }
+void MainInterface::Timer13_Timer() { TriggerPictureTick(*faceWorld_); }
+void MainInterface::Timer15_Timer() { AmbientRepeatTick(*faceWorld_); }

@@ -16,7 +16,8 @@ void MainInterface::connectShellControls() {
   Image3.installEventFilter(this);
   // The scene pictures stay hidden until a scene shows them; the chat panel holds the boxes.
   for (QLabel* picture :
-       {static_cast<QLabel*>(&MorvekBlink), static_cast<QLabel*>(&UserBlink), &MiscPic, &NewsImage})
+       {static_cast<QLabel*>(&MorvekBlink), static_cast<QLabel*>(&UserBlink),
+        static_cast<QLabel*>(&MiscPic), static_cast<QLabel*>(&TriggerPic), &NewsImage})
     picture->hide();
   // The chat panel lies behind the input box; the skin draws it.
   Picture2.setGeometry(40, 478, 621, 46);

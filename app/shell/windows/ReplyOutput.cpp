@@ -10,6 +10,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
 #include "presentation/MouthShapes.h"
+#include "presentation/SceneSounds.h"
+#include "presentation/SequencePlayers.h"
 #include "presentation/SoundChannels.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
@@ -53,9 +55,6 @@ void userMouthAtRest(MainInterface& main) {
   Q_EMIT main.Speech.mouthChanged();
 }
 
-// The longest the speech waits for the main picture's sequence to reach its talking frame.
-constexpr int kSequenceWaitMs = 15000;
-
 bool holdsSequenceForTalk() {
   return (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End") && g.MainAnimMPause != "No";
 }
@@ -66,15 +65,10 @@ void showMouths(MainInterface& main, bool shown) {
   world.setPictureVisible(ScenePicture::UserMouth, shown);
 }
 
-// Waits, servicing events, until the main picture's sequence stands at `frame`, then holds
-// it there (its timers off) with the mouths shown.
-void holdSequenceAt(MainInterface& main, double frame) {
-  events::waitUntil([frame] { return g.MainAnimFrame.equals(frame); }, kSequenceWaitMs);
-  main.Timer7.setEnabled(false);
-  main.Timer10.setEnabled(false);
-  main.sceneWorld().setPictureVisible(ScenePicture::MorvekMouth, true);
-  if (g.SceneHasUserMouth == "True")
-    main.sceneWorld().setPictureVisible(ScenePicture::UserMouth, true);
+// Waits, servicing events, until the main picture's sequence stands at `frame` (never longer
+// than the sequence needs to get there), then holds it there with the mouths shown.
+void holdSequenceAt(MainInterface& main, int frame) {
+  HoldMainAnimationForTalk(main.sceneWorld(), frame);
 }
 
 // The sequence hold before a line: the user avatar's lines wait only in a scene with a user
@@ -93,12 +87,7 @@ void sequenceRelease(MainInterface& main) {
 }
 
 // A looping ambient sound that pauses for talk stops before the character speaks.
-void soundPause(MainInterface& main) {
-  if (!(g.Sound1Flags[0] && g.Sound1Flags[1])) return;
-  ProgramSounds().StopWave();
-  main.Timer15.setEnabled(false);
-  g.Sound1LoopTicks = 0;
-}
+void soundPause(MainInterface& main) { PauseAmbientForTalk(main.sceneWorld()); }
 
 void writeReplyBox(const std::string& text) {
   auto& chat = forms::get<ChatWindow>();
@@ -111,10 +100,7 @@ void writeReplyBox(const std::string& text) {
 void speakTail() {
   if (g.Talkative && !g.LearningModeOne && g.Speaker == "Morvek") g.Speaker = "User";
   // The ambient sound that paused for the line comes back after its loop delay.
-  if (g.Sound1Flags[0] && g.Sound1Flags[1]) {
-    g.Sound1LoopTicks = 0;
-    forms::get<MainInterface>().Timer15.setEnabled(true);
-  }
+  ResumeAmbientAfterTalk(forms::get<MainInterface>().sceneWorld());
   UnlockInputBoxes();
   g.NewsReading = false;
   g.ReplySpeaking = false;
