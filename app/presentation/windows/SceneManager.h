@@ -1,13 +1,17 @@
-// The scene window: the list of scenes, the scene sound and trigger switches and the volume
-// and size sliders. So far it holds what start-up and the settings use; the scene player and
-// the skins fill it in. The skin loader is in SkinLoader.cpp.
+// The scene window ("Scenes"): the list of scenes the user picks from, the switches for the
+// running scene (automatic triggers, the alternate picture, ambient sound), the button that
+// opens the scene properties window, and the skin controls (the skin list and the hue, size
+// and volume sliders). Start-up loads it hidden, so its load runs once per run. The skin
+// loader is in SkinLoader.cpp.
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "controls/ucSlider.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 class SceneManager : public Form {
   Q_OBJECT
@@ -22,16 +26,27 @@ class SceneManager : public Form {
   SceneManager();
   void Form_Load() override;
 
-  QListWidget List1;   // scene names, one a row
-  CheckBox Check1;     // scene triggers
-  CheckBox Check2;     // holds the trigger picture open by hand
-  CheckBox Check3;     // scene sound
-  ucSlider ucSlider3;  // main-window width in pixels, 200 to 1920
-  ucSlider ucSlider4;  // output volume in per cent, 0 to 100
-  ucSlider ucSlider2;  // skin hue, 0 to 100
+  QListWidget List1;    // scene names, one a row, in folder order
+  CheckBox Check1;      // automatic scene triggers
+  CheckBox Check2;      // the alternate picture (the trigger picture opened by hand)
+  CheckBox Check3;      // ambient scene sound
+  QComboBox Combo1;     // the skins
+  PictureImage Image1;  // minimizes the window
+  PictureImage Image2;  // hides the window
+  PictureImage Image3;  // opens the scene properties window
+  ucSlider ucSlider1;   // the skin's index, hidden; 1 to the number of skins
+  ucSlider ucSlider3;   // main-window width in pixels, 200 to 1920
+  ucSlider ucSlider4;   // output volume in per cent, 0 to 100
+  ucSlider ucSlider2;   // skin hue, 0 to 100
 
+  // Makes `CurrentScene` the loaded scene; its triggers go on when it has an alternate or
+  // trigger picture. Nothing before the opening line.
+  void LoadSMScene();
+  void List1_Click();
   void Check1_Click();
+  void Check2_Click();
   void Check3_Click();
+  void Combo1_Click();
   // The program's output volume on both channels, in per cent.
   void ucSlider4_Change();
 
@@ -42,4 +57,10 @@ class SceneManager : public Form {
 
   int ListCount() const { return List1.count(); }
   std::string List(int row) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool filling_ = false;  // the list is being filled: no pick
 };
