@@ -152,6 +152,22 @@ TEST_F(SceneWindows, SwitchesPlayTheTriggerPictureSwapPicturesAndSilenceTheLoop)
   EXPECT_FALSE(g.Sound1Looping);
 }
 
+TEST_F(SceneWindows, ASkinPickDressesTheWindowsAndSizesTheMainWindowFromTheSizeSlider) {
+  write("Scenes/Park.scn", "BG=a;\r\n");
+  write("Skins/Blue.skn", "Skin=Blue\r\n");
+  write("Skins/Mira.skn", "Skin=Mira\r\n");
+  g.CurrentScene = "Park";
+  SceneManager& scenes = forms::get<SceneManager>();
+  EXPECT_EQ(scenes.ucSlider1.Max(), 2);
+  scenes.ucSlider3.setValue(700);
+  scenes.Combo1.setCurrentIndex(1);
+  scenes.Combo1_Click();
+  EXPECT_EQ(g.ActiveSkin, "Mira");
+  EXPECT_EQ(g.CurrentSkin, "Mira");
+  EXPECT_EQ(forms::get<MainInterface>().size(), QSize(700, 528));
+  EXPECT_TRUE(messages().empty());
+}
+
 class ScenePropsWindow : public SceneWindows {
  protected:
   void SetUp() override {
