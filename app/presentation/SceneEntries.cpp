@@ -148,7 +148,11 @@ void WriteCurrentScene() {
 }
 
 void EditCurrentScene(const std::function<bool(std::string&)>& edit) {
-  if (edit(ReadCurrentScene())) WriteCurrentScene();
+  // An edit that fails half-way leaves the scene text as the file holds it.
+  std::string text = ReadCurrentScene();
+  if (!edit(text)) return;
+  g.SceneText = std::move(text);
+  WriteCurrentScene();
 }
 
 }  // namespace sceneentries

@@ -52,7 +52,8 @@ std::string& ReadCurrentScene();
 // entry (a text that already ends in CR LF gets no second one), replacing the old file in one
 // step.
 void WriteCurrentScene();
-// Reads the current scene, applies `edit` and writes the file when `edit` returns true.
+// Reads the current scene, applies `edit` to its text and, when `edit` returns true, makes
+// that `SceneText` and writes the file; an edit that throws changes neither.
 void EditCurrentScene(const std::function<bool(std::string&)>& edit);
 
 }  // namespace sceneentries

@@ -245,6 +245,16 @@ TEST_F(ScenePropsWindow, AssociationsAreSetAndRemoved) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Scene 'Park' is now associated with 'Ann'.\r\n"
                                                  "Please reload the scene for changes to take "
                                                  "effect."});
+  // A name that would make entries of its own is refused with the error report; the file and
+  // the scene text keep the association.
+  dialogs->clear();
+  properties.List1.addItem(QStringLiteral("Evil;Voice=3"));
+  properties.List1.setCurrentRow(properties.List1.count() - 1);
+  click(properties.Picture1);
+  EXPECT_EQ(read("Scenes/Park.scn"), "Associated=Ann;\r\nBG=a;\r\n");
+  EXPECT_EQ(g.SceneText, "Associated=Ann;\r\nBG=a;\r\n");
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown().front().text.find("SceneProps.Picture1_Click"), std::string::npos);
   click(properties.Picture2);
   EXPECT_EQ(read("Scenes/Park.scn"), "BG=a;\r\n");
   EXPECT_EQ(properties.Label1.text1252(), " Not Associated");
