@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/FixedDecimal.h"
 #include "core/ISayRules.h"
@@ -38,6 +39,7 @@ struct SharedGlobals {
   std::string CurrentPersonality;
   std::string CurrentSkin;
   std::string ActiveSkin;
+  std::vector<std::string> SkinNames;  // the skins the scene window lists, in its order
   int16_t SceneListIndex = 0;
   int32_t SceneSize = 0;  // main window width in pixels; the reader's default is 700
 

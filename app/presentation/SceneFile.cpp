@@ -1,6 +1,8 @@
 // Reading scene texts and the files their values name.
 #include "presentation/SceneFile.h"
 
+#include <QDir>
+
 #include "core/DataFolder.h"
 #include "core/SettingsRepair.h"
 #include "platform/DataPaths.h"
@@ -55,4 +57,11 @@ std::optional<QString> SceneFilePath(const std::string& folder, const std::strin
 
 std::optional<QString> SceneFileOf(const std::string& name) {
   return paths::childPath(DataPath("Scenes"), name, ".scn");
+}
+
+QStringList NamesOfFiles(const QString& folder, const QString& pattern) {
+  QStringList names;
+  for (const QString& file : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
+    names << file.left(file.size() - 4);
+  return names;
 }

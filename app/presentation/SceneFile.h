@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -45,3 +46,7 @@ std::optional<QString> SceneFilePath(const std::string& folder, const std::strin
 
 // The scene file of scene `name` ("Scenes/<name>.scn"); nothing when the name is refused.
 std::optional<QString> SceneFileOf(const std::string& name);
+
+// The files of `folder` that match `pattern` ("*.scn*"), by name, each less its last four
+// characters (Park.scn is listed as Park, Old.scn.bak as Old.scn).
+QStringList NamesOfFiles(const QString& folder, const QString& pattern);

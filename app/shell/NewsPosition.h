@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The scene text with the news picture at `x`, `y`. Each "NewsX=" or "NewsY=" entry (key
-// compared without regard to case) gets the number between its "=" and the next ";"
-// replaced; a missing entry is appended as key=value; CR LF.
+// The scene text with the news picture at `x`, `y`: every "NewsX=" and "NewsY=" entry (key
+// compared without regard to case) goes, whatever its value and line end, and fresh entries
+// key=value; CR LF are appended.
 std::string WithNewsPosition(std::string sceneText, int x, int y);

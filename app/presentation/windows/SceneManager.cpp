@@ -1,66 +1,88 @@
-// The scene window's controls, its load and its switch handlers.
+// The scene window's controls, its load, the scene pick and the switch handlers.
 #include "presentation/windows/SceneManager.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPainter>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
+#include "platform/Files.h"
 #include "platform/SoundMixer.h"
 #include "platform/Text1252.h"
+#include "presentation/SceneEntries.h"
+#include "presentation/SceneFile.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/windows/SceneProps.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+bool HasAlternateOrTrigger(const std::string& text) {
+  return SceneHasKey(text, "NI=") || SceneHasKey(text, "TP=");
+}
+
+// A small picture button of the window's own face.
+QPixmap ButtonFace(QSize size, const char* caption) {
+  return artwork::buttonPicture(size, QString::fromLatin1(caption), 8);
+}
+
+}  // namespace
 
 SceneManager::SceneManager()
     : Form("SceneManager"),
       List1(this),
       Check1(this, "SceneManager", "Check1", QStringLiteral("Triggers")),
-      Check2(this, "SceneManager", "Check2", QStringLiteral("Hold trigger")),
+      Check2(this, "SceneManager", "Check2", QStringLiteral("Alternate picture")),
       Check3(this, "SceneManager", "Check3", QStringLiteral("Sound")),
-      ucSlider3(this),
-      ucSlider4(this),
-      ucSlider2(this),
+      Combo1(this),
       Image1(this, "SceneManager", "Image1"),
       Image2(this, "SceneManager", "Image2"),
       Image3(this, "SceneManager", "Image3"),
-      Combo1(this),
-      ucSlider1(this) {
+      ucSlider1(this),
+      ucSlider3(this),
+      ucSlider4(this),
+      ucSlider2(this) {
   setWindowTitle(QStringLiteral("Scenes"));
   resize(198, 605);
-  List1.setGeometry(8, 8, 182, 380);
-  Check1.setGeometry(8, 396, 182, 20);
-  Check3.setGeometry(8, 420, 182, 20);
-  // The sliders lie across, each under its caption.
-  const std::pair<ucSlider*, const char*> sliders[] = {
-      {&ucSlider3, "Size"}, {&ucSlider4, "Volume"}, {&ucSlider2, "Hue"}};
-  int top = 450;
-  for (const auto& [slider, caption] : sliders) {
-    auto* label = new QLabel(QString::fromLatin1(caption), this);
-    label->setGeometry(8, top, 182, 16);
-    slider->setOrientation(0);
-    slider->setGeometry(8, top + 16, 182, 28);
-    top += 50;
+  Image1.setGeometry(128, 8, 28, 24);
+  Image2.setGeometry(162, 8, 28, 24);
+  List1.setGeometry(8, 64, 182, 196);
+  Check1.setGeometry(10, 268, 180, 20);
+  Check2.setGeometry(10, 290, 180, 20);
+  Check3.setGeometry(10, 312, 180, 20);
+  Image3.setGeometry(8, 342, 182, 28);
+  Combo1.setGeometry(8, 402, 182, 22);
+  Combo1.setEditable(true);
+  Combo1.setInsertPolicy(QComboBox::NoInsert);
+  Combo1.setEditText(QStringLiteral("Choose Skin"));
+  const std::pair<PictureImage*, const char*> buttons[] = {
+      {&Image1, "_"}, {&Image2, "X"}, {&Image3, "Scene Properties"}};
+  for (const auto& [button, face] : buttons) {
+    button->setPicture(ButtonFace(button->size(), face));
+    button->setCursor(Qt::PointingHandCursor);
   }
-  Check2.setGeometry(8, 582, 182, 20);
+  // The sliders lie across, each beside its caption; the skin's index slider is never shown.
+  ucSlider1.setGeometry(1, 204, 117, 18);
+  ucSlider1.hide();
+  const std::pair<ucSlider*, int> sliders[] = {
+      {&ucSlider2, 446}, {&ucSlider4, 496}, {&ucSlider3, 546}};
+  for (const auto& [slider, top] : sliders) {
+    slider->setOrientation(0);
+    slider->setGeometry(72, top, 117, 18);
+  }
+  ucSlider1.setOrientation(0);
+  ucSlider1.setMin(1);
+  ucSlider1.setMax(8);
+  ucSlider1.setValue(1);
   ucSlider3.setMax(1920);
   ucSlider3.setMin(200);
   ucSlider4.setMax(100);
   ucSlider4.setMin(0);
   ucSlider2.setMax(100);
   ucSlider2.setMin(0);
-  Image1.setGeometry(70, 13, 30, 33);
-  Image2.setGeometry(101, 10, 30, 33);
-  Image3.setGeometry(13, 447, 93, 28);
-  Combo1.setGeometry(4, 180, 110, 21);
-  Combo1.setEditable(true);
-  Combo1.setEditText(QStringLiteral("Choose Skin"));
-  ucSlider1.setOrientation(0);
-  ucSlider1.setMax(8);
-  ucSlider1.setMin(1);
-  ucSlider1.setValue(1);
-  ucSlider1.setGeometry(1, 204, 117, 18);
-  ucSlider1.hide();
   connect(&ucSlider2, &ucSlider::MouseUp, this, [this] {
     runControlHandler("SceneManager", "ucSlider2_MouseUp", [this] { ucSlider2_MouseUp(); });
   });
@@ -69,12 +91,23 @@ SceneManager::SceneManager()
   connect(&ucSlider2, &ucSlider::MouseDown, this, [this] { ucSlider2_Touched(); });
   Timer2.onTimer([this] { Timer2_Timer(); });
   Check1.onClick([this] { Check1_Click(); });
+  Check2.onClick([this] { Check2_Click(); });
   Check3.onClick([this] { Check3_Click(); });
   connect(&ucSlider3, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider3_Change", [this] { ucSlider3_Change(); });
   });
   connect(&ucSlider3, &ucSlider::MouseUp, this, [this] {
     runControlHandler("SceneManager", "ucSlider3_MouseUp", [this] { ucSlider3_MouseUp(); });
+  });
+  Image1.onClick([this] { showMinimized(); });
+  Image2.onClick([this] { hide(); });
+  Image3.onClick([] { forms::get<SceneProps>().Show(); });
+  connect(&List1, &QListWidget::currentRowChanged, this, [this] {
+    if (filling_ || List1.currentRow() < 0) return;
+    runControlHandler("SceneManager", "List1_Click", [this] { List1_Click(); });
+  });
+  connect(&Combo1, &QComboBox::activated, this, [this] {
+    runControlHandler("SceneManager", "Combo1_Click", [this] { Combo1_Click(); });
   });
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
@@ -83,20 +116,70 @@ SceneManager::SceneManager()
 
 void SceneManager::setSkinPicture(const QImage& picture) {
   skinPicture_ = picture;
+  // A skin's picture carries the button faces and the captions: the window's own give way.
+  const bool own = picture.isNull();
+  const std::pair<PictureImage*, const char*> buttons[] = {
+      {&Image1, "_"}, {&Image2, "X"}, {&Image3, "Scene Properties"}};
+  for (const auto& [button, face] : buttons)
+    button->setPicture(own ? ButtonFace(button->size(), face) : QPixmap());
+  Check1.setText(own ? QStringLiteral("Triggers") : QString());
+  Check2.setText(own ? QStringLiteral("Alternate picture") : QString());
+  Check3.setText(own ? QStringLiteral("Sound") : QString());
   update();
 }
 
-void SceneManager::paintEvent(QPaintEvent* event) {
-  if (skinPicture_.isNull()) return Form::paintEvent(event);
-  QPainter(this).drawImage(0, 0, skinPicture_);
+void SceneManager::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!skinPicture_.isNull()) {
+    painter.drawImage(0, 0, skinPicture_);
+    return;
+  }
+  painter.drawPixmap(0, 0, artwork::paleFace(size()));
+  artwork::drawLettering(painter, QRect(10, 8, 110, 24), QStringLiteral("Scenes"), 12, true,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+  artwork::drawBand(painter, QRect(4, 40, 190, 20), QStringLiteral("Choose a Scene"), 8);
+  artwork::drawBand(painter, QRect(4, 378, 190, 20), QStringLiteral("Skin"), 8);
+  const std::pair<int, const char*> captions[] = {{446, "Hue"}, {496, "Volume"}, {546, "Size"}};
+  for (const auto& [top, caption] : captions)
+    artwork::drawLettering(painter, QRect(10, top - 2, 60, 22), QString::fromLatin1(caption), 8,
+                           false, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void SceneManager::Form_Load() {
-  // The scene list: every scene file of the data root's "Scenes" folder, by name.
-  List1.clear();
-  const QDir scenes(DataPath("Scenes"));
-  for (const QString& file : scenes.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name))
-    List1.addItem(file.left(file.size() - 4));
+  // Every step is skipped without a message when it fails.
+  errorreport::trySilently([this] {
+    filling_ = true;
+    List1.clear();
+    List1.addItems(NamesOfFiles(DataPath("3DMedia\\Scenes"), QStringLiteral("*.scn*")));
+    List1.addItems(NamesOfFiles(DataPath("Scenes"), QStringLiteral("*.scn*")));
+    List1.setCurrentRow(-1);
+    filling_ = false;
+  });
+  filling_ = false;
+  errorreport::trySilently([] {
+    const std::string settings = files::readRequired(DataPath("Data\\Settings.dat"));
+    QString folded = text1252::toQString(settings).toLower();
+    const qsizetype at = folded.indexOf(QStringLiteral("sceneui="));
+    if (at < 0) return;
+    const size_t start = static_cast<size_t>(at) + 8;
+    const size_t end = settings.find("\r\n", start);
+    if (end != std::string::npos) g.CurrentScene = settings.substr(start, end - start);
+  });
+  errorreport::trySilently([] { sceneentries::ReadCurrentScene(); });
+  Check2.setEnabled(HasAlternateOrTrigger(g.SceneText));
+  Check3.setValue(g.SoundOn ? 1 : 0);
+  errorreport::trySilently([this] {
+    g.SkinNames.clear();
+    Combo1.clear();
+    for (const QString& name : NamesOfFiles(DataPath("Skins"), QStringLiteral("*.skn*"))) {
+      if (name.contains(',')) continue;
+      g.SkinNames.push_back(text1252::fromQString(name));
+      Combo1.addItem(name);
+    }
+    Combo1.setEditText(QStringLiteral("Choose Skin"));
+  });
+  const int skins = static_cast<int>(g.SkinNames.size());
+  ucSlider1.setMax(skins > 1 ? skins : 2);
 }
 
 std::string SceneManager::List(int row) const {
@@ -105,16 +188,61 @@ std::string SceneManager::List(int row) const {
   return text1252::fromQString(item->text());
 }
 
+void SceneManager::List1_Click() {
+  g.SceneListIndex = static_cast<int16_t>(List1.currentRow());
+  g.CurrentScene = List(List1.currentRow());
+  LoadSMScene();
+}
+
+void SceneManager::LoadSMScene() {
+  if (!g.OpeningLineDone) return;
+  const errorreport::Steps step("SceneManager", "LoadSMScene");
+  step(2, [this] { Check1.setValue(0); });
+  step(3, [] { LoadScene(); });
+  step(4, [] { sceneentries::ReadCurrentScene(); });
+  step(5, [this] {
+    const bool triggers = HasAlternateOrTrigger(g.SceneText);
+    Check1.setEnabled(triggers);
+    if (triggers) Check1.setValue(1);
+  });
+  // The properties window shows the new scene; a window not open yet is loaded hidden.
+  step(6, [] {
+    const bool loaded = forms::isLoaded<SceneProps>();
+    SceneProps& properties = forms::get<SceneProps>();
+    if (loaded) properties.Form_Load();
+  });
+}
+
 void SceneManager::Check1_Click() { g.AutoTrig = Check1.Value() == 1; }
+
+void SceneManager::Check2_Click() {
+  MainInterface& main = forms::get<MainInterface>();
+  const bool on = Check2.Value() == 1;
+  if (g.TriggerFrames > -1) {
+    g.TriggerState = on ? "Open" : "Closed";
+    main.triggerTimer().setEnabled(true);
+  } else if (on) {
+    main.ShowStillTriggerPicture();
+  } else {
+    main.MainPic.setPicture(QPixmap::fromImage(main.MainMap));
+  }
+}
 
 void SceneManager::Check3_Click() {
   g.SoundOn = Check3.Value() == 1;
   if (g.SoundOn) return;
-  // Scene sound off: what is playing stops.
-  auto& mixer = platform::SoundMixer::shared();
-  for (int channel = 0; channel < platform::SoundMixer::kChannelCount; ++channel)
-    mixer.stop(channel);
-  mixer.stopLooping();
+  // What the wave player loops stops; the idle scheduler starts it again when sound is back.
+  platform::SoundMixer::shared().stopLooping();
+  g.Sound1Looping = false;
+}
+
+void SceneManager::Combo1_Click() {
+  g.ActiveSkin = text1252::fromQString(Combo1.currentText());
+  ChooseSkin(g.ActiveSkin);
+  MainInterface& main = forms::get<MainInterface>();
+  const int width = ucSlider3.Value();
+  main.resize(width, static_cast<int>(width / 1.325));
+  ResetSkinForResize();
 }
 
 void SceneManager::ucSlider4_Change() {

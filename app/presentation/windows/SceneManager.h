@@ -1,6 +1,8 @@
-// The scene window: the list of scenes, the scene sound and trigger switches and the volume
-// and size sliders. So far it holds what start-up and the settings use; the scene player and
-// the skins fill it in. The skin loader is in SkinLoader.cpp.
+// The scene window ("Scenes"): the list of scenes the user picks from, the switches for the
+// running scene (automatic triggers, the alternate picture, ambient sound), the button that
+// opens the scene properties window, and the skin controls (the skin list and the hue, size
+// and volume sliders). Start-up loads it hidden, so its load runs once per run. The skin
+// loader is in SkinLoader.cpp.
 #pragma once
 
 #include <QComboBox>
@@ -29,20 +31,18 @@ class SceneManager : public Form {
   SceneManager();
   void Form_Load() override;
 
-  QListWidget List1;   // scene names, one a row
-  CheckBox Check1;     // scene triggers
-  CheckBox Check2;     // holds the trigger picture open by hand
-  CheckBox Check3;     // scene sound
-  ucSlider ucSlider3;  // main-window width in pixels, 200 to 1920
-  ucSlider ucSlider4;  // output volume in per cent, 0 to 100
-  ucSlider ucSlider2;  // skin hue, 0 to 100
-  // Placed by the skin: the click areas over the window's picture, the skin chooser and the
-  // skin-index slider, which is never shown.
-  PictureImage Image1;  // minimize
-  PictureImage Image2;  // exit
-  PictureImage Image3;  // scene properties
-  QComboBox Combo1;     // the skin chooser
-  ucSlider ucSlider1;   // skin index, 1 to 8; hidden, takes no input
+  QListWidget List1;    // scene names, one a row, in folder order
+  CheckBox Check1;      // automatic scene triggers
+  CheckBox Check2;      // the alternate picture (the trigger picture opened by hand)
+  CheckBox Check3;      // ambient scene sound
+  QComboBox Combo1;     // the skins
+  PictureImage Image1;  // minimizes the window
+  PictureImage Image2;  // hides the window
+  PictureImage Image3;  // opens the scene properties window
+  ucSlider ucSlider1;   // the skin's index, hidden; 1 to the number of skins
+  ucSlider ucSlider3;   // main-window width in pixels, 200 to 1920
+  ucSlider ucSlider4;   // output volume in per cent, 0 to 100
+  ucSlider ucSlider2;   // skin hue, 0 to 100
 
   // The skin's pictures: Xpress1 works on the window pictures, Xpress2 keeps the console
   // border's picture at the hue the skin carries.
@@ -57,8 +57,14 @@ class SceneManager : public Form {
   const QImage& SkinPicture() const { return skinPicture_; }
   ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, 0xFF00FF};
 
+  // Makes `CurrentScene` the loaded scene; its triggers go on when it has an alternate or
+  // trigger picture. Nothing before the opening line.
+  void LoadSMScene();
+  void List1_Click();
   void Check1_Click();
+  void Check2_Click();
   void Check3_Click();
+  void Combo1_Click();
   // The program's output volume on both channels, in per cent.
   void ucSlider4_Change();
   // The size slider: the main window follows its value once the opening line was given, and
@@ -85,4 +91,5 @@ class SceneManager : public Form {
 
  private:
   QImage skinPicture_;
+  bool filling_ = false;  // the list is being filled: no pick
 };

@@ -4,22 +4,23 @@
 #include "core/ChatLogText.h"
 #include "shell/NewsPosition.h"
 
-TEST(NewsPosition, ReplacesTheNumberUpToTheNextSemicolonOrAppends) {
+TEST(NewsPosition, RemovesEveryEntryByKeyAndAppendsFreshOnes) {
   struct Case {
     std::string scene, expected;
   };
+  const std::string fresh = "NewsX=140;\r\nNewsY=75;\r\n";
   const Case cases[] = {
-      {"Name=A;\r\nNewsX=10;\r\nNewsY=20;\r\n", "Name=A;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
-      // An entry whose number only begins like another is replaced whole.
-      {"NewsX=104;NewsY=2;", "NewsX=140;NewsY=75;"},
-      {"newsx=1;\r\nNEWSY=2;\r\n", "newsx=140;\r\nNEWSY=75;\r\n"},
-      {"Name=A;\r\n", "Name=A;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
-      {"NewsX=9;\r\n", "NewsX=140;\r\nNewsY=75;\r\n"},
+      {"Name=A;\r\nNewsX=10;\r\nNewsY=20;\r\n", "Name=A;\r\n" + fresh},
+      {"NewsX=104;NewsY=2;", fresh},
+      {"newsx=1;\r\nNEWSY=2;\r\n", fresh},
+      {"Name=A;\r\n", "Name=A;\r\n" + fresh},
+      // Any line end, or none, goes with its entry; a second entry of another value goes too.
+      {"NewsX=1;\nBG=a;\rNewsY=2;NewsX=7;\r\n", "BG=a;\r" + fresh},
       // A key that merely ends in NewsX is another key.
-      {"OldNewsX=5;\r\n", "OldNewsX=5;\r\nNewsX=140;\r\nNewsY=75;\r\n"},
+      {"OldNewsX=5;\r\n", "OldNewsX=5;\r\n" + fresh},
   };
   for (const Case& c : cases) EXPECT_EQ(WithNewsPosition(c.scene, 140, 75), c.expected) << c.scene;
-  EXPECT_EQ(WithNewsPosition("NewsX=1;NewsY=1;", -3, 0), "NewsX=-3;NewsY=0;");
+  EXPECT_EQ(WithNewsPosition("NewsX=1;NewsY=1;", -3, 0), "NewsX=-3;\r\nNewsY=0;\r\n");
 }
 
 TEST(ChatLogText, DropsTheOldestWholeLines) {

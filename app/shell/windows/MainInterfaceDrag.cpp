@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
-#include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "presentation/SceneEntries.h"
 #include "shell/NewsPosition.h"
 #include "shell/windows/MainInterface.h"
 
@@ -66,18 +65,10 @@ void MainInterface::NewsImage_MouseMove(int button, double x, double y) {
 
 void MainInterface::NewsImage_MouseUp(int button) {
   if (button != kLeftButton) return;
-  const auto file =
-      paths::childPath(paths::underRoot(g.DataRoot, "Scenes"), g.CurrentScene.text(), ".scn");
-  if (!file) throw RuntimeError(52, "Bad file name or number");
-  g.SceneText = WithNewsPosition(files::readRequired(*file), NewsImage.x(), NewsImage.y());
+  g.SceneText = WithNewsPosition(sceneentries::ReadCurrentScene(), NewsImage.x(), NewsImage.y());
   g.NewsX = rounded(NewsImage.x());
   g.NewsY = rounded(NewsImage.y());
-  // The text read back ends with the line break of the last save: no break is added then, so
-  // repeated saves do not grow the file.
-  std::string written = g.SceneText;
-  if (written.size() < 2 || written.compare(written.size() - 2, 2, "\r\n") != 0) written += "\r\n";
-  if (auto failure = files::writeWhole(*file, written))
-    throw RuntimeError(failure->number, failure->description);
+  sceneentries::WriteCurrentScene();
 }
 
 void MainInterface::Picture2_MouseDown(int button, double x, double y) {
