@@ -96,6 +96,8 @@ TEST_F(PictureWindowsTest, AWordPictureFillsTheWindow5500TwipsHighAndHidesTheSto
   EXPECT_FALSE(window.Label1.isVisible());
   EXPECT_FALSE(window.Picture1.isVisible());
   EXPECT_GE(window.height(), window.Image1.height());
+  EXPECT_NEAR(window.width(), window.Image1.width(), 30);
+  EXPECT_TRUE(freeScreenArea().contains(window.frameGeometry()));
   const QColor shown = window.Image1.grab().toImage().pixelColor(10, 10);
   EXPECT_NEAR(shown.green(), 128, 4);
   EXPECT_LT(shown.red() + shown.blue(), 8);
@@ -122,6 +124,7 @@ TEST_F(PictureWindowsTest, AStockPictureShowsTheServiceBarAndItsLinksOpenTheBrow
   EXPECT_NEAR(window.Image1.width(), 183, 1);
   // The slogan sits just above the picture's bottom edge.
   EXPECT_NEAR(window.Label2.geometry().bottom(), 367 - 3, 2);
+  EXPECT_NEAR(window.width(), 5655 / 15, 30);
   keepScreenshot(window, "ImageShow-stock");
 
   QTest::mouseClick(&window.Label1, Qt::LeftButton);

@@ -149,8 +149,10 @@ class ImageShowView : public picturewindow::PictureWindowView {
   void setWindowSize(int widthTwips, int heightTwips) override {
     ImageShow& shown = window();
     const QSize frame = windowFrameSize(shown) - shown.size();
-    shown.resize(std::max(Pixels(widthTwips) - frame.width(), 1),
-                 std::max(Pixels(heightTwips) - frame.height(), shown.Image1.height()));
+    // A shown window's size is fixed; each picture sets it anew and keeps it on the screen.
+    shown.setFixedSize(std::max(Pixels(widthTwips) - frame.width(), 1),
+                       std::max(Pixels(heightTwips) - frame.height(), shown.Image1.height()));
+    shown.placeAt(shown.frameGeometry().topLeft());
   }
   int sloganHeight() const override {
     return static_cast<int>(pixelsToTwips(window().Label2.height()));
