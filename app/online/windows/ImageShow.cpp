@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,6 +77,7 @@ ImageShow::ImageShow()
   Label2.setStyleSheet(QStringLiteral("color: white; background: black;"));
   Label1.onClick([this] { Label1_Click(); });
   Picture1.onClick([this] { Picture1_Click(); });
+  setWindowIcon(QIcon(logoPicture().copy(88, 14, 58, 40)));
   placeAt(QPoint(Pixels(12720), Pixels(5280)));
 }
 
