@@ -129,6 +129,18 @@ struct SharedGlobals {
   int16_t MessageDelay = 0;           // the reader's default is 5
   bool ReturnImmediately = false;
   bool FotoliaFirst = false;
+  // Pictures for words: the switches of the word-picture editor (never saved), the list text
+  // "WordImages\WordImages.Cfg" as last loaded, the editor's chosen picture and the id of the
+  // last stock picture the keyword search picked.
+  bool WordImagesOn = false;
+  bool FotoliaOn = false;
+  std::string WordImagesCfg;
+  std::string SelectedWordImage;
+  std::string FotoliaID;
+  // The stock picture service's web host and the partner number of its partner page; both
+  // ship empty.
+  std::string StockWebHost;
+  std::string StockPartner;
   bool SwitchChars = false;
   bool WordWeightsOn = false;
   std::string LastWW;

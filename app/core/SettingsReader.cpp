@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/SettingsLookup.h"
 #include "core/SettingsRepair.h"
+#include "core/TextFunctions.h"
 #include "core/Views.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -217,6 +218,8 @@ void readReplies() {
   read("DefaultVoice5=", [](const std::string& value) { g.DefaultVoice5 = value; });
   read("LastWW=", [](const std::string& value) { g.LastWW = value; });
   if (on("FotoliaFirst=True")) g.FotoliaFirst = true;
+  read("StockWebHost=", [](const std::string& value) { g.StockWebHost = Trim(value); });
+  read("StockPartner=", [](const std::string& value) { g.StockPartner = Trim(value); });
 
   g.MessageDelay = 5;
   read("MessageDelay=", [](const std::string& value) { g.MessageDelay = integer(value); });

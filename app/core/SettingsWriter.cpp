@@ -227,6 +227,12 @@ void buildRows(SettingsText& out) {
   out.line(80, "DoNotShowFullscreenInfo", [] { return trueFalse(g.DoNotShowFullscreenInfo); });
   out.line(81, "SceneSize",
            [] { return numbers::formatWhole(views::settings().sceneSizeSlider()); });
+  out.lineWhen(
+      82, [] { return !g.StockWebHost.empty(); },
+      "StockWebHost=" + withoutLineBreaks(g.StockWebHost));
+  out.lineWhen(
+      83, [] { return !g.StockPartner.empty(); },
+      "StockPartner=" + withoutLineBreaks(g.StockPartner));
 }
 
 }  // namespace

@@ -37,5 +37,7 @@ struct TurnHooks {
   std::function<void()> CheckSequenceTurn;
   std::function<void()> SequenceLoadScene;
   std::function<void()> DreamLandMovement;
+  // Shows a picture for the words of the reply, before it is spoken.
+  std::function<void(const std::string&)> ShowReplyPicture;
 };
 TurnHooks& ProgramTurnHooks();

@@ -34,6 +34,10 @@ void WrapItUp() {
   g.ReplyReady = false;
   step(4, [&] { view.clearThinkingPictures(); });
   g.TalkAnimPending = true;
+  step(6, [] {
+    if (const auto& showReplyPicture = ProgramTurnHooks().ShowReplyPicture)
+      showReplyPicture(g.LastOutMessage);
+  });
   step(7, [&] { view.publishReply(); });
   step(8, [&] { view.speakReply(); });
   step(10, [] {

@@ -330,6 +330,8 @@ TEST_F(SettingsReader, WhatTheWriterWritesReadsBackTheSame) {
   g.NLGOption3 = true;
   g.NLGScanDepth = 40;
   g.DoNotShowFullscreenInfo = true;
+  g.StockWebHost = "stock.example";
+  g.StockPartner = "77";
   forms::get<SceneManager>().ucSlider3.setValue(900);
   const std::string written = BuildSettingsText();
 
@@ -344,5 +346,6 @@ TEST_F(SettingsReader, WhatTheWriterWritesReadsBackTheSame) {
   forms::get<SceneManager>().ucSlider3.setValue(g.SceneSize);
   g.CurrentSkin = "Default";
   EXPECT_EQ(g.SceneSize, 900);
+  EXPECT_EQ(g.StockWebHost, "stock.example");
   EXPECT_EQ(BuildSettingsText(), written);
 }

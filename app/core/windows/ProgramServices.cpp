@@ -6,6 +6,8 @@
 #include "editors/windows/Sequence.h"
 #include "generation/Dreamer.h"
 #include "generation/SentenceKit.h"
+#include "online/WordPictures.h"
+#include "online/windows/ImageShow.h"
 #include "platform/AudioSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
@@ -36,4 +38,7 @@ void InstallProgramServices() {
   InstallDreams();
   // The awareness schedule moves on in every turn and changes the scene after the reply.
   InstallSequencer();
+  // Every reply may bring up a picture for its words.
+  wordpictures::InstallWordPictures();
+  InstallPictureWindow();
 }

@@ -9,6 +9,7 @@
 #include "editors/TuningPresets.h"
 #include "editors/windows/Related.h"
 #include "editors/windows/SaveMindProf.h"
+#include "online/windows/ImageEd.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
@@ -165,10 +166,6 @@ MindEd::MindEd()
                                               button->height() > 24 ? 10 : 8));
     button->setCursor(Qt::PointingHandCursor);
   }
-  // The pictures-for-words editor is not part of the program yet; its button waits for it.
-  Image9.setEnabled(false);
-  Image9.setCursor(Qt::ArrowCursor);
-  Image9.setToolTip(QStringLiteral("This editor is not available yet."));
   const std::pair<PictureImage*, QPoint> helps[] = {{&Picture15, {223, 40}},
                                                     {&Picture9, {219, 129}},
                                                     {&Picture14, {216, 215}},
@@ -302,9 +299,7 @@ void MindEd::Command1_Click() { MsgBox(replytuning::RecordNumberText(), vbOKOnly
 
 void MindEd::Image6_Click() { forms::get<Related>().Show(); }
 
-void MindEd::Image9_Click() {
-  // The pictures-for-words editor opens here, modeless, once it is part of the program.
-}
+void MindEd::Image9_Click() { forms::get<ImageEd>().Show(); }
 
 void MindEd::Image10_Click() { forms::get<WordWeights>().Show(); }
 
