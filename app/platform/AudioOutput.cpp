@@ -27,6 +27,14 @@ void AudioOutput::append(std::uint64_t stream, std::span<const std::int16_t> sam
   if (samples.empty()) return;
   // Woken before the audio is queued: the device rests only while this output is idle.
   mixer::Hold device(true);
+  if (mixing_ && !device.awake()) {
+    // The device did not open again after a rest: the clock takes over, so that speech still
+    // advances and ends, silently.
+    mixer::removeSource(this);
+    mixer::release();
+    mixing_ = false;
+    clock_ = std::thread([this] { runClock(); });
+  }
   {
     std::lock_guard lock(mutex_);
     queue_.push_back({stream, {samples.begin(), samples.end()}, 0});
