@@ -23,7 +23,8 @@ struct ClickState {
   ~ClickState() {
     if (!open) return;
     if (chunk) {
-      Mix_HaltChannel(kClickChannel);
+      platform::mixer::Hold device(false);
+      if (device.awake()) Mix_HaltChannel(kClickChannel);
       Mix_FreeChunk(chunk);
     }
     platform::mixer::release();
@@ -49,6 +50,8 @@ namespace ClickSound {
 
 bool play(std::span<const uint8_t> waveImage) {
   if (!isWellFormedWave(waveImage) || !ensureMixer()) return false;
+  platform::mixer::Hold device(true);  // the mixer is called only while its device is awake
+  if (!device.awake()) return false;
   std::vector<uint8_t> copy(waveImage.begin(), waveImage.end());
   SDL_RWops* source = SDL_RWFromConstMem(copy.data(), int(copy.size()));
   if (!source) return false;
@@ -65,7 +68,9 @@ bool play(std::span<const uint8_t> waveImage) {
 }
 
 bool isPlaying() {
-  return state().chunk && Mix_AllocateChannels(-1) > kClickChannel &&
+  if (!state().chunk) return false;
+  platform::mixer::Hold device(false);
+  return device.awake() && Mix_AllocateChannels(-1) > kClickChannel &&
          Mix_Playing(kClickChannel) != 0;
 }
 

@@ -15,18 +15,38 @@ AudioOutput::~AudioOutput() {
     mixer::release();
   }
   if (clock_.joinable()) {
-    stopClock_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      stopClock_ = true;
+    }
+    clockWake_.notify_all();
     clock_.join();
   }
 }
 void AudioOutput::append(std::uint64_t stream, std::span<const std::int16_t> samples) {
   if (samples.empty()) return;
+  // Woken before the audio is queued: the device rests only while this output is idle.
+  mixer::Hold device(true);
+  if (mixing_ && !device.awake()) {
+    // The device did not open again after a rest: the clock takes over, so that speech still
+    // advances and ends, silently.
+    mixer::removeSource(this);
+    mixer::release();
+    mixing_ = false;
+    clock_ = std::thread([this] { runClock(); });
+  }
   {
     std::lock_guard lock(mutex_);
     queue_.push_back({stream, {samples.begin(), samples.end()}, 0});
     handed_.try_emplace(stream, 0);
   }
+  clockWake_.notify_all();
   ensureRunning();
+}
+
+bool AudioOutput::idle() {
+  std::lock_guard lock(mutex_);
+  return queue_.empty() && touchedLastPeriod_.empty();
 }
 
 void AudioOutput::discard(const std::function<bool(std::uint64_t)>& which) {
@@ -68,7 +88,15 @@ void AudioOutput::mixInto(std::int16_t* stereo, int frames, int rate) {
 void AudioOutput::runClock() {
   const auto period = std::chrono::microseconds(1'000'000LL * kPeriodSamples / sampleRate_);
   auto next = std::chrono::steady_clock::now();
-  while (!stopClock_) {
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      if (queue_.empty() && touchedLastPeriod_.empty()) {
+        clockWake_.wait(lock, [this] { return stopClock_ || !queue_.empty(); });
+        next = std::chrono::steady_clock::now();
+      }
+      if (stopClock_) return;
+    }
     take(nullptr, kPeriodSamples);
     next += period;
     std::this_thread::sleep_until(next);

@@ -5,13 +5,13 @@
 // to the device before the current period began, so anything at or before that position is
 // already sounding. Discarding a stream silences it at once (within one device period).
 // Without an audio device a clock thread consumes the audio in real time instead, so timing
-// and events behave the same.
+// and events behave the same; it sleeps while nothing is queued, as the device rests.
 #pragma once
 
 #include "platform/MixerDevice.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,6 +60,8 @@ class AudioOutput final : private mixer::PostMixSource {
   void ensureRunning();
   // Adds one device period of speech to `stereo` (`frames` frames at `rate`).
   void mixInto(std::int16_t* stereo, int frames, int rate) override;
+  // Nothing queued and no progress left to report.
+  bool idle() override;
   // Hands out the next `count` speech samples into `mono` (or only advances when it is null),
   // silence where the queue runs out, and reports progress and starts.
   void take(std::int16_t* mono, int count);
@@ -79,7 +81,8 @@ class AudioOutput final : private mixer::PostMixSource {
   std::uint64_t owedFraction_ = 0;    // device frames times speech rate not yet turned into samples
   std::vector<std::int16_t> period_;  // the current period's speech, on the audio thread
   std::thread clock_;
-  std::atomic<bool> stopClock_{false};
+  std::condition_variable clockWake_;  // with mutex_: audio queued, or the clock stops
+  bool stopClock_ = false;
 };
 
 }  // namespace platform

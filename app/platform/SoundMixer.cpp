@@ -1,4 +1,6 @@
-// Sound channels and the looping wave player on the shared mixer device.
+// Sound channels and the looping wave player on the shared mixer device. Every call into the
+// mixer is made under a hold of the device: one that plays or loads wakes it, the others find
+// it resting when nothing has sounded for a while, and then nothing plays.
 #include "platform/SoundMixer.h"
 
 #include "platform/MixerDevice.h"
@@ -24,8 +26,10 @@ bool SoundMixer::ensureOpen() {
   if (tried_) return ready_;
   tried_ = true;
   if (!mixer::acquire()) return false;
-  if (Mix_AllocateChannels(-1) < kChannelCount) Mix_AllocateChannels(kChannelCount);
   ready_ = true;
+  mixer::Hold device(true);
+  if (device.awake() && Mix_AllocateChannels(-1) < kChannelCount)
+    Mix_AllocateChannels(kChannelCount);
   return true;
 }
 
@@ -33,13 +37,16 @@ bool SoundMixer::open(int channel, const std::string& path) {
   if (!valid(channel)) return false;
   close(channel);
   if (!ensureOpen()) return false;
+  mixer::Hold device(true);  // a chunk is decoded into the device's format
+  if (!device.awake()) return false;
   chunks_[channel] = Mix_LoadWAV(path.c_str());
   return chunks_[channel] != nullptr;
 }
 
 void SoundMixer::close(int channel) {
   if (!valid(channel) || !chunks_[channel]) return;
-  Mix_HaltChannel(channel);
+  mixer::Hold device(false);
+  if (device.awake()) Mix_HaltChannel(channel);
   Mix_FreeChunk(chunks_[channel]);
   chunks_[channel] = nullptr;
 }
@@ -50,21 +57,27 @@ void SoundMixer::closeAll() {
 
 void SoundMixer::playFromStart(int channel) {
   if (!valid(channel) || !chunks_[channel]) return;
-  Mix_PlayChannel(channel, chunks_[channel], 0);
+  mixer::Hold device(true);
+  if (device.awake()) Mix_PlayChannel(channel, chunks_[channel], 0);
 }
 
 void SoundMixer::stop(int channel) {
-  if (valid(channel) && chunks_[channel]) Mix_HaltChannel(channel);
+  if (!valid(channel) || !chunks_[channel]) return;
+  mixer::Hold device(false);
+  if (device.awake()) Mix_HaltChannel(channel);
 }
 
 SoundMixer::ChannelState SoundMixer::state(int channel) const {
   if (!valid(channel) || !chunks_[channel]) return ChannelState::Closed;
-  return Mix_Playing(channel) ? ChannelState::Playing : ChannelState::Stopped;
+  mixer::Hold device(false);
+  return device.awake() && Mix_Playing(channel) ? ChannelState::Playing : ChannelState::Stopped;
 }
 
 bool SoundMixer::playLooping(const std::string& path) {
   stopLooping();
   if (!ensureOpen()) return false;
+  mixer::Hold device(true);
+  if (!device.awake()) return false;
   music_ = Mix_LoadMUS(path.c_str());
   if (!music_) return false;
   if (Mix_PlayMusic(music_, -1) != 0) {
@@ -76,11 +89,16 @@ bool SoundMixer::playLooping(const std::string& path) {
 
 void SoundMixer::stopLooping() {
   if (!music_) return;
-  Mix_HaltMusic();
+  mixer::Hold device(false);
+  if (device.awake()) Mix_HaltMusic();
   Mix_FreeMusic(music_);
   music_ = nullptr;
 }
 
-bool SoundMixer::isLooping() const { return music_ != nullptr && Mix_PlayingMusic(); }
+bool SoundMixer::isLooping() const {
+  if (!music_) return false;
+  mixer::Hold device(false);
+  return device.awake() && Mix_PlayingMusic();
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Speech scheduling: synthesis thread, event positions and the audio clock.
 #include "platform/SpeechPlayer.h"
 
+#include "platform/MixerDevice.h"
 #include "platform/SpeechVisemes.h"
 
 #include <QMetaObject>
@@ -109,6 +110,9 @@ void SpeechPlayer::runSynthesis() {
     synthesizer_.synthesize(
         utterance->text, utterance->backendVoice,
         [&](std::span<const std::int16_t> samples, std::span<const SynthesisMark> marks) {
+          // The device is woken before this player's lock is taken: its audio thread may wait
+          // for that lock while the waking waits for the device.
+          mixer::Hold device(true);
           std::lock_guard lock(mutex_);
           if (stopping_ || !live_.contains(stream)) return false;
           return acceptAudio(*utterance, samples, marks);

@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 using namespace platform;
 
@@ -32,6 +35,54 @@ void watchDevice() {
     for (std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     loudest = peak;
   });
+}
+
+// The frames between the first and the last one that was not silent, of all that went to the
+// device since the last reset.
+std::mutex soundingMutex;
+long framesSeen = 0, firstSounding = -1, lastSounding = -1;
+
+void recordSounding() {
+  {
+    std::lock_guard lock(soundingMutex);
+    framesSeen = 0;
+    firstSounding = lastSounding = -1;
+  }
+  mixer::setOutputObserver([](std::span<const std::int16_t> samples) {
+    std::lock_guard lock(soundingMutex);
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2, ++framesSeen) {
+      if (samples[i] == 0 && samples[i + 1] == 0) continue;
+      if (firstSounding < 0) firstSounding = framesSeen;
+      lastSounding = framesSeen;
+    }
+  });
+}
+
+long soundingFrames() {
+  std::lock_guard lock(soundingMutex);
+  return firstSounding < 0 ? 0 : lastSounding - firstSounding + 1;
+}
+
+// Whether the audio driver's thread runs in this process.
+bool audioThreadRuns() {
+  const QDir tasks("/proc/self/task");
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(tasks.filePath(task + "/comm"));
+    if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
+  }
+  return false;
+}
+
+bool waitForRest() {
+  return testsupport::waitFor([] { return !mixer::awake(); }, mixer::kRestAfterMilliseconds + 3000);
+}
+
+long spokenFrames(const char* text) {
+  SpeechVoice voice(VoiceKind::Sapi5);
+  recordSounding();
+  voice.speak(text);
+  if (!voice.waitUntilDone(15000)) return -1;
+  return soundingFrames();
 }
 
 }  // namespace
@@ -85,6 +136,50 @@ TEST(SharedAudioDevice, SpeechThenChannelsAndClickAreAllHeard) {
     ASSERT_TRUE(voice.waitUntilDone(15000));
     EXPECT_GT(loudest.load(), 1000) << "speech was not heard after the channels";
   }
+  channels.closeAll();
+  mixer::setOutputObserver({});
+}
+
+// Once nothing has sounded for a while the device rests: its thread ends. Whatever plays next
+// wakes it first and is heard from its first sample to its last.
+TEST(SharedAudioDevice, RestsWhileSilentAndWakesForEverySoundWhole) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testsupport::ensureApplication();
+  QTemporaryDir dir;
+  const std::string tone = dir.filePath("tone.wav").toStdString();
+  testsupport::writeToneWave(tone, 300);
+  SoundMixer& channels = SoundMixer::shared();
+  ASSERT_TRUE(channels.open(0, tone));
+  const long spokenAwake = spokenFrames("Hello there.");
+  ASSERT_GT(spokenAwake, 0);
+
+  ASSERT_TRUE(waitForRest());
+  EXPECT_FALSE(audioThreadRuns());
+  // Asked about while resting, nothing plays (and the mixer is not called).
+  EXPECT_EQ(channels.state(0), SoundMixer::ChannelState::Stopped);
+  EXPECT_FALSE(channels.isLooping());
+  EXPECT_FALSE(ClickSound::isPlaying());
+
+  recordSounding();
+  channels.playFromStart(0);
+  EXPECT_TRUE(mixer::awake());
+  EXPECT_EQ(channels.state(0), SoundMixer::ChannelState::Playing);
+  ASSERT_TRUE(testsupport::waitFor(
+      [&] { return channels.state(0) == SoundMixer::ChannelState::Stopped; }, 5000));
+  const long toneFrames = mixer::kRate * 300 / 1000;
+  EXPECT_GE(soundingFrames(), toneFrames - 64) << "the tone was cut";
+
+  // Speech after a rest sounds as long as the same words spoken on the awake device.
+  ASSERT_TRUE(waitForRest());
+  EXPECT_GE(spokenFrames("Hello there."), spokenAwake - 64) << "the speech was cut";
+
+  // A looping sound keeps the device awake however long it plays.
+  ASSERT_TRUE(channels.playLooping(tone));
+  testsupport::waitFor([] { return false; }, mixer::kRestAfterMilliseconds + 1000);
+  EXPECT_TRUE(mixer::awake());
+  EXPECT_TRUE(channels.isLooping());
+  channels.stopLooping();
+  EXPECT_TRUE(waitForRest());
   channels.closeAll();
   mixer::setOutputObserver({});
 }
