@@ -125,6 +125,13 @@ void SceneManager::setSkinPicture(const QImage& picture) {
   Check1.setText(own ? QStringLiteral("Triggers") : QString());
   Check2.setText(own ? QStringLiteral("Alternate picture") : QString());
   Check3.setText(own ? QStringLiteral("Sound") : QString());
+  // A skin places the skin chooser but leaves its size: its picture draws a groove this wide.
+  Combo1.resize(own ? 182 : 110, Combo1.height());
+  // The size slider is not placed by skins: a skin's picture draws its groove here.
+  if (own)
+    ucSlider3.setGeometry(72, 546, 117, 18);
+  else
+    ucSlider3.setGeometry(38, 520, 117, 18);
   update();
 }
 

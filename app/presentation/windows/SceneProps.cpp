@@ -65,6 +65,10 @@ SceneProps::SceneProps()
   Combo1.setGeometry(Twips(1920, 6000, 2010, 315));
   Combo1.setEditable(true);
   Combo1.setInsertPolicy(QComboBox::NoInsert);
+  // Small enough that "Choose Voice Assoc." fits the box whole.
+  QFont small = Combo1.font();
+  small.setPointSizeF(7.5);
+  Combo1.setFont(small);
   Combo1.setEditText(QStringLiteral("Choose Voice Assoc."));
   Label3.setGeometry(Twips(4470, 7230, 1500, 255));
   for (Caption* label : {&Label1, &Label2, &Label3}) {

@@ -62,7 +62,13 @@ class SkinnedWindows : public SkinLayoutWorld {
 
   QPointF mainWindowTwips() const override { return {main().x() * kTwipsX, main().y() * kTwipsY}; }
 
-  void refreshOutline(SkinWindow which) override { RefreshSkinOutline(window(which)); }
+  // The outline is cut again from the window's skin picture at its new size.
+  void refreshOutline(SkinWindow which) override {
+    if (which == SkinWindow::Scene)
+      forms::get<SceneManager>().ShapedForm1.Apply();
+    else
+      forms::get<ChatWindow>().ShapedForm1.Apply();
+  }
 
   bool chatWindowNormal() const override {
     const ChatWindow& chat = forms::get<ChatWindow>();
@@ -139,13 +145,4 @@ void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& ste
   skinlayout::layOutSkinnedWindows(
       skin, windows, steps,
       SkinStart{g.StartingUp, static_cast<double>(screen::sizeInPixels().height())});
-}
-
-void RefreshSkinOutline(QWidget& window) {
-  const QImage shown = window.grab().toImage();
-  const QRegion outline = outlineOf(shown);
-  if (outline == QRegion(shown.rect()))
-    window.clearMask();
-  else
-    window.setMask(outline);
 }

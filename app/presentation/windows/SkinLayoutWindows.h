@@ -12,7 +12,3 @@ class Steps;
 // Applies the scene-window, chat-window and console keys of `skin` (the skin's text), each
 // key a step of the loader's `steps`. The start-up detach looks at the screen's height.
 void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& steps);
-
-// A skinned window's outline cut again from what it shows now: every pixel of its magenta key
-// colour is cut away; a window that shows no key colour keeps its whole rectangle.
-void RefreshSkinOutline(QWidget& window);
