@@ -201,6 +201,7 @@ void EasyButton::setPicture(const QImage& picture) {
   picture_ = picture;
   Q_EMIT PropertyChanged(QStringLiteral("Picture"));
   clearMask();
+  outline_ = QRegion();
   if (picture.isNull()) {
     hasPicture_ = false;  // the plain looks show from the next drawing on
     return;
@@ -212,11 +213,32 @@ void EasyButton::setPicture(const QImage& picture) {
   clearBackImage();
   // The mask strip shapes the button: its white pixels are not part of it.
   paintStrip(nearest(pictureHeight_ * 3 / 4.0));
-  setMask(QRegion(
-      QBitmap::fromImage(backImage_.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor))));
+  const QRegion shape(
+      QBitmap::fromImage(backImage_.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
+  if (unmasked_)
+    outline_ = shape;
+  else
+    setMask(shape);
   paintStrip(0);
   if (hasNonBlank(caption_)) drawCaption(QRect(0, 0, width(), height()));
   hasPicture_ = true;
+  update();
+}
+
+void EasyButton::setUnmasked(bool unmasked) {
+  if (unmasked == unmasked_) return;
+  unmasked_ = unmasked;
+  // Unmasked, what lies outside the shape shows through, so the button no longer paints
+  // every pixel it covers.
+  setAttribute(Qt::WA_OpaquePaintEvent, !unmasked);
+  if (unmasked) {
+    outline_ = mask();
+    clearMask();
+  } else {
+    if (!outline_.isEmpty()) setMask(outline_);
+    outline_ = QRegion();
+    passedPress_ = nullptr;
+  }
   update();
 }
 
@@ -368,6 +390,7 @@ void EasyButton::redrawCurrentLook() {
 
 void EasyButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (unmasked_ && hasPicture_) painter.setClipRegion(outline_);
   if (backImage_.size() != size()) painter.fillRect(rect(), colorFromValue(backColor_));
   painter.drawImage(0, 0, backImage_);
 }
@@ -386,10 +409,59 @@ void EasyButton::resizeEvent(QResizeEvent*) {
 
 // Where the mask leaves the button out, the pointer reaches what lies beneath instead.
 bool EasyButton::reachesButton(QPointF position) const {
-  return !hasPicture_ || mask().isEmpty() || mask().contains(position.toPoint());
+  const QRegion shape = outline();
+  return !hasPicture_ || shape.isEmpty() || shape.contains(position.toPoint());
+}
+
+// Unmasked, the pointer outside the shape goes on to the widget beneath, and so does the rest
+// of a press that widget took, as the window system sends them past a shaped button.
+bool EasyButton::passOnToBeneath(QMouseEvent* event) {
+  if (!unmasked_) return false;
+  QWidget* target = passedPress_;
+  if (!target) {
+    if (event->type() == QEvent::MouseButtonRelease || heldButtons_ != 0 ||
+        reachesButton(event->position()))
+      return false;
+    target = widgetBeneath(mapToParent(event->position().toPoint()));
+    if (!target) return false;
+  }
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (press) passedPress_ = target;
+  QMouseEvent passed(event->type(), target->mapFromGlobal(event->globalPosition()),
+                     event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers(), event->pointingDevice());
+  QApplication::sendEvent(target, &passed);
+  if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+    passedPress_ = nullptr;
+  return true;
+}
+
+// The topmost widget under a point of the parent, leaving this button out: a sibling or one
+// of its children, or else the parent itself. Siblings are in stacking order, topmost last.
+QWidget* EasyButton::widgetBeneath(QPoint position) const {
+  QWidget* parent = parentWidget();
+  if (!parent) return nullptr;
+  const QObjectList& siblings = parent->children();
+  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+    auto* sibling = qobject_cast<QWidget*>(*it);
+    if (!sibling || sibling == this || sibling->isWindow() || !sibling->isVisible() ||
+        sibling->testAttribute(Qt::WA_TransparentForMouseEvents))
+      continue;
+    const QPoint inside = sibling->mapFromParent(position);
+    if (!sibling->rect().contains(inside)) continue;
+    const auto* button = qobject_cast<const EasyButton*>(sibling);
+    if (button ? !button->reachesButton(inside)
+               : !sibling->mask().isEmpty() && !sibling->mask().contains(inside))
+      continue;
+    QWidget* inner = sibling->childAt(inside);
+    return inner ? inner : sibling;
+  }
+  return parent;
 }
 
 void EasyButton::mouseMoveEvent(QMouseEvent* event) {
+  if (passOnToBeneath(event)) return;
   QPointF at = event->position();
   if (event->buttons() == Qt::NoButton && !reachesButton(at)) {
     event->ignore();
@@ -426,6 +498,7 @@ void EasyButton::Timer1_Timer() {
 }
 
 void EasyButton::mousePressEvent(QMouseEvent* event) {
+  if (passOnToBeneath(event)) return;
   QPointF at = event->position();
   if (!reachesButton(at)) {
     event->ignore();
@@ -438,6 +511,7 @@ void EasyButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void EasyButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (passOnToBeneath(event)) return;
   // The second press of a double click: the toolkit reports DblClick instead of a press and a
   // click, so the release that follows makes no click.
   if (!reachesButton(event->position())) {
@@ -451,6 +525,7 @@ void EasyButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void EasyButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (passOnToBeneath(event)) return;
   QPointF at = event->position();
   int button = mouseButtonCode(event->button());
   // A release belongs to the control that took the press; a press outside the mask went

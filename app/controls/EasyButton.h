@@ -9,6 +9,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -54,6 +56,14 @@ class EasyButton : public QWidget {
   WId hwnd() { return winId(); }
   QImage Picture() const { return picture_; }
   void setPicture(const QImage& picture);
+
+  // An unmasked picture button keeps no window shape, which costs a moving button dearly:
+  // it paints only the parts of its picture that the white mask pixels leave in and passes
+  // the pointer over the rest on to whatever lies beneath, as the shape would have.
+  void setUnmasked(bool unmasked);
+  bool isUnmasked() const { return unmasked_; }
+  // The part of the button that is its own: the mask or, unmasked, the painted shape.
+  QRegion outline() const { return unmasked_ ? outline_ : mask(); }
 
   // Makes the sound buffer the built-in click.
   void GetBytes();
@@ -113,6 +123,8 @@ class EasyButton : public QWidget {
   void loadSoundFile(const QString& name);
   void rebuildAccessKeys();
   bool reachesButton(QPointF position) const;
+  bool passOnToBeneath(QMouseEvent* event);
+  QWidget* widgetBeneath(QPoint position) const;
   int stripHeight() const;
 
   QRect textRect_;
@@ -140,4 +152,7 @@ class EasyButton : public QWidget {
   std::vector<QShortcut*> accessShortcuts_;
   int heldButtons_ = 0;             // the buttons whose press this control took
   bool leftPressOnButton_ = false;  // a left press here that a release may turn into a click
+  bool unmasked_ = false;
+  QRegion outline_;                // unmasked: the shape the mask would have had
+  QPointer<QWidget> passedPress_;  // unmasked: the widget beneath that took a press
 };

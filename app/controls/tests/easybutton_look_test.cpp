@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -127,6 +128,58 @@ TEST_F(ButtonFixture, OnlyHotPixelsClickAndSound) {
   QTest::mouseClick(button, Qt::LeftButton, {}, {23, 23});
   EXPECT_EQ(log.events, (QStringList{"MouseDown", "MouseUp", "Click"}));
   EXPECT_EQ(ClickSound::startedCount(), sounds + 1);
+}
+
+// A widget that notes where presses and releases reach it.
+class PressTarget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QStringList seen;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { note("press", event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { note("release", event); }
+
+ private:
+  void note(const char* what, QMouseEvent* event) {
+    seen << QStringLiteral("%1 %2,%3")
+                .arg(QLatin1String(what))
+                .arg(event->position().x())
+                .arg(event->position().y());
+  }
+};
+
+TEST_F(ButtonFixture, UnmaskedButtonPaintsAndTakesOnlyItsShape) {
+  auto* beneath = new PressTarget(&host);
+  beneath->setGeometry(10, 10, 100, 100);
+  beneath->setAutoFillBackground(true);
+  beneath->setPalette(QPalette(QColor(40, 60, 120)));
+  beneath->show();
+  button->raise();
+  button->setUnmasked(true);
+  button->setPicture(fourStripPicture());
+  EXPECT_TRUE(button->mask().isEmpty()) << "no window shape";
+  EXPECT_FALSE(button->outline().contains(QPoint(1, 1)));
+  EXPECT_TRUE(button->outline().contains(QPoint(5, 5)));
+
+  QImage image = host.grab().toImage();
+  EXPECT_EQ(image.pixelColor(20 + 1, 20 + 1), QColor(40, 60, 120))
+      << "what lies beneath shows through white mask pixels";
+  EXPECT_EQ(image.pixelColor(20 + 23, 20 + 23), kNormal);
+
+  hover({1, 1});  // white: the press and release go on to the widget beneath, in its own terms
+  QTest::mouseClick(button, Qt::LeftButton, {}, {1, 1});
+  EXPECT_TRUE(log.events.isEmpty());
+  EXPECT_EQ(beneath->seen, (QStringList{"press 11,11", "release 11,11"}));
+
+  hover({23, 23});  // black: hot, and the widget beneath hears nothing of it
+  QTest::mouseClick(button, Qt::LeftButton, {}, {23, 23});
+  EXPECT_EQ(log.events, (QStringList{"MouseDown", "MouseUp", "Click"}));
+  EXPECT_EQ(beneath->seen.size(), 2);
+
+  button->setUnmasked(false);  // back to a shaped button
+  EXPECT_TRUE(button->mask().contains(QPoint(5, 5)));
+  EXPECT_FALSE(button->mask().contains(QPoint(1, 1)));
 }
 
 TEST_F(ButtonFixture, SilentWhileModeIsZeroOrBufferEmpty) {

@@ -96,8 +96,12 @@ MainInterface::MainInterface()
   Image2.setGeometry(643, 8, 26, 23);
   Image3.setGeometry(551, 7, 84, 30);
   for (PictureImage* area : {&Image1, &Image2, &Image3}) area->setCursor(Qt::PointingHandCursor);
-  for (EasyButton* ball : {&EasyButton1, &EasyButton2, &EasyButton3, &EasyButton4, &EasyButton5})
+  // The balls move every frame while they bounce: they keep no window shape, which the window
+  // system would have to redo at every step.
+  for (EasyButton* ball : {&EasyButton1, &EasyButton2, &EasyButton3, &EasyButton4, &EasyButton5}) {
+    ball->setUnmasked(true);
     ball->hide();
+  }
   Image1.onClick([this] { Image1_Click(); });
   Image2.onClick([this] { Image2_Click(); });
   Timer14.onTimer([this] { Timer14_Timer(); });
