@@ -19,14 +19,17 @@ class PictureDrag : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window_ || !window_.windowFlags().testFlag(Qt::FramelessWindowHint))
       return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+      return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
       grab_ = mouse->globalPosition().toPoint() - window_.frameGeometry().topLeft();
       dragging_ = true;
-    } else if (event->type() == QEvent::MouseMove && dragging_ &&
-               (mouse->buttons() & Qt::LeftButton)) {
+    } else if (type == QEvent::MouseMove && dragging_ && (mouse->buttons() & Qt::LeftButton)) {
       window_.move(mouse->globalPosition().toPoint() - grab_);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    } else if (type == QEvent::MouseButtonRelease) {
       dragging_ = false;
     }
     return false;
