@@ -10,6 +10,7 @@
 #include "core/windows/PersonalityArtwork.h"
 #include "online/PictureWindow.h"
 #include "online/WordPictures.h"
+#include "online/windows/ImageShow.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
@@ -75,13 +76,7 @@ QPixmap ImageEd::background() {
   artwork::drawLettering(painter, QRect(28, 14, 150, 20), QStringLiteral("On/Off"), 10, true,
                          Qt::AlignLeft | Qt::AlignVCenter);
   // The stock service's mark beside its switch.
-  const QRect badge(26, 40, 30, 20);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(226, 36, 40));
-  painter.drawRoundedRect(badge, 5, 5);
-  painter.setPen(Qt::white);
-  painter.setFont(artwork::Font("Arial", 8, true));
-  painter.drawText(badge, Qt::AlignCenter, QStringLiteral("GO"));
+  DrawStockMark(painter, QRectF(26, 40, 30, 20), 5, 8);
   artwork::drawLettering(painter, QRect(60, 40, 140, 20), QStringLiteral("Stock pictures"), 9, true,
                          Qt::AlignLeft | Qt::AlignVCenter);
   artwork::drawLettering(painter, QRect(39, 56, 119, 16), QStringLiteral("Your pictures"), 8, false,

@@ -93,6 +93,15 @@ void ImageShow::Picture1_Click() {
   picturewindow::StockLinkClicked(picturewindow::StockLink::PicturePage);
 }
 
+void DrawStockMark(QPainter& painter, const QRectF& badge, double radius, int pointSize) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(226, 36, 40));
+  painter.drawRoundedRect(badge, radius, radius);
+  painter.setPen(Qt::white);
+  painter.setFont(artwork::Font("Arial", pointSize, true));
+  painter.drawText(badge, Qt::AlignCenter, QStringLiteral("GO"));
+}
+
 QPixmap ImageShow::logoPicture() {
   QPixmap picture(150, 54);
   picture.fill(Qt::black);
@@ -100,13 +109,8 @@ QPixmap ImageShow::logoPicture() {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   // The control stands partly above the window's top edge: the mark sits in its lower part.
-  const QRectF badge(90, 16, 54, 36);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(226, 36, 40));
-  painter.drawRoundedRect(badge, 12, 12);
+  DrawStockMark(painter, QRectF(90, 16, 54, 36), 12, 18);
   painter.setPen(Qt::white);
-  painter.setFont(artwork::Font("Arial", 18, true));
-  painter.drawText(badge, Qt::AlignCenter, QStringLiteral("GO"));
   painter.setFont(artwork::Font("Arial", 9, true));
   painter.drawText(QRectF(4, 16, 82, 36), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("stock\nphotos"));

@@ -5,9 +5,15 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QRectF>
 
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
+
+class QPainter;
+
+// The stock service's mark: "GO" in white on a red rounded badge, its letters `pointSize` high.
+void DrawStockMark(QPainter& painter, const QRectF& badge, double radius, int pointSize);
 
 class ImageShow : public Form {
   Q_OBJECT

@@ -58,21 +58,17 @@ SceneManager::SceneManager()
   Combo1.setEditable(true);
   Combo1.setInsertPolicy(QComboBox::NoInsert);
   Combo1.setEditText(QStringLiteral("Choose Skin"));
-  const std::pair<PictureImage*, const char*> buttons[] = {
-      {&Image1, "_"}, {&Image2, "X"}, {&Image3, "Scene Properties"}};
-  for (const auto& [button, face] : buttons) {
-    button->setPicture(ButtonFace(button->size(), face));
+  for (PictureImage* button : {&Image1, &Image2, &Image3})
     button->setCursor(Qt::PointingHandCursor);
-  }
-  // The sliders lie across, each beside its caption; the skin's index slider is never shown.
+  // The sliders lie across, each beside its caption (the size slider's place depends on the
+  // skin); the skin's index slider is never shown.
   ucSlider1.setGeometry(1, 204, 117, 18);
   ucSlider1.hide();
-  const std::pair<ucSlider*, int> sliders[] = {
-      {&ucSlider2, 446}, {&ucSlider4, 496}, {&ucSlider3, 546}};
-  for (const auto& [slider, top] : sliders) {
-    slider->setOrientation(0);
-    slider->setGeometry(72, top, 117, 18);
-  }
+  for (ucSlider* slider : {&ucSlider2, &ucSlider4, &ucSlider3}) slider->setOrientation(0);
+  ucSlider2.setGeometry(72, 446, 117, 18);
+  ucSlider4.setGeometry(72, 496, 117, 18);
+  // The button faces, captions and places of the window without a skin.
+  setSkinPicture(QImage());
   ucSlider1.setOrientation(0);
   ucSlider1.setMin(1);
   ucSlider1.setMax(8);
