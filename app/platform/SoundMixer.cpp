@@ -8,12 +8,16 @@
 #include <SDL2/SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <utility>
+
 namespace platform {
 
 SoundMixer::~SoundMixer() {
   if (!ready_) return;
   stopLooping();
   closeAll();
+  for (Kept& kept : kept_) forget(kept);
   mixer::release();
 }
 
@@ -39,7 +43,16 @@ bool SoundMixer::open(int channel, const std::string& path) {
   if (!ensureOpen()) return false;
   mixer::Hold device(true);  // a chunk is decoded into the device's format
   if (!device.awake()) return false;
-  chunks_[channel] = Mix_LoadWAV(path.c_str());
+  Kept& kept = kept_[channel];
+  const std::string stamp = fileStamp(path);
+  if (kept.chunk && kept.path == path && !stamp.empty() && kept.stamp == stamp) {
+    chunks_[channel] = std::exchange(kept.chunk, nullptr);
+  } else {
+    forget(kept);
+    chunks_[channel] = Mix_LoadWAV(path.c_str());
+  }
+  kept.path = path;
+  kept.stamp = stamp;
   return chunks_[channel] != nullptr;
 }
 
@@ -47,8 +60,23 @@ void SoundMixer::close(int channel) {
   if (!valid(channel) || !chunks_[channel]) return;
   mixer::Hold device(false);
   if (device.awake()) Mix_HaltChannel(channel);
-  Mix_FreeChunk(chunks_[channel]);
-  chunks_[channel] = nullptr;
+  Kept& kept = kept_[channel];
+  if (kept.chunk) Mix_FreeChunk(kept.chunk);
+  kept.chunk = std::exchange(chunks_[channel], nullptr);
+}
+
+void SoundMixer::forget(Kept& kept) {
+  if (kept.chunk) Mix_FreeChunk(kept.chunk);
+  kept = Kept();
+}
+
+std::string SoundMixer::fileStamp(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return {};
+  const auto changed = std::filesystem::last_write_time(path, error);
+  if (error) return {};
+  return std::to_string(size) + ":" + std::to_string(changed.time_since_epoch().count());
 }
 
 void SoundMixer::closeAll() {

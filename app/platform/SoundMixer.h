@@ -27,6 +27,8 @@ class SoundMixer {
 
   // Opens `path` on `channel` (0 to 7), closing what it held; false when the file cannot be
   // read or decoded, and the channel is then closed. Any format the mixer decodes plays.
+  // Opening again the file the channel last held, unchanged on disk, takes the sound decoded
+  // before: a magic ball reopens its bounce sound at every bounce.
   bool open(int channel, const std::string& path);
   void close(int channel);
   void closeAll();
@@ -47,7 +49,17 @@ class SoundMixer {
 
   bool tried_ = false;
   bool ready_ = false;  // this object holds the mixer device
+  // The sound a channel held before it was closed, kept for a reopening of the same file.
+  struct Kept {
+    Mix_Chunk* chunk = nullptr;
+    std::string path;
+    std::string stamp;  // the file's size and change time when it was decoded
+  };
+  static std::string fileStamp(const std::string& path);
+  void forget(Kept& kept);
+
   std::array<Mix_Chunk*, kChannelCount> chunks_{};
+  std::array<Kept, kChannelCount> kept_{};
   Mix_Music* music_ = nullptr;
 };
 

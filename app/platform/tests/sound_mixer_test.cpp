@@ -97,3 +97,26 @@ TEST_F(SoundMixerTest, ChannelsAndTheButtonClickShareTheMixer) {
   mixer.playFromStart(1);
   EXPECT_TRUE(ClickSound::isPlaying()) << "opening a channel leaves the click playing";
 }
+
+// A channel reopened on the file it held plays it again; a file changed or gone since is read
+// anew, never played from what was decoded before.
+TEST_F(SoundMixerTest, ReopeningTheSameFileFollowsItsChangesOnDisk) {
+  const std::string bounce = dir.filePath("bounce.wav").toStdString();
+  testsupport::writeToneWave(bounce, 150);
+  ASSERT_TRUE(mixer.open(3, bounce));
+  ASSERT_TRUE(mixer.open(3, bounce));
+  mixer.playFromStart(3);
+  EXPECT_EQ(mixer.state(3), State::Playing);
+  EXPECT_TRUE(testsupport::waitFor([&] { return mixer.state(3) == State::Stopped; }, 3000));
+
+  testsupport::writeToneWave(bounce, 3000);  // a longer sound under the same name
+  ASSERT_TRUE(mixer.open(3, bounce));
+  mixer.playFromStart(3);
+  testsupport::waitFor([] { return false; }, 600);
+  EXPECT_EQ(mixer.state(3), State::Playing) << "the old, shorter sound played";
+
+  mixer.close(3);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(bounce)));
+  EXPECT_FALSE(mixer.open(3, bounce));
+  EXPECT_EQ(mixer.state(3), State::Closed);
+}

@@ -37,7 +37,8 @@ void PictureImage::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), shown, event->rect());
+  paintEachPart(painter, event->region(),
+                [&](const QRect& part) { painter.drawPixmap(part, shown, part); });
 }
 
 void PictureImage::click() {
@@ -74,4 +75,13 @@ QRegion outlineOf(const QImage& picture, QColor key) {
   const QImage mask =
       picture.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskInColor);
   return QRegion(QBitmap::fromImage(mask));
+}
+
+void paintEachPart(QPainter& painter, const QRegion& region,
+                   const std::function<void(const QRect& part)>& paint) {
+  for (const QRect& part : region) {
+    painter.setClipRect(part);
+    paint(part);
+  }
+  painter.setClipping(false);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <functional>
@@ -57,3 +58,10 @@ class Caption : public QLabel {
 // The outline of a picture: every pixel that is not the key colour. The default key colour is
 // magenta (255, 0, 255), the mask colour of the system's shaped windows.
 QRegion outlineOf(const QImage& picture, QColor key = QColor(255, 0, 255));
+
+// Calls `paint` with each rectangle of `region`, the painter clipped to that rectangle alone,
+// and leaves the painter unclipped. A widget repainting small scattered patches (the magic
+// balls moving over the scene) paints each patch by itself: painted through the whole region
+// at once, the clip's many spans hand every fill to the painter's thread pool.
+void paintEachPart(QPainter& painter, const QRegion& region,
+                   const std::function<void(const QRect& part)>& paint);

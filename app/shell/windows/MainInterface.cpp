@@ -146,10 +146,12 @@ void MainInterface::setSkinPicture(const QImage& picture) {
 
 void MainInterface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // Only the part that needs it: the magic balls repaint a few pixels at every frame.
-  const QRect part = event->rect();
-  painter.fillRect(part, QColor(46, 28, 82));
-  if (!skinPixmap_.isNull()) painter.drawPixmap(part, skinPixmap_, part);
+  // Only the parts that need it, one rectangle at a time: the magic balls repaint a few
+  // small patches at every frame, and the box around them all can be most of the window.
+  paintEachPart(painter, event->region(), [&](const QRect& part) {
+    painter.fillRect(part, QColor(46, 28, 82));
+    if (!skinPixmap_.isNull()) painter.drawPixmap(part, skinPixmap_, part);
+  });
   // The pause button's running face, which shows through while the button holds no picture.
   if (Image7.isVisibleTo(this))
     painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
