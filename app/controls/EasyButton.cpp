@@ -420,9 +420,12 @@ bool EasyButton::passOnToBeneath(QMouseEvent* event) {
   QWidget* target = passedPress_;
   if (!target) {
     if (event->type() == QEvent::MouseButtonRelease || heldButtons_ != 0 ||
-        reachesButton(event->position()))
+        reachesButton(event->position())) {
+      hoverBeneath(nullptr, event->globalPosition());
       return false;
+    }
     target = widgetBeneath(mapToParent(event->position().toPoint()));
+    hoverBeneath(target, event->globalPosition());
     if (!target) return false;
   }
   const bool press =
@@ -435,6 +438,42 @@ bool EasyButton::passOnToBeneath(QMouseEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
     passedPress_ = nullptr;
   return true;
+}
+
+// Over the part outside the shape the pointer is over the widget beneath: it hears the pointer
+// come and go, and the pointer takes its shape.
+void EasyButton::hoverBeneath(QWidget* target, const QPointF& globalPosition) {
+  if (target == hovered_) return;
+  if (hovered_) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(hovered_, &leave);
+  }
+  hovered_ = target;
+  if (target) {
+    const QPointF inside = target->mapFromGlobal(globalPosition);
+    QEnterEvent enter(inside, target->window()->mapFromGlobal(globalPosition), globalPosition);
+    QApplication::sendEvent(target, &enter);
+    setCursor(target->cursor());
+  } else {
+    applyPointerShape(this, mousePointer_, mouseIcon_);
+  }
+}
+
+void EasyButton::leaveEvent(QEvent*) { hoverBeneath(nullptr, {}); }
+
+void EasyButton::wheelEvent(QWheelEvent* event) {
+  QWidget* target = unmasked_ && !reachesButton(event->position())
+                        ? widgetBeneath(mapToParent(event->position().toPoint()))
+                        : nullptr;
+  if (!target) {
+    event->ignore();
+    return;
+  }
+  QWheelEvent passed(target->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                     event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                     event->phase(), event->inverted(), event->source(), event->pointingDevice());
+  QApplication::sendEvent(target, &passed);
+  event->setAccepted(passed.isAccepted());
 }
 
 // The topmost widget under a point of the parent, leaving this button out: a sibling or one

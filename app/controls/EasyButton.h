@@ -104,6 +104,8 @@ class EasyButton : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -124,6 +126,7 @@ class EasyButton : public QWidget {
   void rebuildAccessKeys();
   bool reachesButton(QPointF position) const;
   bool passOnToBeneath(QMouseEvent* event);
+  void hoverBeneath(QWidget* target, const QPointF& globalPosition);
   QWidget* widgetBeneath(QPoint position) const;
   int stripHeight() const;
 
@@ -155,4 +158,5 @@ class EasyButton : public QWidget {
   bool unmasked_ = false;
   QRegion outline_;                // unmasked: the shape the mask would have had
   QPointer<QWidget> passedPress_;  // unmasked: the widget beneath that took a press
+  QPointer<QWidget> hovered_;      // unmasked: the widget beneath the pointer is over
 };

@@ -130,7 +130,8 @@ TEST_F(ButtonFixture, OnlyHotPixelsClickAndSound) {
   EXPECT_EQ(ClickSound::startedCount(), sounds + 1);
 }
 
-// A widget that notes where presses and releases reach it.
+// A widget that notes where presses, releases and wheel turns reach it, and the pointer
+// coming and going.
 class PressTarget : public QWidget {
  public:
   using QWidget::QWidget;
@@ -139,6 +140,11 @@ class PressTarget : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override { note("press", event); }
   void mouseReleaseEvent(QMouseEvent* event) override { note("release", event); }
+  void wheelEvent(QWheelEvent* event) override {
+    seen << QStringLiteral("wheel %1,%2").arg(event->position().x()).arg(event->position().y());
+  }
+  void enterEvent(QEnterEvent*) override { seen << QStringLiteral("enter"); }
+  void leaveEvent(QEvent*) override { seen << QStringLiteral("leave"); }
 
  private:
   void note(const char* what, QMouseEvent* event) {
@@ -167,15 +173,25 @@ TEST_F(ButtonFixture, UnmaskedButtonPaintsAndTakesOnlyItsShape) {
       << "what lies beneath shows through white mask pixels";
   EXPECT_EQ(image.pixelColor(20 + 23, 20 + 23), kNormal);
 
-  hover({1, 1});  // white: the press and release go on to the widget beneath, in its own terms
+  // White: the pointer is over the widget beneath, with its shape; the press, the release and
+  // a wheel turn go on to it, in its own terms.
+  beneath->setCursor(Qt::IBeamCursor);
+  hover({1, 1});
+  EXPECT_EQ(button->cursor().shape(), Qt::IBeamCursor);
   QTest::mouseClick(button, Qt::LeftButton, {}, {1, 1});
+  QWheelEvent wheel(QPointF(1, 1), button->mapToGlobal(QPointF(1, 1)), {}, {0, 120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(button, &wheel);
   EXPECT_TRUE(log.events.isEmpty());
-  EXPECT_EQ(beneath->seen, (QStringList{"press 11,11", "release 11,11"}));
+  EXPECT_EQ(beneath->seen, (QStringList{"enter", "press 11,11", "release 11,11", "wheel 11,11"}));
 
-  hover({23, 23});  // black: hot, and the widget beneath hears nothing of it
+  // Black: hot; the pointer left the widget beneath, which hears nothing of the click.
+  beneath->seen.clear();
+  hover({23, 23});
+  EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
   QTest::mouseClick(button, Qt::LeftButton, {}, {23, 23});
   EXPECT_EQ(log.events, (QStringList{"MouseDown", "MouseUp", "Click"}));
-  EXPECT_EQ(beneath->seen.size(), 2);
+  EXPECT_EQ(beneath->seen, QStringList{"leave"});
 
   button->setUnmasked(false);  // back to a shaped button
   EXPECT_TRUE(button->mask().contains(QPoint(5, 5)));
