@@ -1,5 +1,5 @@
 // What the running magic-ball toy costs the idle program: the whole program started on the
-// default data root and left alone for a few seconds, with the toy off, bouncing five balls
+// default data root and left alone for ten seconds, with the toy off, bouncing five balls
 // (sound and spirals on) and swarming. Run it offscreen, or on a display with
 // `xvfb-run -a env QT_QPA_PLATFORM=xcb magic_ball_idle_bench`. Reported per run: the share of one
 // core the process used ("core_percent", processor time over wall time) and the motion ticks per
@@ -73,7 +73,7 @@ void IdleWithTheToy(benchmark::State& state) {
     clock.start();
     const double before = processSeconds();
     QEventLoop loop;  // the program's own loop, as it runs while nobody types
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     cpu += processSeconds() - before;

@@ -14,9 +14,18 @@ Timer::Timer(QObject* parent, std::string window, std::string name, int interval
   arm();
 }
 
+Timer::~Timer() { setFrameClock(nullptr); }
+
 void Timer::arm() {
-  if (enabled_ && interval_ > 0) {
-    timer_.start(std::max(interval_, shortest_));
+  const bool running = enabled_ && interval_ > 0;
+  if (running && clock_ && interval_ < clock_->frame()) {
+    timer_.stop();
+    clock_->add(this);
+    return;
+  }
+  if (clock_) clock_->remove(this);
+  if (running) {
+    timer_.start(std::max(interval_, kShortestInterval));
   } else {
     timer_.stop();
   }
@@ -28,9 +37,11 @@ void Timer::setEnabled(bool enabled) {
   arm();
 }
 
-void Timer::setShortestInterval(int milliseconds) {
-  shortest_ = std::max(milliseconds, kShortestInterval);
-  if (timer_.isActive() && timer_.interval() < shortest_) arm();
+void Timer::setFrameClock(FrameClock* clock) {
+  if (clock == clock_) return;
+  if (clock_) clock_->remove(this);
+  clock_ = clock;
+  arm();
 }
 
 void Timer::setInterval(int milliseconds) {
@@ -70,4 +81,47 @@ void Timer::fire() {
       return;
     }
   }
+}
+
+FrameClock::FrameClock(int frameMilliseconds, QObject* parent)
+    : QObject(parent), frame_(std::max(frameMilliseconds, Timer::kShortestInterval)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(frame_);
+  connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
+}
+
+FrameClock::~FrameClock() {
+  // Timers that outlive the clock go back to counting for themselves.
+  const std::vector<Timer*> timers = std::move(due_);
+  due_.clear();
+  for (Timer* timer : timers) {
+    timer->clock_ = nullptr;
+    timer->arm();
+  }
+}
+
+void FrameClock::add(Timer* timer) {
+  if (std::find(due_.begin(), due_.end(), timer) != due_.end()) return;  // keeps its count
+  due_.push_back(timer);
+  if (!timer_.isActive()) timer_.start();
+}
+
+void FrameClock::remove(Timer* timer) {
+  due_.erase(std::remove(due_.begin(), due_.end(), timer), due_.end());
+  if (due_.empty()) timer_.stop();
+}
+
+void FrameClock::tick() {
+  // A handler may stop, start or delete timers of this clock: each timer due at the start
+  // fires if it is due still; one that became due meanwhile waits for the next frame.
+  const std::vector<Timer*> due = due_;
+  ticking_ = true;
+  struct Done {
+    bool& ticking;
+    ~Done() { ticking = false; }
+  } done{ticking_};
+  for (Timer* timer : due)
+    if (std::find(due_.begin(), due_.end(), timer) != due_.end()) timer->fire();
+  ticking_ = false;
+  Q_EMIT passed();
 }

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
+
+class FrameClock;
 
 class Timer : public QObject {
   Q_OBJECT
@@ -19,15 +22,18 @@ class Timer : public QObject {
 
   Timer(QObject* parent, std::string window, std::string name, int interval = 0,
         bool enabled = false);
+  ~Timer() override;
 
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   int Interval() const { return interval_; }
   void setInterval(int milliseconds);
   const std::string& name() const { return name_; }
-  // Serves intervals below `milliseconds` at that interval (never below kShortestInterval):
-  // a timer that moves pictures ticks no faster than the display shows them.
-  void setShortestInterval(int milliseconds);
+  // Hands the timer to `clock` (none: back to its own count): while its interval is shorter
+  // than the clock's frame it ticks on the clock's ticks, once per frame, in the same pass as
+  // the clock's other timers. A timer that moves pictures ticks no faster than the display
+  // shows them, and what several such timers move is drawn once per frame.
+  void setFrameClock(FrameClock* clock);
 
   // The tick handler (the window's TimerN_Timer).
   void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -38,14 +44,43 @@ class Timer : public QObject {
   void ticked();
 
  private:
+  friend class FrameClock;
   void arm();
 
   QTimer timer_;
+  FrameClock* clock_ = nullptr;
   std::string window_;
   std::string name_;
   std::function<void()> handler_;
   int interval_ = 0;
-  int shortest_ = kShortestInterval;
   bool enabled_ = false;
   bool reporting_ = false;
+};
+
+// One precise tick per display frame for the fast timers handed to it (see
+// Timer::setFrameClock). It runs only while one of them is due; on each tick the timers due at
+// its start fire in the order they became due, then `passed` is emitted.
+class FrameClock : public QObject {
+  Q_OBJECT
+ public:
+  explicit FrameClock(int frameMilliseconds, QObject* parent = nullptr);
+  ~FrameClock() override;
+  int frame() const { return frame_; }
+  // Whether the clock's timers are firing right now.
+  bool ticking() const { return ticking_; }
+
+ Q_SIGNALS:
+  // Every timer due at this tick has fired.
+  void passed();
+
+ private:
+  friend class Timer;
+  void add(Timer* timer);
+  void remove(Timer* timer);
+  void tick();
+
+  QTimer timer_;
+  int frame_;
+  std::vector<Timer*> due_;
+  bool ticking_ = false;
 };

@@ -1,10 +1,14 @@
 // Timer semantics: interval 0 never fires, enabling a running timer keeps its count, a
-// failing handler reports once and stops its timer.
+// failing handler reports once and stops its timer; fast timers on a frame clock tick together.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
@@ -78,6 +82,72 @@ TEST(Timer, RetryRunsTheHandlerAgainAndKeepsTicking) {
   EXPECT_TRUE(events::waitUntil([&] { return ticks >= 4; }, 1000));
   EXPECT_EQ(dialogs.shown().size(), 1u);
   EXPECT_TRUE(timer.Enabled());
+}
+
+// Fast timers on one frame clock tick in the same pass, once per frame, and `passed` follows
+// them; a timer stopped by another's handler misses that tick; a slow timer, one taken off the
+// clock and one that outlives it count for themselves.
+TEST(Timer, FastTimersOnAFrameClockTickTogether) {
+  std::vector<std::string> order;
+  auto clock = std::make_unique<FrameClock>(20);
+  Timer bounce(nullptr, "MainInterface", "Timer18", 1, false);
+  Timer spiral(nullptr, "MainInterface", "Timer20", 1, false);
+  Timer slow(nullptr, "MainInterface", "Timer16", 60, false);
+  for (Timer* timer : {&bounce, &spiral, &slow}) timer->setFrameClock(clock.get());
+  bool stopSpiral = false;
+  bool bounceOnClock = true;
+  bounce.onTimer([&] {
+    order.push_back("bounce");
+    if (bounceOnClock) EXPECT_TRUE(clock->ticking());
+    if (stopSpiral) spiral.setEnabled(false);
+  });
+  spiral.onTimer([&] { order.push_back("spiral"); });
+  slow.onTimer([&] { order.push_back("slow"); });
+  QObject::connect(clock.get(), &FrameClock::passed, [&] { order.push_back("passed"); });
+
+  bounce.setEnabled(true);
+  spiral.setEnabled(true);
+  ASSERT_TRUE(events::waitUntil([&] { return order.size() >= 6; }, 2000));
+  const std::vector<std::string> frames(order.begin(), order.begin() + 6);
+  EXPECT_EQ(frames,
+            (std::vector<std::string>{"bounce", "spiral", "passed", "bounce", "spiral", "passed"}));
+
+  // About one tick per frame of 20 ms, not one per millisecond.
+  order.clear();
+  events::pause(200);
+  const auto bounces = std::count(order.begin(), order.end(), "bounce");
+  EXPECT_GE(bounces, 4);
+  EXPECT_LE(bounces, 11);
+
+  stopSpiral = true;
+  order.clear();
+  ASSERT_TRUE(events::waitUntil([&] { return order.size() >= 2; }, 2000));
+  EXPECT_EQ(order[0], "bounce");
+  EXPECT_EQ(order[1], "passed") << "a timer stopped during the tick still fired";
+  EXPECT_FALSE(spiral.Enabled());
+
+  // The slow timer keeps its own count; the clock stops once nothing on it is due.
+  stopSpiral = false;
+  bounce.setEnabled(false);
+  slow.setEnabled(true);
+  order.clear();
+  events::pause(150);
+  EXPECT_GE(std::count(order.begin(), order.end(), "slow"), 1);
+  EXPECT_EQ(std::count(order.begin(), order.end(), "passed"), 0);
+  slow.setEnabled(false);
+
+  // Taken off the clock, and with the clock gone, a fast timer still ticks.
+  bounce.setFrameClock(nullptr);
+  bounceOnClock = false;
+  bounce.setEnabled(true);
+  order.clear();
+  EXPECT_TRUE(events::waitUntil([&] { return order.size() >= 2; }, 1000));
+  EXPECT_EQ(std::count(order.begin(), order.end(), "passed"), 0);
+  spiral.setEnabled(true);
+  clock.reset();
+  order.clear();
+  EXPECT_TRUE(events::waitUntil(
+      [&] { return std::count(order.begin(), order.end(), "spiral") >= 2; }, 1000));
 }
 
 TEST(Events, WaitsAreBoundedAndServiceEvents) {

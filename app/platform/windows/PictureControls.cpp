@@ -21,6 +21,9 @@ void PictureImage::setPicture(const QPixmap& picture) {
 }
 
 void PictureImage::refresh() {
+  // A picture without transparency covers the control, and what lies beneath it is not drawn.
+  setAttribute(Qt::WA_OpaquePaintEvent,
+               !picture_.isNull() && !picture_.hasAlphaChannel() && frameWidth() == 0);
   if (picture_.isNull()) {
     clear();
     return;

@@ -85,6 +85,7 @@ MainInterface::MainInterface()
       BrowTimer1(this, "MainInterface", "BrowTimer1", 80, false) {
   setWindowTitle(QStringLiteral("Morvek4Pro"));
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the paint handler covers every pixel it is given
   resize(700, 528);
   MainPic.setGeometry(47, 44, 607, 433);
   // The console's reply box lies over the foot of the scene, above the input box; it shows

@@ -1,8 +1,8 @@
 // The main window's five magic balls: their places kept in single precision (the buttons
 // themselves sit on whole pixels, moved once per handler), the toy's view of the window, and
-// the ticks of the bounce, swarm and spiral timers. The toy's timers tick at most once per frame of
-// the display: a tick moves a ball as far as ever, only the ticks come no faster than a screen can
-// show them.
+// the ticks of the bounce, swarm and spiral timers. The toy's timers tick together on one clock,
+// once per frame of the display: a tick moves a ball as far as ever, only the ticks come no faster
+// than a screen can show them, and the balls that several timers moved are drawn once.
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
@@ -18,9 +18,24 @@
 #include "shell/BallMotions.h"
 #include "shell/windows/MainInterface.h"
 
+namespace {
+
+// The display's frame time in milliseconds (60 frames a second when the screen does not say).
+int frameMilliseconds() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+  return static_cast<int>(std::lround(1000.0 / rate));
+}
+
+}  // namespace
+
 class MainInterface::BallPlaces : public MagicBallWorld {
  public:
-  explicit BallPlaces(MainInterface& window) : w_(window) {}
+  explicit BallPlaces(MainInterface& window) : w_(window), clock_(frameMilliseconds()) {
+    // The toy's timers tick together once per frame; the balls they moved show after.
+    QObject::connect(&clock_, &FrameClock::passed, [this] { showPlaces(); });
+  }
+  FrameClock& clock() { return clock_; }
 
   BallBox picture() const override {
     const QRect place = w_.MainPic.geometry();
@@ -110,17 +125,18 @@ class MainInterface::BallPlaces : public MagicBallWorld {
     const int shown = w_.ballButtons()[n - 1]->y();
     return pending_[n - 1] || std::lround(kept) == shown ? kept : float(shown);
   }
-  // A new place shows when the handler that set it is done (the timers' handlers show their
-  // places at their end; others, at the next pass of the event loop).
+  // A new place shows when the handler that set it is done: the clock's timers show theirs
+  // once every timer of the frame has ticked; others, at the next pass of the event loop.
   void moved(int n) {
     pending_[n - 1] = true;
-    if (scheduled_) return;
+    if (scheduled_ || clock_.ticking()) return;
     scheduled_ = true;
     QMetaObject::invokeMethod(
         &w_, [this] { showPlaces(); }, Qt::QueuedConnection);
   }
 
   MainInterface& w_;
+  FrameClock clock_;
   std::array<BallBox, 5> places_{};
   std::array<bool, 5> pending_{};
   bool scheduled_ = false;
@@ -130,22 +146,10 @@ void MainInterface::BallPlacesDeleter::operator()(BallPlaces* places) const { de
 
 MagicBallWorld& MainInterface::ballWorld() { return *ballPlaces_; }
 
-namespace {
-
-// The display's frame time in milliseconds (60 frames a second when the screen does not say).
-int frameMilliseconds() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
-  return static_cast<int>(std::lround(1000.0 / rate));
-}
-
-}  // namespace
-
 void MainInterface::connectBalls() {
   ballPlaces_.reset(new BallPlaces(*this));
-  const int frame = frameMilliseconds();
   for (Timer* timer : {&Timer16, &Timer17, &Timer18, &Timer19, &Timer20, &Timer21, &Timer22})
-    timer->setShortestInterval(frame);
+    timer->setFrameClock(&ballPlaces_->clock());
   Timer16.onTimer([this] { Timer16_Timer(); });
   Timer18.onTimer([this] { Timer18_Timer(); });
   Timer17.onTimer([this] { Timer17_Timer(); });
