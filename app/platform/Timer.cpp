@@ -14,7 +14,9 @@ Timer::Timer(QObject* parent, std::string window, std::string name, int interval
   arm();
 }
 
-Timer::~Timer() { setFrameClock(nullptr); }
+Timer::~Timer() {
+  if (clock_) clock_->leave(this);
+}
 
 void Timer::arm() {
   const bool running = enabled_ && interval_ > 0;
@@ -39,8 +41,9 @@ void Timer::setEnabled(bool enabled) {
 
 void Timer::setFrameClock(FrameClock* clock) {
   if (clock == clock_) return;
-  if (clock_) clock_->remove(this);
+  if (clock_) clock_->leave(this);
   clock_ = clock;
+  if (clock_) clock_->join(this);
   arm();
 }
 
@@ -92,12 +95,20 @@ FrameClock::FrameClock(int frameMilliseconds, QObject* parent)
 
 FrameClock::~FrameClock() {
   // Timers that outlive the clock go back to counting for themselves.
-  const std::vector<Timer*> timers = std::move(due_);
+  const std::vector<Timer*> timers = std::move(members_);
+  members_.clear();
   due_.clear();
   for (Timer* timer : timers) {
     timer->clock_ = nullptr;
     timer->arm();
   }
+}
+
+void FrameClock::join(Timer* timer) { members_.push_back(timer); }
+
+void FrameClock::leave(Timer* timer) {
+  remove(timer);
+  members_.erase(std::remove(members_.begin(), members_.end(), timer), members_.end());
 }
 
 void FrameClock::add(Timer* timer) {

@@ -75,12 +75,15 @@ class FrameClock : public QObject {
 
  private:
   friend class Timer;
+  void join(Timer* timer);
+  void leave(Timer* timer);
   void add(Timer* timer);
   void remove(Timer* timer);
   void tick();
 
   QTimer timer_;
   int frame_;
-  std::vector<Timer*> due_;
+  std::vector<Timer*> members_;  // every timer handed to the clock
+  std::vector<Timer*> due_;      // those it ticks now, in the order they became due
   bool ticking_ = false;
 };

@@ -148,6 +148,11 @@ TEST(Timer, FastTimersOnAFrameClockTickTogether) {
   order.clear();
   EXPECT_TRUE(events::waitUntil(
       [&] { return std::count(order.begin(), order.end(), "spiral") >= 2; }, 1000));
+  // So does one that was not due when the clock went.
+  slow.setInterval(1);
+  slow.setEnabled(true);
+  EXPECT_TRUE(
+      events::waitUntil([&] { return std::count(order.begin(), order.end(), "slow") >= 2; }, 1000));
 }
 
 TEST(Events, WaitsAreBoundedAndServiceEvents) {
