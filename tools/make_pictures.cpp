@@ -9,7 +9,6 @@
 //                                normal, hover and pressed faces and the mask, top to bottom
 //
 // Usage: make_pictures <data root folder>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -166,13 +165,6 @@ QImage MagicBall(QColor colour) {
   return image;
 }
 
-bool Save(const QImage& image, const QString& path, const char* format, int quality = -1) {
-  QDir().mkpath(path.left(path.lastIndexOf('/')));
-  if (image.save(path, format, quality)) return true;
-  std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,15 +176,19 @@ int main(int argc, char** argv) {
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
   const bool saved =
-      Save(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
-      Save(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
-      Save(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 95) &&
+      SavePicture(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
+      SavePicture(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
+      SavePicture(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 95) &&
       SaveSceneFrames(root, [](const FaceShape& mira,
                                const FaceShape& avatar) { return ScenePicture(mira, avatar); }) &&
-      Save(MagicBall(QColor(220, 30, 40)), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
-      Save(MagicBall(QColor(40, 90, 230)), root + "/Images/MagicBall/BeanyBlue.bmp", "BMP") &&
-      Save(MagicBall(QColor(40, 170, 60)), root + "/Images/MagicBall/BeanyGreen.bmp", "BMP") &&
-      Save(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp", "BMP") &&
-      Save(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp", "BMP");
+      SavePicture(MagicBall(QColor(220, 30, 40)), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
+      SavePicture(MagicBall(QColor(40, 90, 230)), root + "/Images/MagicBall/BeanyBlue.bmp",
+                  "BMP") &&
+      SavePicture(MagicBall(QColor(40, 170, 60)), root + "/Images/MagicBall/BeanyGreen.bmp",
+                  "BMP") &&
+      SavePicture(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp",
+                  "BMP") &&
+      SavePicture(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp",
+                  "BMP");
   return saved ? 0 : 1;
 }

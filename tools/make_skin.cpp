@@ -270,12 +270,6 @@ std::string SkinText() {
   return text;
 }
 
-bool Save(const QImage& image, const QString& path) {
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "make_skin: cannot write %s\n", qPrintable(path));
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -287,13 +281,14 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]) + "/Skins/";
   QDir().mkpath(folder);
-  bool saved =
-      Save(MainPicture(kSurfaces[0]), folder + kSurfaces[0].file) &&
-      Save(ConsolePicture(kSurfaces[1]), folder + kSurfaces[1].file) &&
-      Save(WindowPicture(kSurfaces[2], 17), folder + kSurfaces[2].file) &&
-      Save(WindowPicture(kSurfaces[3], 29), folder + kSurfaces[3].file) &&
-      Save(LitPicture(QColor(255, 170, 60), QStringLiteral("!")), folder + kBusyPicture) &&
-      Save(LitPicture(QColor(255, 120, 200), QStringLiteral("pause")), folder + kPausedPicture);
+  bool saved = SavePicture(MainPicture(kSurfaces[0]), folder + kSurfaces[0].file, "PNG") &&
+               SavePicture(ConsolePicture(kSurfaces[1]), folder + kSurfaces[1].file, "PNG") &&
+               SavePicture(WindowPicture(kSurfaces[2], 17), folder + kSurfaces[2].file, "PNG") &&
+               SavePicture(WindowPicture(kSurfaces[3], 29), folder + kSurfaces[3].file, "PNG") &&
+               SavePicture(LitPicture(QColor(255, 170, 60), QStringLiteral("!")),
+                           folder + kBusyPicture, "PNG") &&
+               SavePicture(LitPicture(QColor(255, 120, 200), QStringLiteral("pause")),
+                           folder + kPausedPicture, "PNG");
   QFile skin(folder + "Mira.skn");
   const std::string text = SkinText();
   saved = saved && skin.open(QIODevice::WriteOnly) &&

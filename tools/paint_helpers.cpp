@@ -1,7 +1,10 @@
 // Drawing helpers shared by the picture generators.
 #include "paint_helpers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QRadialGradient>
+#include <cstdio>
 
 QFont Font(int pixelSize, int weight, bool italic) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -24,4 +27,12 @@ void PaintGlow(QPainter& painter, const QRectF& area, int count, int seed) {
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
   }
+}
+
+bool SavePicture(const QImage& image, const QString& path, const char* format, int quality) {
+  QDir().mkpath(path.left(path.lastIndexOf('/')));
+  if (image.save(path, format, quality)) return true;
+  std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(QCoreApplication::applicationName()),
+               qPrintable(path));
+  return false;
 }

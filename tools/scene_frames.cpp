@@ -2,9 +2,10 @@
 #include "scene_frames.h"
 
 #include <QDir>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "paint_helpers.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ bool SaveSet(const QString& folder, const char* name, int count, const QRect& ar
     const QString file =
         QStringLiteral("%1/%2%3.bmp")
             .arg(folder, QString::fromLatin1(name), QStringLiteral("%1").arg(n, 2, 10, QChar('0')));
-    if (!Cut(paintFrame(n), rest, area).save(file, "BMP")) {
-      std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(file));
-      return false;
-    }
+    if (!SavePicture(Cut(paintFrame(n), rest, area), file, "BMP")) return false;
   }
   return true;
 }
