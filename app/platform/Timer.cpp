@@ -126,13 +126,14 @@ void FrameClock::tick() {
   // A handler may stop, start or delete timers of this clock: each timer due at the start
   // fires if it is due still; one that became due meanwhile waits for the next frame.
   const std::vector<Timer*> due = due_;
-  ticking_ = true;
-  struct Done {
-    bool& ticking;
-    ~Done() { ticking = false; }
-  } done{ticking_};
-  for (Timer* timer : due)
-    if (std::find(due_.begin(), due_.end(), timer) != due_.end()) timer->fire();
-  ticking_ = false;
+  {
+    struct Ticking {  // over however the handlers end
+      bool& flag;
+      explicit Ticking(bool& ticking) : flag(ticking) { flag = true; }
+      ~Ticking() { flag = false; }
+    } ticking(ticking_);
+    for (Timer* timer : due)
+      if (std::find(due_.begin(), due_.end(), timer) != due_.end()) timer->fire();
+  }
   Q_EMIT passed();
 }
