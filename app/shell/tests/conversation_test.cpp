@@ -11,56 +11,20 @@
 #include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
 #include "core/ScriptedResponders.h"
-#include "core/TurnDriver.h"
-#include "core/tests/startup_fixture.h"
 #include "core/windows/Intro.h"
 #include "core/windows/POptions.h"
 #include "platform/MixerDevice.h"
 #include "platform/SoundMixer.h"
 #include "platform/tests/keep_screenshot.h"
+#include "shell/tests/conversation_fixture.h"
 #include "shell/windows/ChatLog.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
 
 namespace {
 
-// Lets the program's timers and speech run until the turn started by Enter, in the main
-// window or the chat window, has ended.
-bool waitForTurnEnd(MainInterface& main) {
-  auto& chat = forms::get<ChatWindow>();
-  return QTest::qWaitFor(
-      [&] {
-        return !main.Timer25.Enabled() && !chat.Timer25.Enabled() && !TurnRunning() &&
-               !g.TurnPending;
-      },
-      60000);
-}
-
 // The memory item a user's line becomes: the line turned to the character's side.
 std::string memoryItem(const std::string& line) {
   return "\r\n" + engine::ChangeYouMy(line) + "\r\n\r\n";
-}
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// The fixture's lines, without its comment lines.
-std::vector<std::string> everydayLines() {
-  const auto text = files::readWhole(qEnvironmentVariable("MORVEK_SOURCE_DIR") +
-                                     "/app/shell/tests/fixtures/everyday_lines.txt");
-  std::vector<std::string> lines;
-  if (!text) return lines;
-  size_t start = 0;
-  while (start < text->size()) {
-    size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    const std::string line = text->substr(start, end - start);
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 // The settings' default replies (DefaultReply1=..., DefaultQReply1=...), what the character
@@ -78,7 +42,16 @@ std::vector<std::string> defaultReplies(const std::string& settings) {
   return replies;
 }
 
-class ConversationTest : public StartupFixture {};
+// The related-words text holds `word`'s entry and `other` among its related words (the shipped
+// entry of a word may already relate others, which stand before a taught one).
+bool relates(const std::string& related, const std::string& word, const std::string& other) {
+  const size_t entry = related.find("%" + word + "{|");
+  if (entry == std::string::npos) return false;
+  const std::string line = related.substr(entry, related.find("\r\n", entry) - entry);
+  return contains(line, "|" + other + "|");
+}
+
+class ConversationTest : public ConversationFixture {};
 
 }  // namespace
 
@@ -209,18 +182,18 @@ TEST_F(ConversationTest, ATaughtRelationIsSavedAndComesBackAtTheNextStart) {
     typeLine(main.Text2, line);
     ASSERT_TRUE(waitForTurnEnd(main)) << line;
   }
-  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
-  EXPECT_TRUE(contains(engine::GetDT2String(), "%teapot{|kettle|"));
+  EXPECT_TRUE(relates(engine::GetDT2String(), "kettle", "teapot"));
+  EXPECT_TRUE(relates(engine::GetDT2String(), "teapot", "kettle"));
 
   main.close();
   ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
   const std::string saved = readData("Personalities/Mira.dt2");
-  EXPECT_TRUE(contains(saved, "%kettle{|teapot|")) << saved;
-  EXPECT_TRUE(contains(saved, "%teapot{|kettle|")) << saved;
+  EXPECT_TRUE(relates(saved, "kettle", "teapot")) << saved;
+  EXPECT_TRUE(relates(saved, "teapot", "kettle")) << saved;
 
   resetProgram();
   startThroughIntro(start());
-  EXPECT_TRUE(contains(engine::GetDT2String(), "%kettle{|teapot|"));
+  EXPECT_TRUE(relates(engine::GetDT2String(), "kettle", "teapot"));
 }
 
 // The opening line is spoken, then its chime ("Sounds\toodoo.wav", made by the build) sounds on
@@ -247,18 +220,12 @@ TEST_F(ConversationTest, TheOpeningLineIsSpokenThenItsChimeIsHeard) {
 // the options), and ordinary lines that were not picked from Mira's memory get answers from
 // it, not a question about an unknown word nor one of the settings' bare default replies.
 TEST_F(ConversationTest, ANewcomersEverydayLinesGetRealReplies) {
-  startThroughIntro(start());
-  auto& main = forms::get<MainInterface>();
-  g.Talkative = false;
-  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  MainInterface& main = startChattingAs("Sam.");
   EXPECT_FALSE(g.Teaching);
   auto& options = forms::get<POptions>();
   EXPECT_EQ(options.Check9.Value(), 0);
-  forms::get<ChatWindow>().Image2_Click();
-  typeLine(main.Text2, "Sam.");
-  ASSERT_TRUE(waitForTurnEnd(main));
 
-  const std::vector<std::string> lines = everydayLines();
+  const std::vector<std::string> lines = fixtureLines("everyday_lines.txt");
   ASSERT_EQ(lines.size(), 20u);
   const std::vector<std::string> defaults = defaultReplies(readData("Data/Settings.dat"));
   ASSERT_GE(defaults.size(), 10u);
@@ -288,13 +255,7 @@ TEST_F(ConversationTest, ANewcomersEverydayLinesGetRealReplies) {
 // The reply modes with the real engine, through the window: mode 1 asks the engine once; mode 2
 // hands the engine's reply back to it and shows both replies; "R" draws one of the two.
 TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
-  startThroughIntro(start());
-  auto& main = forms::get<MainInterface>();
-  g.Talkative = false;
-  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
-  forms::get<ChatWindow>().Image2_Click();
-  typeLine(main.Text2, "Ann.");
-  ASSERT_TRUE(waitForTurnEnd(main));
+  MainInterface& main = startChattingAs("Ann.");
 
   struct Case {
     const char* elaborate;
