@@ -4,8 +4,6 @@
 // line (a word of none of the trivial-word lists) or holds a word that the personality's
 // related words give for a word of the line; a line waits for the response limit when the
 // engine's search found fewer than two records for it (its own count of candidates).
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -96,8 +94,8 @@ class SmallTalkTest : public ConversationFixture {};
 
 TEST_F(SmallTalkTest, MostEverydayLinesGetAReplyOnTheirTopicWithoutWaitingForTheLimit) {
   MainInterface& main = startChattingAs("Sam.");
-  // The response limit as the tuning window sets it: a line the search finds nothing for waits
-  // two seconds here instead of the shipped five.
+  // The response limit as the tuning window sets it: a line the search finds fewer than two
+  // records for waits two seconds here instead of the shipped five.
   g.MessageDelay = 2;
   // The voice off, as the options window switches it: the replies are not spoken.
   g.SpeechOff = true;
@@ -112,15 +110,11 @@ TEST_F(SmallTalkTest, MostEverydayLinesGetAReplyOnTheirTopicWithoutWaitingForThe
   ASSERT_GE(lines.size(), 60u);
   std::vector<std::string> typed;
   int onTopic = 0, waited = 0, gaveBack = 0;
-  std::vector<qint64> times;
   std::string transcript;
   for (const std::string& line : lines) {
     const size_t callsBefore = calls.size();
-    QElapsedTimer clock;
-    clock.start();
     typeLine(main.Text2, line);
     ASSERT_TRUE(waitForTurnEnd(main)) << line;
-    const qint64 elapsed = clock.elapsed();
     const std::string reply = g.LastOutMessage;
     typed.push_back(line);
     const bool askedEngine = std::find(calls.begin() + static_cast<std::ptrdiff_t>(callsBefore),
@@ -131,19 +125,13 @@ TEST_F(SmallTalkTest, MostEverydayLinesGetAReplyOnTheirTopicWithoutWaitingForThe
     onTopic += topical;
     waited += waitedHere;
     gaveBack += lineGivenBack;
-    if (!waitedHere) times.push_back(elapsed);
     transcript += "Sam: " + line + "\nMira: " + reply + "  [" + (topical ? "on topic" : "off") +
-                  (waitedHere ? ", waited" : "") + (lineGivenBack ? ", own line" : "") + ", " +
-                  std::to_string(elapsed) + " ms]\n";
+                  (waitedHere ? ", waited" : "") + (lineGivenBack ? ", own line" : "") + "]\n";
   }
-  std::sort(times.begin(), times.end());
   const int total = static_cast<int>(lines.size());
   std::ostringstream figures;
   figures << onTopic << " of " << total << " on topic, " << waited << " waited for the limit, "
           << gaveBack << " gave back a line of the user's";
-  if (!times.empty())
-    figures << "; turns of the lines that did not wait: median " << times[times.size() / 2]
-            << " ms, longest " << times.back() << " ms";
   std::cout << transcript << figures.str() << "\n";
   EXPECT_GE(onTopic * 4, total * 3) << figures.str();
   EXPECT_LE(waited * 20, total) << figures.str();
