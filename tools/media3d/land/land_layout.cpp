@@ -25,7 +25,7 @@ constexpr double kRimHeight = 38, kRimRadius = 74;
 const Placement kPlacements[] = {
     {"pathstones", 0, 0, 0, 1, 3},
     {"fountain", kFountainPatio.x, kFountainPatio.z, 0, 1, 0},
-    {"bench", kBenchPatio.x + 20, kBenchPatio.z, -90, 1, 0},
+    {"bench", kBenchPatio.x + 20, kBenchPatio.z, 90, 1, 0},  // facing the path
     {"tree1", -560, 640, 0, 1.0f, -6},
     {"tree1", 500, 480, 140, 0.9f, -6},
     {"tree1", -760, -260, 60, 1.15f, -6},
@@ -48,7 +48,7 @@ const Placement kPlacements[] = {
     {"rock2", 620, 750, 250, 1.6f, -10},
     {"rock1", -1120, 300, 40, 2.2f, -14},
     {"rock2", 1160, -220, 300, 2.0f, -14},
-    {"rock1", 60, -1380, 200, 2.5f, -16},
+    {"rock1", -120, -1020, 200, 2.2f, -14},
 };
 
 }  // namespace

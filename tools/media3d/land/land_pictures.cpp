@@ -106,9 +106,9 @@ QImage Water(const QColor& deep, const QColor& light, int seed) {
   return Texture(256, [=](double u, double v) {
     const double swell = TileFractal(u * 3, v * 3, 3, 3, seed);
     const double ripple = TileFractal(u * 16 + 0.3 * swell, v * 10, 16, 2, seed + 1);
-    const double glint = SmoothStep(0.55, 0.8, ripple);
-    QColor colour = Blend(deep, light, 0.5 + 0.4 * swell);
-    return Scaled(Blend(colour, QColor(235, 245, 250), 0.55 * glint), 1.0);
+    const double glint = SmoothStep(0.7, 1.0, ripple);
+    QColor colour = Blend(deep, light, 0.5 + 0.3 * swell + 0.2 * ripple);
+    return Scaled(Blend(colour, QColor(225, 238, 244), 0.35 * glint), 1.0);
   });
 }
 

@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
   camera->setNearValue(10);
   camera->setFarValue(20000);
   camera->setAspectRatio(966.0f / 731.0f);
-  scene->getRootSceneNode()->OnAnimate(irr::u32(milliseconds));
-  scene->getRootSceneNode()->OnAnimate(irr::u32(milliseconds));
+  // Animations start at the first step; the second moves them on by the time asked for.
+  scene->getRootSceneNode()->OnAnimate(1);
+  scene->getRootSceneNode()->OnAnimate(irr::u32(1 + milliseconds));
 
   irr::video::IVideoDriver* driver = device->getVideoDriver();
   driver->beginScene(true, true, irr::video::SColor(255, 90, 120, 160));

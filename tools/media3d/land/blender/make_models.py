@@ -381,7 +381,7 @@ def gull(folder):
              coloured(None, lambda c: "white")),
             (cylinder(2.2, 11, (0, -32, 33), rotation=(math.radians(90), 0, 0), top=0.8,
                       vertices=8), 0,
-             coloured(None, lambda c: "red" if c.y > -31 and c.z < 32.5 else "yellow")),
+             coloured(None, lambda c: "red" if c.y < -34 and c.z < 32.6 else "yellow")),
             (sphere(1.3, (4.6, -25, 36), segments=8, rings=4), 0, coloured(None, lambda c: "eye")),
             (sphere(1.3, (-4.6, -25, 36), segments=8, rings=4), 0,
              coloured(None, lambda c: "eye"))]
