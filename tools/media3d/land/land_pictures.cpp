@@ -114,9 +114,14 @@ QImage Water(const QColor& deep, const QColor& light, int seed) {
 
 }  // namespace
 
-QImage Sky(int width, int height) {
-  const QColor zenith(58, 112, 196), upper(112, 164, 224), horizon(206, 222, 236),
-      haze(164, 190, 204);
+QImage Sky(int width, int height, SkyTime time) {
+  const bool day = time == SkyTime::Day;
+  const QColor zenith = day ? QColor(58, 112, 196) : QColor(40, 52, 110);
+  const QColor upper = day ? QColor(112, 164, 224) : QColor(150, 110, 150);
+  const QColor horizon = day ? QColor(206, 222, 236) : QColor(250, 170, 110);
+  const QColor haze = day ? QColor(164, 190, 204) : QColor(150, 110, 110);
+  const QColor cloudLight = day ? QColor(250, 250, 252) : QColor(255, 190, 150);
+  const QColor cloudShade = day ? QColor(196, 204, 216) : QColor(120, 90, 120);
   QImage image(width, height, QImage::Format_RGB32);
   for (int row = 0; row < height; ++row) {
     const double elevation = kPi / 2 - (row + 0.5) / height * kPi;  // radians
@@ -136,7 +141,7 @@ QImage Sky(int width, int height) {
         const double cover =
             SmoothStep(0.15, 0.6, density) * SmoothStep(0.01, 0.12, e) * SmoothStep(0.95, 0.5, e);
         const double shade = SmoothStep(0.2, 0.9, Fractal3(x * 5, y * 5, z * 5, 3, 73));
-        const QColor cloud = Blend(QColor(250, 250, 252), QColor(196, 204, 216), 0.6 * shade);
+        const QColor cloud = Blend(cloudLight, cloudShade, 0.6 * shade);
         colour = Blend(colour, cloud, cover);
       }
       line[column] = colour.rgb();

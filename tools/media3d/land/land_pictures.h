@@ -8,9 +8,12 @@
 
 namespace landmedia {
 
+enum class SkyTime { Day, Dusk };
+
 // The sky, wrapped round the sky sphere: columns run once round the horizon, row 0 is the
-// zenith and the last row the nadir; below the horizon a sea haze.
-QImage Sky(int width, int height);
+// zenith and the last row the nadir; below the horizon a sea haze. The level wears the day's;
+// the dusk sky lies beside it for the builder panel to offer.
+QImage Sky(int width, int height, SkyTime time);
 
 // The grass card: blades and a few flowers on a transparent ground, 2:1, bottom edge on the
 // ground.

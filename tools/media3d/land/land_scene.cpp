@@ -49,8 +49,7 @@ irr::video::ITexture* TextureFromImage(irr::video::IVideoDriver& driver, const Q
   return texture;
 }
 
-irr::scene::SMesh* TerrainMesh(const QImage& heightMap, float heightFactor,
-                               irr::video::ITexture* colorMap) {
+irr::scene::SMesh* TerrainMesh(const QImage& heightMap, irr::video::ITexture* colorMap) {
   auto* mesh = new irr::scene::SMesh;
   const int size = heightMap.width();
   const double step = kExtent / size;
@@ -61,7 +60,6 @@ irr::scene::SMesh* TerrainMesh(const QImage& heightMap, float heightFactor,
     const double dz = height(x, z + step) - height(x, z - step);
     vector3df normal(float(-dx), float(2 * step), float(-dz));
     normal.normalize();
-    (void)heightFactor;
     return S3DVertex(vector3df(float(x), float(height(x, z)), float(z)), normal,
                      SColor(255, 255, 255, 255),
                      vector2df(float((column + 0.5) / size), float((row + 0.5) / size)));
@@ -90,10 +88,9 @@ irr::scene::SMesh* TerrainMesh(const QImage& heightMap, float heightFactor,
   return mesh;
 }
 
-irr::scene::SMesh* GrassMesh(const QImage& placement, const QImage& heightMap, float heightFactor,
+irr::scene::SMesh* GrassMesh(const QImage& placement, const QImage& heightMap,
                              const irr::scene::IMesh& blade, int count, unsigned seed,
                              irr::video::ITexture* card, int* placed) {
-  (void)heightFactor;
   std::mt19937 random(seed);
   const auto draw = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -187,8 +184,8 @@ LoadedLand LoadLand(irr::IrrlichtDevice& device, const QString& folder) {
     land.error = "a terrain picture does not load";
     return land;
   }
-  irr::scene::SMesh* terrain = TerrainMesh(heightMap, level->landHeight,
-                                           TextureFromImage(driver, colorMap, "landscapecolor1"));
+  irr::scene::SMesh* terrain =
+      TerrainMesh(heightMap, TextureFromImage(driver, colorMap, "landscapecolor1"));
   scene.addMeshSceneNode(terrain);
   terrain->drop();
 
@@ -235,9 +232,8 @@ LoadedLand LoadLand(irr::IrrlichtDevice& device, const QString& folder) {
       driver.setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
       irr::video::ITexture* cardTexture = TextureFromImage(driver, *card, "grass");
       driver.setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, true);
-      irr::scene::SMesh* grass =
-          GrassMesh(placement, heightMap, level->landHeight, *blade->getMesh(0), level->grassCount,
-                    1, cardTexture, &land.grassBlades);
+      irr::scene::SMesh* grass = GrassMesh(placement, heightMap, *blade->getMesh(0),
+                                           level->grassCount, 1, cardTexture, &land.grassBlades);
       scene.addMeshSceneNode(grass);
       grass->drop();
     }
@@ -245,9 +241,8 @@ LoadedLand LoadLand(irr::IrrlichtDevice& device, const QString& folder) {
   return land;
 }
 
-void DefaultView(const QImage& heightMap, float heightFactor, irr::core::vector3df& target,
+void DefaultView(const QImage& heightMap, irr::core::vector3df& target,
                  irr::core::vector3df& position) {
-  (void)heightFactor;
   // The companion stands at the origin; the camera looks at her from 500 away, 19 degrees
   // above her look height, from the -Z side.
   const float ground = float(HeightOnMap(heightMap, 0, 0));

@@ -19,13 +19,13 @@ irr::video::ITexture* TextureFromImage(irr::video::IVideoDriver& driver, const Q
                                        const char* name);
 
 // The terrain mesh of a height map (column along +X, row along +Z from the land's minimum
-// corner, grey times `heightFactor` up), one buffer per chunk, textured with `colorMap`.
-irr::scene::SMesh* TerrainMesh(const QImage& heightMap, float heightFactor,
-                               irr::video::ITexture* colorMap);
+// corner, grey times the level's height factor up), one buffer per 32 by 32 pixels, textured
+// with `colorMap`.
+irr::scene::SMesh* TerrainMesh(const QImage& heightMap, irr::video::ITexture* colorMap);
 
 // Blade copies as the grass build places them: the scan of the placement picture by brightness
 // bands, three blades a tuft, at most `count` - 1 copies, merged into shared buffers.
-irr::scene::SMesh* GrassMesh(const QImage& placement, const QImage& heightMap, float heightFactor,
+irr::scene::SMesh* GrassMesh(const QImage& placement, const QImage& heightMap,
                              const irr::scene::IMesh& blade, int count, unsigned seed,
                              irr::video::ITexture* card, int* placed = nullptr);
 
@@ -42,7 +42,7 @@ LoadedLand LoadLand(irr::IrrlichtDevice& device, const QString& folder);
 
 // Where the orbit camera looks at the companion standing at the origin: its target and
 // position.
-void DefaultView(const QImage& heightMap, float heightFactor, irr::core::vector3df& target,
+void DefaultView(const QImage& heightMap, irr::core::vector3df& target,
                  irr::core::vector3df& position);
 
 }  // namespace landmedia

@@ -2,6 +2,7 @@
 // Levels folder given, next to the models that blender/make_models.py builds there.
 //   Sanctuary.lvl            the level: sky, terrain, grass and the placed models
 //   Sanctuary_sky.jpg        the sky sphere's picture, 1024 x 512
+//   Sanctuary_sky_dusk.jpg   an evening sky the builder panel can put in its place
 //   Sanctuary_height.bmp     the height map, 512 x 512 greys
 //   Sanctuary_color.jpg      the terrain's colour map, 1024 x 1024
 //   Sanctuary_grass.jpg      the grass placement picture, 1024 x 1024
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   bool saved = Save(heightMap, folder + kHeightPicture, "BMP") &&
                Save(ColorMap(heightMap), folder + kColorPicture, "JPG", 88) &&
                Save(GrassPlacement(heightMap), folder + kGrassPicture, "JPG", 92) &&
-               Save(Sky(1024, 512), folder + kSkyPicture, "JPG", 90) &&
+               Save(Sky(1024, 512, SkyTime::Day), folder + kSkyPicture, "JPG", 90) &&
+               Save(Sky(1024, 512, SkyTime::Dusk), folder + "Sanctuary_sky_dusk.jpg", "JPG", 90) &&
                SaveBytes(EncodeDds(GrassCard(256, 128)), folder + kGrassCard);
   for (const NamedPicture& texture : ModelTextures())
     saved = saved && Save(texture.image, folder + texture.fileName, "JPG", 88);

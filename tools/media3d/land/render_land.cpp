@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
 
   irr::core::vector3df target, position;
   const QImage heightMap(folder + "/" + QString::fromStdString(land.level.heightMap));
-  DefaultView(heightMap.convertToFormat(QImage::Format_Grayscale8), land.level.landHeight, target,
-              position);
+  DefaultView(heightMap.convertToFormat(QImage::Format_Grayscale8), target, position);
   if (argc >= 5) {
     position = ParseVector(argv[3]);
     target = ParseVector(argv[4]);

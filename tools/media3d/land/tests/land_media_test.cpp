@@ -217,8 +217,8 @@ TEST_F(LandMedia, GrassGrowsOnTheLawnsAndNotOnPathsSandOrWater) {
   irr::scene::IAnimatedMesh* blade = device.Load("grass1.x");
   ASSERT_NE(blade, nullptr);
   int placed = 0;
-  irr::scene::SMesh* grass = GrassMesh(placement, heightMap, level.landHeight, *blade->getMesh(0),
-                                       level.grassCount, 7, nullptr, &placed);
+  irr::scene::SMesh* grass =
+      GrassMesh(placement, heightMap, *blade->getMesh(0), level.grassCount, 7, nullptr, &placed);
   EXPECT_GT(placed, level.grassCount * 95 / 100);
   EXPECT_LE(placed, level.grassCount - 1);
   // Blades stand on the ground, nowhere near the water.
