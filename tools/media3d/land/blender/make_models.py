@@ -301,9 +301,24 @@ def lathe(name, profile, count=32):
             bridge(bm, lower, upper)
     uv = bm.loops.layers.uv.new()
     for face in bm.faces:
-        for loop in face.loops:
+        points = [loop.vert.co for loop in face.loops]
+        if max(p.z for p in points) - min(p.z for p in points) < 1e-4:
+            # A flat ring or disc: the picture laid flat on it.
+            for loop in face.loops:
+                loop[uv].uv = (loop.vert.co.x / 50, loop.vert.co.y / 50)
+            continue
+        # Round the axis: the angle runs on across the seam, so no face takes the whole
+        # picture squeezed between its corners.
+        angles = [math.atan2(p.y, p.x) if math.hypot(p.x, p.y) > 1e-6 else None for p in points]
+        known = [a for a in angles if a is not None]
+        if max(known) - min(known) > math.pi:
+            known = [a + 2 * math.pi if a < 0 else a for a in known]
+            angles = [None if a is None else (a + 2 * math.pi if a < 0 else a) for a in angles]
+        middle = sum(known) / len(known)
+        for loop, angle in zip(face.loops, angles):
             x, y, z = loop.vert.co
-            loop[uv].uv = ((math.atan2(y, x) / (2 * math.pi)) * 4, z / 40 + math.hypot(x, y) / 40)
+            around = middle if angle is None else angle
+            loop[uv].uv = (around / (2 * math.pi) * 4, z / 40 + math.hypot(x, y) / 40)
     mesh = bpy.data.meshes.new(name)
     bm.to_mesh(mesh)
     bm.free()
@@ -359,7 +374,8 @@ def palette_uv(name):
     return ((index % 4 * 16 + 8) / 64.0, (index // 4 * 16 + 8) / 64.0)
 
 
-def coloured(obj, colour_of_face):
+def coloured(colour_of_face):
+    """Export options that colour each face by the palette patch `colour_of_face(centre)`."""
     return {"uv_of_face": lambda polygon, centre: palette_uv(colour_of_face(centre))}
 
 
@@ -367,29 +383,27 @@ def gull(folder):
     clear_scene()
     head_pivot, left_pivot, right_pivot = (0, -13, 30), (7, -12, 30), (-7, -12, 30)
     body = [(sphere(1, (0, 0, 25), scale=(9.5, 21, 9.5), segments=16, rings=10), 0,
-             coloured(None, lambda c: "white")),
-            (cone := cylinder(7, 14, (0, 25, 27), rotation=(math.radians(96), 0, 0), top=1,
-                              vertices=8), 0, coloured(None, lambda c: "black" if c.y > 28
-                                                       else "pale"))]
-    del cone
+             coloured(lambda c: "white")),
+            (cylinder(7, 14, (0, 25, 27), rotation=(math.radians(96), 0, 0), top=1, vertices=8),
+             0, coloured(lambda c: "black" if c.y > 28 else "pale"))]
     for side in (-4, 4):
         body.append((cylinder(1.1, 17, (side, 2, 8.5), vertices=6), 0,
-                     coloured(None, lambda c: "orange")))
-        body.append((box((6, 7, 1), (side, -1.5, 0.5)), 0, coloured(None, lambda c: "orange")))
-    head = [(sphere(7, (0, -22, 34), segments=12, rings=8), 0, coloured(None, lambda c: "white")),
+                     coloured(lambda c: "orange")))
+        body.append((box((6, 7, 1), (side, -1.5, 0.5)), 0, coloured(lambda c: "orange")))
+    head = [(sphere(7, (0, -22, 34), segments=12, rings=8), 0, coloured(lambda c: "white")),
             (sphere(3.5, (0, -16, 30), segments=10, rings=6, scale=(1.4, 1.6, 1.4)), 0,
-             coloured(None, lambda c: "white")),
+             coloured(lambda c: "white")),
             (cylinder(2.2, 11, (0, -32, 33), rotation=(math.radians(90), 0, 0), top=0.8,
                       vertices=8), 0,
-             coloured(None, lambda c: "red" if c.y < -34 and c.z < 32.6 else "yellow")),
-            (sphere(1.3, (4.6, -25, 36), segments=8, rings=4), 0, coloured(None, lambda c: "eye")),
+             coloured(lambda c: "red" if c.y < -34 and c.z < 32.6 else "yellow")),
+            (sphere(1.3, (4.6, -25, 36), segments=8, rings=4), 0, coloured(lambda c: "eye")),
             (sphere(1.3, (-4.6, -25, 36), segments=8, rings=4), 0,
-             coloured(None, lambda c: "eye"))]
+             coloured(lambda c: "eye"))]
     wings = {}
     for name, side in (("WingL", 1), ("WingR", -1)):
         wing = sphere(1, (side * 9.5, 6, 29), scale=(2.2, 24, 7.5), segments=14, rings=8)
         wing.rotation_euler = (math.radians(-8), 0, math.radians(side * 4))
-        wings[name] = [(wing, 0, coloured(None, lambda c: "black" if c.y > 20 else "wing"))]
+        wings[name] = [(wing, 0, coloured(lambda c: "black" if c.y > 20 else "wing"))]
     bpy.context.view_layer.update()
     materials = [TEXTURE["gull.jpg"]]
     root = xwriter.Part("Gull", None, materials, children=[

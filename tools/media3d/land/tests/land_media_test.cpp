@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -247,6 +248,27 @@ double FrontFacingShare(const irr::scene::IMesh& mesh) {
   return total ? double(agree) / total : 0;
 }
 
+// How much more of the picture the worst triangle of a buffer squeezes onto its surface than
+// the buffer's typical triangle: a texture seam done wrong shows as a triangle that carries the
+// whole picture.
+double WorstStretch(const irr::scene::IMeshBuffer& buffer) {
+  const auto* vertices = static_cast<const irr::video::S3DVertex*>(buffer.getVertices());
+  const irr::u16* indices = buffer.getIndices();
+  std::vector<double> densities;
+  for (irr::u32 i = 0; i + 2 < buffer.getIndexCount(); i += 3) {
+    const auto& a = vertices[indices[i]];
+    const auto& b = vertices[indices[i + 1]];
+    const auto& c = vertices[indices[i + 2]];
+    const double area = (b.Pos - a.Pos).crossProduct(c.Pos - a.Pos).getLength();
+    const irr::core::vector2df ab = b.TCoords - a.TCoords, ac = c.TCoords - a.TCoords;
+    const double pictureArea = std::fabs(ab.X * ac.Y - ab.Y * ac.X);
+    if (area > 1e-3 && pictureArea > 0) densities.push_back(pictureArea / area);
+  }
+  if (densities.empty()) return 0;
+  std::sort(densities.begin(), densities.end());
+  return densities.back() / densities[densities.size() / 2];
+}
+
 TEST_F(LandMedia, TheModelsLoadRightSideOutAtTheirSizes) {
   Device device;
   struct Case {
@@ -267,6 +289,8 @@ TEST_F(LandMedia, TheModelsLoadRightSideOutAtTheirSizes) {
     EXPECT_TRUE(height >= c.minHeight && height <= c.maxHeight) << c.file << ": " << height;
     EXPECT_GE(box.MinEdge.Y, -c.lowest) << c.file << " stands on its foot";
     EXPECT_GT(FrontFacingShare(*mesh->getMesh(0)), 0.97) << c.file;
+    for (irr::u32 b = 0; b < mesh->getMesh(0)->getMeshBufferCount(); ++b)
+      EXPECT_LT(WorstStretch(*mesh->getMesh(0)->getMeshBuffer(b)), 40) << c.file << " buffer " << b;
   }
   // The grass blade is one card seen from both sides, its normals up as the ground's are.
   irr::scene::IAnimatedMesh* blade = device.Load("grass1.x");
