@@ -67,9 +67,13 @@ int main(int argc, char** argv) {
   camera->setNearValue(10);
   camera->setFarValue(20000);
   camera->setAspectRatio(966.0f / 731.0f);
-  // Animations start at the first step; the second moves them on by the time asked for.
+  // The scene animates to the device clock's time when it is drawn: the clock is held, the
+  // animations start at its first step and are drawn the time asked for later.
+  irr::ITimer* clock = device->getTimer();
+  clock->stop();
+  clock->setTime(1);
   scene->getRootSceneNode()->OnAnimate(1);
-  scene->getRootSceneNode()->OnAnimate(irr::u32(1 + milliseconds));
+  clock->setTime(irr::u32(1 + milliseconds));
 
   irr::video::IVideoDriver* driver = device->getVideoDriver();
   driver->beginScene(true, true, irr::video::SColor(255, 90, 120, 160));

@@ -346,12 +346,12 @@ def fountain(folder):
 
 
 def path_stones(folder):
-    """Flagstones from behind the companion's place down to the garden's edge, 3 proud of
-    level ground."""
+    """Flagstones from just before the companion's place (she stands at the origin, on the
+    gravel) down to the garden's edge; the level sets them 6 proud of the ground."""
     clear_scene()
     rng = random.Random(5)
     parts = []
-    y = -100.0
+    y = 60.0
     while y < 800:
         width, depth = rng.uniform(62, 78), rng.uniform(40, 50)
         stone = box((width, depth, 8), (rng.uniform(-6, 6), y, -1), bevel=2,
