@@ -47,7 +47,7 @@ QImage Texture(int size, const std::function<QRgb(double, double)>& paint) {
 
 QImage Bark() {
   return Texture(256, [](double u, double v) {
-    const double furrow = TileFractal(u * 6, v * 1.5, 6, 4, 201);
+    const double furrow = TileFractal(u * 6, v * 2, 6, 2, 4, 201);
     const double fine = TileFractal(u * 24, v * 24, 24, 3, 202);
     const double depth = SmoothStep(0.1, 0.7, std::fabs(furrow));
     return Scaled(Blend(QColor(70, 56, 44), QColor(128, 110, 92), depth), 1 + 0.12 * fine);
@@ -87,7 +87,7 @@ QImage Rock() {
 
 QImage Wood() {
   return Texture(256, [](double u, double v) {
-    const double grain = TileFractal(u * 2, v * 32, 2, 3, 501);
+    const double grain = TileFractal(u * 2, v * 32, 2, 32, 3, 501);
     const double rings = 0.5 + 0.5 * std::sin((v * 48 + 3 * grain) * kPi);
     const double seam = SmoothStep(0.03, 0.0, std::fabs(std::fmod(v * 4, 1.0) - 0.5) - 0.47);
     const QColor colour = Blend(QColor(150, 98, 58), QColor(186, 132, 84), rings);
@@ -105,7 +105,7 @@ QImage Iron() {
 QImage Water(const QColor& deep, const QColor& light, int seed) {
   return Texture(256, [=](double u, double v) {
     const double swell = TileFractal(u * 3, v * 3, 3, 3, seed);
-    const double ripple = TileFractal(u * 16 + 0.3 * swell, v * 10, 16, 2, seed + 1);
+    const double ripple = TileFractal(u * 16 + 0.3 * swell, v * 10, 16, 10, 2, seed + 1);
     const double glint = SmoothStep(0.7, 1.0, ripple);
     QColor colour = Blend(deep, light, 0.5 + 0.3 * swell + 0.2 * ripple);
     return Scaled(Blend(colour, QColor(225, 238, 244), 0.35 * glint), 1.0);

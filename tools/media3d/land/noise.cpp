@@ -67,11 +67,11 @@ double Fractal3(double x, double y, double z, int octaves, int seed) {
 namespace landmedia {
 namespace {
 
-double TileNoise(double x, double y, int period, int seed) {
+double TileNoise(double x, double y, int periodX, int periodY, int seed) {
   const double fx = std::floor(x), fy = std::floor(y);
-  const auto wrap = [period](int64_t v) { return ((v % period) + period) % period; };
-  const int64_t x0 = wrap(int64_t(fx)), x1 = wrap(int64_t(fx) + 1);
-  const int64_t y0 = wrap(int64_t(fy)), y1 = wrap(int64_t(fy) + 1);
+  const auto wrap = [](int64_t v, int period) { return ((v % period) + period) % period; };
+  const int64_t x0 = wrap(int64_t(fx), periodX), x1 = wrap(int64_t(fx) + 1, periodX);
+  const int64_t y0 = wrap(int64_t(fy), periodY), y1 = wrap(int64_t(fy) + 1, periodY);
   const double tx = Fade(x - fx), ty = Fade(y - fy);
   return Lerp(Lerp(Lattice(x0, y0, 0, seed), Lattice(x1, y0, 0, seed), tx),
               Lerp(Lattice(x0, y1, 0, seed), Lattice(x1, y1, 0, seed), tx), ty);
@@ -80,9 +80,14 @@ double TileNoise(double x, double y, int period, int seed) {
 }  // namespace
 
 double TileFractal(double x, double y, int period, int octaves, int seed) {
-  // Doubling the frequency doubles the period, so every octave repeats with the first.
+  return TileFractal(x, y, period, period, octaves, seed);
+}
+
+double TileFractal(double x, double y, int periodX, int periodY, int octaves, int seed) {
+  // Doubling the frequency doubles the periods, so every octave repeats with the first.
   return Octaves(octaves, 2, [&](double scale, int octave) {
-    return TileNoise(x * scale, y * scale, int(period * scale), seed + octave * 101);
+    return TileNoise(x * scale, y * scale, int(periodX * scale), int(periodY * scale),
+                     seed + octave * 101);
   });
 }
 

@@ -20,5 +20,7 @@ namespace landmedia {
 
 // Fractal noise that repeats every `period` units along x and y, for textures that tile.
 double TileFractal(double x, double y, int period, int octaves, int seed);
+// The same with a period of its own along each axis, for streaked textures.
+double TileFractal(double x, double y, int periodX, int periodY, int octaves, int seed);
 
 }  // namespace landmedia
