@@ -117,6 +117,18 @@ TEST_F(LandMedia, TheLevelFileIsExactlyWhatTheWriterWrites) {
   EXPECT_EQ(level->landHeight, kLandHeight);
 }
 
+// The committed level and height map are what the scripts make now (the lossless ones; the
+// JPEG pictures depend on the encoder's version, and the models on Blender's).
+TEST_F(LandMedia, TheCommittedLevelAndHeightMapAreWhatTheScriptsMake) {
+  const QImage made = HeightMap();
+  const QImage shipped =
+      QImage(LevelsFolder() + "/" + kHeightPicture).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(shipped.size(), made.size());
+  EXPECT_TRUE(shipped == made);
+  EXPECT_EQ(ReadFile(LevelsFolder() + "/" + kLevelFile).toStdString(),
+            WriteLevel(SanctuaryLevel(made)));
+}
+
 TEST(LevelWriter, WritesNumbersAndModelLinesAsTheProgramDoes) {
   const std::pair<float, const char*> numbers[] = {{0, "0"},
                                                    {12.5f, "12.5"},
