@@ -5,6 +5,9 @@
 //   Images/Mira/MiraBG.jpg       the default scene's picture: Mira's portrait and the user's
 //                                avatar
 //   Images/Mira/*.bmp            the default scene's frames (scene_frames.h)
+//   Images/FullAlpha1.jpg        the full-screen mode's alpha mask, 128 x 128: white (opaque)
+//                                inside, fading to black at the edges, so that each scene frame
+//                                drawn over the background blends in without a seam
 //   Images/MagicBall/Beany*.bmp  the magic balls (BeanyRed is the default), 32 x 128: the
 //                                normal, hover and pressed faces and the mask, top to bottom
 //
@@ -15,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "paint_helpers.h"
@@ -165,6 +170,25 @@ QImage MagicBall(QColor colour) {
   return image;
 }
 
+// The full-screen mode's alpha mask: each layer frame takes its brightness as opacity.
+QImage FullScreenMask() {
+  constexpr int kSize = 128;
+  constexpr double kFeather = 0.12;  // of the side, on each edge
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  for (int row = 0; row < kSize; ++row) {
+    for (int column = 0; column < kSize; ++column) {
+      const auto edge = [](int pixel) {
+        const double distance = std::min(pixel + 0.5, kSize - pixel - 0.5) / kSize;
+        const double t = std::clamp(distance / kFeather, 0.0, 1.0);
+        return t * t * (3 - 2 * t);
+      };
+      const int grey = int(std::lround(255 * edge(row) * edge(column)));
+      image.setPixel(column, row, qRgb(grey, grey, grey));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +203,7 @@ int main(int argc, char** argv) {
       SavePicture(Splash(), root + "/Images/Splash/Splash.png", "PNG") &&
       SavePicture(StartPicture(), root + "/Images/Splash/Start.png", "PNG") &&
       SavePicture(ScenePicture(), root + "/Images/Mira/MiraBG.jpg", "JPG", 95) &&
+      SavePicture(FullScreenMask(), root + "/Images/FullAlpha1.jpg", "JPG", 95) &&
       SaveSceneFrames(root, [](const FaceShape& mira,
                                const FaceShape& avatar) { return ScenePicture(mira, avatar); }) &&
       SavePicture(MagicBall(QColor(220, 30, 40)), root + "/Images/MagicBall/BeanyRed.bmp", "BMP") &&
