@@ -19,8 +19,8 @@ def neutral_params():
         # Skull and the lower face's mass.
         "skull_c": (0.0, 28.0, 10.0), "skull_r": (70.0, 86.0, 94.0),
         "face_c": (0.0, -26.0, -26.0), "face_r": (52.0, 64.0, 58.0), "face_k": 30.0,
-        "cheek_c": (40.0, 0.0, -54.0), "cheek_r": (20.0, 16.0, 20.0), "cheek_k": 16.0,
-        "jaw_c": (30.0, -40.0, -14.0), "jaw_r": (14.0, 18.0, 26.0), "jaw_k": 30.0,
+        "cheek_c": (38.0, 0.0, -52.0), "cheek_r": (20.0, 17.0, 20.0), "cheek_k": 22.0,
+        "jaw_c": (26.0, -40.0, -14.0), "jaw_r": (12.0, 16.0, 24.0), "jaw_k": 30.0,
         "chin_c": (0.0, -76.0, -62.0), "chin_r": (17.0, 16.0, 17.0), "chin_k": 22.0,
         "brow_c": (0.0, 40.0, -72.0), "brow_r": (50.0, 14.0, 18.0), "brow_k": 12.0,
         # Nose: bridge from the top point to the tip, wings beside the tip.

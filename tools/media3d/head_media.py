@@ -12,6 +12,7 @@ from array import array
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import face_shape  # noqa: E402
 import hair_mesh  # noqa: E402
 import head_mesh  # noqa: E402
 import head_pictures as pics  # noqa: E402
@@ -39,9 +40,21 @@ def write_head(folder):
                                                     time.time() - started))
 
 
+def hair_clearance(pos):
+    """The least distance of the hair from the head of any morph target at full weight."""
+    least = float("inf")
+    for _, changes, _ in morphs.MORPHS:
+        P = morphs.shape_params(changes)
+        least = min(least, min(face_shape.head_sdf(P, p) for p in pos))
+    return least
+
+
 def write_hair(folder):
     for stem in ("BH1", "BH2", "BH3"):
         pos, uv, faces, keys = hair_mesh.build(stem)
+        clearance = hair_clearance(pos)
+        if clearance < 2.0:
+            raise SystemExit("%s comes within %.1f mm of the head" % (stem, clearance))
         faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
         normals = xfile.vertex_normals(pos, faces, keys)
         # The inner side: the same vertices again, facing inward.
@@ -52,7 +65,8 @@ def write_hair(folder):
         faces2 = faces + [(a + n, c + n, b + n) for a, b, c in faces]
         xfile.write_x(os.path.join(folder, stem + ".tvm"), "Hair", pos2, normals2, uv2, faces2,
                       [0] * len(faces2), HAIR_MATERIALS)
-        print("%s: %d vertices, %d faces" % (stem, len(pos2), len(faces2)))
+        print("%s: %d vertices, %d faces, %.1f mm clear of the head" % (stem, len(pos2),
+                                                                       len(faces2), clearance))
 
 
 def _faces_out(pos, f):

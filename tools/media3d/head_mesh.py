@@ -15,9 +15,10 @@ GROUP_LEFT_EYE, GROUP_RIGHT_EYE, GROUP_SKIN, GROUP_MOUTH = 0, 1, 2, 3
 GROUP_LOWER_TEETH, GROUP_UPPER_TEETH, GROUP_TONGUE = 4, 5, 6
 
 COLUMNS = 66
-NECK_ROWS = [-205.0, -190.0, -176.0, -163.0, -151.0, -140.0, -130.0, -120.0, -111.0, -103.0]
+NECK_ROWS = [-205.0, -190.0, -176.0, -163.0, -151.0, -140.0, -130.0, -121.0, -113.0]
 HEAD_ROWS = 40
-PHI_LOW, PHI_TOP = -60.0, 86.0
+PHI_LOW, PHI_TOP = -70.0, 86.0
+PHI_LOW_BACK_RISE = 15.0
 HINGE = (0.0, -30.0, 20.0)
 LID_BAND = 3
 LID_MARGIN = 7.0
@@ -113,6 +114,7 @@ class Layout:
         for i in sorted(self.slit_columns):
             src = self.grid[mr][i]
             self.lower_edge[i] = self._vertex(*self.rays[src], self.uv[src])
+            self.head_row[self.lower_edge[i]] = self.head_row[src]
         # Inner lips, a strip behind each edge, and the poles.
         self.upper_inner, self.lower_inner = {}, {}
         for i in sorted(self.slit_columns):
@@ -133,7 +135,7 @@ class Layout:
     def head_phi(self, P, k, theta):
         """Elevation of head row k at azimuth theta: the rows near an eye bend to its lids, so
         that the lids' edges run along rows of vertices."""
-        phi = self.phis[k]
+        phi = _lowered(self.phis[k], theta)
         lo_row, up_row = self.lid_rows
         if not lo_row - LID_BAND <= k <= up_row + LID_BAND or abs(theta) > 60.0:
             return phi
@@ -153,10 +155,10 @@ class Layout:
             return math.degrees(math.atan((y - fs.CENTRE[1]) * cos_t / fs.PLANE_DEPTH))
 
         if k <= lo_row:
-            outer = self.phis[lo_row - LID_BAND]
+            outer = _lowered(self.phis[lo_row - LID_BAND], theta)
             target = elevation(lo) + (outer - elevation(lo)) * (lo_row - k) / LID_BAND
         elif k >= up_row:
-            outer = self.phis[up_row + LID_BAND]
+            outer = _lowered(self.phis[up_row + LID_BAND], theta)
             target = elevation(up) + (outer - elevation(up)) * (k - up_row) / LID_BAND
         else:
             target = elevation(lo + (up - lo) * (k - lo_row) / (up_row - lo_row))
@@ -199,6 +201,13 @@ class Layout:
         for i in range(COLUMNS):
             self.faces.append((top_row[i], self.top, top_row[i + 1]))
             self.faces.append((bottom_row[i], bottom_row[i + 1], self.bottom))
+
+
+def _lowered(phi, theta):
+    """The head rows reach lowest under the chin; behind, where the rays meet the neck at a
+    glancing angle, they stop higher, above the neck's rows."""
+    low = PHI_LOW + PHI_LOW_BACK_RISE * (1.0 - math.cos(math.radians(theta))) / 2.0
+    return PHI_TOP - (PHI_TOP - phi) * (PHI_TOP - low) / (PHI_TOP - PHI_LOW)
 
 
 def _lerp(a, b, t):

@@ -21,13 +21,13 @@ MORPHS = [
     ("BSm", {"open_lo": -1.8, "open_up": -0.6, "cheek_c": (0.0, 2.5, -1.5)},
      {"moves": [((22, -40, -80), 12, (3.0, 5.0, 2.5)), ((30, -28, -76), 12, (1.0, 2.0, 0.0))]}),
     ("BSd", {"open_up": -1.6, "open_tilt": -2.0},
-     {"moves": [((14, 45, -86), 10, (0, 4.0, 0)), ((44, 42, -76), 12, (0, -2.0, 0)),
-                ((22, -40, -80), 10, (0, -4.0, 1.0)), ((0, -47, -84), 9, (0, 1.0, -1.5)),
+     {"moves": [((14, 45, -86), 10, (0, 6.5, 0)), ((44, 42, -76), 12, (0, -2.0, 0)),
+                ((22, -40, -80), 10, (0, -5.5, 1.0)), ((0, -47, -84), 9, (0, 1.0, -1.5)),
                 ((0, -76, -80), 14, (0, 1.5, -1.0))]}),
-    ("BMd", {"open_up": -2.6, "lid_dome": 0.4, "ulip_r": (0.0, -1.0, 0.0),
+    ("BMd", {"open_up": -3.5, "lid_dome": 0.4, "ulip_r": (0.0, -1.0, 0.0),
              "llip_r": (0.0, -1.3, 0.0), "wing_r": (1.0, 0.0, 0.0)},
-     {"moves": [((14, 40, -86), 11, (-2.0, -5.0, -1.5)), ((0, 38, -88), 10, (0, -2.0, -0.5)),
-                ((22, -40, -80), 9, (-1.0, -2.5, 0))]}),
+     {"moves": [((14, 40, -86), 11, (-3.0, -7.0, -2.0)), ((0, 38, -88), 10, (0, -2.5, -0.5)),
+                ((22, -40, -80), 9, (-1.5, -3.5, 0.5))]}),
     ("BBl", {"open_up": -8.5, "open_lo": -6.0}, {}),
     ("BLr", {}, {"eyes": 28.0}),
     ("BLl", {}, {"eyes": -28.0}),
@@ -63,6 +63,17 @@ MORPHS = [
              "llip_r": (3.0, 0.0, 0.0), "open_up": -1.0},
      {}),
 ]
+
+
+def shape_params(changes):
+    """The neutral face shape with a morph's changes added."""
+    P = fs.neutral_params()
+    for key, value in changes.items():
+        if isinstance(P[key], tuple):
+            P[key] = tuple(a + b for a, b in zip(P[key], value))
+        else:
+            P[key] = P[key] + value
+    return P
 
 
 def _open_jaw(p, degrees):
@@ -125,12 +136,7 @@ class HeadBuilder:
         ]
 
     def build(self, changes, motions):
-        P = fs.neutral_params()
-        for key, value in changes.items():
-            if isinstance(P[key], tuple):
-                P[key] = tuple(a + b for a, b in zip(P[key], value))
-            else:
-                P[key] = P[key] + value
+        P = shape_params(changes)
         L = self.layout
         skin = self.skin(P)
         parts = self.parts(P)

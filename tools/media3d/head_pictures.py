@@ -249,13 +249,13 @@ def paint_hair_colour(w, h, dark, light, seed):
 
 
 def paint_hair_alpha(w, h, seed, tips, curly=False):
-    """Opaque hair with strand tips near v = 1: each strand ends at its own length."""
+    """Opaque hair whose strands end in points near v = 1, each at its own length."""
     rnd = random.Random(seed)
     ends = []
     k = 0
     while k < w:
-        width = rnd.randint(2, 6)
-        length = 1.0 - rnd.uniform(0.0, tips)
+        width = rnd.randint(3, 7)
+        length = 1.0 - rnd.uniform(0.01, tips)
         ends += [(length, k, width)] * width
         k += width
     out = []
@@ -265,10 +265,10 @@ def paint_hair_alpha(w, h, seed, tips, curly=False):
         for px in range(w):
             length, start, width = ends[px]
             if curly:
-                length -= 0.03 * math.sin(px * 0.35 + v * 30.0)
-            pos = (px - start + 0.5) / width
-            taper = 1.0 - (2.0 * pos - 1.0) ** 2 * hm.smoothstep(length - 0.08, length, v)
-            a = 1.0 - hm.smoothstep(length - 0.015, length, v + 0.08 * (1.0 - taper))
+                length -= 0.025 * math.sin(px * 0.3 + v * 40.0)
+            side = abs(2.0 * (px - start + 0.5) / width - 1.0)
+            end = length - 0.07 * side ** 1.3
+            a = 1.0 - hm.smoothstep(end - 0.012, end, v)
             line.append((a, a, a))
         out.append(line)
     return out
