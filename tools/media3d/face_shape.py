@@ -25,7 +25,7 @@ def neutral_params():
         "brow_c": (0.0, 40.0, -72.0), "brow_r": (50.0, 14.0, 18.0), "brow_k": 12.0,
         # Nose: bridge from the top point to the tip, wings beside the tip.
         "nose_top": (0.0, 22.0, -77.0), "nose_tip": (0.0, -9.0, -100.0), "nose_base": (0.0, -16.0, -80.0),
-        "nose_r_top": 4.0, "nose_r_tip": 7.0, "nose_k": 9.0,
+        "nose_r_top": 4.0, "nose_r_tip": 7.0, "nose_k": 12.0,
         "wing_c": (10.5, -14.0, -90.0), "wing_r": (6.5, 5.5, 6.5),
         # Lips: the mouth line in face-plane height, the lips' bulges and the corners' lift.
         "mouth_y": -40.0, "mouth_w": 22.0, "corner_lift": 1.5, "corner_back": 0.0,
@@ -124,7 +124,7 @@ def head_sdf(P, p):
         nose = _cone_capsule(p, P["nose_top"], P["nose_tip"], P["nose_r_top"], P["nose_r_tip"])
         nose = _smin(nose, _cone_capsule(p, P["nose_tip"], P["nose_base"], P["nose_r_tip"] - 1.0,
                                          P["nose_r_tip"]), 4.0)
-        nose = _smin(nose, _ellipsoid(q, P["wing_c"], P["wing_r"]), 3.0)
+        nose = _smin(nose, _ellipsoid(q, P["wing_c"], P["wing_r"]), 5.0)
         d = _smin(d, nose, P["nose_k"])
         lips = _smin(_ellipsoid(p, P["ulip_c"], P["ulip_r"]),
                      _ellipsoid(p, P["llip_c"], P["llip_r"]), 2.0)

@@ -155,8 +155,9 @@ def write_pictures(root, skin_size):
     save_picture(os.path.join(textures, "Tongue.jpg"),
                  pics.paint_gradient(64, 64, _rgb(214, 104, 116), _rgb(176, 72, 86),
                                      stripe=_rgb(160, 60, 74)))
-    save_picture(os.path.join(textures, "TeethUpper.jpg"), pics.paint_teeth(256, 64, True))
-    save_picture(os.path.join(textures, "TeethLower.jpg"), pics.paint_teeth(256, 64, False))
+    teeth = pics.paint_teeth(256, 64)
+    save_picture(os.path.join(textures, "TeethUpper.jpg"), teeth)
+    save_picture(os.path.join(textures, "TeethLower.jpg"), teeth)
     for seed, (name, tone, iris_in, iris_out) in enumerate(TEXTURE_SETS):
         save_picture(os.path.join(textures, name + "Skin.jpg"),
                      pics.paint_skin(features, tone, seed + 1))

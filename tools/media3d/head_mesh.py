@@ -21,7 +21,7 @@ PHI_LOW, PHI_TOP = -70.0, 86.0
 PHI_LOW_BACK_RISE = 15.0
 HINGE = (0.0, -30.0, 20.0)
 LID_BAND = 3
-LID_MARGIN = 7.0
+LID_MARGIN = 10.0
 
 
 def _inverse_cdf(density, lo, hi, count, steps=4000):
@@ -57,7 +57,7 @@ def column_angles():
 
 def row_angles():
     rows = _inverse_cdf(lambda p: 1.0 + 4.0 * _bump(p, 0.5, 7.0) + 4.0 * _bump(p, MOUTH_PHI, 6.0)
-                        + 1.5 * _bump(p, -16.0, 6.0) + 1.2 * _bump(p, -48.0, 8.0)
+                        + 2.5 * _bump(p, -16.0, 6.0) + 1.2 * _bump(p, -48.0, 8.0)
                         + 1.0 * _bump(p, 20.0, 8.0),
                         PHI_LOW, PHI_TOP, HEAD_ROWS)
     k = min(range(len(rows)), key=lambda n: abs(rows[n] - MOUTH_PHI))

@@ -86,7 +86,7 @@ class SkinFeatures:
         Y = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(phi)) / math.cos(t)
         ax = abs(X)
         # Scalp: above the hairline on the forehead and behind the temples.
-        hairline = 66.0 + 0.004 * ax * ax - 18.0 * hm.smoothstep(50.0, 80.0, ax)
+        hairline = 57.0 + 0.004 * ax * ax - 12.0 * hm.smoothstep(50.0, 80.0, ax)
         out["scalp"] = hm.smoothstep(hairline - 2.0, hairline + 4.0, Y)
         # Lips, measured from the mouth's row.
         Ym = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(mouth_phi)) / math.cos(t)
@@ -124,8 +124,11 @@ class SkinFeatures:
             out["lower_lid"] = 0.45 * inside * _soft(abs(Y - lo + 0.4) - 0.4, 0.8)
             out["lid_shadow"] = inside * hm.smoothstep(up + 6.0, up + 1.0, Y) * \
                 hm.smoothstep(up - 0.5, up + 1.5, Y)
-        # Nostrils and the shade under the nose's tip.
+        # Nostrils, a soft shade down the sides of the nose and a light on its tip.
         out["nostril"] = math.exp(-((ax - 6.0) / 3.0) ** 2 - ((Y + 16.5) / 1.6) ** 2)
+        out["nose_side"] = 0.16 * math.exp(-((ax - 9.0 - 0.08 * (18.0 - Y)) / 4.0) ** 2) * \
+            hm.smoothstep(20.0, 8.0, Y) * hm.smoothstep(-16.0, -4.0, Y)
+        out["nose_light"] = math.exp(-(ax / 3.5) ** 2 - ((Y + 6.0) / 4.0) ** 2) * 0.35
         return out
 
 
@@ -158,7 +161,9 @@ def paint_skin(features, tone, seed):
             c = _mix(c, tone.brow, f.get("brow", 0.0) * 0.92)
             c = _mix(c, tone.shade, f.get("lower_lid", 0.0))
             c = _mix(c, LASH, f.get("lash", 0.0))
-            c = _mix(c, _mix(tone.shade, (0.25, 0.1, 0.1), 0.4), f.get("nostril", 0.0) * 0.8)
+            c = _mix(c, _mix(tone.shade, (0.25, 0.1, 0.1), 0.4), f.get("nostril", 0.0) * 0.7)
+            c = _mix(c, tone.shade, f.get("nose_side", 0.0))
+            c = _mix(c, (1.0, 1.0, 1.0), f.get("nose_light", 0.0) * 0.5)
             c = _mix(c, TEAL, f.get("top", 0.0))
             c = _mix(c, TEAL_DARK, f.get("collar", 0.0))
             line.append(tuple(min(max(x, 0.0), 1.0) for x in c))
@@ -207,7 +212,7 @@ def paint_gradient(w, h, top, bottom, stripe=None):
     return out
 
 
-def paint_teeth(w, h, gum_at_top):
+def paint_teeth(w, h):
     """u runs along the arch, v from the gum edge (0) over the biting edge (0.55) to the back."""
     edges = [0.5]
     for step in (0.065, 0.12, 0.17, 0.225, 0.29, 0.36, 0.43):
@@ -226,8 +231,6 @@ def paint_teeth(w, h, gum_at_top):
             c = _mix(c, _rgb(220, 214, 200), hm.smoothstep(0.5, 0.56, v) * 0.6)
             line.append(c)
         out.append(line)
-    if not gum_at_top:
-        return out
     return out
 
 

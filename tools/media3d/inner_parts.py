@@ -86,10 +86,10 @@ def mouth_part():
 
 
 def tongue_part():
-    return ellipsoid_part(6, (0.0, -52.5, -63.0), (14.5, 5.0, 16.0), 10, sphere_uv)
+    return ellipsoid_part(6, (0.0, -45.5, -57.0), (14.0, 6.0, 13.0), 10, sphere_uv)
 
 
-def teeth_part(group, top, bottom, front_z, half_width, depth, samples=17):
+def teeth_part(group, gum_y, edge_y, front_z, half_width, depth, samples=17):
     """A horseshoe band of teeth: front, biting edge, back, gum edge; u runs along the arch."""
     part = Part(group)
     thick = 3.0
@@ -101,7 +101,7 @@ def teeth_part(group, top, bottom, front_z, half_width, depth, samples=17):
         nx, nz = math.sin(b) / half_width, -math.cos(b) / depth
         ln = math.hypot(nx, nz)
         nx, nz = nx / ln, nz / ln
-        gum, edge = top, bottom
+        gum, edge = gum_y, edge_y
         corners = [(x, gum, z, 0.0), (x, edge, z, 0.55),
                    (x - nx * thick, edge, z - nz * thick, 0.75),
                    (x - nx * thick, gum, z - nz * thick, 1.0)]
@@ -109,7 +109,7 @@ def teeth_part(group, top, bottom, front_z, half_width, depth, samples=17):
     arch = (0.0, 0.0, front_z + depth * 1.2)
     outward = lambda g: (g[0] - arch[0], 0.0, g[2] - arch[2])
     inward = lambda g: (arch[0] - g[0], 0.0, arch[2] - g[2])
-    biting = (lambda g: (0.0, 1.0, 0.0)) if top < bottom else (lambda g: (0.0, -1.0, 0.0))
+    biting = (lambda g: (0.0, 1.0, 0.0)) if gum_y < edge_y else (lambda g: (0.0, -1.0, 0.0))
     for a, b in zip(sections, sections[1:]):
         for c, hint in enumerate((outward, biting, inward)):
             for tri in ((a[c], b[c], b[c + 1]), (a[c], b[c + 1], a[c + 1])):
@@ -122,9 +122,9 @@ def teeth_part(group, top, bottom, front_z, half_width, depth, samples=17):
 
 def upper_teeth():
     """Upper row: gum edge at the top, biting edge just above the mouth line."""
-    return teeth_part(5, -31.0, -40.2, -78.5, 20.0, 21.0)
+    return teeth_part(5, -33.0, -42.5, -78.5, 20.0, 21.0)
 
 
 def lower_teeth():
-    """Lower row: gum edge at the bottom, biting edge just below the mouth line."""
-    return teeth_part(4, -50.0, -41.0, -77.0, 18.5, 20.0)
+    """Lower row: gum edge at the bottom, biting edge behind the upper row's."""
+    return teeth_part(4, -48.5, -39.8, -75.0, 18.0, 19.0)
