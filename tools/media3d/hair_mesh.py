@@ -89,7 +89,6 @@ def _lock(P, style, theta, rnd):
         bulge = style.volume * math.cos(math.radians(phi)) * (0.5 + 0.5 * k / (n_cap - 1))
         pts.append(_clear(P, _cap_point(theta, phi, style.offset + bulge), out_dir))
     # Then straight down to the lock's end, never closer to the head than above.
-    side = abs(math.sin(a))
     back = max(0.0, math.cos(a - math.pi) if abs(theta) > 90 else 0.0)
     end_y = style.side_end + (style.back_end - style.side_end) * back
     if abs(theta) < style.opening + 25.0:

@@ -45,8 +45,9 @@ def _bump(x, c, w):
     return math.exp(-((x - c) / w) ** 2)
 
 
-MOUTH_PHI = math.degrees(math.atan((neutral_mouth := fs.neutral_params()["mouth_y"] -
-                                    fs.CENTRE[1]) / fs.PLANE_DEPTH))
+# The elevation of the mouth's line, on which one row of vertices lies exactly.
+MOUTH_PHI = math.degrees(math.atan((fs.neutral_params()["mouth_y"] - fs.CENTRE[1]) /
+                                   fs.PLANE_DEPTH))
 
 
 def column_angles():

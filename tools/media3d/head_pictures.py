@@ -71,7 +71,7 @@ class SkinFeatures:
         neckline = -134.0 - 14.0 * max(front, 0.0) ** 2
         top = 1.0 - hm.smoothstep(neckline - 0.8, neckline + 0.8, y)
         collar = top * (1.0 - hm.smoothstep(neckline - 6.0, neckline - 4.5, y))
-        return {"top": top, "collar": collar, "shade": hm.smoothstep(-95.0, -120.0, -y) * 0.0}
+        return {"top": top, "collar": collar}
 
     @staticmethod
     def _head(P, theta, phi, mouth_phi):

@@ -63,11 +63,12 @@ def ellipsoid_part(group, centre, radii, segments, uv_of, dense_front=False, inw
 
 
 def eye_uv(alpha, s, d):
-    # The front half is projected onto the picture; the iris lies in its middle.
-    scale = 0.5 if alpha <= 90 else 0.5
-    r = math.sin(math.radians(min(alpha, 90)))
-    return (0.5 + scale * d[0] / max(math.sqrt(d[0] ** 2 + d[1] ** 2), 1e-9) * r if alpha else 0.5,
-            0.5 - scale * d[1] / max(math.sqrt(d[0] ** 2 + d[1] ** 2), 1e-9) * r if alpha else 0.5)
+    """The front half is projected onto the picture, the iris in its middle; the back half
+    takes the picture's rim."""
+    if alpha == 0:
+        return (0.5, 0.5)
+    r = 0.5 * math.sin(math.radians(min(alpha, 90))) / max(math.hypot(d[0], d[1]), 1e-9)
+    return (0.5 + r * d[0], 0.5 - r * d[1])
 
 
 def eye_part(group, centre, radius):
