@@ -14,9 +14,9 @@ import face_shape as fs
 GROUP_LEFT_EYE, GROUP_RIGHT_EYE, GROUP_SKIN, GROUP_MOUTH = 0, 1, 2, 3
 GROUP_LOWER_TEETH, GROUP_UPPER_TEETH, GROUP_TONGUE = 4, 5, 6
 
-COLUMNS = 66
+COLUMNS = 62
 NECK_ROWS = [-205.0, -190.0, -176.0, -163.0, -151.0, -140.0, -130.0, -121.0, -113.0]
-HEAD_ROWS = 40
+HEAD_ROWS = 38
 PHI_LOW, PHI_TOP = -70.0, 86.0
 PHI_LOW_BACK_RISE = 15.0
 HINGE = (0.0, -30.0, 20.0)
@@ -52,12 +52,14 @@ MOUTH_PHI = math.degrees(math.atan((fs.neutral_params()["mouth_y"] - fs.CENTRE[1
 
 def column_angles():
     """Azimuths in degrees, -180 (back) through 0 (front) to +180 (back again, the seam)."""
-    return _inverse_cdf(lambda t: 1.0 + 5.0 * _bump(t, 0.0, 38.0) + 1.5 * _bump(abs(t), 70.0, 25.0),
+    # Dense over the face, sparse behind, where the hair covers the head.
+    return _inverse_cdf(lambda t: 1.0 - 0.5 * smoothstep(100.0, 140.0, abs(t)) +
+                        5.0 * _bump(t, 0.0, 38.0) + 1.5 * _bump(abs(t), 70.0, 25.0),
                         -180.0, 180.0, COLUMNS + 1)
 
 
 def row_angles():
-    rows = _inverse_cdf(lambda p: 1.0 + 4.0 * _bump(p, 0.5, 7.0) + 4.0 * _bump(p, MOUTH_PHI, 6.0)
+    rows = _inverse_cdf(lambda p: 1.0 - 0.5 * smoothstep(40.0, 60.0, p) + 4.0 * _bump(p, 0.5, 7.0) + 4.0 * _bump(p, MOUTH_PHI, 6.0)
                         + 2.5 * _bump(p, -16.0, 6.0) + 1.2 * _bump(p, -48.0, 8.0)
                         + 1.0 * _bump(p, 20.0, 8.0),
                         PHI_LOW, PHI_TOP, HEAD_ROWS)
