@@ -19,16 +19,16 @@ MARGIN = 8.0
 
 class Style:
     def __init__(self, offset, fringe_y, side_end, back_end, opening, rows, tuck=0.0,
-                 curl=0.0, volume=0.0, seed=1):
-        self.offset, self.fringe_y = offset, fringe_y
+                 curl=0.0, volume=0.0, sweep=0.0, seed=1):
+        self.offset, self.fringe_y, self.sweep = offset, fringe_y, sweep
         self.side_end, self.back_end, self.opening = side_end, back_end, opening
         self.rows, self.tuck, self.curl, self.volume, self.seed = rows, tuck, curl, volume, seed
 
 
 STYLES = {
-    # Long, straight hair past the shoulders with a short fringe.
-    "BH1": Style(offset=6.0, fringe_y=52.0, side_end=-205.0, back_end=-215.0, opening=40.0,
-                 rows=32, volume=4.0, seed=11),
+    # Long, straight hair past the shoulders with a fringe swept to the head's left.
+    "BH1": Style(offset=6.0, fringe_y=54.0, side_end=-205.0, back_end=-215.0, opening=40.0,
+                 rows=32, volume=4.0, sweep=-7.0, seed=11),
     # A bob ending at the chin, with bangs down to the brows.
     "BH2": Style(offset=8.0, fringe_y=44.0, side_end=-80.0, back_end=-70.0, opening=36.0,
                  rows=26, tuck=6.0, volume=8.0, seed=22),
@@ -67,7 +67,8 @@ def _lock(P, style, theta, rnd):
     # Over the skull: from near the crown down to the temple's height (or the fringe).
     if front:
         # The fringe's tip height in the face plane, rising a little toward the temples.
-        end_y = style.fringe_y + 10.0 * (abs(theta) / style.opening) ** 2
+        across = theta / style.opening
+        end_y = style.fringe_y + 10.0 * across ** 2 + style.sweep * across
         phi_end = None
         for phi10 in range(880, -200, -5):
             q = _cap_point(theta, phi10 / 10.0, style.offset)
