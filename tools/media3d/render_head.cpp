@@ -195,12 +195,10 @@ int main(int argc, char** argv) {
   camera->setNearValue(1);
   camera->setFarValue(30000);
   camera->setAspectRatio(float(width) / float(height));
-  smgr->setAmbientLight(video::SColorf(0.3f, 0.3f, 0.3f));
+  // The head view's one light above and in front of the head; the two side lights are off.
+  smgr->setAmbientLight(video::SColorf(0.35f, 0.35f, 0.35f));
   smgr->addLightSceneNode(nullptr, core::vector3df(0, 300, -300), video::SColorf(0.6f, 0.6f, 0.6f),
                           100000);
-  smgr->addLightSceneNode(nullptr, core::vector3df(-300, 0, -100),
-                          video::SColorf(0.2f, 0.2f, 0.22f), 100000);
-
   video::ITexture* background = nullptr;
   if (args["background"] != "none")
     background = driver->getTexture((textures + args["background"]).c_str());

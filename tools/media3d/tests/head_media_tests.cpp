@@ -199,11 +199,19 @@ TEST_F(HeadMedia, TheMouthOpensAndTheEyelidsClose) {
   EXPECT_TRUE(inside == kMouth || inside == kUpperTeeth || inside == kLowerTeeth ||
               inside == kTongue)
       << inside;
-  // Straight at each eye one sees the eyeball, and skin once the lids are closed.
+  // Straight at each eye one sees the eyeball; once the lids are closed, skin everywhere
+  // across the eye, the line where the lids meet included.
   for (int eye : {kLeftEye, kRightEye}) {
     const core::vector3df centre = Centre(rest, eye);
     EXPECT_EQ(FirstGroupHit(rest, centre.X, centre.Y), eye);
-    EXPECT_EQ(FirstGroupHit(blink, centre.X, centre.Y), kSkin);
+    const core::aabbox3df ball = rest->getMeshBuffer(eye)->getBoundingBox();
+    const f32 half = ball.getExtent().X * 0.4f;
+    for (f32 dx = -half; dx <= half; dx += half / 8) {
+      for (f32 dy = -4; dy <= 4; dy += 0.5f) {
+        ASSERT_EQ(FirstGroupHit(blink, centre.X + dx, centre.Y + dy), kSkin)
+            << "eye " << eye << " at " << dx << ", " << dy;
+      }
+    }
   }
 }
 
