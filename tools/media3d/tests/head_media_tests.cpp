@@ -1,0 +1,304 @@
+// What the head view relies on in the shipped 3D head media of the default data root: the
+// models load through Irrlicht's X loader, the actor and every morph mesh share one vertex
+// order, the seven groups come in their order, the morphs do what their names say, and the
+// pictures, texture sets and the first run's face profile hold what their readers look up.
+#include <gtest/gtest.h>
+#include <irrlicht/irrlicht.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace irr;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMorphFiles[] = {"B1",  "BA",  "BO",  "BSm", "BSd", "BMd", "BBl", "BLr", "BLl",
+                                   "BAs", "BAf", "BIn", "BOl", "BTh", "BFt", "BIl", "BTs"};
+enum Group { kLeftEye, kRightEye, kSkin, kMouth, kLowerTeeth, kUpperTeeth, kTongue, kGroups };
+
+fs::path DataRoot() {
+  const char* root = std::getenv("MORVEK_DEFAULT_DATA");
+  return root ? fs::path(root) : fs::path("data");
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The value of a key in a searched text file: after the key's first occurrence, up to CR LF.
+std::string Value(const std::string& text, const std::string& key) {
+  auto at = text.find(key);
+  if (at == std::string::npos) return "<missing>";
+  auto end = text.find("\r\n", at);
+  if (end == std::string::npos) return "<no line end>";
+  return text.substr(at + key.size(), end - at - key.size());
+}
+
+// Every line of the text ends in CR LF, the last one included, and holds no other CR or LF.
+bool AllLinesEndInCrLf(const std::string& text) {
+  if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+  }
+  return true;
+}
+
+struct DeviceDrop {
+  void operator()(IrrlichtDevice* device) const { device->drop(); }
+};
+
+class HeadMedia : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SIrrlichtCreationParameters params;
+    params.DeviceType = EIDT_CONSOLE;
+    params.DriverType = video::EDT_NULL;
+    params.LoggingLevel = ELL_NONE;
+    device_.reset(createDeviceEx(params));
+  }
+  static void TearDownTestSuite() { device_.reset(); }
+
+  // Loads a model file through the X loader, which knows its files by the extension ".x".
+  static scene::IMesh* Model(const std::string& file) {
+    const fs::path path = DataRoot() / "3DMedia" / "Data" / file;
+    std::string bytes = ReadFile(path);
+    if (bytes.empty()) return nullptr;
+    io::IReadFile* in = device_->getFileSystem()->createMemoryReadFile(
+        bytes.data(), static_cast<s32>(bytes.size()), (path.string() + ".x").c_str(), false);
+    scene::IAnimatedMesh* mesh = device_->getSceneManager()->getMesh(in);
+    in->drop();
+    return mesh ? mesh->getMesh(0) : nullptr;
+  }
+
+  static core::dimension2du PictureSize(const fs::path& path) {
+    video::IImage* image = device_->getVideoDriver()->createImageFromFile(path.string().c_str());
+    if (!image) return {0, 0};
+    core::dimension2du size = image->getDimension();
+    image->drop();
+    return size;
+  }
+
+  static std::unique_ptr<IrrlichtDevice, DeviceDrop> device_;
+};
+
+std::unique_ptr<IrrlichtDevice, DeviceDrop> HeadMedia::device_;
+
+const video::S3DVertex* Vertices(scene::IMesh* mesh, u32 group) {
+  return static_cast<const video::S3DVertex*>(mesh->getMeshBuffer(group)->getVertices());
+}
+
+core::vector3df Centre(scene::IMesh* mesh, u32 group) {
+  core::vector3df sum;
+  const u32 count = mesh->getMeshBuffer(group)->getVertexCount();
+  for (u32 v = 0; v < count; ++v) sum += Vertices(mesh, group)[v].Pos;
+  return sum / static_cast<f32>(count);
+}
+
+// The group whose triangle a ray from far in front of the face (along +Z) meets first, or -1.
+// The ray passes a little beside (x, y), so that it never runs exactly through a vertex.
+int FirstGroupHit(scene::IMesh* mesh, f32 x, f32 y) {
+  x += 0.137f;
+  y -= 0.211f;
+  const core::line3df ray(x, y, -1000, x, y, 1000);
+  f32 nearest = 1e9f;
+  int hit = -1;
+  for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(g);
+    const u16* indices = buffer->getIndices();
+    for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+      core::triangle3df tri(Vertices(mesh, g)[indices[i]].Pos,
+                            Vertices(mesh, g)[indices[i + 1]].Pos,
+                            Vertices(mesh, g)[indices[i + 2]].Pos);
+      core::vector3df at;
+      if (tri.getIntersectionWithLimitedLine(ray, at) && at.Z < nearest) {
+        nearest = at.Z;
+        hit = static_cast<int>(g);
+      }
+    }
+  }
+  return hit;
+}
+
+TEST_F(HeadMedia, TheActorHasSevenGroupsInTheirOrderAndFitsTheView) {
+  scene::IMesh* head = Model("B1.tva");
+  ASSERT_NE(head, nullptr);
+  ASSERT_EQ(head->getMeshBufferCount(), u32(kGroups));
+  u32 total = 0;
+  for (u32 g = 0; g < kGroups; ++g) total += head->getMeshBuffer(g)->getVertexCount();
+  EXPECT_GT(head->getMeshBuffer(kSkin)->getVertexCount(), total / 2);
+  EXPECT_LT(total, 7000u) << "the head is morphed on every frame";
+  // The head's own left eye lies on the viewer's right (+X), the eyes above the mouth, the
+  // teeth and tongue behind the lips.
+  EXPECT_GT(Centre(head, kLeftEye).X, 10);
+  EXPECT_LT(Centre(head, kRightEye).X, -10);
+  EXPECT_GT(Centre(head, kLeftEye).Y, Centre(head, kMouth).Y + 30);
+  EXPECT_GT(Centre(head, kUpperTeeth).Y, Centre(head, kLowerTeeth).Y);
+  EXPECT_LT(Centre(head, kTongue).Y, Centre(head, kUpperTeeth).Y);
+  // At the actor's place (0, 0, 150) and scale 0.1 the head view's camera at the origin, with
+  // its 12 degree frustum, sees the face whole: crown to chin within the picture's height.
+  const f32 halfView = 150.0f * std::tan(6.0f * core::DEGTORAD) / 0.1f;
+  const core::aabbox3df box = head->getMeshBuffer(kSkin)->getBoundingBox();
+  EXPECT_GT(box.MaxEdge.Y, 80);
+  EXPECT_LT(box.MaxEdge.Y, halfView);
+  EXPECT_LT(FirstGroupHit(head, 0, 0), kGroups);
+}
+
+TEST_F(HeadMedia, EveryMorphMeshSharesTheActorsVerticesFacesAndTextureCoordinates) {
+  scene::IMesh* head = Model("B1.tva");
+  ASSERT_NE(head, nullptr);
+  for (const char* stem : kMorphFiles) {
+    SCOPED_TRACE(stem);
+    scene::IMesh* morph = Model(std::string(stem) + ".tvm");
+    ASSERT_NE(morph, nullptr);
+    ASSERT_EQ(morph->getMeshBufferCount(), head->getMeshBufferCount());
+    f32 moved = 0;
+    for (u32 g = 0; g < head->getMeshBufferCount(); ++g) {
+      scene::IMeshBuffer* a = head->getMeshBuffer(g);
+      scene::IMeshBuffer* b = morph->getMeshBuffer(g);
+      ASSERT_EQ(a->getVertexCount(), b->getVertexCount());
+      ASSERT_EQ(a->getIndexCount(), b->getIndexCount());
+      for (u32 i = 0; i < a->getIndexCount(); ++i)
+        ASSERT_EQ(a->getIndices()[i], b->getIndices()[i]) << "group " << g << " index " << i;
+      for (u32 v = 0; v < a->getVertexCount(); ++v) {
+        ASSERT_TRUE(Vertices(head, g)[v].TCoords.equals(Vertices(morph, g)[v].TCoords))
+            << "group " << g << " vertex " << v;
+        moved =
+            std::max(moved, Vertices(head, g)[v].Pos.getDistanceFrom(Vertices(morph, g)[v].Pos));
+      }
+    }
+    // The reference is the actor itself; every other target changes the face, within reason.
+    if (std::string(stem) == "B1")
+      EXPECT_EQ(moved, 0);
+    else
+      EXPECT_GT(moved, 1.0f);
+    EXPECT_LT(moved, 40.0f);
+  }
+}
+
+TEST_F(HeadMedia, TheMouthOpensAndTheEyelidsClose) {
+  scene::IMesh* rest = Model("B1.tva");
+  scene::IMesh* ahh = Model("BA.tvm");
+  scene::IMesh* blink = Model("BBl.tvm");
+  ASSERT_TRUE(rest && ahh && blink);
+  // Through the middle of the closed lips one sees skin; with the mouth open, its inside.
+  const core::vector3df mouth = (Centre(rest, kUpperTeeth) + Centre(rest, kLowerTeeth)) * 0.5f;
+  EXPECT_EQ(FirstGroupHit(rest, 0, mouth.Y), kSkin);
+  const int inside = FirstGroupHit(ahh, 0, mouth.Y - 4);
+  EXPECT_TRUE(inside == kMouth || inside == kUpperTeeth || inside == kLowerTeeth ||
+              inside == kTongue)
+      << inside;
+  // Straight at each eye one sees the eyeball; once the lids are closed, skin everywhere
+  // across the eye, the line where the lids meet included.
+  for (int eye : {kLeftEye, kRightEye}) {
+    const core::vector3df centre = Centre(rest, eye);
+    EXPECT_EQ(FirstGroupHit(rest, centre.X, centre.Y), eye);
+    const core::aabbox3df ball = rest->getMeshBuffer(eye)->getBoundingBox();
+    const f32 half = ball.getExtent().X * 0.4f;
+    for (f32 dx = -half; dx <= half; dx += half / 8) {
+      for (f32 dy = -4; dy <= 4; dy += 0.5f) {
+        ASSERT_EQ(FirstGroupHit(blink, centre.X + dx, centre.Y + dy), kSkin)
+            << "eye " << eye << " at " << dx << ", " << dy;
+      }
+    }
+  }
+}
+
+TEST_F(HeadMedia, TheHairModelsLoadAsOneGroupEach) {
+  scene::IMesh* head = Model("B1.tva");
+  ASSERT_NE(head, nullptr);
+  const core::aabbox3df skin = head->getMeshBuffer(kSkin)->getBoundingBox();
+  const f32 eyes = Centre(head, kLeftEye).X;
+  for (const char* file : {"BH1.tvm", "BH2.tvm", "BH3.tvm"}) {
+    SCOPED_TRACE(file);
+    scene::IMesh* hair = Model(file);
+    ASSERT_NE(hair, nullptr);
+    ASSERT_EQ(hair->getMeshBufferCount(), 1u);
+    const core::aabbox3df box = hair->getMeshBuffer(0)->getBoundingBox();
+    // Over the crown and around the sides of the head.
+    EXPECT_GT(box.MaxEdge.Y, skin.MaxEdge.Y);
+    EXPECT_GT(box.MaxEdge.X, eyes + 30);
+    EXPECT_LT(box.MinEdge.X, -eyes - 30);
+  }
+}
+
+TEST_F(HeadMedia, TheTextureSetsNameTheirSevenPictures) {
+  const fs::path sets = DataRoot() / "3DMedia" / "TSets";
+  const fs::path textures = DataRoot() / "3DMedia" / "Textures";
+  ASSERT_TRUE(fs::exists(sets / "Ildara.tst"));
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(sets)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ASSERT_EQ(entry.path().extension(), ".tst");
+    ++count;
+    const std::string text = ReadFile(entry.path());
+    EXPECT_TRUE(AllLinesEndInCrLf(text));
+    for (const char* key : {"SkinTexture=", "REyeTexture=", "LEyeTexture=", "MouthTexture=",
+                            "TongueTexture=", "UTeethTexture=", "LTeethTexture="}) {
+      const std::string picture = Value(text, key);
+      EXPECT_NE(PictureSize(textures / picture).Width, 0u) << key << picture;
+    }
+    EXPECT_EQ(Value(text, "ModelFile="), "B1.tva");
+  }
+  EXPECT_GE(count, 4);
+}
+
+TEST_F(HeadMedia, ThePicturesTheViewsLoadByNameHaveTheirSizes) {
+  const fs::path media = DataRoot() / "3DMedia";
+  const std::map<fs::path, core::dimension2du> sizes = {
+      {media / "Textures" / "Beach1.jpg", {640, 480}},
+      {media / "Textures" / "MorvekLand" / "DreamBackground7.jpg", {640, 480}},
+      {media / "Interface" / "AvatarRoom.bmp", {650, 343}},
+      {media / "Interface" / "SliderRail.bmp", {113, 18}},
+      {media / "Interface" / "SliderThumb.bmp", {15, 14}},
+  };
+  for (const auto& [path, size] : sizes) EXPECT_EQ(PictureSize(path), size) << path;
+  // The room's background is a 24-bit picture.
+  const std::string room = ReadFile(media / "Interface" / "AvatarRoom.bmp");
+  ASSERT_GT(room.size(), 30u);
+  EXPECT_EQ(static_cast<unsigned char>(room[28]), 24);
+  // One colour picture per hair colour and one alpha map per hair model, all of one size.
+  const core::dimension2du hair = PictureSize(media / "Textures" / "HRed.jpg");
+  EXPECT_NE(hair.Width, 0u);
+  for (const char* file :
+       {"HBlack.jpg", "HBrown.jpg", "HBlond.jpg", "HPink.jpg", "H1A.jpg", "H2A.jpg", "H3A.jpg"})
+    EXPECT_EQ(PictureSize(media / "Textures" / file), hair) << file;
+}
+
+TEST_F(HeadMedia, TheFirstRunsFaceProfileHoldsEveryKeyInOrder) {
+  const fs::path media = DataRoot() / "3DMedia";
+  const std::string text = ReadFile(media / "Data" / "Profiles" / "LastRun.3p1");
+  ASSERT_TRUE(AllLinesEndInCrLf(text));
+  EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n") << "the file ends with an empty line";
+  const char* const keys[] = {"TextureSet=", "HairColor=", "HairModel=", "Asian=",  "African=",
+                              "Arabic=",     "Age=",       "Happy=",     "Sad=",    "Mad=",
+                              "Thin=",       "Fat=",       "Ildara=",    "Teskel=", "Background="};
+  std::istringstream lines(text);
+  std::string line;
+  for (const char* key : keys) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind(key, 0), 0u) << line;
+  }
+  EXPECT_TRUE(fs::exists(media / "TSets" / (Value(text, "TextureSet=") + ".tst")));
+  EXPECT_TRUE(fs::exists(media / "Textures" /
+                         ("H" + std::string(1, std::toupper(Value(text, "HairColor=")[0])) +
+                          Value(text, "HairColor=").substr(1) + ".jpg")));
+  EXPECT_EQ(Value(text, "HairModel="), "natural");
+  // A background from the program's own texture folder is found in every installation.
+  const std::string background = Value(text, "Background=");
+  ASSERT_NE(background.find("3DMedia\\Textures\\"), std::string::npos);
+  EXPECT_TRUE(fs::exists(media / "Textures" / background.substr(background.rfind('\\') + 1)));
+}
+
+}  // namespace
