@@ -38,7 +38,8 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt,
 
 std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogRequest& request) {
   auto answer = take(fileAnswers_);
-  shown_.push_back({"file", request.title, request.filter, 0, answer ? vbOK : vbCancel});
+  shown_.push_back(
+      {"file", request.title, request.filter, 0, answer ? vbOK : vbCancel, request.initialFolder});
   return answer;
 }
 
