@@ -116,8 +116,12 @@ void TextBox::setText(const std::string& text) {
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const int pressed = static_cast<QKeyEvent*>(event)->key();
-    if (std::find(pressedKeys_.begin(), pressedKeys_.end(), pressed) == pressedKeys_.end())
+    // Only a key's first press makes it the box's: a key held since it was pressed elsewhere
+    // repeats into the box that has the focus now.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int pressed = key->key();
+    if (!key->isAutoRepeat() &&
+        std::find(pressedKeys_.begin(), pressedKeys_.end(), pressed) == pressedKeys_.end())
       pressedKeys_.push_back(pressed);
   } else if (event->type() == QEvent::FocusOut) {
     // A key held while the focus leaves is released elsewhere.
