@@ -10,18 +10,27 @@ target_compile_definitions(morvek_common INTERFACE
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-# morvek_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# morvek_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                 [X_SERVER])
 # One test executable per area, registered with CTest. Window tests run offscreen and
 # sound runs on SDL's dummy driver; each test process gets its own HOME, so its data root
-# (the documents folder) is a temporary folder of its own.
+# (the documents folder) is a temporary folder of its own. With X_SERVER the windows are real
+# ones on an X server of the test's own with a window manager (scripts/run-x-test), for what
+# only a desktop's order of focus, activation and key events shows.
 function(morvek_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "X_SERVER" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE morvek_common GTest::gtest GTest::gtest_main ${T_LIBS})
+  set(runner run-test)
+  set(platform offscreen)
+  if(T_X_SERVER)
+    set(runner run-x-test)
+    set(platform xcb)
+  endif()
   add_test(NAME ${T_NAME}
-           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-test $<TARGET_FILE:${T_NAME}>)
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/${runner} $<TARGET_FILE:${T_NAME}>)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;MORVEK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MORVEK_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;MORVEK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MORVEK_BINARY_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")

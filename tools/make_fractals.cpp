@@ -1,6 +1,7 @@
 // make_fractals: computes the pictures of the relation-type picker, one escape-time or Newton
 // fractal per relation type, so that the repository holds the formulas rather than pictures.
-//   Images/Fractals/Fractal<NNN>.jpg   480 x 360, NNN the type number in three digits
+//   Images/Fractals/Fractal<NNN>.jpg   800 x 600, NNN the type number in three digits; the
+//   picker's "Show Large" window shows them at their own size and is as large
 // The types and the shapes they are named after:
 //   0 a singularity, 1 a globe, 2 the Mandelbrot set, 3 and 8 Nova sets, 4 a Talis set,
 //   9 to 11 higher-power Mandelbrot and Julia sets, 18 to 25 Newton-Mandelbrot sets, the
@@ -15,17 +16,20 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using Complex = std::complex<double>;
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr double kScale = kWidth / 480.0;  // the drawn pictures' lengths are given for 480 wide
 constexpr int kIterations = 64;
 
 const std::vector<int> kTypes = {
@@ -95,9 +99,9 @@ QImage Singularity() {
   for (int ray = 0; ray < 48; ++ray) {
     const double angle = ray * M_PI / 24;
     painter.setPen(QPen(QColor(200, 150, 255, 40 + (ray % 3) * 30), 1));
-    painter.drawLine(centre, centre + QPointF(std::cos(angle), std::sin(angle)) * 400);
+    painter.drawLine(centre, centre + QPointF(std::cos(angle), std::sin(angle)) * 400 * kScale);
   }
-  QRadialGradient glow(centre, 150);
+  QRadialGradient glow(centre, 150 * kScale);
   glow.setColorAt(0, QColor(255, 255, 255));
   glow.setColorAt(0.08, QColor(230, 190, 255));
   glow.setColorAt(0.4, QColor(120, 40, 200, 120));
@@ -112,8 +116,8 @@ QImage Globe() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(kWidth / 2.0, kHeight / 2.0);
-  const double radius = 150;
-  QRadialGradient shade(centre - QPointF(50, 50), radius * 1.6);
+  const double radius = 150 * kScale;
+  QRadialGradient shade(centre - QPointF(50, 50) * kScale, radius * 1.6);
   shade.setColorAt(0, QColor(226, 190, 255));
   shade.setColorAt(0.5, QColor(120, 50, 190));
   shade.setColorAt(1, QColor(30, 6, 60));
@@ -194,12 +198,21 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]) + "/Images/Fractals";
   QDir().mkpath(folder);
-  for (int type : kTypes) {
-    const QString path = folder + QString::asprintf("/Fractal%03d.jpg", type);
-    if (!Fractal(type).save(path, "JPG", 88)) {
-      std::fprintf(stderr, "make_fractals: cannot write %s\n", qPrintable(path));
-      return 1;
+  // The pictures are computed on a few threads at once, each taking the next type.
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < kTypes.size(); i = next++) {
+      const QString path = folder + QString::asprintf("/Fractal%03d.jpg", kTypes[i]);
+      if (!Fractal(kTypes[i]).save(path, "JPG", 88)) {
+        std::fprintf(stderr, "make_fractals: cannot write %s\n", qPrintable(path));
+        failed = true;
+      }
     }
-  }
-  return 0;
+  };
+  std::vector<std::thread> workers;
+  for (unsigned n = 0; n < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++n)
+    workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+  return failed ? 1 : 0;
 }

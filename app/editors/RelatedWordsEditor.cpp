@@ -1,6 +1,7 @@
 // The related-words editor's handlers, free of widgets.
 #include "editors/RelatedWordsEditor.h"
 
+#include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -115,9 +116,11 @@ bool AddTyped(EditorGrid& grid, const std::string& line) {
   return true;
 }
 
+// The CSV dialogs open in the data root, where the user's own files of the program are.
 void Import(EditorGrid& grid) {
   FileDialogRequest request;
   request.filter = kCsvFilter;
+  request.initialFolder = DataFolderText();
   if (const auto chosen = dialogs().fileDialog(request))
     relatedcsv::ParseCSV(text1252::toQString(*chosen));
   Refill(grid);
@@ -126,6 +129,7 @@ void Import(EditorGrid& grid) {
 void Export(const EditorGrid& grid) {
   FileDialogRequest request;
   request.filter = kCsvFilter;
+  request.initialFolder = DataFolderText();
   request.save = true;
   const auto chosen = dialogs().fileDialog(request);
   if (!chosen) return;

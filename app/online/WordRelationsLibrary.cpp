@@ -124,8 +124,19 @@ void WordRelationsLibrary::Check4Update() {
     removeIfThere(sizeFile);
     removeIfThere(versionFile);
   };
-  CopyURLToFile("http://" + updateHost + "/ecvnew.txt", versionFile, "null");
-  CopyURLToFile("http://" + updateHost + "/ecsize.txt", sizeFile, "null");
+  // Without both numbers the check cannot go on: one message says why, and nothing is left
+  // behind. A host that cannot be reached has said so through the error report already.
+  const bool published =
+      CopyURLToFile("http://" + updateHost + "/ecvnew.txt", versionFile, "null") &&
+      CopyURLToFile("http://" + updateHost + "/ecsize.txt", sizeFile, "null");
+  if (!published) {
+    removeTemporaries();
+    if (!unreachable_)
+      MsgBox("The update host " + updateHost +
+                 " did not send the published version of the Dizevir Edod. No update was checked.",
+             vbExclamation);
+    return;
+  }
   try {
     NewChipVersion = static_cast<int16_t>(numberInFile(versionFile, -32768, 32767));
     ChipSize = static_cast<int32_t>(numberInFile(sizeFile, -2147483648.0, 2147483647.0));
@@ -172,6 +183,7 @@ bool WordRelationsLibrary::CopyURLToFile(const std::string& url, const std::stri
                                          const std::string& kind) {
   bool whole = false;
   errorreport::run(kWindow, "CopyURLToFile", [&] {
+    unreachable_ = false;
     if (url.empty() || target.empty()) throw RuntimeError(5, "Invalid procedure call or argument");
     const bool library = kind == "chip";
     QSaveFile file(DataPath(target));
@@ -202,8 +214,10 @@ bool WordRelationsLibrary::CopyURLToFile(const std::string& url, const std::stri
         },
         4096);
     if (response.status == 0 && response.received == 0 && response.outcome != http::Outcome::Done &&
-        response.outcome != http::Outcome::Refused)
+        response.outcome != http::Outcome::Refused) {
+      unreachable_ = true;
       throw RuntimeError(kOpenFailed, "An error occurred calling InternetOpenUrl function");
+    }
 
     const bool sizeHolds = !library || ChipSize <= 0 || total == ChipSize;
     whole = written && response.whole() && response.status >= 200 && response.status <= 299 &&

@@ -50,6 +50,7 @@ class WordRelationsLibrary {
  private:
   LibraryWindow& window_;
   bool checking_ = false;
+  bool unreachable_ = false;  // the last download could not open its address (and said so)
 };
 
 namespace wordrelations {

@@ -45,6 +45,8 @@ MsgBoxResult defaultAnswerOf(int style);
 struct FileDialogRequest {
   std::string title;
   std::string filter;  // "Scenes (*.scn)|*.scn|All files (*.*)|*.*"
+  // The folder the dialog opens in, native: the one under the data root that holds what the
+  // dialog picks. Where it does not exist, the dialog opens in the nearest folder above it.
   std::string initialFolder;
   std::string fileName;
   bool save = false;

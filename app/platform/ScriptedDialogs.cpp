@@ -25,31 +25,32 @@ MsgBoxResult ScriptedDialogs::messageBox(const std::string& text, int style,
     answer = messageAnswers_.front();
     messageAnswers_.pop_front();
   }
-  shown_.push_back({"message", text, caption, style, answer});
+  shown_.push_back({"message", text, caption, style, answer, {}});
   return answer;
 }
 
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt,
                                                      const std::string& title, const std::string&) {
   auto answer = take(inputAnswers_);
-  shown_.push_back({"input", prompt, title, 0, answer ? vbOK : vbCancel});
+  shown_.push_back({"input", prompt, title, 0, answer ? vbOK : vbCancel, {}});
   return answer;
 }
 
 std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogRequest& request) {
   auto answer = take(fileAnswers_);
-  shown_.push_back({"file", request.title, request.filter, 0, answer ? vbOK : vbCancel});
+  shown_.push_back(
+      {"file", request.title, request.filter, 0, answer ? vbOK : vbCancel, request.initialFolder});
   return answer;
 }
 
 std::optional<QFont> ScriptedDialogs::fontDialog(const QFont&) {
   auto answer = take(fontAnswers_);
-  shown_.push_back({"font", {}, {}, 0, answer ? vbOK : vbCancel});
+  shown_.push_back({"font", {}, {}, 0, answer ? vbOK : vbCancel, {}});
   return answer;
 }
 
 std::optional<QColor> ScriptedDialogs::colorDialog(const QColor&) {
   auto answer = take(colourAnswers_);
-  shown_.push_back({"colour", {}, {}, 0, answer ? vbOK : vbCancel});
+  shown_.push_back({"colour", {}, {}, 0, answer ? vbOK : vbCancel, {}});
   return answer;
 }

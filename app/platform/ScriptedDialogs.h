@@ -18,6 +18,7 @@ class ScriptedDialogs : public DialogService {
     std::string caption;
     int style = 0;
     MsgBoxResult answer = vbOK;
+    std::string folder;  // a file dialog's starting folder
   };
 
   // Installs a fresh scripted service as the program's dialog service and returns it.

@@ -66,6 +66,7 @@ TEST_F(AnalyzerWindow, GoCountsSortsAndResetBringsTheMemoryBack) {
 TEST_F(AnalyzerWindow, MobyWritesEachWordWithItsFlagsInTableOrder) {
   g.DictionaryText = fixture::DictionaryText({{"walk", "Vt"}, {"dog", "N"}});
   wordfreq& w = open("");
+  EXPECT_EQ(w.Label2.text(), "");  // no number until MOBY has written one
   w.main.setText("");
   QTest::mouseClick(&w.Command1, Qt::LeftButton);  // before GO: an empty table
   EXPECT_EQ(readData("localPOS.txt"), "\r\n");

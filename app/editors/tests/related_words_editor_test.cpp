@@ -227,6 +227,9 @@ TEST_F(RelatedEditor, SaveExcelWritesEveryCellOfTheGrid) {
   Related& w = open("%dog{|cat|'big bone'|\r\n%sum{|1|\r\n");
   dialogs->answerFile(std::nullopt);
   w.Image4.click();
+  // The dialog opens in the data root, not in the program's folder.
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_EQ(dialogs->shown()[0].folder, g.DataRoot);
   const QString path = root.filePath("out.csv");
   EXPECT_FALSE(files::fileExists(path));
   dialogs->answerFile(path.toStdString());

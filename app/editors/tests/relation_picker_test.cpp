@@ -5,7 +5,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -116,6 +118,11 @@ TEST_F(RelationPickerTest, FirstOpeningShowsTypeOneWithoutTellingTheEngine) {
   EXPECT_EQ(w.Combo1.count(), 63);
   EXPECT_EQ(w.Combo1.currentIndex(), -1);
   EXPECT_EQ(w.Combo1.currentText(), ZavidurUdud::kPrompt);
+  // The prompt shows whole, to "Mind".
+  const QLineEdit& prompt = *w.Combo1.lineEdit();
+  EXPECT_LE(
+      QFontMetrics(prompt.font()).horizontalAdvance(QString::fromLatin1(ZavidurUdud::kPrompt)) + 4,
+      prompt.contentsRect().width());
   EXPECT_EQ(w.Text1.Text(), "globe notes");
   ASSERT_TRUE(w.Image1.hasPicture());
   EXPECT_GT(middleOf(w.Image1.Picture()).red(), 200);
@@ -211,10 +218,27 @@ TEST(RelationTypePictures, EveryTypeHasAPictureOfItsOwn) {
         shippedDataFolder() + "/Images/Fractals/Fractal" + QString::fromStdString(digits) + ".jpg";
     const QImage image(path);
     ASSERT_FALSE(image.isNull()) << path.toStdString();
-    EXPECT_EQ(image.size(), QSize(480, 360)) << digits;
+    EXPECT_EQ(image.size(), QSize(800, 600)) << digits;
     seen.insert(QCryptographicHash::hash(
         QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
         QCryptographicHash::Md5));
   }
   EXPECT_EQ(seen.size(), relationtypes::kEntries.size());  // no two types look the same
+}
+
+// "Show Large" shows the shipped picture at its own size, and it fills the window edge to edge.
+TEST_F(RelationPickerTest, ShowLargeFillsItsWindowWithTheShippedPicture) {
+  g.DataRoot = shippedDataFolder().toStdString() + "/";  // only read
+  picker().Image3.click();
+  FractShow& show = forms::get<FractShow>();
+  ASSERT_TRUE(show.Visible());
+  const QSize picture = show.Picture1.pixmap().size();
+  EXPECT_GE(picture.width(), show.width());
+  EXPECT_GE(picture.height(), show.height());
+  const QImage shot = show.grab().toImage();
+  const QColor grey = show.palette().color(QPalette::Window);
+  for (const QPoint corner : {QPoint(shot.width() - 2, shot.height() - 2),
+                              QPoint(shot.width() - 2, 1), QPoint(1, shot.height() - 2)})
+    EXPECT_NE(shot.pixelColor(corner), grey) << corner.x() << "," << corner.y();
+  keepScreenshot(show, "fractal-show");
 }

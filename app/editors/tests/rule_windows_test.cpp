@@ -4,8 +4,10 @@
 #include <QTest>
 
 #include "core/ISayRules.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "editors/windows/ISay.h"
 #include "editors/windows/ISayEdit.h"
+#include "editors/windows/SpellEdit.h"
 #include "knowledge_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 
@@ -147,6 +149,28 @@ TEST_F(RuleWindows, RulesPastTheCapacityAreReportedOncePerRead) {
   EXPECT_EQ(messages(), Texts{"The rule list holds at most 10001 rules; the rules after them are "
                               "not listed and take no part in the chat."});
   EXPECT_EQ(w.List1.count(), static_cast<int>(kISayRuleCapacity));
+}
+
+}  // namespace
+
+namespace {
+
+// The two edit windows wear the pale patterned face of the list windows beside them, with
+// their lettering in the same dark purple, not the plain grey of an undressed window.
+TEST_F(RuleWindows, TheEditWindowsWearTheFaceOfTheirListWindows) {
+  for (Form* edit :
+       std::initializer_list<Form*>{&forms::get<ISayEdit>(), &forms::get<SpellEdit>()}) {
+    SCOPED_TRACE(edit->formName());
+    edit->Show();
+    const QImage shot = edit->grab().toImage();
+    const QImage face = artwork::paleFace(edit->size()).toImage();
+    for (const QPoint at : {QPoint(4, shot.height() - 4), QPoint(shot.width() - 4, 4)})
+      EXPECT_EQ(shot.pixelColor(at), face.pixelColor(at)) << at.x() << "," << at.y();
+    const QLabel* note = edit->findChild<QLabel*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), artwork::kPurple);
+    keepScreenshot(*edit, edit->formName() == "ISayEdit" ? "isay-edit-face" : "spell-edit-face");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the step boxes' clicks and typing, the switch, Clear, and Load, Save, Save As and Delete on
 // the sequence file. Whole chat turns then move a schedule through the real drive-profile and
 // scene loaders.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -341,6 +342,23 @@ TEST_F(SequencerWindowTest, ChatTurnsMoveTheScheduleThroughTheRealLoaders) {
   EXPECT_EQ(g.CurrentScene.text(), "Beach");
   EXPECT_EQ(g.SceneText, "BG=beach;");
   EXPECT_FALSE(state.SequenceScenePending);
+}
+
+// The shipped drive profiles' names show whole in the narrow profile list.
+TEST_F(SequencerWindowTest, TheProfileListShowsTheShippedNamesWhole) {
+  QFile shipped(qEnvironmentVariable("MORVEK_SOURCE_DIR") + "/data/Data/Profile.dat");
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeProfiles(shipped.readAll().toStdString());
+  Sequence& w = open();
+  w.Show();
+  ASSERT_GE(w.List1.count(), 2);
+  ASSERT_FALSE(w.List1.findItems("Nature Lover", Qt::MatchExactly).isEmpty());
+  for (int row = 0; row < w.List1.count(); ++row) {
+    const QListWidgetItem* item = w.List1.item(row);
+    const int needed = QFontMetrics(w.List1.font()).horizontalAdvance(item->text());
+    // The row's text area: the row less the small margins the style draws text within.
+    EXPECT_LE(needed + 6, w.List1.visualItemRect(item).width()) << item->text().toStdString();
+  }
 }
 
 // The windows as a user sees them: every control inside the window, the pictures saved for a

@@ -85,17 +85,27 @@ TEST_F(SpellingWindows, EditReplacesThePairWhereItStands) {
   EXPECT_EQ(g.Spelling.WrongSpellings[0], "hte");
 }
 
-TEST_F(SpellingWindows, EditRefusesAnEmptyMisspellingAndADeletedPairStaysDeleted) {
-  Spellchecker& w = open("teh#the\r\nwich#which\r\n");
+TEST_F(SpellingWindows, EditRefusesAnEmptyBoxAndADeletedPairStaysDeleted) {
+  const std::string file = "teh#the\r\nwich#which\r\n";
+  Spellchecker& w = open(file);
   w.List1.setCurrentRow(1);
   w.Image1.click();
   SpellEdit& edit = forms::get<SpellEdit>();
-  edit.Text1.setText("");
-  QTest::mouseClick(&edit.Command1, Qt::LeftButton);
-  EXPECT_EQ(messages(), Texts{kBothBoxes});
-  EXPECT_TRUE(edit.isVisible());
+  // An empty correction would delete "wich" from every typed line, and the pair could no longer
+  // be opened for editing.
+  for (auto [wrong, right] : {std::pair{"", "which"}, std::pair{"wich", ""}}) {
+    SCOPED_TRACE(std::string(wrong) + "#" + right);
+    edit.Text1.setText(wrong);
+    edit.Text2.setText(right);
+    QTest::mouseClick(&edit.Command1, Qt::LeftButton);
+    EXPECT_EQ(messages(), Texts{kBothBoxes});
+    EXPECT_TRUE(edit.isVisible());
+    EXPECT_EQ(readData("Spellchecker.dat"), file);
+    EXPECT_EQ(g.Spelling.RightSpellings[1], "which");
+  }
 
   edit.Text1.setText("whcih");
+  edit.Text2.setText("which");
   w.List1.setCurrentRow(1);
   w.Image2.click();  // deleted while it is open in the edit window
   QTest::mouseClick(&edit.Command1, Qt::LeftButton);

@@ -120,10 +120,11 @@ void ISay::ListISays() {
     List1.addItem(text1252::toQString(g.ISayRules.ISayDisplay[row]));
     List2.addItem(text1252::toQString(g.ISayRules.USayDisplay[row]));
   }
+  pairedlists::Unselect(List1, List2);
 }
 
-void ISay::List1_Click() { pairedlists::SelectRow(List2, List1.currentRow()); }
-void ISay::List2_Click() { pairedlists::SelectRow(List1, List2.currentRow()); }
+void ISay::List1_Click() { pairedlists::SelectRow(List2, pairedlists::SelectedRow(List1)); }
+void ISay::List2_Click() { pairedlists::SelectRow(List1, pairedlists::SelectedRow(List2)); }
 
 void ISay::Image1_Click() {
   if (Text1.Text().empty() && Text4.Text().empty() && Text6.Text().empty()) {
@@ -142,8 +143,8 @@ void ISay::Image1_Click() {
 }
 
 void ISay::Image2_Click() {
-  const int selected = List1.currentRow();
-  if (selected < 0 || List2.currentRow() < 0) return;
+  const int selected = pairedlists::SelectedRow(List1);
+  if (selected < 0 || pairedlists::SelectedRow(List2) < 0) return;
   // The rule of the selected row, also when several rules share its triggers.
   const std::size_t row = ruleRows_.at(static_cast<std::size_t>(selected));
   ISayEdit& editor = forms::get<ISayEdit>();
@@ -162,7 +163,7 @@ void ISay::Image2_Click() {
 
 // A file that cannot be written is not reported: the reload shows the rules the file holds.
 void ISay::Image3_Click() {
-  if (List1.currentRow() < 0 || List2.currentRow() < 0) return;
+  if (pairedlists::SelectedRow(List1) < 0 || pairedlists::SelectedRow(List2) < 0) return;
   DeleteRule(pairedlists::SelectedText(List1));
   ListISays();
 }

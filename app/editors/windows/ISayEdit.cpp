@@ -2,10 +2,12 @@
 #include "editors/windows/ISayEdit.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 
 #include "core/Globals.h"
 #include "core/ISayRules.h"
 #include "core/windows/PersonalityArtwork.h"
+#include "editors/windows/EditFace.h"
 #include "editors/windows/ISay.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -56,12 +58,19 @@ ISayEdit::ISayEdit()
   for (QLabel* label : {&Label1, &Label6, &Label7, &Label2, &Label3, &Label4, &Label5})
     label->setFont(Font("Arial Black", 14.25));
   Command1.setFont(Font("Arial", 14.25, true));
+  face_ = EditFace(*this, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6},
+                   {&Label1, &Label6, &Label7, &Label2, &Label3, &Label4, &Label5});
   connect(&Command1, &QPushButton::clicked, this,
           [this] { runControlHandler(kWindow, "Command1_Click", [this] { Command1_Click(); }); });
 }
 
 void ISayEdit::Form_Load() {
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
+}
+
+void ISayEdit::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, face_);
 }
 
 // Closing by the title bar unloads the window without saving.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "platform/windows/Controls.h"
@@ -31,5 +32,9 @@ class ISayEdit : public Form {
   void Command1_Click();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPixmap face_;
 };

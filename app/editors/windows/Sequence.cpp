@@ -134,8 +134,12 @@ Sequence::Sequence() : Form(kWindow), List1(this), List2(this), List3(this) {
   List1.setGeometry(6, 66, 81, 420);
   List2.setGeometry(401, 65, 94, 420);
   List3.setGeometry(522, 65, 96, 160);
-  for (QListWidget* list : {&List1, &List2, &List3})
+  // The lists' names in the small type of the step boxes, so a name such as "Nature Lover"
+  // shows whole in the narrow columns.
+  for (QListWidget* list : {&List1, &List2, &List3}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(artwork::Font("Arial", 8.25));
+  }
 
   struct Button {
     PictureImage* button;
@@ -154,7 +158,7 @@ Sequence::Sequence() : Form(kWindow), List1(this), List2(this), List3(this) {
     button->setGeometry(place);
     button->setPicture(artwork::buttonPicture(place.size(), QString::fromLatin1(caption), 8));
     button->setCursor(Qt::PointingHandCursor);
-    button->onClick([this, handler] { (this->*handler)(); });
+    button->onClick([this, click = handler] { (this->*click)(); });
   }
 }
 

@@ -2,9 +2,11 @@
 #include "editors/windows/SpellEdit.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 
 #include "core/SpellingList.h"
 #include "core/windows/PersonalityArtwork.h"
+#include "editors/windows/EditFace.h"
 #include "editors/windows/Spellchecker.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -38,8 +40,14 @@ SpellEdit::SpellEdit()
   Command1.setFont(Font("Arial", 14.25, true));
   Text3.setGeometry(Twips(780, 3735, 2520, 330));
   Text4.setGeometry(Twips(3960, 3735, 2520, 330));
+  face_ = EditFace(*this, {&Text1, &Text2}, {&Label1});
   connect(&Command1, &QPushButton::clicked, this,
           [this] { runControlHandler(kWindow, "Command1_Click", [this] { Command1_Click(); }); });
+}
+
+void SpellEdit::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, face_);
 }
 
 // Closing by the title bar unloads the window without saving.
@@ -48,15 +56,14 @@ void SpellEdit::closeEvent(QCloseEvent* event) {
   forms::unload(*this);
 }
 
-// A pair without a misspelling would end the part of the list that corrects typed lines, so it
-// is refused as the list window's add refuses it. A pair changed or deleted in the list window
-// meanwhile is replaced nowhere; the file is written all the same.
+// Both boxes must be filled, as the list window's add asks: a pair without a misspelling would
+// end the part of the list that corrects typed lines, and one without a correction would delete
+// the misspelt word from every typed line and could no longer be opened for editing. A pair
+// changed or deleted in the list window meanwhile is replaced nowhere; the file is written all
+// the same.
 void SpellEdit::Command1_Click() {
-  if (Text1.Text().empty()) {
-    MsgBox(
-        "Both textboxes must be filled. One with the incorrect spelling and one with the "
-        "correct spelling.",
-        vbOKOnly);
+  if (Text1.Text().empty() || Text2.Text().empty()) {
+    MsgBox(Spellchecker::kBothBoxes, vbOKOnly);
     return;
   }
   Spellchecker& list = forms::get<Spellchecker>();

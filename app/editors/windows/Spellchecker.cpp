@@ -100,17 +100,15 @@ void Spellchecker::ListSpellCheker() {
     List1.addItem(text1252::toQString(g.Spelling.WrongSpellings[n]));
     List2.addItem(text1252::toQString(g.Spelling.RightSpellings[n]));
   }
+  pairedlists::Unselect(List1, List2);
 }
 
-void Spellchecker::List1_Click() { pairedlists::SelectRow(List2, List1.currentRow()); }
-void Spellchecker::List2_Click() { pairedlists::SelectRow(List1, List2.currentRow()); }
+void Spellchecker::List1_Click() { pairedlists::SelectRow(List2, pairedlists::SelectedRow(List1)); }
+void Spellchecker::List2_Click() { pairedlists::SelectRow(List1, pairedlists::SelectedRow(List2)); }
 
 void Spellchecker::Image3_Click() {
   if (Text1.Text().empty() || Text2.Text().empty()) {
-    MsgBox(
-        "Both textboxes must be filled. One with the incorrect spelling and one with the "
-        "correct spelling.",
-        vbOKOnly);
+    MsgBox(kBothBoxes, vbOKOnly);
     return;
   }
   // A pair that cannot be written stays in the boxes, so Retry adds it.
@@ -124,13 +122,14 @@ void Spellchecker::Image3_Click() {
 void Spellchecker::Image2_Click() {
   const std::string wrong = pairedlists::SelectedText(List1);
   if (wrong.empty()) return;
-  const auto failure = DeleteSpellingPair(wrong, pairedlists::RowText(List2, List1.currentRow()));
+  const auto failure =
+      DeleteSpellingPair(wrong, pairedlists::RowText(List2, pairedlists::SelectedRow(List1)));
   ListSpellCheker();
   if (failure) throw RuntimeError(failure->number, failure->description);
 }
 
 void Spellchecker::Image1_Click() {
-  const int row = List1.currentRow();
+  const int row = pairedlists::SelectedRow(List1);
   const std::string wrong = pairedlists::RowText(List1, row);
   const std::string right = pairedlists::RowText(List2, row);
   if (wrong.empty() || right.empty()) return;

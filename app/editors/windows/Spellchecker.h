@@ -34,6 +34,11 @@ class Spellchecker : public Form {
   // Reads the spelling list file into the program's tables and fills both lists from them.
   void ListSpellCheker();
 
+  // What the add and the edit window's save say when a box is empty.
+  static constexpr const char* kBothBoxes =
+      "Both textboxes must be filled. One with the incorrect spelling and one with the correct "
+      "spelling.";
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -42,7 +42,9 @@ ZavidurUdud::ZavidurUdud()
   background_ = pickerBackground();
   setMask(outlineOf(background_, kMaskColour));
 
-  Combo1.setGeometry(26, 102, 225, 21);
+  // As wide as the room left of the picture, so the prompt shows whole.
+  Combo1.setGeometry(26, 102, 252, 21);
+  Combo1.setFont(artwork::Font("Arial", 8.25));
   Combo1.setEditable(true);
   Combo1.setInsertPolicy(QComboBox::NoInsert);
   Image1.setGeometry(288, 10, 185, 123);

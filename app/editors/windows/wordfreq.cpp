@@ -34,7 +34,7 @@ wordfreq::wordfreq()
       Label1(QStringLiteral("One moment please... this may take  up to a few minutes depending on "
                             "the size of your personality."),
              this),
-      Label2(QStringLiteral("Label2"), this) {
+      Label2(this) {
   setObjectName(QString::fromLatin1(kWindow));
   setWindowTitle(QStringLiteral("Personality Analyzer"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "generation/Backdrop.h"
 #include "generation/MarkovText.h"
@@ -138,6 +139,7 @@ void ReadText::Image1_Click() {
   errorreport::trySilently([this] {
     FileDialogRequest request;
     request.filter = "Images Files (*.txt;)|*.txt";
+    request.initialFolder = DataFolderText();
     const auto chosen = dialogs().fileDialog(request);
     if (!chosen) return;
     const QString path = text1252::toQString(*chosen);

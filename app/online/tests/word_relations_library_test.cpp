@@ -237,9 +237,22 @@ TEST_F(WordRelationsLibraryTest, PublishedNumbersAreBoundedAndUnreachableHostsRe
   setServices("LibraryUpdateHost=127.0.0.1:" + std::to_string(gone.serverPort()) + "\r\n");
   gone.close();
   library.updatePressed();
-  ASSERT_FALSE(messages().empty());
+  // One message, not one for each file the check fetches and another for reading it.
+  ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("An error occurred calling InternetOpenUrl function"),
             std::string::npos);
+  expectDataFiles({});
+
+  // A host that answers without the numbers: one message that names it, and no temporary file.
+  dialogs->clear();
+  Publisher empty;
+  empty.version.clear();
+  publish(empty);
+  library.updatePressed();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "The update host " + empty.server.host() +
+                               " did not send the published version of the Dizevir Edod. No "
+                               "update was checked.");
   expectDataFiles({});
 }
 

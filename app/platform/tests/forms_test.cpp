@@ -82,3 +82,63 @@ TEST(Forms, AWindowUnloadedDuringAWaitLivesUntilNoHandlerCanCallIt) {
   // Back at the program's event loop, the window goes.
   QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);
 }
+
+namespace {
+
+class MainLike : public Form {
+ public:
+  MainLike() : Form("MainLike") {}
+};
+class ToolLike : public Form {
+ public:
+  ToolLike() : Form("ToolLike") {}
+};
+
+}  // namespace
+
+// A tool window opens beside the main window, not over it, wherever the screen has the room;
+// where it has none, it covers as little of the main window as it can.
+TEST(Forms, ToolWindowsOpenBesideTheMainWindowWhereTheScreenAllows) {
+  const QRect area = freeScreenArea();
+  const QSize tool(area.width() / 4, area.height() / 4);
+  struct Case {
+    const char* name;
+    QRect main;  // frame, relative to the free area's top-left
+  };
+  const int w = area.width(), h = area.height();
+  const Case cases[] = {
+      {"room on the right", QRect(0, 0, w / 2, h / 2)},
+      {"room on the left only", QRect(w / 2, 0, w / 2, h / 2)},
+      {"room below only", QRect(0, 0, w, h / 2)},
+      {"room above only", QRect(0, h / 2, w, h / 2)},
+      {"no room", QRect(0, 0, w, h - tool.height() / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainLike& main = forms::get<MainLike>();
+    forms::setMainWindow(&main);
+    main.resize(c.main.size() - (windowFrameSize(main) - main.size()));
+    main.placeAt(area.topLeft() + c.main.topLeft());
+    main.Show();
+    ToolLike& window = forms::get<ToolLike>();
+    window.resize(tool);
+    window.Show();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    const QRect covered = frame.intersected(main.frameGeometry());
+    if (std::string(c.name) == "no room")
+      EXPECT_LE(covered.height(),
+                tool.height() / 2 + 1 + windowFrameSize(window).height() - window.height());
+    else
+      EXPECT_TRUE(covered.isEmpty()) << frame.x() << "," << frame.y();
+    forms::unload(window);
+    forms::unload(main);
+    EXPECT_EQ(forms::mainWindow(), nullptr);  // an unloaded main window is forgotten
+  }
+  // Without a main window up, a tool window opens in the middle of the screen.
+  ToolLike& window = forms::get<ToolLike>();
+  window.resize(tool);
+  window.Show();
+  EXPECT_TRUE(window.frameGeometry().contains(area.center()));
+  forms::unload(window);
+}

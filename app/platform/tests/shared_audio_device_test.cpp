@@ -1,7 +1,8 @@
 // Speech, the sound channels and the buttons' click share one audio device: on SDL's dummy
 // driver, which allows one open device, each of them is heard after the others have run.
 // What reaches the device is watched period by period, so "heard" means samples that are
-// not silence went out while only that sound was playing.
+// not silence went out while only that sound was playing. Every wait is bounded and ends at the
+// event it waits for, however slowly a loaded machine runs the audio thread.
 #include "controls/ClickSound.h"
 #include "platform/MixerDevice.h"
 #include "platform/SoundMixer.h"
@@ -24,6 +25,20 @@ using namespace platform;
 
 namespace {
 
+// A bound for each wait, not a delay: on a loaded machine the audio thread may fall behind.
+constexpr int kBound = 30000;
+
+// The periods that went to the device, counted by both observers.
+std::atomic<long> periods{0};
+
+// The end of a sound is reported from inside the device's period that plays its last samples,
+// before that period reaches the observer. Waits until the observer has seen a period that began
+// after the end was reported, so everything the sound played has been seen.
+bool allPlayedSeen() {
+  const long seen = periods;
+  return testsupport::waitFor([seen] { return periods > seen + 1; }, kBound);
+}
+
 // The loudest sample that went to the device since the last reset.
 std::atomic<int> loudest{0};
 
@@ -34,6 +49,7 @@ void watchDevice() {
     int peak = loudest;
     for (std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     loudest = peak;
+    ++periods;
   });
 }
 
@@ -55,12 +71,18 @@ void recordSounding() {
       if (firstSounding < 0) firstSounding = framesSeen;
       lastSounding = framesSeen;
     }
+    ++periods;
   });
 }
 
 long soundingFrames() {
   std::lock_guard lock(soundingMutex);
   return firstSounding < 0 ? 0 : lastSounding - firstSounding + 1;
+}
+
+long framesRecorded() {
+  std::lock_guard lock(soundingMutex);
+  return framesSeen;
 }
 
 // Whether the audio driver's thread runs in this process.
@@ -74,14 +96,14 @@ bool audioThreadRuns() {
 }
 
 bool waitForRest() {
-  return testsupport::waitFor([] { return !mixer::awake(); }, mixer::kRestAfterMilliseconds + 3000);
+  return testsupport::waitFor([] { return !mixer::awake(); }, kBound);
 }
 
 long spokenFrames(const char* text) {
   SpeechVoice voice(VoiceKind::Sapi5);
   recordSounding();
   voice.speak(text);
-  if (!voice.waitUntilDone(15000)) return -1;
+  if (!voice.waitUntilDone(kBound) || !allPlayedSeen()) return -1;
   return soundingFrames();
 }
 
@@ -103,7 +125,8 @@ TEST(SharedAudioDevice, SpeechThenChannelsAndClickAreAllHeard) {
                      [&](int viseme, int, int) { lipsMoved = lipsMoved || viseme != 0; });
     resetLoudest();
     voice.speak("Hello there.");
-    ASSERT_TRUE(voice.waitUntilDone(15000));
+    ASSERT_TRUE(voice.waitUntilDone(kBound));
+    ASSERT_TRUE(allPlayedSeen());
     EXPECT_TRUE(lipsMoved);
     EXPECT_GT(loudest.load(), 1000) << "speech was not heard";
   }
@@ -115,7 +138,8 @@ TEST(SharedAudioDevice, SpeechThenChannelsAndClickAreAllHeard) {
   channels.playFromStart(0);
   EXPECT_EQ(channels.state(0), SoundMixer::ChannelState::Playing);
   ASSERT_TRUE(testsupport::waitFor(
-      [&] { return channels.state(0) == SoundMixer::ChannelState::Stopped; }, 5000));
+      [&] { return channels.state(0) == SoundMixer::ChannelState::Stopped; }, kBound));
+  ASSERT_TRUE(allPlayedSeen());
   EXPECT_GT(loudest.load(), 6000) << "the channel was not heard";
 
   // Then a click.
@@ -125,7 +149,8 @@ TEST(SharedAudioDevice, SpeechThenChannelsAndClickAreAllHeard) {
   resetLoudest();
   ASSERT_TRUE(ClickSound::play(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size())));
-  ASSERT_TRUE(testsupport::waitFor([] { return !ClickSound::isPlaying(); }, 5000));
+  ASSERT_TRUE(testsupport::waitFor([] { return !ClickSound::isPlaying(); }, kBound));
+  ASSERT_TRUE(allPlayedSeen());
   EXPECT_GT(loudest.load(), 6000) << "the click was not heard";
 
   // And speech once more, after the channels have taken the device.
@@ -133,7 +158,8 @@ TEST(SharedAudioDevice, SpeechThenChannelsAndClickAreAllHeard) {
     SpeechVoice voice(VoiceKind::Sapi5);
     resetLoudest();
     voice.speak("Goodbye.");
-    ASSERT_TRUE(voice.waitUntilDone(15000));
+    ASSERT_TRUE(voice.waitUntilDone(kBound));
+    ASSERT_TRUE(allPlayedSeen());
     EXPECT_GT(loudest.load(), 1000) << "speech was not heard after the channels";
   }
   channels.closeAll();
@@ -154,7 +180,8 @@ TEST(SharedAudioDevice, RestsWhileSilentAndWakesForEverySoundWhole) {
   ASSERT_GT(spokenAwake, 0);
 
   ASSERT_TRUE(waitForRest());
-  EXPECT_FALSE(audioThreadRuns());
+  // The closed device's thread has been joined; the system may list it a moment longer.
+  EXPECT_TRUE(testsupport::waitFor([] { return !audioThreadRuns(); }, kBound));
   // Asked about while resting, nothing plays (and the mixer is not called).
   EXPECT_EQ(channels.state(0), SoundMixer::ChannelState::Stopped);
   EXPECT_FALSE(channels.isLooping());
@@ -165,7 +192,8 @@ TEST(SharedAudioDevice, RestsWhileSilentAndWakesForEverySoundWhole) {
   EXPECT_TRUE(mixer::awake());
   EXPECT_EQ(channels.state(0), SoundMixer::ChannelState::Playing);
   ASSERT_TRUE(testsupport::waitFor(
-      [&] { return channels.state(0) == SoundMixer::ChannelState::Stopped; }, 5000));
+      [&] { return channels.state(0) == SoundMixer::ChannelState::Stopped; }, kBound));
+  ASSERT_TRUE(allPlayedSeen());
   const long toneFrames = mixer::kRate * 300 / 1000;
   EXPECT_GE(soundingFrames(), toneFrames - 64) << "the tone was cut";
 
@@ -173,9 +201,12 @@ TEST(SharedAudioDevice, RestsWhileSilentAndWakesForEverySoundWhole) {
   ASSERT_TRUE(waitForRest());
   EXPECT_GE(spokenFrames("Hello there."), spokenAwake - 64) << "the speech was cut";
 
-  // A looping sound keeps the device awake however long it plays.
+  // A looping sound keeps the device awake however long it plays: here for half as long again
+  // as the silence after which it would rest.
+  recordSounding();
   ASSERT_TRUE(channels.playLooping(tone));
-  testsupport::waitFor([] { return false; }, mixer::kRestAfterMilliseconds + 1000);
+  const long restFrames = static_cast<long>(mixer::kRate) * mixer::kRestAfterMilliseconds / 1000;
+  EXPECT_TRUE(testsupport::waitFor([&] { return framesRecorded() > restFrames * 3 / 2; }, kBound));
   EXPECT_TRUE(mixer::awake());
   EXPECT_TRUE(channels.isLooping());
   channels.stopLooping();

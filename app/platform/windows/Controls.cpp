@@ -115,9 +115,23 @@ void TextBox::setText(const std::string& text) {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && keyUp_) {
+  if (event->type() == QEvent::KeyPress) {
+    // Only a key's first press makes it the box's: a key held since it was pressed elsewhere
+    // repeats into the box that has the focus now.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int pressed = key->key();
+    if (!key->isAutoRepeat() &&
+        std::find(pressedKeys_.begin(), pressedKeys_.end(), pressed) == pressedKeys_.end())
+      pressedKeys_.push_back(pressed);
+  } else if (event->type() == QEvent::FocusOut) {
+    // A key held while the focus leaves is released elsewhere.
+    pressedKeys_.clear();
+  } else if (event->type() == QEvent::KeyRelease && keyUp_) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) {
+    const auto press = std::find(pressedKeys_.begin(), pressedKeys_.end(), key->key());
+    const bool pressedHere = press != pressedKeys_.end();
+    if (pressedHere && !key->isAutoRepeat()) pressedKeys_.erase(press);
+    if (pressedHere && !key->isAutoRepeat()) {
       int code = key->key();
       if (code == Qt::Key_Return || code == Qt::Key_Enter)
         code = 13;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -89,7 +90,9 @@ class TextBox : public QWidget {
 
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
   // The key-release handler (Name_KeyUp) with the system's key code (13 Enter) and the shift
-  // state (1 Shift, 2 Ctrl, 4 Alt).
+  // state (1 Shift, 2 Ctrl, 4 Alt). It runs only for a key that was also pressed in the box:
+  // the release of a key whose press closed a dialog, or was typed into another window, lands
+  // in the box that has the focus next and is not the box's key.
   void onKeyUp(std::function<void(int keyCode, int shift)> handler) { keyUp_ = std::move(handler); }
   // Gives the box the keyboard focus.
   void SetFocus();
@@ -117,4 +120,5 @@ class TextBox : public QWidget {
   int32_t foreColor_;
   std::function<void()> change_;
   std::function<void(int, int)> keyUp_;
+  std::vector<int> pressedKeys_;  // the keys pressed in the box and not yet released
 };

@@ -71,6 +71,11 @@ Form::Form(std::string name, QWidget* parent) : QWidget(parent), name_(std::move
 }
 
 void Form::placeOnScreen() {
+  const QWidget* main = forms::mainWindow();
+  if (!testAttribute(Qt::WA_Moved) && main && main != this && main->isVisible()) {
+    placeBeside(*main);
+    return;
+  }
   const QRect area = freeScreenArea();
   QRect frame = frameGeometry();
   if (!testAttribute(Qt::WA_Moved)) frame.moveCenter(area.center());
@@ -80,13 +85,28 @@ void Form::placeOnScreen() {
 void Form::placeBeside(const QWidget& other) {
   const QRect area = freeScreenArea();
   const QRect taken = other.frameGeometry();
-  QRect frame = frameGeometry();
+  const QSize size = windowFrameSize(*this);
   const int gap = 8;
-  frame.moveTop(taken.top());
-  frame.moveLeft(taken.right() + 1 + gap);
-  if (frame.right() > area.right()) frame.moveRight(taken.left() - 1 - gap);
-  if (frame.left() < area.left()) frame.moveTopLeft({taken.left(), taken.bottom() + 1 + gap});
-  move(inside(frame, area));
+  const QPoint tries[] = {
+      {taken.right() + 1 + gap, taken.top()},             // right
+      {taken.left() - gap - size.width(), taken.top()},   // left
+      {taken.left(), taken.bottom() + 1 + gap},           // below
+      {taken.left(), taken.top() - gap - size.height()},  // above
+  };
+  QPoint best;
+  long long leastCovered = -1;
+  for (const QPoint& corner : tries) {
+    const QRect frame(inside(QRect(corner, size), area), size);
+    const QRect covered = frame.intersected(taken);
+    const long long coveredArea =
+        covered.isEmpty() ? 0 : static_cast<long long>(covered.width()) * covered.height();
+    if (leastCovered < 0 || coveredArea < leastCovered) {
+      best = frame.topLeft();
+      leastCovered = coveredArea;
+    }
+    if (coveredArea == 0) break;
+  }
+  move(best);
   placed_ = true;
 }
 
@@ -134,7 +154,15 @@ QSize windowFrameSize(const QWidget& window) {
   return window.size() + QSize(2, 26);
 }
 
+namespace {
+const QWidget* theMainWindow = nullptr;
+}  // namespace
+
 namespace forms {
+
+void setMainWindow(const QWidget* window) { theMainWindow = window; }
+const QWidget* mainWindow() { return theMainWindow; }
+
 namespace detail {
 
 Form* find(std::type_index type) {
@@ -168,6 +196,7 @@ void unload(Form& form) {
   if (it == entries.end()) return;
   std::unique_ptr<Form> owned = std::move(it->form);
   entries.erase(it);
+  if (theMainWindow == owned.get()) theMainWindow = nullptr;
   errorreport::run(owned->formName(), "Form_Unload", [&] { owned->Form_Unload(); });
   owned->hide();
   // An unloaded window's timers stop at once, as its handlers would no longer run.

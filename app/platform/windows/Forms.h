@@ -26,11 +26,13 @@ class Form : public QWidget {
   virtual void Form_Unload() {}
 
   // Shows the window modeless and makes it the active window (again, when already shown).
-  // The first show places it on the screen, centred unless the program placed it; every show
-  // moves it inside the screen's free area when it would stand partly off it.
+  // The first show places it on the screen unless the program placed it: beside the main
+  // window while that is up (forms::setMainWindow), else centred. Every show moves it inside
+  // the screen's free area when it would stand partly off it.
   void Show();
-  // Places the window beside `other` (to its right, else to its left, else below it), inside
-  // the screen's free area, so that it does not cover `other`.
+  // Places the window beside `other` inside the screen's free area: to its right, else to its
+  // left, below or above it, whichever is the first that leaves `other` uncovered; where none
+  // does, where it covers the least of `other`.
   void placeBeside(const QWidget& other);
   // Places the window's frame at `topLeft`, moved inside the screen's free area if need be; the
   // first show then keeps it there.
@@ -77,6 +79,9 @@ bool isLoaded() {
 
 // The loaded windows in the order they were loaded.
 std::vector<Form*> loaded();
+// The program's main window, beside which the other windows open; none by default.
+void setMainWindow(const QWidget* window);
+const QWidget* mainWindow();
 // Runs the window's unload handler and destroys it; the next get<>() loads it afresh.
 void unload(Form& form);
 // Unloads every loaded window except the one named `keep` ("" keeps none), in load order.

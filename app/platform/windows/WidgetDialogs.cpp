@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -90,6 +91,11 @@ std::optional<std::string> WidgetDialogs::inputBox(const std::string& prompt,
 
 std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& request) {
   QString folder = text1252::toQString(request.initialFolder);
+  // A folder not made yet: the nearest one above it that is there.
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString above = QFileInfo(folder).absolutePath();
+    folder = above == QFileInfo(folder).absoluteFilePath() ? QString() : above;
+  }
   if (!request.fileName.empty())
     folder = folder.isEmpty() ? text1252::toQString(request.fileName)
                               : folder + QLatin1Char('/') + text1252::toQString(request.fileName);

@@ -21,9 +21,14 @@
 #include "core/windows/NewPers.h"
 #include "core/windows/POptions.h"
 #include "editors/windows/Awareness.h"
+#include "editors/windows/DefReply.h"
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
+#include "editors/windows/QuickPeek.h"
 #include "editors/windows/Spellchecker.h"
+#include "editors/windows/Trivials.h"
+#include "editors/windows/ZavidurUdud.h"
+#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
 #include "online/windows/DizevirEdod.h"
 #include "platform/ScriptedDialogs.h"
@@ -83,6 +88,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
   // Greyed: the items whose windows or modes are not part of the program yet.
   const std::vector<Item> items = {
       {"mnuMainOptions", "Main Options", true, true},
+      {"mnuQuickPeek", "Settings Peek", true, true},
       {"mnuFullscreen", "Go Fullscreen", true, false},
       {"mnuPRO", "PRO", true, true},
       {"mnuAwareness", "Awareness", true, true},
@@ -94,10 +100,14 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuNewPersonality", "New Personality", true, true},
       {"mnuMorvekLand", "Dream Portal", true, true},
       {"mnuChatWindow", "Detach Chat Window", true, true},
-      {"mnuMagicBall", "Magic Ball", false, false},
+      {"mnuMagicBall", "Magic Ball", true, true},
       {"NLGKitMenu", "NLG Kit", true, true},
       {"ISayMenu", "I Say You Say", true, true},
       {"mnuSpell", "SpellChecker", true, true},
+      {"mnuTrivials", "Trivial Words", true, true},
+      {"mnuDefReply", "Default Replies", true, true},
+      {"mnuRelationTypes", "Relation Types", true, true},
+      {"mnuAnalyzer", "Personality Analyzer", true, true},
       {"mnuReadText", "Read Text File", true, true},
       {"mnuChatLog", "Chat Log", true, true},
       {"mnuSceneManager", "Scene Manager", true, true},
@@ -140,6 +150,12 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
       {"NLGKitMenu", []() -> Form& { return forms::get<NLGKit>(); }},
       {"ISayMenu", []() -> Form& { return forms::get<ISay>(); }},
       {"mnuSpell", []() -> Form& { return forms::get<Spellchecker>(); }},
+      {"mnuMagicBall", []() -> Form& { return forms::get<BallProps>(); }},
+      {"mnuTrivials", []() -> Form& { return forms::get<Trivials>(); }},
+      {"mnuDefReply", []() -> Form& { return forms::get<DefReply>(); }},
+      {"mnuRelationTypes", []() -> Form& { return forms::get<ZavidurUdud>(); }},
+      {"mnuAnalyzer", []() -> Form& { return forms::get<wordfreq>(); }},
+      {"mnuQuickPeek", []() -> Form& { return forms::get<QuickPeek>(); }},
   };
   g.OpeningLineDone = false;
   for (const Case& test : cases) {
@@ -155,10 +171,6 @@ TEST_F(MainMenusTest, EachItemShowsItsOneWindowAgainWhenAlreadyOpen) {
     EXPECT_EQ(forms::loaded().size(), loaded);
     window.hide();
   }
-  // The magic ball's item is hidden; its handler still opens the window.
-  forms::get<MainMenus>().mnuMagicBall_Click();
-  EXPECT_TRUE(forms::get<BallProps>().isVisible());
-  forms::get<BallProps>().hide();
 }
 
 TEST_F(MainMenusTest, DetachChatWindowItemDetachesTheChat) {

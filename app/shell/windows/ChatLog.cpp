@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -58,6 +59,7 @@ void ChatLog::Form_Load() {
 void ChatLog::Picture1_Click() {
   FileDialogRequest request;
   request.filter = "Text Files (*.txt)|*.txt";
+  request.initialFolder = DataFolderText();
   request.save = true;
   const std::string chosen = dialogs().fileDialog(request).value_or("");
   if (chosen.empty()) return;

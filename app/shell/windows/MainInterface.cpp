@@ -84,6 +84,7 @@ MainInterface::MainInterface()
       Timer24(this, "MainInterface", "Timer24", 1, false),
       BrowTimer1(this, "MainInterface", "BrowTimer1", 80, false) {
   setWindowTitle(QStringLiteral("Morvek4Pro"));
+  forms::setMainWindow(this);  // the tool windows open beside it
   setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint handler covers every pixel it is given
   resize(700, 528);

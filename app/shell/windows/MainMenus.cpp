@@ -12,10 +12,14 @@
 #include "core/windows/POptions.h"
 #include "editors/SettingsPeek.h"
 #include "editors/windows/Awareness.h"
+#include "editors/windows/DefReply.h"
 #include "editors/windows/ISay.h"
 #include "editors/windows/MindEd.h"
 #include "editors/windows/QuickPeek.h"
 #include "editors/windows/Spellchecker.h"
+#include "editors/windows/Trivials.h"
+#include "editors/windows/ZavidurUdud.h"
+#include "editors/windows/wordfreq.h"
 #include "generation/windows/NLGKit.h"
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
@@ -44,6 +48,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   setWindowTitle(QStringLiteral("menus"));
   Menu1.setObjectName(QStringLiteral("Menu1"));
   mnuMainOptions = addItem("mnuMainOptions", "Main Options", &MainMenus::mnuMainOptions_Click);
+  mnuQuickPeek = addItem("mnuQuickPeek", "Settings Peek", &MainMenus::mnuQuickPeek_Click);
   mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
   mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
   mnuAwareness = addItem("mnuAwareness", "Awareness", &MainMenus::mnuAwareness_Click);
@@ -61,17 +66,20 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   NLGKitMenu = addItem("NLGKitMenu", "NLG Kit", &MainMenus::NLGKitMenu_Click);
   ISayMenu = addItem("ISayMenu", "I Say You Say", &MainMenus::ISayMenu_Click);
   mnuSpell = addItem("mnuSpell", "SpellChecker", &MainMenus::mnuSpell_Click);
+  mnuTrivials = addItem("mnuTrivials", "Trivial Words", &MainMenus::mnuTrivials_Click);
+  mnuDefReply = addItem("mnuDefReply", "Default Replies", &MainMenus::mnuDefReply_Click);
+  mnuRelationTypes =
+      addItem("mnuRelationTypes", "Relation Types", &MainMenus::mnuRelationTypes_Click);
+  mnuAnalyzer = addItem("mnuAnalyzer", "Personality Analyzer", &MainMenus::mnuAnalyzer_Click);
   mnuReadText = addItem("mnuReadText", "Read Text File", &MainMenus::mnuReadText_Click);
   mnuChatLog = addItem("mnuChatLog", "Chat Log", &MainMenus::mnuChatLog_Click);
   mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
   mnuHelp = addItem("mnuHelp", "Help", &MainMenus::mnuHelp_Click);
   mnuExitMorvek = addItem("mnuExitMorvek", "Exit", &MainMenus::mnuExitMorvek_Click);
 
-  // Defined hidden and disabled; nothing shows them.
-  for (QAction* item : {mnuMorvek3D, mnuMagicBall}) {
-    item->setVisible(false);
-    item->setEnabled(false);
-  }
+  // Defined hidden and disabled; nothing shows it.
+  mnuMorvek3D->setVisible(false);
+  mnuMorvek3D->setEnabled(false);
   // Greyed until their windows are part of the program: the full-screen hint and mode, the
   // news reader and the 3D head view.
   for (QAction* item : {mnuFullscreen, News1, Launch3D}) item->setEnabled(false);
@@ -99,6 +107,10 @@ void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
 void MainMenus::NLGKitMenu_Click() { showWindow<NLGKit>(); }
 void MainMenus::ISayMenu_Click() { showWindow<ISay>(); }
 void MainMenus::mnuSpell_Click() { showWindow<Spellchecker>(); }
+void MainMenus::mnuTrivials_Click() { showWindow<Trivials>(); }
+void MainMenus::mnuDefReply_Click() { showWindow<DefReply>(); }
+void MainMenus::mnuRelationTypes_Click() { showWindow<ZavidurUdud>(); }
+void MainMenus::mnuAnalyzer_Click() { showWindow<wordfreq>(); }
 void MainMenus::mnuReadText_Click() { showWindow<ReadText>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
 void MainMenus::mnuSceneManager_Click() { showWindow<SceneManager>(); }

@@ -20,6 +20,7 @@ class MainMenus : public Form {
 
   // The items, top to bottom.
   QAction* mnuMainOptions;
+  QAction* mnuQuickPeek;
   QAction* mnuFullscreen;
   QAction* mnuPRO;
   QAction* mnuAwareness;
@@ -35,6 +36,10 @@ class MainMenus : public Form {
   QAction* NLGKitMenu;
   QAction* ISayMenu;
   QAction* mnuSpell;
+  QAction* mnuTrivials;
+  QAction* mnuDefReply;
+  QAction* mnuRelationTypes;
+  QAction* mnuAnalyzer;
   QAction* mnuReadText;
   QAction* mnuChatLog;
   QAction* mnuSceneManager;
@@ -58,11 +63,15 @@ class MainMenus : public Form {
   void NLGKitMenu_Click();
   void ISayMenu_Click();
   void mnuSpell_Click();
+  void mnuTrivials_Click();
+  void mnuDefReply_Click();
+  void mnuRelationTypes_Click();
+  void mnuAnalyzer_Click();
   void mnuChatLog_Click();
   void mnuSceneManager_Click();
   void mnuHelp_Click();
   void mnuExitMorvek_Click();
-  // Fills the settings peek window afresh and shows it; no item of the menus is bound to it.
+  // Fills the settings peek window afresh and shows it.
   void mnuQuickPeek_Click();
 
  private:
