@@ -150,6 +150,35 @@ TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
   compareWithGolden(half, "square_morph_half", 24);
 }
 
+TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/square.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/square.x", false, false));
+  EXPECT_EQ(engine().GetActorName(follower), "follower");
+  engine().AddAnimationRange(source, 0, 0, 10, "Idle");
+  engine().AddAnimationRange(source, 0, 11, 20, "Walk");
+  EXPECT_EQ(engine().GetAnimationRangeNumber(source, "WALK"), 1);
+  EXPECT_EQ(engine().GetAnimationRangeNumber(source, "run"), -1);
+  engine().SetAnimationByName(source, "Walk");
+  EXPECT_EQ(engine().GetCurrentAnimationRange(source), 1);
+  engine().BlendToRange(source, 0, 0.3f);
+  EXPECT_EQ(engine().GetCurrentAnimationRange(source), 0);
+
+  // The follower stands far off on its own, but takes the source's place and turn.
+  engine().SetActorPosition(follower, {500, 0, 0});
+  engine().SetActorPosition(source, {0, 0, 0});
+  engine().SetActorRotation(source, {0, 0, 45});
+  engine().TakePoseFrom(follower, source);
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(follower, white, -1);
+  const QImage shown = draw([&] { engine().DrawActor(follower, true); });
+  EXPECT_GT(qGray(shown.pixel(80, 60)), 200) << "drawn where the source stands";
+  EXPECT_LT(qGray(shown.pixel(80 - 27, 60 - 27)), 40) << "turned by 45 degrees: no corner there";
+  EXPECT_EQ(engine().GetActorRotation(follower), (threed::Vector3{0, 0, 45}));
+}
+
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   const Id quarters = texture("quarters.dds", DdsFile(2, 2,
                                                       {QColor(255, 0, 0), QColor(0, 255, 0),
