@@ -32,7 +32,7 @@
 //
 // Animation. An actor's file frames are numbered as the file gives them; a range is a named
 // span of frames of animation 0; speed is in frames per second (default 30); a blend to a range
-// fades from the pose where the actor stands over the given seconds. TakePoseFrom makes an actor
+// fades from the pose where the actor stands over the given seconds. BindToActor makes an actor
 // follow another one's skeleton pose (joints matched by name), place and turn, computed once per
 // drawn frame of the source.
 //
@@ -79,6 +79,8 @@ class ViewSurface {
   virtual void showFrame(const QImage& frame) = 0;
   // Mouse movement and buttons since the last call (what the Input object reports).
   virtual MouseState takeMouse() { return {}; }
+  // Whether a key (DirectInput key code) is held down over the box.
+  virtual bool keyHeld(int) const { return false; }
 };
 
 class Engine3D {
@@ -134,6 +136,8 @@ class Engine3D {
   virtual void SetActorTextureLayer(Id actor, int layer, Id texture, int group) = 0;
   // Blending: 0 none, 1 alpha, 2 additive. Alpha test: pixels below `reference` (0..255) vanish.
   virtual void SetActorBlending(Id actor, int mode) = 0;
+  // Alpha blending on (blending 1) or off (blending 0).
+  virtual void SetActorAlpha(Id actor, bool on) = 0;
   virtual void SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) = 0;
   virtual void AddAnimationRange(Id actor, int animation, int first, int last,
                                  const std::string& name) = 0;
@@ -143,7 +147,7 @@ class Engine3D {
   virtual int GetCurrentAnimationRange(Id actor) const = 0;
   virtual void BlendToRange(Id actor, int range, float seconds) = 0;
   virtual void SetAnimationSpeed(Id actor, float framesPerSecond) = 0;
-  virtual void TakePoseFrom(Id actor, Id source) = 0;
+  virtual void BindToActor(Id actor, Id source) = 0;
   virtual void DrawActor(Id actor, bool) = 0;
 
   // Meshes.
@@ -157,6 +161,7 @@ class Engine3D {
   virtual Vector3 GetMeshScale(Id mesh) const = 0;
   virtual void SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) = 0;
   virtual void SetMeshBlending(Id mesh, int mode, int group) = 0;
+  virtual void SetMeshAlpha(Id mesh, bool on) = 0;
   virtual void SetMeshMaterial(Id mesh, Id material, int group) = 0;
   virtual void SetMeshTexture(Id mesh, Id texture, int group) = 0;
   virtual void DrawMesh(Id mesh) = 0;
@@ -218,6 +223,9 @@ class Engine3D {
   // Input: the mouse over the focused view.
   virtual void InitInput(bool keyboard, bool mouse) = 0;
   virtual MouseState GetMouseState() = 0;
+  // Whether the key of a DirectInput key code (DIK_F5 = 0x3F, ...) is held over the focused
+  // view.
+  virtual bool KeyPressed(int keyCode) = 0;
 };
 
 }  // namespace threed

@@ -130,6 +130,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetActorTexture(Id actor, Id texture, int group) override;
   void SetActorTextureLayer(Id actor, int layer, Id texture, int group) override;
   void SetActorBlending(Id actor, int mode) override;
+  void SetActorAlpha(Id actor, bool on) override { SetMeshBlending(actor, on ? 1 : 0, -1); }
   void SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) override;
   void AddAnimationRange(Id actor, int animation, int first, int last,
                          const std::string& name) override;
@@ -139,7 +140,7 @@ class IrrlichtEngine final : public ScreenLayer {
   int GetCurrentAnimationRange(Id actor) const override;
   void BlendToRange(Id actor, int range, float seconds) override;
   void SetAnimationSpeed(Id actor, float framesPerSecond) override;
-  void TakePoseFrom(Id actor, Id source) override;
+  void BindToActor(Id actor, Id source) override;
   void DrawActor(Id actor, bool) override;
 
   bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) override;
@@ -152,6 +153,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Vector3 GetMeshScale(Id mesh) const override { return GetActorScale(mesh); }
   void SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) override;
   void SetMeshBlending(Id mesh, int mode, int group) override;
+  void SetMeshAlpha(Id mesh, bool on) override { SetMeshBlending(mesh, on ? 1 : 0, -1); }
   void SetMeshMaterial(Id mesh, Id material, int group) override;
   void SetMeshTexture(Id mesh, Id texture, int group) override;
   void DrawMesh(Id mesh) override { DrawActor(mesh, true); }

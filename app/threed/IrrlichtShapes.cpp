@@ -404,7 +404,7 @@ void IrrlichtEngine::SetAnimationSpeed(Id actor, float framesPerSecond) {
   changed();
 }
 
-void IrrlichtEngine::TakePoseFrom(Id actor, Id source) {
+void IrrlichtEngine::BindToActor(Id actor, Id source) {
   SHAPE(actor);
   s->poseSource = source;
   changed();

@@ -125,4 +125,9 @@ MouseState ScreenLayer::GetMouseState() {
   return view ? view->takeMouse() : MouseState{};
 }
 
+bool ScreenLayer::KeyPressed(int keyCode) {
+  ViewSurface* view = focusedView();
+  return view && view->keyHeld(keyCode);
+}
+
 }  // namespace threed

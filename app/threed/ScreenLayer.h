@@ -28,6 +28,7 @@ class ScreenLayer : public Engine3D {
 
   void InitInput(bool keyboard, bool mouse) override;
   MouseState GetMouseState() override;
+  bool KeyPressed(int keyCode) override;
 
   // The QFont of a font index (the application font for an unknown one).
   QFont font(Id index) const;

@@ -170,7 +170,7 @@ TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
   engine().SetActorPosition(follower, {500, 0, 0});
   engine().SetActorPosition(source, {0, 0, 0});
   engine().SetActorRotation(source, {0, 0, 45});
-  engine().TakePoseFrom(follower, source);
+  engine().BindToActor(follower, source);
   const Id white = plainTexture(QColor(255, 255, 255));
   engine().SetActorTexture(follower, white, -1);
   const QImage shown = draw([&] { engine().DrawActor(follower, true); });

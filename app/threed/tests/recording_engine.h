@@ -71,6 +71,12 @@ class RecordingEngine : public ScreenLayer {
   void SetMeshRotation(Id mesh, Vector3 v) override {
     record("SetMeshRotation(" + Show(mesh) + ", " + Show(v) + ")");
   }
+  void SetActorAlpha(Id actor, bool on) override {
+    record("SetActorAlpha(" + Show(actor) + ", " + Show(on) + ")");
+  }
+  void SetMeshAlpha(Id mesh, bool on) override {
+    record("SetMeshAlpha(" + Show(mesh) + ", " + Show(on) + ")");
+  }
   void EndTextBatch() override { record("EndTextBatch()"); }
   MouseState mouse;
   MouseState GetMouseState() override {
@@ -230,8 +236,8 @@ class RecordingEngine : public ScreenLayer {
   void SetAnimationSpeed(Id actor, float framesPerSecond) override {
     record(std::string("SetAnimationSpeed(") + Show(actor) + ", " + Show(framesPerSecond) + ")");
   }
-  void TakePoseFrom(Id actor, Id source) override {
-    record(std::string("TakePoseFrom(") + Show(actor) + ", " + Show(source) + ")");
+  void BindToActor(Id actor, Id source) override {
+    record(std::string("BindToActor(") + Show(actor) + ", " + Show(source) + ")");
   }
   void DrawActor(Id actor, bool a1) override {
     record(std::string("DrawActor(") + Show(actor) + ", " + Show(a1) + ")");

@@ -1,11 +1,13 @@
 // The picture box of a 3D view.
 #include "threed/windows/ViewPictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "platform/Text1252.h"
+#include "threed/KeyCodes.h"
 #include "threed/ThreeDState.h"
 
 ViewPictureBox::ViewPictureBox(QWidget* parent, std::string viewportName)
@@ -75,6 +77,21 @@ void ViewPictureBox::mouseMoveEvent(QMouseEvent* event) {
   }
   last_ = at;
   tracking_ = true;
+}
+
+void ViewPictureBox::keyPressEvent(QKeyEvent* event) {
+  if (const int code = threed::DirectInputKeyCode(event->key())) keys_.insert(code);
+  QWidget::keyPressEvent(event);
+}
+
+void ViewPictureBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) keys_.remove(threed::DirectInputKeyCode(event->key()));
+  QWidget::keyReleaseEvent(event);
+}
+
+void ViewPictureBox::focusOutEvent(QFocusEvent* event) {
+  keys_.clear();
+  QWidget::focusOutEvent(event);
 }
 
 void ViewPictureBox::wheelEvent(QWheelEvent* event) { mouse_.wheel += event->angleDelta().y(); }

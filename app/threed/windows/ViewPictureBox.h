@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 #include <string>
 
@@ -22,6 +23,7 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   bool focused() const override { return hasFocus(); }
   void showFrame(const QImage& frame) override;
   threed::MouseState takeMouse() override;
+  bool keyHeld(int keyCode) const override { return keys_.contains(keyCode); }
 
  protected:
   // Runs before each painting of the box (a view that draws itself on demand draws here).
@@ -31,11 +33,15 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   std::string name_;
   QImage frame_;
   threed::MouseState mouse_;
+  QSet<int> keys_;  // DirectInput codes of the keys held
   QPoint last_;
   bool tracking_ = false;
 };
