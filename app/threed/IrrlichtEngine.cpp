@@ -526,6 +526,7 @@ bool IrrlichtEngine::GenerateTerrain(Id land, const std::string& heightMap, int,
   found->second.node = scene_->addTerrainSceneNode(reader);
   reader->drop();
   if (!found->second.node) return false;
+  found->second.node->updateAbsolutePosition();
   found->second.node->setVisible(false);
   changed();
   return true;
