@@ -179,6 +179,36 @@ TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
   EXPECT_EQ(engine().GetActorRotation(follower), (threed::Vector3{0, 0, 45}));
 }
 
+TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesAndLendTheirPose) {
+  WriteFile(folder.filePath("Models/skinned.x"), QByteArray::fromStdString(SkinnedSquareModel(2)));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/skinned.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/skinned.x", false, false));
+  const int bone = engine().GetBoneId(source, "Bone");
+  ASSERT_GE(bone, 0);
+  EXPECT_EQ(engine().GetBoneId(source, "Tail"), -1);
+  engine().AddAnimationRange(source, 0, 0, 0, "Rest");
+  engine().AddAnimationRange(source, 0, 10, 10, "Reach");
+  engine().SetAnimationByName(source, "Rest");
+  EXPECT_NEAR(engine().GetBonePosition(source, bone).x, 0, 0.01);
+  engine().SetAnimationByName(source, "Reach");
+  const QImage unused = draw([&] { engine().DrawActor(source, true); });
+  // Near the clip's last key (the loader counts its frames a little differently).
+  EXPECT_GT(engine().GetBonePosition(source, bone).x, 1.5);
+  EXPECT_LT(engine().GetBonePosition(source, bone).x, 2.01);
+
+  // The follower, at rest on its own, is drawn in the source's pose: moved to the right.
+  engine().SetAnimationByName(follower, "Rest");
+  engine().BindToActor(follower, source);
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(follower, white, -1);
+  const QImage shown = draw([&] { engine().DrawActor(follower, true); });
+  // 2.1 units show in half the height: about 28 pixels a unit.
+  EXPECT_LT(qGray(shown.pixel(80, 60)), 40) << "no longer in the middle";
+  EXPECT_GT(qGray(shown.pixel(80 + 50, 60)), 200) << "where the bone went";
+}
+
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   const Id quarters = texture("quarters.dds", DdsFile(2, 2,
                                                       {QColor(255, 0, 0), QColor(0, 255, 0),

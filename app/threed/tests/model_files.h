@@ -43,6 +43,25 @@ inline std::string SquareModel(threed::Vector3 topRight = {1, 1, 0}, bool extraV
   return x;
 }
 
+// The square skinned to one bone "Bone" of a root frame, with one clip that moves the bone
+// from x 0 at frame 0 to x `reach` at frame 10.
+inline std::string SkinnedSquareModel(float reach) {
+  const std::string identity = "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;";
+  std::string x = "xof 0303txt 0032\n\nFrame Root {\n FrameTransformMatrix { " + identity + " }\n";
+  x += " Frame Bone {\n  FrameTransformMatrix { " + identity + " }\n }\n";
+  x += " Mesh square {\n  4;\n  -1.0;-1.0;0.0;,\n  1.0;-1.0;0.0;,\n  1.0;1.0;0.0;,\n  "
+       "-1.0;1.0;0.0;;\n";
+  x += "  4;\n  3;0,1,2;,\n  3;0,2,3;,\n  3;2,1,0;,\n  3;3,2,0;;\n";
+  x += "  MeshMaterialList {\n   1;\n   4;\n   0,\n   0,\n   0,\n   0;\n";
+  x += "   Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n  }\n";
+  x += "  XSkinMeshHeader {\n   1;\n   1;\n   1;\n  }\n";
+  x += "  SkinWeights {\n   \"Bone\";\n   4;\n   0,\n   1,\n   2,\n   3;\n";
+  x += "   1.0,\n   1.0,\n   1.0,\n   1.0;\n   " + identity + "\n  }\n }\n}\n";
+  x += "AnimationSet Move {\n Animation {\n  {Bone}\n  AnimationKey {\n   2;\n   2;\n";
+  x += "   0;3;0.0,0.0,0.0;;,\n   10;3;" + std::to_string(reach) + ",0.0,0.0;;;\n  }\n }\n}\n";
+  return x;
+}
+
 // A DDS file of `width` x `height` pixels (rows from the top), 32-bit A8R8G8B8 or 24-bit R8G8B8.
 inline QByteArray DdsFile(int width, int height, const std::vector<QColor>& pixels, int bits,
                           const char* fourCc = nullptr) {
