@@ -27,8 +27,9 @@
 //
 // Morph targets. An actor's or a mesh's morph set names one reference shape and any number of
 // targets, each loaded as a mesh; the drawn shape is reference + sum of weight x (target -
-// reference), positions and normals, blended on the CPU only when a weight changed. A target
-// whose groups or vertex counts differ from the reference is refused (AddMorphTarget false).
+// reference), positions and normals, blended on the CPU only when a weight changed; a skinned
+// actor's blend is the pose its skeleton then moves. A target whose groups or vertex counts
+// differ from the reference is refused (AddMorphTarget false).
 //
 // Animation. An actor's file frames are numbered as the file gives them; a range is a named
 // span of frames of animation 0; speed is in frames per second (default 30); a blend to a range

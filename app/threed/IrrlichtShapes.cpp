@@ -68,6 +68,36 @@ scene::SMesh* CopyMesh(scene::IMesh* mesh) {
   return copy;
 }
 
+// The static pose of a skinned mesh's weights: the positions and normals Irrlicht skins from.
+// They are private to Irrlicht's skinned mesh; an explicit instantiation may name private
+// members, which is how our morphs reach them.
+using Weight = scene::ISkinnedMesh::SWeight;
+struct StaticPosTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticPosTag);
+};
+struct StaticNormalTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticNormalTag);
+};
+template <typename Tag, typename Tag::type M>
+struct Reach {
+  friend typename Tag::type member(Tag) { return M; }
+};
+template struct Reach<StaticPosTag, &Weight::StaticPos>;
+template struct Reach<StaticNormalTag, &Weight::StaticNormal>;
+
+// The buffers a shape's morphs read and write: our copy of a static mesh, or a skinned mesh's
+// own buffers put back into their static pose.
+scene::IMesh* MorphBuffers(Shape& s) {
+  if (s.own) return s.own;
+  if (!s.skinned) return nullptr;
+  auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+  skinned->setHardwareSkinning(true);  // writes the static pose back into the buffers
+  skinned->setHardwareSkinning(false);
+  return skinned;
+}
+
 video::E_MATERIAL_TYPE BlendingType(int mode) {
   switch (mode) {
     case 1: return video::EMT_TRANSPARENT_ALPHA_CHANNEL;
@@ -226,23 +256,26 @@ Vector3 IrrlichtEngine::GetBoneRotation(Id actor, int bone) const {
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
   SHAPE(actor);
   s->targets.clear();
-  if (s->own) ReadShape(s->own, s->referencePositions, s->referenceNormals);
+  if (scene::IMesh* buffers = MorphBuffers(*s))
+    ReadShape(buffers, s->referencePositions, s->referenceNormals);
 }
 
 bool IrrlichtEngine::AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) {
   Shape* s = shape(actor);
-  const Shape* from = shape(mesh);
-  if (!s || !s->own || !from || !from->own) return false;
-  if (from->own->getMeshBufferCount() != s->own->getMeshBufferCount()) return false;
-  for (u32 b = 0; b < s->own->getMeshBufferCount(); ++b)
-    if (from->own->getMeshBuffer(b)->getVertexCount() != s->own->getMeshBuffer(b)->getVertexCount())
+  Shape* from = shape(mesh);
+  if (!s || !from) return false;
+  scene::IMesh* to = s->own ? s->own : s->skinned ? static_cast<scene::IMesh*>(s->loaded) : nullptr;
+  scene::IMesh* shapeOf = MorphBuffers(*from);
+  if (!to || !shapeOf || shapeOf->getMeshBufferCount() != to->getMeshBufferCount()) return false;
+  for (u32 b = 0; b < to->getMeshBufferCount(); ++b)
+    if (shapeOf->getMeshBuffer(b)->getVertexCount() != to->getMeshBuffer(b)->getVertexCount())
       return false;
   if (reference) {
-    ReadShape(from->own, s->referencePositions, s->referenceNormals);
+    ReadShape(shapeOf, s->referencePositions, s->referenceNormals);
   } else {
     MorphTarget target;
     target.name = name;
-    ReadShape(from->own, target.positions, target.normals);
+    ReadShape(shapeOf, target.positions, target.normals);
     s->targets.push_back(std::move(target));
   }
   s->morphDirty = true;
@@ -274,25 +307,46 @@ float IrrlichtEngine::GetMorphWeight(Id actor, int index) const {
 }
 
 void IrrlichtEngine::blendMorphs(Shape& s) {
-  if (!s.morphDirty || !s.own) return;
+  if (!s.morphDirty || (!s.own && !s.skinned)) return;
   s.morphDirty = false;
-  for (u32 b = 0; b < s.own->getMeshBufferCount() && b < s.referencePositions.size(); ++b) {
-    auto* buffer = static_cast<scene::SMeshBuffer*>(s.own->getMeshBuffer(b));
-    for (u32 v = 0; v < buffer->Vertices.size(); ++v) {
-      core::vector3df position = s.referencePositions[b][v];
-      core::vector3df normal = s.referenceNormals[b][v];
+  scene::IMesh* mesh = s.own ? s.own : static_cast<scene::IMesh*>(s.loaded);
+  // Every vertex's blended place and normal, per group.
+  std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
+                                            normals = s.referenceNormals;
+  for (size_t b = 0; b < positions.size(); ++b)
+    for (size_t v = 0; v < positions[b].size(); ++v) {
       for (const MorphTarget& target : s.targets) {
         if (target.weight == 0) continue;
-        position += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
-        normal += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
+        positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
+        normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
       }
-      buffer->Vertices[v].Pos = position;
-      buffer->Vertices[v].Normal = normal.normalize();
+      normals[b][v].normalize();
+    }
+  for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+    for (u32 v = 0; v < buffer->getVertexCount() && v < positions[b].size(); ++v) {
+      buffer->getPosition(v) = positions[b][v];
+      buffer->getNormal(v) = normals[b][v];
     }
     buffer->recalculateBoundingBox();
     buffer->setDirty(scene::EBT_VERTEX);
   }
-  s.own->recalculateBoundingBox();
+  // A skinned mesh skins its weighted vertices from their static pose: the blend goes there.
+  if (s.skinned) {
+    auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+    core::array<scene::ISkinnedMesh::SJoint*>& joints = skinned->getAllJoints();
+    for (u32 j = 0; j < joints.size(); ++j)
+      for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
+        Weight& weight = joints[j]->Weights[w];
+        if (weight.buffer_id >= positions.size() ||
+            weight.vertex_id >= positions[weight.buffer_id].size())
+          continue;
+        weight.*member(StaticPosTag{}) = positions[weight.buffer_id][weight.vertex_id];
+        weight.*member(StaticNormalTag{}) = normals[weight.buffer_id][weight.vertex_id];
+      }
+  }
+  mesh->setDirty(scene::EBT_VERTEX);
+  if (s.own) s.own->recalculateBoundingBox();
 }
 
 // Materials, textures and blending of groups.

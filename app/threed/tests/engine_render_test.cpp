@@ -179,7 +179,7 @@ TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
   EXPECT_EQ(engine().GetActorRotation(follower), (threed::Vector3{0, 0, 45}));
 }
 
-TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesAndLendTheirPose) {
+TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesLendTheirPoseAndMorph) {
   WriteFile(folder.filePath("Models/skinned.x"), QByteArray::fromStdString(SkinnedSquareModel(2)));
   const Id source = engine().CreateActor("source");
   const Id follower = engine().CreateActor("follower");
@@ -207,6 +207,27 @@ TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesAndLendTheirPose) {
   // 2.1 units show in half the height: about 28 pixels a unit.
   EXPECT_LT(qGray(shown.pixel(80, 60)), 40) << "no longer in the middle";
   EXPECT_GT(qGray(shown.pixel(80 + 50, 60)), 200) << "where the bone went";
+
+  // A skinned actor's morph target is blended under its skinning: the top-right corner rises
+  // wherever the bone has taken the square.
+  WriteFile(folder.filePath("Models/skinned_tall.x"),
+            QByteArray::fromStdString(SkinnedSquareModel(2, {1, 2.5f, 0})));
+  const Id tall = engine().CreateMesh("tall");
+  ASSERT_TRUE(engine().LoadMeshFile(tall, "models/skinned_tall.x", false, false));
+  engine().BeginMorphTargets(source);
+  ASSERT_TRUE(engine().AddMorphTarget(source, "tall", tall, false));
+  engine().EndMorphTargets(source);
+  engine().SetActorTexture(source, white, -1);
+  engine().SetAnimationByName(source, "Rest");
+  const QImage still = draw([&] { engine().DrawActor(source, true); });
+  engine().SetMorphWeight(source, "tall", 1);
+  const QImage raised = draw([&] { engine().DrawActor(source, true); });
+  EXPECT_LT(topOfShape(raised, 80 + 25), topOfShape(still, 80 + 25) - 10);
+  EXPECT_NEAR(topOfShape(raised, 80 - 25), topOfShape(still, 80 - 25), 5);
+  engine().SetAnimationByName(source, "Reach");
+  const QImage moved = draw([&] { engine().DrawActor(source, true); });
+  EXPECT_LT(qGray(moved.pixel(80 - 20, 60)), 40) << "moved by the bone";
+  EXPECT_LT(topOfShape(moved, 80 + 50 + 20), topOfShape(still, 80 + 25) - 10) << "and raised";
 }
 
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {

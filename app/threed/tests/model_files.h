@@ -44,13 +44,14 @@ inline std::string SquareModel(threed::Vector3 topRight = {1, 1, 0}, bool extraV
 }
 
 // The square skinned to one bone "Bone" of a root frame, with one clip that moves the bone
-// from x 0 at frame 0 to x `reach` at frame 10.
-inline std::string SkinnedSquareModel(float reach) {
+// from x 0 at frame 0 to x `reach` at frame 10; its top-right corner at `topRight`.
+inline std::string SkinnedSquareModel(float reach, threed::Vector3 topRight = {1, 1, 0}) {
   const std::string identity = "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;";
   std::string x = "xof 0303txt 0032\n\nFrame Root {\n FrameTransformMatrix { " + identity + " }\n";
   x += " Frame Bone {\n  FrameTransformMatrix { " + identity + " }\n }\n";
-  x += " Mesh square {\n  4;\n  -1.0;-1.0;0.0;,\n  1.0;-1.0;0.0;,\n  1.0;1.0;0.0;,\n  "
-       "-1.0;1.0;0.0;;\n";
+  x += " Mesh square {\n  4;\n  -1.0;-1.0;0.0;,\n  1.0;-1.0;0.0;,\n  " +
+       std::to_string(topRight.x) + ";" + std::to_string(topRight.y) + ";" +
+       std::to_string(topRight.z) + ";,\n  -1.0;1.0;0.0;;\n";
   x += "  4;\n  3;0,1,2;,\n  3;0,2,3;,\n  3;2,1,0;,\n  3;3,2,0;;\n";
   x += "  MeshMaterialList {\n   1;\n   4;\n   0,\n   0,\n   0,\n   0;\n";
   x += "   Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n  }\n";
