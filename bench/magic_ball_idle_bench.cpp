@@ -9,16 +9,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/StartupLoader.h"
-#include "core/windows/ProgramStart.h"
-#include "core/windows/Splash.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/MainInterface.h"
@@ -34,24 +29,9 @@ double processSeconds() {
   return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-void startProgramOnce() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  static QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
-  LoadSettings();
-  forms::get<MainInterface>().Show();
-  splash.Hide();
-  // The opening line is spoken first; the runs measure the program at rest after it.
-  QEventLoop loop;
-  QTimer::singleShot(6000, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 void IdleWithTheToy(benchmark::State& state) {
-  startProgramOnce();
+  // The opening line is spoken first; the runs measure the program at rest after it.
+  StartWholeProgramOnce();
   MainInterface& main = forms::get<MainInterface>();
   BallProps& balls = forms::get<BallProps>();
   const auto motion = static_cast<Motion>(state.range(0));

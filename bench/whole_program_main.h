@@ -6,8 +6,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
 
+#include "core/StartupLoader.h"
+#include "core/windows/ProgramStart.h"
+#include "core/windows/Splash.h"
+#include "platform/ScriptedDialogs.h"
 #include "shell/windows/MainInterface.h"
+
+// The program started on the default data root in a home folder of its own, with scripted
+// dialogs, and left to speak its opening line; once per process.
+inline void StartWholeProgramOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  static QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
+  LoadSettings();
+  forms::get<MainInterface>().Show();
+  splash.Hide();
+  QEventLoop loop;
+  QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 inline int RunWholeProgramBenchmarks(int argc, char** argv) {
   // Offscreen and silent unless the caller chose a display or a sound driver (xvfb-run).

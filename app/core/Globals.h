@@ -295,7 +295,6 @@ struct SharedGlobals {
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;
-  bool RenderLoopRunning = false;  // a render loop is running (one at a time)
 
   // The current scene's values that the idle scheduler reads (the scene loader sets them;
   // the chance divisors are held as the scene file gives them).

@@ -12,6 +12,7 @@
 #include "generation/windows/SubMind.h"
 #include "generation_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "platform/tests/picture_difference.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
 
@@ -40,6 +41,11 @@ class DreamWindowsTest : public GenerationFixture {
     EXPECT_TRUE(image.save(path));
     return path.toStdString();
   }
+  static QImage single(QColor colour) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+  }
   // Pixels of the dream view that are the text colour (white).
   static int whitePixels(const QImage& image, QRect area) {
     int count = 0;
@@ -65,7 +71,9 @@ TEST_F(DreamWindowsTest, DreamPortalOpensTheWindowAndTurnsStartTheDreams) {
   ASSERT_TRUE(dream().isVisible());
   EXPECT_EQ(dream().windowTitle(), "MorvekLand");
   EXPECT_FALSE(dream().rect().intersects(dream().Text1.geometry())) << "Text1 lies outside";
-  EXPECT_EQ(dream().Picture1.size(), dream().size());
+  // The view fills the window below its menu bar.
+  EXPECT_EQ(dream().Picture1.geometry(), QRect(0, dream().MenuBar.height(), dream().width(),
+                                               dream().height() - dream().MenuBar.height()));
   EXPECT_FALSE(main().DreamlandTimer.Enabled()) << "no turn has ended yet";
 
   DreamLandMovement();  // the end of a chat turn
@@ -81,7 +89,7 @@ TEST_F(DreamWindowsTest, DreamPortalOpensTheWindowAndTurnsStartTheDreams) {
 
   // The view: the background in the corners, the sentence in the middle.
   const QImage view = dream().Picture1.grab().toImage();
-  EXPECT_EQ(view.pixelColor(3, 3), QColor(20, 30, 90));
+  EXPECT_LE(LargestDifference(view.copy(3, 3, 1, 1), single(QColor(20, 30, 90))), 2);
   EXPECT_EQ(whitePixels(view, QRect(0, 0, 40, 40)), 0);
   EXPECT_GT(whitePixels(view, QRect(view.width() / 4, view.height() / 3, view.width() / 2,
                                     view.height() / 3)),
@@ -118,7 +126,7 @@ TEST_F(DreamWindowsTest, LongSentenceIsWrappedAndCentred) {
   while (from < wrapped.size()) {
     const size_t end = std::min(wrapped.find("\r\n", from), wrapped.size());
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(wrapped.substr(from, end - from))),
-              DreamWrapWidth(dream().Picture1.width()) + metrics.horizontalAdvance(' '));
+              (dream().Picture1.width() - 200) + metrics.horizontalAdvance(' '));
     from = end + 2;
   }
   const QImage view = dream().Picture1.grab().toImage();
@@ -130,21 +138,39 @@ TEST_F(DreamWindowsTest, LongSentenceIsWrappedAndCentred) {
   keepScreenshot(dream(), "dream_window_wrapped");
 }
 
-TEST_F(DreamWindowsTest, WordWrapCases) {
-  const QFont font = DreamFont();
-  EXPECT_EQ(WordWrapText("short", font, 400), "short");
-  EXPECT_EQ(WordWrapText("Unbreakablewordthatisfartoowide", font, 40), std::nullopt);
-  // No room at all: every word on a line of its own, and the wrap ends.
-  EXPECT_EQ(WordWrapText("one two three", font, -100), "one \r\ntwo \r\nthree");
-  EXPECT_EQ(WordWrapText("", font, -100), "");
-
-  // The dream view clears the sentence box when nothing can be wrapped.
-  dream().Text1.setText("Unbreakablewordthatisfartoowide");
-  dreamState().DreamText = "Unbreakablewordthatisfartoowideeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee";
+TEST_F(DreamWindowsTest, SentenceTooWideToWrapEmptiesTheSentenceBox) {
   dream().resize(260, 200);
+  dream().Show();
+  dream().Text1.setText("Unbreakablewordthatisfartoowide");
+  dreamState().DreamText = "Unbreakablewordthatisfartoowideeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee";
   dream().drawDreamView();
   EXPECT_EQ(dream().Text1.Text(), "");
   EXPECT_EQ(dreamState().DreamTextWrapped, "");
+}
+
+// At the shipped dream font a long sentence is made smaller until it fits the view: nothing
+// of it lies under the menu bar or past the window's bottom.
+TEST_F(DreamWindowsTest, LongSentenceAtTheShippedFontFitsBelowTheMenu) {
+  g.BotFontDreamName = "DejaVu Serif";
+  g.BotFontDreamSize = 36;
+  g.BotFontDreamItalic = true;
+  g.DreamLandImagePath = picture("dark.bmp", QColor(20, 30, 90));
+  dream().resize(640, 420);
+  dream().Show();
+  dreamState().DreamText =
+      "I dreamed that the moon came down to the sea and asked the waves where the ships had "
+      "gone, and the waves said that every ship was a wish that someone had sent out into the "
+      "night to find its way home again before the morning light.";
+  dream().drawDreamView();
+  const QImage window = dream().grab().toImage();
+  const int menu = dream().MenuBar.height();
+  EXPECT_EQ(whitePixels(window, QRect(0, menu, window.width(), 2)), 0) << "no text at the top";
+  EXPECT_EQ(whitePixels(window, QRect(0, window.height() - 3, window.width(), 3)), 0)
+      << "no text at the bottom";
+  EXPECT_GT(whitePixels(window, QRect(0, menu, window.width(), window.height() - menu)), 500);
+  const std::string& wrapped = dreamState().DreamTextWrapped;
+  EXPECT_NE(wrapped.find("morning light."), std::string::npos) << "all of it, in a smaller size";
+  keepScreenshot(dream(), "dream_window_long_sentence");
 }
 
 TEST_F(DreamWindowsTest, AboutAndOptionsFromTheMenu) {

@@ -2,15 +2,15 @@
 #include "generation/windows/SubMind.h"
 
 #include <QCloseEvent>
-#include <QPainter>
+#include <algorithm>
 
 #include "core/Globals.h"
-#include "generation/DreamPicture.h"
 #include "generation/windows/DreamOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/ThreeDSetup.h"
 
 const char* const kDreamAboutText =
     "MorvekLand v0.9\r\n\r\nThis is the beginning of Morvek's dream Ai. This is a first version "
@@ -20,21 +20,19 @@ const char* const kDreamAboutText =
     "often they do. Its her subconscious - her ghost. Watch for her \"ghost\" and see if your "
     "Morvek has one. ;-)";
 
-DreamPictureBox::DreamPictureBox(QWidget* parent) : QWidget(parent) {
+DreamPictureBox::DreamPictureBox(QWidget* parent) : ViewPictureBox(parent, threed::kDreamView) {
   setObjectName(QStringLiteral("Picture1"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  reloadBackground();
 }
 
 void DreamPictureBox::reloadBackground() {
-  background_ = LoadDreamBackground();
+  threed::EnsureDreamView();
+  threed::LoadDreamBackground();
   update();
 }
 
-void DreamPictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  DrawDreamView(painter, size(), background_, dreamState().DreamTextWrapped, DreamFont(),
-                DreamColor());
+void DreamPictureBox::beforePaint() {
+  threed::EnsureDreamView();
+  threed::DrawDreamView(false);
 }
 
 SubMind::SubMind()
@@ -58,16 +56,22 @@ SubMind::SubMind()
   connect(mnuAbout, &QAction::triggered, this,
           [this] { errorreport::run("SubMind", "mnuAbout_Click", [this] { mnuAbout_Click(); }); });
   setDreamWorld(this);
+  threed::setDreamViewSource(this);
 }
 
-SubMind::~SubMind() { setDreamWorld(nullptr); }
+SubMind::~SubMind() {
+  threed::setDreamViewSource(nullptr);
+  setDreamWorld(nullptr);
+}
 
 void SubMind::Form_Load() {}
 
+// The view lies below the menu bar, so the dream text is never drawn under the menu.
 void SubMind::Form_Resize() {
-  Picture1.setGeometry(0, 0, width(), height());
-  MenuBar.setGeometry(0, 0, width(), MenuBar.sizeHint().height());
-  MenuBar.raise();
+  const int menu = MenuBar.sizeHint().height();
+  MenuBar.setGeometry(0, 0, width(), menu);
+  Picture1.setGeometry(0, menu, width(), std::max(0, height() - menu));
+  drawDreamView();
 }
 
 void SubMind::resizeEvent(QResizeEvent* event) {
@@ -98,12 +102,16 @@ void SubMind::appendDreamLog(const std::string& line) {
   log.setText(log.Text() + line);
 }
 
+// The dream timer and the speech events draw the dream view at once.
 void SubMind::drawDreamView() {
-  DreamState& state = dreamState();
-  const auto wrapped = WordWrapText(state.DreamText, DreamFont(), DreamWrapWidth(Picture1.width()));
-  if (!wrapped) Text1.setText("");
-  state.DreamTextWrapped = wrapped.value_or("");
-  Picture1.repaint();
+  if (!Visible()) return;
+  threed::EnsureDreamView();
+  threed::DrawDreamView(true);
+}
+
+std::string SubMind::dreamText() { return dreamState().DreamText; }
+void SubMind::keepWrappedText(const std::string& wrapped) {
+  dreamState().DreamTextWrapped = wrapped;
 }
 
 void SubMind::setDreamTimer(bool on) { forms::get<MainInterface>().dreamTimer().setEnabled(on); }

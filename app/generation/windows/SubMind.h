@@ -12,24 +12,23 @@
 #include "generation/Dreamer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "threed/RenderPass.h"
+#include "threed/windows/ViewPictureBox.h"
 
-// The dream view's picture box: it paints DreamText over the background whenever it is drawn.
-class DreamPictureBox : public QWidget {
+// The dream view's picture box: the 3D layer's dream view, drawn through it whenever what it
+// shows changed.
+class DreamPictureBox : public ViewPictureBox {
   Q_OBJECT
  public:
   explicit DreamPictureBox(QWidget* parent);
   // The background picture read again from DreamLandImagePath.
   void reloadBackground();
-  const QImage& background() const { return background_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QImage background_;
+  void beforePaint() override;
 };
 
-class SubMind : public Form, public DreamWorld {
+class SubMind : public Form, public DreamWorld, public threed::DreamViewSource {
   Q_OBJECT
  public:
   SubMind();
@@ -54,6 +53,11 @@ class SubMind : public Form, public DreamWorld {
   void appendDreamLog(const std::string& line) override;
   void drawDreamView() override;
   void setDreamTimer(bool on) override;
+
+  // DreamViewSource.
+  std::string dreamText() override;
+  void keepWrappedText(const std::string& wrapped) override;
+  void emptySentenceBox() override { Text1.setText(""); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

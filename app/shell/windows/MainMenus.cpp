@@ -34,6 +34,7 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/ThreeDSetup.h"
 
 namespace {
 
@@ -144,13 +145,15 @@ void MainMenus::Launch3D_Click() {
   // render loop until Engine3DStarted is cleared.
 }
 
-// The dream window. Its view is drawn by the window itself, so no 3D scene is built for it.
+// The dream window: its 3D view starts without a head and without the render pass.
 void MainMenus::mnuMorvekLand_Click() {
   if (!g.OpeningLineDone) return;
   MsgBox("MorvekLand v1.01", vbOKOnly);
   showWindow<SubMind>();
   g.Scene3DMode = "morvekland";
   g.Engine3DStarted = true;
+  threed::Load3DScene();
+  forms::get<SubMind>().drawDreamView();
 }
 
 // The 3D land (its item is hidden).

@@ -1,0 +1,232 @@
+// The program's 3D layer: the one interface every 3D window draws through. The program's
+// engine (IrrlichtEngine) implements it over Irrlicht 1.8; tests of the logic above it use a
+// recording fake.
+//
+// Our choices, written down once here:
+//
+// Objects and ids. Actors, meshes, landscapes, viewports, textures, materials, fonts and lights
+// are 32-bit ids handed out from 1 upwards; 0 (and -1 for fonts and lights) means "none". A call
+// on an unknown id does nothing and a query on one answers zeros. Angles are degrees (the only
+// angle unit); colours are four floats 0..1; a colour component below 0 means 1 (so the stock
+// background colours -1, -2, -2, -2 draw a picture as it is). Morph weights are 0..1.
+//
+// Drawing is immediate, as the windows expect: SetCurrentViewport, Clear, then DrawTexture,
+// DrawActor, DrawMesh, DrawLandscape and the text batch in the order they are to appear (2D
+// pictures drawn before the first 3D object lie behind it), then Present. Each viewport renders
+// into a picture of its own at the size of the picture box attached to its name (ViewSurface);
+// Present hands that picture, with the batch's text drawn over it with QPainter, to the box.
+// Nothing is shown in a window of the engine's own.
+//
+// Files. Every model file is DirectX text .x ("xof 0303txt 0032"), whatever its name: ".x",
+// the head's actor files ".tva" and mesh files ".tvm". A mesh and each of its morph-target files
+// share the vertex count and order, the face list and the texture coordinates. A group number is
+// the material index of the file's MeshMaterialList: group n is the n-th material. Pictures are
+// whatever Qt or Irrlicht reads (bmp, png, jpg, tga) and DDS: uncompressed 32-bit A8R8G8B8 and
+// 24-bit R8G8B8 without mipmaps (DdsPicture.h). Names are found without regard to letter case,
+// with "\" and "/" both separating folders; a bare name is looked for in the search folder.
+//
+// Morph targets. An actor's or a mesh's morph set names one reference shape and any number of
+// targets, each loaded as a mesh; the drawn shape is reference + sum of weight x (target -
+// reference), positions and normals, blended on the CPU only when a weight changed; a skinned
+// actor's blend is the pose its skeleton then moves. A target whose groups or vertex counts
+// differ from the reference is refused (AddMorphTarget false).
+//
+// Animation. An actor's file frames are numbered as the file gives them; a range is a named
+// span of frames of animation 0; speed is in frames per second (default 30); a blend to a range
+// fades from the pose where the actor stands over the given seconds. BindToActor makes an actor
+// follow another one's skeleton pose (joints matched by name), place and turn, computed once per
+// drawn frame of the source.
+//
+// Landscape. GenerateTerrain reads a grey height map (white is high) mirrored along z, as the
+// land's files expect; HeightAt answers 0 off the terrain.
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <cstdint>
+#include <string>
+
+namespace threed {
+
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+  bool operator==(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+struct Colour4 {
+  float r = 0, g = 0, b = 0, a = 1;
+  bool operator==(const Colour4& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+struct MouseState {
+  int dx = 0, dy = 0;  // movement since the last query, in pixels
+  bool buttons[4] = {false, false, false, false};
+  int wheel = 0;
+};
+
+using Id = int32_t;
+
+// Where a viewport's picture is shown: a picture box of a window. The layer asks it for its size
+// and visibility on every pass and hands it each presented frame.
+class ViewSurface {
+ public:
+  virtual ~ViewSurface() = default;
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  // The box is on screen (its window shown).
+  virtual bool shown() const = 0;
+  // The box has the keyboard focus.
+  virtual bool focused() const = 0;
+  virtual void showFrame(const QImage& frame) = 0;
+  // Mouse movement and buttons since the last call (what the Input object reports).
+  virtual MouseState takeMouse() { return {}; }
+  // Whether a key (DirectInput key code) is held down over the box.
+  virtual bool keyHeld(int) const { return false; }
+};
+
+class Engine3D {
+ public:
+  virtual ~Engine3D() = default;
+
+  // Engine.
+  virtual void SetDebugFile(const std::string& path) = 0;
+  virtual void SetSearchFolder(const std::string& folder) = 0;
+  virtual void SetAngleSystem(int unit) = 0;  // 1: degrees, the only unit
+  virtual Id CreateViewport(const std::string& name) = 0;
+  virtual void SetAutoResize(Id viewport, bool on) = 0;
+  virtual void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) = 0;
+  virtual void SetCameraPosition(Id viewport, Vector3 position) = 0;
+  virtual void SetCameraLookAt(Id viewport, Vector3 target) = 0;
+  virtual void SetCurrentViewport(Id viewport) = 0;
+  virtual void Clear(bool depthOnly) = 0;
+  virtual void Present() = 0;
+  // The name's picture box: where frames of the viewport of that name go (none: detached).
+  virtual void AttachView(const std::string& viewportName, ViewSurface* surface) = 0;
+  virtual ViewSurface* View(const std::string& viewportName) const = 0;
+  // Something drawn in a 3D view (an object, a weight, a light, a running clip) changed since
+  // the last Present of `viewport`.
+  virtual bool SceneChanged(Id viewport) const = 0;
+
+  // Scene.
+  virtual Id CreateActor(const std::string& name) = 0;
+  virtual Id CreateMesh(const std::string& name) = 0;
+  virtual Id CreateLandscape(const std::string& name) = 0;
+
+  // Actors.
+  virtual bool LoadActorFile(Id actor, const std::string& path, bool, bool) = 0;
+  virtual std::string GetActorName(Id actor) const = 0;
+  virtual void SetActorPosition(Id actor, Vector3 v) = 0;
+  virtual void SetActorRotation(Id actor, Vector3 v) = 0;
+  virtual void SetActorScale(Id actor, Vector3 v) = 0;
+  virtual Vector3 GetActorPosition(Id actor) const = 0;
+  virtual Vector3 GetActorRotation(Id actor) const = 0;
+  virtual Vector3 GetActorScale(Id actor) const = 0;
+  // The joint's number by name (-1 unknown); its place and turn in world space.
+  virtual int GetBoneId(Id actor, const std::string& bone) const = 0;
+  virtual Vector3 GetBonePosition(Id actor, int bone) const = 0;
+  virtual Vector3 GetBoneRotation(Id actor, int bone) const = 0;
+  virtual void BeginMorphTargets(Id actor) = 0;
+  virtual bool AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) = 0;
+  virtual void EndMorphTargets(Id actor) = 0;
+  virtual void SetMorphSwitches(Id actor, bool, bool) = 0;
+  virtual void SetMorphWeight(Id actor, const std::string& name, float weight) = 0;
+  virtual void SetMorphWeightByIndex(Id actor, int index, float weight) = 0;
+  virtual float GetMorphWeight(Id actor, int index) const = 0;
+  virtual void SetActorMaterial(Id actor, Id material, int group) = 0;
+  virtual void SetActorTexture(Id actor, Id texture, int group) = 0;
+  virtual void SetActorTextureLayer(Id actor, int layer, Id texture, int group) = 0;
+  // Blending: 0 none, 1 alpha, 2 additive. Alpha test: pixels below `reference` (0..255) vanish.
+  virtual void SetActorBlending(Id actor, int mode) = 0;
+  // Alpha blending on (blending 1) or off (blending 0).
+  virtual void SetActorAlpha(Id actor, bool on) = 0;
+  virtual void SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) = 0;
+  virtual void AddAnimationRange(Id actor, int animation, int first, int last,
+                                 const std::string& name) = 0;
+  virtual void SetAnimationLooping(Id actor, bool loop) = 0;
+  virtual void SetAnimationByName(Id actor, const std::string& name) = 0;
+  virtual int GetAnimationRangeNumber(Id actor, const std::string& name) const = 0;
+  virtual int GetCurrentAnimationRange(Id actor) const = 0;
+  virtual void BlendToRange(Id actor, int range, float seconds) = 0;
+  virtual void SetAnimationSpeed(Id actor, float framesPerSecond) = 0;
+  virtual void BindToActor(Id actor, Id source) = 0;
+  virtual void DrawActor(Id actor, bool) = 0;
+
+  // Meshes.
+  virtual bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) = 0;
+  virtual std::string GetMeshName(Id mesh) const = 0;
+  virtual void SetMeshPosition(Id mesh, Vector3 v) = 0;
+  virtual void SetMeshRotation(Id mesh, Vector3 v) = 0;
+  virtual void SetMeshScale(Id mesh, Vector3 v) = 0;
+  virtual Vector3 GetMeshPosition(Id mesh) const = 0;
+  virtual Vector3 GetMeshRotation(Id mesh) const = 0;
+  virtual Vector3 GetMeshScale(Id mesh) const = 0;
+  virtual void SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) = 0;
+  virtual void SetMeshBlending(Id mesh, int mode, int group) = 0;
+  virtual void SetMeshAlpha(Id mesh, bool on) = 0;
+  virtual void SetMeshMaterial(Id mesh, Id material, int group) = 0;
+  virtual void SetMeshTexture(Id mesh, Id texture, int group) = 0;
+  virtual void DrawMesh(Id mesh) = 0;
+
+  // Landscapes.
+  virtual bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) = 0;
+  virtual void SetTerrainTexture(Id land, Id texture) = 0;
+  virtual void SetLandscapeScale(Id land, Vector3 v) = 0;
+  virtual void SetLandscapePosition(Id land, Vector3 v) = 0;
+  virtual float HeightAt(Id land, float x, float z) const = 0;
+  virtual void DestroyLandscape(Id land) = 0;
+  virtual void DrawLandscape(Id land) = 0;
+
+  // Textures.
+  virtual Id LoadTexture(const std::string& file, const std::string& name) = 0;
+  // A texture of a picture made by the program (0 for a null picture).
+  virtual Id CreateTexture(const QImage& picture, const std::string& name) = 0;
+  virtual void DeleteTexture(Id texture) = 0;
+  // A texture with the colour of `colour` and, as its transparency, the brightness of `alpha`.
+  virtual Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) = 0;
+  virtual Id FindTexture(const std::string& name) const = 0;
+
+  // Materials.
+  virtual Id CreateMaterial(const std::string& name) = 0;
+  virtual Id CreateMaterialFromColour(Colour4 colour, const std::string& name) = 0;
+  virtual void SetMaterialAmbient(Id material, Colour4 c) = 0;
+  virtual void SetMaterialDiffuse(Id material, Colour4 c) = 0;
+  virtual void SetMaterialSpecular(Id material, Colour4 c) = 0;
+  virtual void SetMaterialEmissive(Id material, Colour4 c) = 0;
+  virtual void SetMaterialPower(Id material, float power) = 0;
+  virtual void SetMaterialOpacity(Id material, float opacity) = 0;
+
+  // Lights.
+  virtual void SetAmbientColour(Colour4 c) = 0;
+  virtual void SetLighting(bool on) = 0;
+  virtual Id CreatePointLight(Vector3 position, Colour4 colour, float range,
+                              const std::string& name, float) = 0;
+  virtual void SetLightPosition(Id light, Vector3 position) = 0;
+  virtual void EnableLight(Id light, bool on) = 0;
+  virtual void SetLightFlags(Id light, bool, bool, bool) = 0;
+
+  // 2D text, drawn over the current viewport's picture at Present.
+  virtual Id CreateFont(const std::string& name, const std::string& family, int size, bool bold,
+                        bool underline, bool italic) = 0;
+  virtual Id FontIndex(const std::string& name) const = 0;  // -1 unknown
+  // Width and height in pixels of `text` (lines split at CR LF) in the font.
+  virtual QSizeF MeasureText(const std::string& text, Id font) const = 0;
+  virtual void BeginTextBatch(bool) = 0;
+  virtual void DrawText(const std::string& text, float x, float y, Colour4 colour, Id font) = 0;
+  virtual void EndTextBatch() = 0;
+
+  // 2D pictures: `texture` stretched over the rectangle, its four corners tinted (top left, top
+  // right, bottom right, bottom left). Pixels count from 1 at the top left and both corners
+  // are drawn, so (1, 1, W, H) covers a view of W x H pixels.
+  virtual void DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1,
+                           Colour4 c2, Colour4 c3, Colour4 c4, float u1, float v1, float u2,
+                           float v2) = 0;
+
+  // Input: the mouse over the focused view.
+  virtual void InitInput(bool keyboard, bool mouse) = 0;
+  virtual MouseState GetMouseState() = 0;
+  // Whether the key of a DirectInput key code (DIK_F5 = 0x3F, ...) is held over the focused
+  // view.
+  virtual bool KeyPressed(int keyCode) = 0;
+};
+
+}  // namespace threed

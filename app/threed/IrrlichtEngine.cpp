@@ -1,0 +1,574 @@
+// The Irrlicht engine of the 3D layer: the device and its renderer, viewports rendered into
+// pictures of their own, 2D pictures, textures, materials, lights and the terrain. Actors and
+// meshes are in IrrlichtShapes.cpp.
+#include "threed/IrrlichtEngine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/DataPaths.h"
+#include "threed/DdsPicture.h"
+#include "threed/IrrlichtParts.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+// Where the device's log goes: to the engine's debug file once the engine exists, nowhere
+// before. It also keeps Irrlicht from printing its log to the standard error.
+struct LogReceiver : IEventReceiver {
+  IrrlichtEngine* engine = nullptr;
+  bool OnEvent(const SEvent& event) override {
+    if (event.EventType != EET_LOG_TEXT_EVENT) return false;
+    if (engine) engine->log(event.LogEvent.Text);
+    return true;
+  }
+};
+LogReceiver& logReceiver() {
+  static LogReceiver receiver;
+  return receiver;
+}
+
+// Irrlicht's console device (the software renderer's device without an X server) writes
+// terminal escapes to the standard output and sets its own interrupt handlers while it starts
+// and ends; both are kept from the program.
+class QuietConsole {
+ public:
+  QuietConsole() {
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    const int nothing = open("/dev/null", O_WRONLY);
+    if (nothing >= 0) {
+      dup2(nothing, STDOUT_FILENO);
+      close(nothing);
+    }
+    sigaction(SIGINT, nullptr, &interrupt_);
+    sigaction(SIGTERM, nullptr, &terminate_);
+  }
+  ~QuietConsole() {
+    std::fflush(stdout);
+    if (saved_ >= 0) {
+      dup2(saved_, STDOUT_FILENO);
+      close(saved_);
+    }
+    sigaction(SIGINT, &interrupt_, nullptr);
+    sigaction(SIGTERM, &terminate_, nullptr);
+  }
+
+ private:
+  int saved_ = -1;
+  struct sigaction interrupt_ {};
+  struct sigaction terminate_ {};
+};
+
+video::SColor ToSColor(Colour4 c) {
+  const QColor q = ToQColor(c);
+  return video::SColor(q.alpha(), q.red(), q.green(), q.blue());
+}
+
+video::SColorf ToSColorf(Colour4 c) { return video::SColorf(c.r, c.g, c.b, c.a); }
+
+IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
+  SIrrlichtCreationParameters parameters;
+  parameters.DriverType = driver;
+  parameters.DeviceType = window ? EIDT_X11 : EIDT_CONSOLE;
+  parameters.WindowId = window;
+  parameters.WindowSize = core::dimension2du(640, 480);
+  parameters.EventReceiver = &logReceiver();
+  parameters.LoggingLevel = ELL_INFORMATION;
+  if (window) return createDeviceEx(parameters);
+  QuietConsole quiet;
+  return createDeviceEx(parameters);
+}
+
+}  // namespace
+
+EngineStart CreateEngine3D(Renderer renderer) {
+  EngineStart start;
+  if (renderer != Renderer::Software) {
+    auto window = std::make_unique<HiddenXWindow>();
+    IrrlichtDevice* device =
+        window->handle() ? StartDevice(video::EDT_OPENGL, window->handle()) : nullptr;
+    if (device) {
+      start.engine = std::make_unique<IrrlichtEngine>(device, std::move(window));
+      start.renderer = "OpenGL";
+      return start;
+    }
+    start.failure = window->handle() ? "OpenGL did not start on the X display"
+                                     : "there is no X display for OpenGL";
+    if (renderer == Renderer::OpenGL) return start;
+  }
+  IrrlichtDevice* device = StartDevice(video::EDT_BURNINGSVIDEO, nullptr);
+  if (!device) {
+    start.failure += (start.failure.empty() ? "" : "; ") +
+                     std::string("Irrlicht's software renderer did not start");
+    return start;
+  }
+  start.engine = std::make_unique<IrrlichtEngine>(device, nullptr);
+  start.renderer = "Software";
+  return start;
+}
+
+IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWindow> window)
+    : device_(device),
+      driver_(device->getVideoDriver()),
+      scene_(device->getSceneManager()),
+      window_(std::move(window)) {
+  logReceiver().engine = this;
+  driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+  driver_->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
+}
+
+IrrlichtEngine::~IrrlichtEngine() {
+  logReceiver().engine = nullptr;
+  for (auto& [id, s] : shapes_) {
+    if (s.loaded) s.loaded->drop();
+    if (s.own) s.own->drop();
+  }
+  if (window_) {
+    device_->drop();
+  } else {
+    QuietConsole quiet;
+    device_->drop();
+  }
+}
+
+void IrrlichtEngine::log(const char* text) {
+  if (debugFile_.empty()) return;
+  QFile file(QString::fromStdString(debugFile_));
+  if (file.open(QIODevice::Append)) {
+    file.write(text);
+    file.write("\r\n");
+  }
+}
+
+void IrrlichtEngine::SetDebugFile(const std::string& path) {
+  debugFile_ = paths::nativePath(path).toStdString();
+  QFile::remove(QString::fromStdString(debugFile_));
+}
+
+void IrrlichtEngine::SetSearchFolder(const std::string& folder) { searchFolder_ = folder; }
+
+std::string IrrlichtEngine::resolve(const std::string& path) const {
+  const QString native = paths::nativePath(path);
+  if (native.startsWith(QLatin1Char('/'))) return paths::underRoot("/", path).toStdString();
+  if (native.contains(QLatin1Char('/')) && searchFolder_.empty())
+    return paths::underRoot("", path).toStdString();
+  return paths::underRoot(searchFolder_, path).toStdString();
+}
+
+// Viewports.
+
+Id IrrlichtEngine::CreateViewport(const std::string& name) {
+  Viewport view;
+  view.name = name;
+  view.camera = scene_->addCameraSceneNode(nullptr, core::vector3df(0, 0, -100),
+                                           core::vector3df(0, 0, 0), -1, false);
+  viewports_.push_back(view);
+  return static_cast<Id>(viewports_.size());
+}
+
+#define VIEWPORT(id)                                                 \
+  if ((id) < 1 || (id) > static_cast<Id>(viewports_.size())) return; \
+  Viewport& view = viewports_[(id)-1]
+
+void IrrlichtEngine::SetAutoResize(Id viewport, bool on) {
+  VIEWPORT(viewport);
+  view.autoResize = on;
+}
+
+void IrrlichtEngine::SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) {
+  VIEWPORT(viewport);
+  view.camera->setFOV(angle * core::DEGTORAD);
+  view.camera->setFarValue(farPlane);
+  view.camera->setNearValue(nearPlane);
+  changed();
+}
+
+void IrrlichtEngine::SetCameraPosition(Id viewport, Vector3 p) {
+  VIEWPORT(viewport);
+  view.camera->setPosition(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::SetCameraLookAt(Id viewport, Vector3 p) {
+  VIEWPORT(viewport);
+  view.camera->setTarget(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::SetCurrentViewport(Id viewport) { current_ = viewport; }
+
+void IrrlichtEngine::Clear(bool depthOnly) {
+  steps_.clear();
+  clearColour_ = !depthOnly;
+  for (auto& [id, s] : shapes_) s.drawThisFrame = false;
+  for (auto& [id, land] : lands_) land.drawThisFrame = false;
+}
+
+bool IrrlichtEngine::SceneChanged(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return false;
+  const Viewport& view = viewports_[viewport - 1];
+  if (view.presentedChanges != changes()) return true;
+  for (const auto& [id, s] : shapes_)
+    if (s.node && s.currentRange >= 0 && s.speed != 0 &&
+        s.ranges[s.currentRange].first != s.ranges[s.currentRange].last)
+      return true;
+  return false;
+}
+
+void IrrlichtEngine::DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1,
+                                 Colour4 c2, Colour4 c3, Colour4 c4, float u1, float v1, float u2,
+                                 float v2) {
+  const auto found = textures_.find(texture);
+  if (found == textures_.end() || !found->second.texture) return;
+  const auto size = found->second.texture->getOriginalSize();
+  DrawStep step;
+  step.texture = texture;
+  // Irrlicht's corner order: upper left, lower left, lower right, upper right.
+  step.corners[0] = ToSColor(c1);
+  step.corners[1] = ToSColor(c4);
+  step.corners[2] = ToSColor(c3);
+  step.corners[3] = ToSColor(c2);
+  // Pixels are counted from 1 and both ends are drawn: (1, 1, W, H) covers a W x H view.
+  step.to =
+      core::rect<s32>(static_cast<s32>(std::lround(x1)) - 1, static_cast<s32>(std::lround(y1)) - 1,
+                      static_cast<s32>(std::lround(x2)), static_cast<s32>(std::lround(y2)));
+  step.from =
+      core::rect<s32>(static_cast<s32>(u1 * size.Width), static_cast<s32>(v1 * size.Height),
+                      static_cast<s32>(u2 * size.Width), static_cast<s32>(v2 * size.Height));
+  steps_.push_back(step);
+}
+
+void IrrlichtEngine::renderScene(Viewport& view) {
+  for (auto& [id, s] : shapes_)
+    if (s.node) s.node->setVisible(s.drawThisFrame);
+  for (auto& [id, land] : lands_)
+    if (land.node) land.node->setVisible(land.drawThisFrame);
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    blendMorphs(s);
+    s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+  }
+  animateShapes();
+  scene_->setActiveCamera(view.camera);
+  if (view.target) {
+    const auto size = view.target->getSize();
+    view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+  }
+  scene_->drawAll();
+  for (auto& [id, s] : shapes_)
+    if (s.node) s.node->setVisible(false);
+  for (auto& [id, land] : lands_)
+    if (land.node) land.node->setVisible(false);
+}
+
+void IrrlichtEngine::Present() {
+  VIEWPORT(current_);
+  ViewSurface* surface = ScreenLayer::View(view.name);
+  core::dimension2du size(640, 480);
+  if (surface && view.autoResize)
+    size = core::dimension2du(static_cast<u32>(std::max(1, surface->pixelWidth())),
+                              static_cast<u32>(std::max(1, surface->pixelHeight())));
+  if (!view.target || view.target->getSize() != size) {
+    if (view.target) driver_->removeTexture(view.target);
+    const std::string name = "view:" + view.name;
+    view.target = driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
+    if (!view.target) return;
+  }
+  device_->getTimer()->tick();
+  driver_->beginScene(false, false);
+  driver_->setRenderTarget(view.target, clearColour_, true, video::SColor(255, 0, 0, 0));
+  // The 3D objects are drawn together where the first of them was asked for.
+  bool sceneDrawn = false;
+  for (const DrawStep& step : steps_) {
+    if (step.kind == DrawStep::Scene) {
+      if (!sceneDrawn) renderScene(view);
+      sceneDrawn = true;
+      continue;
+    }
+    const auto found = textures_.find(step.texture);
+    if (found == textures_.end()) continue;
+    driver_->draw2DImage(found->second.texture, step.to, step.from, nullptr, step.corners, true);
+  }
+  driver_->setRenderTarget(nullptr, false, false);
+
+  const auto targetSize = view.target->getSize();
+  QImage frame(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
+  const auto* pixels = static_cast<const u32*>(view.target->lock(video::ETLM_READ_ONLY));
+  if (pixels) {
+    const u32 pitch = view.target->getPitch() / 4;
+    for (int y = 0; y < frame.height(); ++y) {
+      const int sourceRow = std::min<int>(y, static_cast<int>(targetSize.Height) - 1);
+      auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
+      for (int x = 0; x < frame.width(); ++x)
+        row[x] =
+            0xff000000u | pixels[sourceRow * pitch + std::min<u32>(static_cast<u32>(x), pitch - 1)];
+    }
+    view.target->unlock();
+  } else {
+    frame.fill(Qt::black);
+  }
+  drawTextBatch(frame);
+  steps_.clear();
+  view.presentedChanges = changes();
+  view.presentedSize = size;
+  if (surface) surface->showFrame(frame);
+}
+
+void IrrlichtEngine::DrawActor(Id actor, bool) {
+  Shape* s = shape(actor);
+  if (!s || !s->node) return;
+  s->drawThisFrame = true;
+  steps_.push_back(DrawStep::scene());
+}
+
+void IrrlichtEngine::DrawLandscape(Id land) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || !found->second.node) return;
+  found->second.drawThisFrame = true;
+  steps_.push_back(DrawStep::scene());
+}
+
+// Textures.
+
+Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
+  const Id id = nextId_++;
+  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  // QImage's ARGB32 and Irrlicht's A8R8G8B8 are the same 32-bit words.
+  video::IImage* image = driver_->createImageFromData(
+      video::ECF_A8R8G8B8,
+      core::dimension2du(static_cast<u32>(argb.width()), static_cast<u32>(argb.height())),
+      argb.bits(), false, false);
+  const std::string unique = "texture:" + std::to_string(id);
+  video::ITexture* texture = driver_->addTexture(unique.c_str(), image);
+  image->drop();
+  if (!texture) return 0;
+  textures_[id] = Texture{name, texture, argb};
+  changed();
+  return id;
+}
+
+Id IrrlichtEngine::LoadTexture(const std::string& file, const std::string& name) {
+  QFile source(QString::fromStdString(resolve(file)));
+  if (!source.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray bytes = source.readAll();
+  QImage picture = ReadDdsPicture(std::string_view(bytes.constData(), bytes.size()));
+  if (picture.isNull()) picture.loadFromData(bytes);
+  if (picture.isNull()) {
+    // Formats Qt does not read (tga) through Irrlicht's own loaders.
+    io::IReadFile* memory = device_->getFileSystem()->createMemoryReadFile(
+        const_cast<char*>(bytes.constData()), static_cast<s32>(bytes.size()),
+        source.fileName().toUtf8().constData(), false);
+    video::IImage* image = driver_->createImageFromFile(memory);
+    memory->drop();
+    if (!image) return 0;
+    const auto size = image->getDimension();
+    picture =
+        QImage(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_ARGB32);
+    for (u32 y = 0; y < size.Height; ++y)
+      for (u32 x = 0; x < size.Width; ++x)
+        picture.setPixel(static_cast<int>(x), static_cast<int>(y), image->getPixel(x, y).color);
+    image->drop();
+  }
+  return addTexture(picture, name);
+}
+
+Id IrrlichtEngine::CreateTexture(const QImage& picture, const std::string& name) {
+  return picture.isNull() ? 0 : addTexture(picture, name);
+}
+
+void IrrlichtEngine::DeleteTexture(Id texture) {
+  const auto found = textures_.find(texture);
+  if (found == textures_.end()) return;
+  driver_->removeTexture(found->second.texture);
+  textures_.erase(found);
+  changed();
+}
+
+Id IrrlichtEngine::CombineAlphaTexture(Id colour, Id alpha, const std::string& name) {
+  const auto c = textures_.find(colour), a = textures_.find(alpha);
+  if (c == textures_.end() || a == textures_.end()) return 0;
+  // The larger of the two sizes, so neither picture loses detail.
+  const QSize size = c->second.picture.size().expandedTo(a->second.picture.size());
+  QImage combined = c->second.picture.scaled(size).convertToFormat(QImage::Format_ARGB32);
+  const QImage mask = a->second.picture.scaled(size).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < combined.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(combined.scanLine(y));
+    const auto* alphaRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < combined.width(); ++x)
+      row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qGray(alphaRow[x]));
+  }
+  return addTexture(combined, name);
+}
+
+Id IrrlichtEngine::FindTexture(const std::string& name) const {
+  for (const auto& [id, texture] : textures_)
+    if (!name.empty() && LowerName(texture.name) == LowerName(name)) return id;
+  return 0;
+}
+
+// Materials.
+
+Id IrrlichtEngine::CreateMaterial(const std::string& name) {
+  materials_.push_back(Material{name, video::SMaterial()});
+  return static_cast<Id>(materials_.size());
+}
+
+Id IrrlichtEngine::CreateMaterialFromColour(Colour4 colour, const std::string& name) {
+  const Id id = CreateMaterial(name);
+  video::SMaterial& m = materials_.back().values;
+  m.AmbientColor = m.DiffuseColor = ToSColor(colour);
+  return id;
+}
+
+#define MATERIAL(id)                                                 \
+  if ((id) < 1 || (id) > static_cast<Id>(materials_.size())) return; \
+  video::SMaterial& m = materials_[(id)-1].values;                   \
+  changed()
+
+void IrrlichtEngine::SetMaterialAmbient(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.AmbientColor = ToSColor(c);
+}
+void IrrlichtEngine::SetMaterialDiffuse(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.DiffuseColor = ToSColor(c);
+}
+void IrrlichtEngine::SetMaterialSpecular(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.SpecularColor = ToSColor(c);
+}
+void IrrlichtEngine::SetMaterialEmissive(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.EmissiveColor = ToSColor(c);
+}
+void IrrlichtEngine::SetMaterialPower(Id material, float power) {
+  MATERIAL(material);
+  m.Shininess = power;
+}
+void IrrlichtEngine::SetMaterialOpacity(Id material, float opacity) {
+  MATERIAL(material);
+  m.DiffuseColor.setAlpha(static_cast<u32>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+}
+
+// Lights.
+
+void IrrlichtEngine::SetAmbientColour(Colour4 c) {
+  scene_->setAmbientLight(ToSColorf(c));
+  changed();
+}
+
+void IrrlichtEngine::SetLighting(bool on) {
+  lighting_ = on;
+  changed();
+}
+
+Id IrrlichtEngine::CreatePointLight(Vector3 position, Colour4 colour, float range,
+                                    const std::string&, float) {
+  scene::ILightSceneNode* light = scene_->addLightSceneNode(
+      nullptr, core::vector3df(position.x, position.y, position.z), ToSColorf(colour), range);
+  lights_.push_back(light);
+  changed();
+  return static_cast<Id>(lights_.size()) - 1;
+}
+
+void IrrlichtEngine::SetLightPosition(Id light, Vector3 p) {
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  lights_[light]->setPosition(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::EnableLight(Id light, bool on) {
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  lights_[light]->setVisible(on);
+  changed();
+}
+
+// Landscapes.
+
+Id IrrlichtEngine::CreateLandscape(const std::string&) {
+  const Id id = nextId_++;
+  lands_[id] = Land{};
+  return id;
+}
+
+bool IrrlichtEngine::GenerateTerrain(Id land, const std::string& heightMap, int, int) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end()) return false;
+  QImage map(QString::fromStdString(resolve(heightMap)));
+  if (map.isNull()) return false;
+  // The land's height maps are mirrored along z against Irrlicht's reading of them.
+  map = map.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
+  video::IImage* image = driver_->createImageFromData(
+      video::ECF_A8R8G8B8,
+      core::dimension2du(static_cast<u32>(map.width()), static_cast<u32>(map.height())), map.bits(),
+      false, false);
+  const std::string name = "terrain" + std::to_string(land) + ".bmp";
+  // Irrlicht reads a terrain's heights from a file: the picture goes through memory as BMP.
+  std::vector<char> buffer(static_cast<size_t>(map.width()) * map.height() * 4 + 1024);
+  io::IWriteFile* writer = device_->getFileSystem()->createMemoryWriteFile(
+      buffer.data(), static_cast<s32>(buffer.size()), name.c_str(), false);
+  const bool written = driver_->writeImageToFile(image, writer);
+  const long length = writer->getPos();
+  writer->drop();
+  image->drop();
+  if (!written) return false;
+  io::IReadFile* reader = device_->getFileSystem()->createMemoryReadFile(
+      buffer.data(), static_cast<s32>(length), name.c_str(), false);
+  if (found->second.node) found->second.node->remove();
+  found->second.node = scene_->addTerrainSceneNode(reader);
+  reader->drop();
+  if (!found->second.node) return false;
+  found->second.node->updateAbsolutePosition();
+  found->second.node->setVisible(false);
+  changed();
+  return true;
+}
+
+void IrrlichtEngine::SetTerrainTexture(Id land, Id texture) {
+  const auto found = lands_.find(land);
+  const auto picture = textures_.find(texture);
+  if (found == lands_.end() || !found->second.node || picture == textures_.end()) return;
+  found->second.node->setMaterialTexture(0, picture->second.texture);
+  changed();
+}
+
+void IrrlichtEngine::SetLandscapeScale(Id land, Vector3 v) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || !found->second.node) return;
+  found->second.node->setScale(core::vector3df(v.x, v.y, v.z));
+  found->second.node->updateAbsolutePosition();
+  changed();
+}
+
+void IrrlichtEngine::SetLandscapePosition(Id land, Vector3 v) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || !found->second.node) return;
+  found->second.node->setPosition(core::vector3df(v.x, v.y, v.z));
+  found->second.node->updateAbsolutePosition();
+  changed();
+}
+
+float IrrlichtEngine::HeightAt(Id land, float x, float z) const {
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || !found->second.node) return 0;
+  const float height = found->second.node->getHeight(x, z);
+  return height < -1e30f ? 0.0f : height;
+}
+
+void IrrlichtEngine::DestroyLandscape(Id land) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end()) return;
+  if (found->second.node) found->second.node->remove();
+  lands_.erase(found);
+  changed();
+}
+
+}  // namespace threed

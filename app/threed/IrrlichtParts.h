@@ -1,0 +1,233 @@
+// Inside the Irrlicht engine of the 3D layer: the class and the records it keeps for each id.
+// Only the Irrlicht*.cpp files include it (they are compiled as C++17: Irrlicht 1.8's headers
+// are not valid C++20).
+#pragma once
+
+#include <irrlicht/irrlicht.h>
+
+#include <QImage>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "threed/HiddenXWindow.h"
+#include "threed/ScreenLayer.h"
+
+namespace threed {
+
+// One morph target: its name, weight and, per group, the vertex positions and normals.
+struct MorphTarget {
+  std::string name;
+  float weight = 0;
+  std::vector<std::vector<irr::core::vector3df>> positions, normals;
+};
+
+// An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
+struct Shape {
+  std::string name;
+  irr::scene::IAnimatedMesh* loaded = nullptr;  // grabbed; the file's mesh
+  irr::scene::SMesh* own = nullptr;             // grabbed; our copy of a static mesh
+  irr::scene::IAnimatedMeshSceneNode* node = nullptr;
+  bool skinned = false;
+  // Morphs: the reference shape and the targets; blended when `morphDirty`.
+  std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
+  std::vector<MorphTarget> targets;
+  bool morphDirty = false;
+  struct Range {
+    std::string name;
+    int first, last;
+  };
+  std::vector<Range> ranges;
+  int currentRange = -1;
+  bool looping = true;
+  float speed = 30;
+  Id poseSource = 0;
+  bool drawThisFrame = false;
+};
+
+struct Land {
+  irr::scene::ITerrainSceneNode* node = nullptr;
+  bool drawThisFrame = false;
+};
+
+struct Viewport {
+  std::string name;
+  irr::scene::ICameraSceneNode* camera = nullptr;
+  irr::video::ITexture* target = nullptr;
+  bool autoResize = true;
+  long presentedChanges = -1;
+  irr::core::dimension2du presentedSize;
+};
+
+struct Texture {
+  std::string name;
+  irr::video::ITexture* texture = nullptr;
+  QImage picture;  // what was uploaded, for combining
+};
+
+struct Material {
+  std::string name;
+  irr::video::SMaterial values;
+};
+
+// A step of the frame being drawn, replayed in order at Present.
+struct DrawStep {
+  enum Kind { Picture, Scene } kind = Picture;
+  Id texture = 0;
+  irr::core::rect<irr::s32> to;
+  irr::core::rect<irr::s32> from;
+  irr::video::SColor corners[4];
+  static DrawStep scene() {
+    DrawStep step;
+    step.kind = Scene;
+    return step;
+  }
+};
+
+class IrrlichtEngine final : public ScreenLayer {
+ public:
+  IrrlichtEngine(irr::IrrlichtDevice* device, std::unique_ptr<HiddenXWindow> window);
+  ~IrrlichtEngine() override;
+
+  void SetDebugFile(const std::string& path) override;
+  void SetSearchFolder(const std::string& folder) override;
+  void SetAngleSystem(int) override {}
+  Id CreateViewport(const std::string& name) override;
+  void SetAutoResize(Id viewport, bool on) override;
+  void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) override;
+  void SetCameraPosition(Id viewport, Vector3 position) override;
+  void SetCameraLookAt(Id viewport, Vector3 target) override;
+  void SetCurrentViewport(Id viewport) override;
+  void Clear(bool depthOnly) override;
+  void Present() override;
+  bool SceneChanged(Id viewport) const override;
+
+  Id CreateActor(const std::string& name) override;
+  Id CreateMesh(const std::string& name) override;
+  Id CreateLandscape(const std::string& name) override;
+
+  bool LoadActorFile(Id actor, const std::string& path, bool, bool) override;
+  std::string GetActorName(Id actor) const override;
+  void SetActorPosition(Id actor, Vector3 v) override;
+  void SetActorRotation(Id actor, Vector3 v) override;
+  void SetActorScale(Id actor, Vector3 v) override;
+  Vector3 GetActorPosition(Id actor) const override;
+  Vector3 GetActorRotation(Id actor) const override;
+  Vector3 GetActorScale(Id actor) const override;
+  int GetBoneId(Id actor, const std::string& bone) const override;
+  Vector3 GetBonePosition(Id actor, int bone) const override;
+  Vector3 GetBoneRotation(Id actor, int bone) const override;
+  void BeginMorphTargets(Id actor) override;
+  bool AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) override;
+  void EndMorphTargets(Id) override {}
+  void SetMorphSwitches(Id, bool, bool) override {}
+  void SetMorphWeight(Id actor, const std::string& name, float weight) override;
+  void SetMorphWeightByIndex(Id actor, int index, float weight) override;
+  float GetMorphWeight(Id actor, int index) const override;
+  void SetActorMaterial(Id actor, Id material, int group) override;
+  void SetActorTexture(Id actor, Id texture, int group) override;
+  void SetActorTextureLayer(Id actor, int layer, Id texture, int group) override;
+  void SetActorBlending(Id actor, int mode) override;
+  void SetActorAlpha(Id actor, bool on) override { SetMeshBlending(actor, on ? 1 : 0, -1); }
+  void SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) override;
+  void AddAnimationRange(Id actor, int animation, int first, int last,
+                         const std::string& name) override;
+  void SetAnimationLooping(Id actor, bool loop) override;
+  void SetAnimationByName(Id actor, const std::string& name) override;
+  int GetAnimationRangeNumber(Id actor, const std::string& name) const override;
+  int GetCurrentAnimationRange(Id actor) const override;
+  void BlendToRange(Id actor, int range, float seconds) override;
+  void SetAnimationSpeed(Id actor, float framesPerSecond) override;
+  void BindToActor(Id actor, Id source) override;
+  void DrawActor(Id actor, bool) override;
+
+  bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) override;
+  std::string GetMeshName(Id mesh) const override { return GetActorName(mesh); }
+  void SetMeshPosition(Id mesh, Vector3 v) override { SetActorPosition(mesh, v); }
+  void SetMeshRotation(Id mesh, Vector3 v) override { SetActorRotation(mesh, v); }
+  void SetMeshScale(Id mesh, Vector3 v) override { SetActorScale(mesh, v); }
+  Vector3 GetMeshPosition(Id mesh) const override { return GetActorPosition(mesh); }
+  Vector3 GetMeshRotation(Id mesh) const override { return GetActorRotation(mesh); }
+  Vector3 GetMeshScale(Id mesh) const override { return GetActorScale(mesh); }
+  void SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) override;
+  void SetMeshBlending(Id mesh, int mode, int group) override;
+  void SetMeshAlpha(Id mesh, bool on) override { SetMeshBlending(mesh, on ? 1 : 0, -1); }
+  void SetMeshMaterial(Id mesh, Id material, int group) override;
+  void SetMeshTexture(Id mesh, Id texture, int group) override;
+  void DrawMesh(Id mesh) override { DrawActor(mesh, true); }
+
+  bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) override;
+  void SetTerrainTexture(Id land, Id texture) override;
+  void SetLandscapeScale(Id land, Vector3 v) override;
+  void SetLandscapePosition(Id land, Vector3 v) override;
+  float HeightAt(Id land, float x, float z) const override;
+  void DestroyLandscape(Id land) override;
+  void DrawLandscape(Id land) override;
+
+  Id LoadTexture(const std::string& file, const std::string& name) override;
+  Id CreateTexture(const QImage& picture, const std::string& name) override;
+  void DeleteTexture(Id texture) override;
+  Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) override;
+  Id FindTexture(const std::string& name) const override;
+
+  Id CreateMaterial(const std::string& name) override;
+  Id CreateMaterialFromColour(Colour4 colour, const std::string& name) override;
+  void SetMaterialAmbient(Id material, Colour4 c) override;
+  void SetMaterialDiffuse(Id material, Colour4 c) override;
+  void SetMaterialSpecular(Id material, Colour4 c) override;
+  void SetMaterialEmissive(Id material, Colour4 c) override;
+  void SetMaterialPower(Id material, float power) override;
+  void SetMaterialOpacity(Id material, float opacity) override;
+
+  void SetAmbientColour(Colour4 c) override;
+  void SetLighting(bool on) override;
+  Id CreatePointLight(Vector3 position, Colour4 colour, float range, const std::string& name,
+                      float) override;
+  void SetLightPosition(Id light, Vector3 position) override;
+  void EnableLight(Id light, bool on) override;
+  void SetLightFlags(Id, bool, bool, bool) override {}
+
+  void DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1, Colour4 c2,
+                   Colour4 c3, Colour4 c4, float u1, float v1, float u2, float v2) override;
+
+  // The Irrlicht log goes to the debug file.
+  void log(const char* text);
+
+ private:
+  Shape* shape(Id id);
+  const Shape* shape(Id id) const;
+  Id addShape(const std::string& name);
+  // The file's mesh read through Irrlicht's X loader, whatever the name's extension.
+  irr::scene::IAnimatedMesh* readModel(const std::string& path);
+  // The native path of a file name of the layer: bare names in the search folder, any letter
+  // case, "\" or "/".
+  std::string resolve(const std::string& path) const;
+  bool placeModel(Shape& s, irr::scene::IAnimatedMesh* mesh);
+  void blendMorphs(Shape& s);
+  void animateShapes();
+  void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
+  Id addTexture(const QImage& picture, const std::string& name);
+  void renderScene(Viewport& view);
+
+  irr::IrrlichtDevice* device_;
+  irr::video::IVideoDriver* driver_;
+  irr::scene::ISceneManager* scene_;
+  std::unique_ptr<HiddenXWindow> window_;
+  std::string searchFolder_;
+  std::string debugFile_;
+  std::vector<Viewport> viewports_;
+  std::map<Id, Shape> shapes_;
+  std::map<Id, Land> lands_;
+  std::map<Id, Texture> textures_;
+  std::vector<Material> materials_;
+  std::vector<irr::scene::ILightSceneNode*> lights_;
+  std::vector<DrawStep> steps_;
+  Id current_ = 0;
+  Id nextId_ = 1;
+  bool lighting_ = true;
+  bool clearColour_ = true;
+};
+
+}  // namespace threed

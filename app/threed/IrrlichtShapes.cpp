@@ -1,0 +1,503 @@
+// Actors and meshes of the Irrlicht engine: model files read through Irrlicht's X loader, our
+// morph targets blended on the CPU, animation ranges, poses taken from another actor, and the
+// materials, textures and blending of their groups.
+//
+// Irrlicht's X loader makes one mesh buffer per material of the MeshMaterialList, in the
+// list's order, so group n is buffer n. Within a buffer it keeps the file's vertex order and
+// appends the copies it makes of vertices shared by faces of two materials, in face order:
+// files with one face list and material list give buffers that match vertex for vertex, which
+// is what our morph targets rely on (and check, by counting).
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "threed/IrrlichtParts.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+Vector3 FromIrr(const core::vector3df& v) { return Vector3{v.X, v.Y, v.Z}; }
+core::vector3df ToIrr(Vector3 v) { return core::vector3df(v.x, v.y, v.z); }
+
+// The positions and normals of every buffer of `mesh`.
+void ReadShape(scene::IMesh* mesh, std::vector<std::vector<core::vector3df>>& positions,
+               std::vector<std::vector<core::vector3df>>& normals) {
+  positions.assign(mesh->getMeshBufferCount(), {});
+  normals.assign(mesh->getMeshBufferCount(), {});
+  for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+    for (u32 v = 0; v < buffer->getVertexCount(); ++v) {
+      positions[b].push_back(buffer->getPosition(v));
+      normals[b].push_back(buffer->getNormal(v));
+    }
+  }
+}
+
+// A copy of a static mesh with plain vertices and 16-bit indices, which our morphs write into;
+// none when the mesh has 32-bit indices.
+scene::SMesh* CopyMesh(scene::IMesh* mesh) {
+  auto* copy = new scene::SMesh();
+  for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+    scene::IMeshBuffer* from = mesh->getMeshBuffer(b);
+    if (from->getIndexType() != video::EIT_16BIT) {
+      copy->drop();
+      return nullptr;
+    }
+    auto* to = new scene::SMeshBuffer();
+    to->Material = from->getMaterial();
+    for (u32 v = 0; v < from->getVertexCount(); ++v) {
+      video::S3DVertex vertex;
+      vertex.Pos = from->getPosition(v);
+      vertex.Normal = from->getNormal(v);
+      vertex.TCoords = from->getTCoords(v);
+      vertex.Color = video::SColor(255, 255, 255, 255);
+      if (from->getVertexType() == video::EVT_STANDARD)
+        vertex.Color = static_cast<const video::S3DVertex*>(from->getVertices())[v].Color;
+      to->Vertices.push_back(vertex);
+    }
+    const u16* indices = from->getIndices();
+    for (u32 i = 0; i < from->getIndexCount(); ++i) to->Indices.push_back(indices[i]);
+    to->recalculateBoundingBox();
+    copy->addMeshBuffer(to);
+    to->drop();
+  }
+  copy->recalculateBoundingBox();
+  return copy;
+}
+
+// The static pose of a skinned mesh's weights: the positions and normals Irrlicht skins from.
+// They are private to Irrlicht's skinned mesh; an explicit instantiation may name private
+// members, which is how our morphs reach them.
+using Weight = scene::ISkinnedMesh::SWeight;
+struct StaticPosTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticPosTag);
+};
+struct StaticNormalTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticNormalTag);
+};
+template <typename Tag, typename Tag::type M>
+struct Reach {
+  friend typename Tag::type member(Tag) { return M; }
+};
+template struct Reach<StaticPosTag, &Weight::StaticPos>;
+template struct Reach<StaticNormalTag, &Weight::StaticNormal>;
+
+// The buffers a shape's morphs read and write: our copy of a static mesh, or a skinned mesh's
+// own buffers put back into their static pose.
+scene::IMesh* MorphBuffers(Shape& s) {
+  if (s.own) return s.own;
+  if (!s.skinned) return nullptr;
+  auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+  skinned->setHardwareSkinning(true);  // writes the static pose back into the buffers
+  skinned->setHardwareSkinning(false);
+  return skinned;
+}
+
+video::E_MATERIAL_TYPE BlendingType(int mode) {
+  switch (mode) {
+    case 1: return video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+    case 2: return video::EMT_TRANSPARENT_ADD_COLOR;
+    default: return video::EMT_SOLID;
+  }
+}
+
+}  // namespace
+
+Shape* IrrlichtEngine::shape(Id id) {
+  const auto found = shapes_.find(id);
+  return found == shapes_.end() ? nullptr : &found->second;
+}
+
+const Shape* IrrlichtEngine::shape(Id id) const {
+  const auto found = shapes_.find(id);
+  return found == shapes_.end() ? nullptr : &found->second;
+}
+
+Id IrrlichtEngine::addShape(const std::string& name) {
+  const Id id = nextId_++;
+  shapes_[id].name = name;
+  return id;
+}
+
+Id IrrlichtEngine::CreateActor(const std::string& name) { return addShape(name); }
+Id IrrlichtEngine::CreateMesh(const std::string& name) { return addShape(name); }
+
+std::string IrrlichtEngine::GetActorName(Id actor) const {
+  const Shape* s = shape(actor);
+  return s ? s->name : std::string();
+}
+
+scene::IAnimatedMesh* IrrlichtEngine::readModel(const std::string& path) {
+  QFile file(QString::fromStdString(resolve(path)));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray bytes = file.readAll();
+  // Every model file is DirectX text: the X loader reads it under a ".x" name of its own, so
+  // that two files of one name in two folders never meet in Irrlicht's mesh cache.
+  static int serial = 0;
+  const std::string name = "model" + std::to_string(++serial) + ".x";
+  io::IReadFile* memory = device_->getFileSystem()->createMemoryReadFile(
+      const_cast<char*>(bytes.constData()), static_cast<s32>(bytes.size()), name.c_str(), false);
+  scene::IAnimatedMesh* mesh = scene_->getMesh(memory);
+  memory->drop();
+  if (!mesh) return nullptr;
+  mesh->grab();
+  scene_->getMeshCache()->removeMesh(mesh);
+  return mesh;
+}
+
+bool IrrlichtEngine::placeModel(Shape& s, scene::IAnimatedMesh* mesh) {
+  if (s.node) s.node->remove();
+  if (s.loaded) s.loaded->drop();
+  if (s.own) s.own->drop();
+  Shape fresh;
+  fresh.name = s.name;
+  s = std::move(fresh);
+  s.loaded = mesh;
+  auto* skinnedMesh = mesh->getMeshType() == scene::EAMT_SKINNED
+                          ? static_cast<scene::ISkinnedMesh*>(mesh)
+                          : nullptr;
+  s.skinned = skinnedMesh && skinnedMesh->getJointCount() > 0;
+  if (s.skinned) {
+    s.node = scene_->addAnimatedMeshSceneNode(mesh);
+    if (s.node) s.node->setJointMode(scene::EJUOR_CONTROL);
+  } else {
+    s.own = CopyMesh(mesh->getMesh(0));
+    if (s.own) {
+      auto* animated = new scene::SAnimatedMesh(s.own);
+      s.node = scene_->addAnimatedMeshSceneNode(animated);
+      animated->drop();
+    } else {
+      s.node = scene_->addAnimatedMeshSceneNode(mesh);
+    }
+  }
+  if (!s.node) return false;
+  s.node->setVisible(false);
+  s.node->setAnimationSpeed(s.speed);
+  changed();
+  return true;
+}
+
+bool IrrlichtEngine::LoadActorFile(Id actor, const std::string& path, bool, bool) {
+  Shape* s = shape(actor);
+  if (!s) return false;
+  scene::IAnimatedMesh* mesh = readModel(path);
+  return mesh && placeModel(*s, mesh);
+}
+
+bool IrrlichtEngine::LoadMeshFile(Id mesh, const std::string& path, bool a, bool b) {
+  return LoadActorFile(mesh, path, a, b);
+}
+
+#define SHAPE(id)       \
+  Shape* s = shape(id); \
+  if (!s || !s->node) return
+
+void IrrlichtEngine::SetActorPosition(Id actor, Vector3 v) {
+  SHAPE(actor);
+  s->node->setPosition(ToIrr(v));
+  changed();
+}
+void IrrlichtEngine::SetActorRotation(Id actor, Vector3 v) {
+  SHAPE(actor);
+  s->node->setRotation(ToIrr(v));
+  changed();
+}
+void IrrlichtEngine::SetActorScale(Id actor, Vector3 v) {
+  SHAPE(actor);
+  s->node->setScale(ToIrr(v));
+  changed();
+}
+
+Vector3 IrrlichtEngine::GetActorPosition(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? FromIrr(s->node->getPosition()) : Vector3{};
+}
+Vector3 IrrlichtEngine::GetActorRotation(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? FromIrr(s->node->getRotation()) : Vector3{};
+}
+Vector3 IrrlichtEngine::GetActorScale(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? FromIrr(s->node->getScale()) : Vector3{};
+}
+
+int IrrlichtEngine::GetBoneId(Id actor, const std::string& bone) const {
+  const Shape* s = shape(actor);
+  if (!s || !s->skinned) return -1;
+  return static_cast<scene::ISkinnedMesh*>(s->loaded)->getJointNumber(bone.c_str());
+}
+
+Vector3 IrrlichtEngine::GetBonePosition(Id actor, int bone) const {
+  const Shape* s = shape(actor);
+  if (!s || !s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount())
+    return {};
+  s->node->animateJoints();
+  s->node->updateAbsolutePosition();
+  for (u32 j = 0; j <= static_cast<u32>(bone); ++j)
+    s->node->getJointNode(j)->updateAbsolutePosition();
+  return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getAbsolutePosition());
+}
+
+Vector3 IrrlichtEngine::GetBoneRotation(Id actor, int bone) const {
+  const Shape* s = shape(actor);
+  if (!s || !s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount())
+    return {};
+  s->node->animateJoints();
+  return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getRotation());
+}
+
+// Morph targets.
+
+void IrrlichtEngine::BeginMorphTargets(Id actor) {
+  SHAPE(actor);
+  s->targets.clear();
+  if (scene::IMesh* buffers = MorphBuffers(*s))
+    ReadShape(buffers, s->referencePositions, s->referenceNormals);
+}
+
+bool IrrlichtEngine::AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) {
+  Shape* s = shape(actor);
+  Shape* from = shape(mesh);
+  if (!s || !from) return false;
+  scene::IMesh* to = s->own ? s->own : s->skinned ? static_cast<scene::IMesh*>(s->loaded) : nullptr;
+  scene::IMesh* shapeOf = MorphBuffers(*from);
+  if (!to || !shapeOf || shapeOf->getMeshBufferCount() != to->getMeshBufferCount()) return false;
+  for (u32 b = 0; b < to->getMeshBufferCount(); ++b)
+    if (shapeOf->getMeshBuffer(b)->getVertexCount() != to->getMeshBuffer(b)->getVertexCount())
+      return false;
+  if (reference) {
+    ReadShape(shapeOf, s->referencePositions, s->referenceNormals);
+  } else {
+    MorphTarget target;
+    target.name = name;
+    ReadShape(shapeOf, target.positions, target.normals);
+    s->targets.push_back(std::move(target));
+  }
+  s->morphDirty = true;
+  changed();
+  return true;
+}
+
+void IrrlichtEngine::SetMorphWeight(Id actor, const std::string& name, float weight) {
+  Shape* s = shape(actor);
+  if (!s) return;
+  for (size_t i = 0; i < s->targets.size(); ++i)
+    if (LowerName(s->targets[i].name) == LowerName(name))
+      SetMorphWeightByIndex(actor, static_cast<int>(i), weight);
+}
+
+void IrrlichtEngine::SetMorphWeightByIndex(Id actor, int index, float weight) {
+  Shape* s = shape(actor);
+  if (!s || index < 0 || index >= static_cast<int>(s->targets.size())) return;
+  if (s->targets[index].weight == weight) return;
+  s->targets[index].weight = weight;
+  s->morphDirty = true;
+  changed();
+}
+
+float IrrlichtEngine::GetMorphWeight(Id actor, int index) const {
+  const Shape* s = shape(actor);
+  if (!s || index < 0 || index >= static_cast<int>(s->targets.size())) return 0;
+  return s->targets[index].weight;
+}
+
+void IrrlichtEngine::blendMorphs(Shape& s) {
+  if (!s.morphDirty || (!s.own && !s.skinned)) return;
+  s.morphDirty = false;
+  scene::IMesh* mesh = s.own ? s.own : static_cast<scene::IMesh*>(s.loaded);
+  // Every vertex's blended place and normal, per group.
+  std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
+                                            normals = s.referenceNormals;
+  for (size_t b = 0; b < positions.size(); ++b)
+    for (size_t v = 0; v < positions[b].size(); ++v) {
+      for (const MorphTarget& target : s.targets) {
+        if (target.weight == 0) continue;
+        positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
+        normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
+      }
+      normals[b][v].normalize();
+    }
+  for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+    for (u32 v = 0; v < buffer->getVertexCount() && v < positions[b].size(); ++v) {
+      buffer->getPosition(v) = positions[b][v];
+      buffer->getNormal(v) = normals[b][v];
+    }
+    buffer->recalculateBoundingBox();
+    buffer->setDirty(scene::EBT_VERTEX);
+  }
+  // A skinned mesh skins its weighted vertices from their static pose: the blend goes there.
+  if (s.skinned) {
+    auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+    core::array<scene::ISkinnedMesh::SJoint*>& joints = skinned->getAllJoints();
+    for (u32 j = 0; j < joints.size(); ++j)
+      for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
+        Weight& weight = joints[j]->Weights[w];
+        if (weight.buffer_id >= positions.size() ||
+            weight.vertex_id >= positions[weight.buffer_id].size())
+          continue;
+        weight.*member(StaticPosTag{}) = positions[weight.buffer_id][weight.vertex_id];
+        weight.*member(StaticNormalTag{}) = normals[weight.buffer_id][weight.vertex_id];
+      }
+  }
+  mesh->setDirty(scene::EBT_VERTEX);
+  if (s.own) s.own->recalculateBoundingBox();
+}
+
+// Materials, textures and blending of groups.
+
+void IrrlichtEngine::applyToGroups(Id id, int group,
+                                   const std::function<void(video::SMaterial&)>& set) {
+  SHAPE(id);
+  const u32 count = s->node->getMaterialCount();
+  for (u32 i = 0; i < count; ++i)
+    if (group < 0 || static_cast<u32>(group) == i) set(s->node->getMaterial(i));
+  changed();
+}
+
+void IrrlichtEngine::SetActorMaterial(Id actor, Id material, int group) {
+  if (material < 1 || material > static_cast<Id>(materials_.size())) return;
+  const video::SMaterial values = materials_[material - 1].values;
+  applyToGroups(actor, group, [&](video::SMaterial& m) {
+    m.AmbientColor = values.AmbientColor;
+    m.DiffuseColor = values.DiffuseColor;
+    m.SpecularColor = values.SpecularColor;
+    m.EmissiveColor = values.EmissiveColor;
+    m.Shininess = values.Shininess;
+  });
+}
+
+void IrrlichtEngine::SetActorTexture(Id actor, Id texture, int group) {
+  SetActorTextureLayer(actor, 0, texture, group);
+}
+
+void IrrlichtEngine::SetActorTextureLayer(Id actor, int layer, Id texture, int group) {
+  const auto found = textures_.find(texture);
+  video::ITexture* picture = found == textures_.end() ? nullptr : found->second.texture;
+  if (layer < 0 || layer >= static_cast<int>(video::MATERIAL_MAX_TEXTURES)) return;
+  applyToGroups(actor, group,
+                [&](video::SMaterial& m) { m.setTexture(static_cast<u32>(layer), picture); });
+}
+
+void IrrlichtEngine::SetActorBlending(Id actor, int mode) { SetMeshBlending(actor, mode, -1); }
+
+void IrrlichtEngine::SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) {
+  SetMeshAlphaTest(actor, on, reference, depthWrite, -1);
+}
+
+void IrrlichtEngine::SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) {
+  applyToGroups(mesh, group, [&](video::SMaterial& m) {
+    m.MaterialType = on ? video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF : video::EMT_SOLID;
+    m.MaterialTypeParam = static_cast<f32>(std::clamp(reference, 0, 255)) / 255.0f;
+    m.ZWriteEnable = depthWrite;
+  });
+}
+
+void IrrlichtEngine::SetMeshBlending(Id mesh, int mode, int group) {
+  applyToGroups(mesh, group, [&](video::SMaterial& m) { m.MaterialType = BlendingType(mode); });
+}
+
+void IrrlichtEngine::SetMeshMaterial(Id mesh, Id material, int group) {
+  SetActorMaterial(mesh, material, group);
+}
+
+void IrrlichtEngine::SetMeshTexture(Id mesh, Id texture, int group) {
+  SetActorTextureLayer(mesh, 0, texture, group);
+}
+
+// Animation.
+
+void IrrlichtEngine::AddAnimationRange(Id actor, int, int first, int last,
+                                       const std::string& name) {
+  Shape* s = shape(actor);
+  if (s) s->ranges.push_back(Shape::Range{name, first, last});
+}
+
+void IrrlichtEngine::SetAnimationLooping(Id actor, bool loop) {
+  SHAPE(actor);
+  s->looping = loop;
+  s->node->setLoopMode(loop);
+}
+
+int IrrlichtEngine::GetAnimationRangeNumber(Id actor, const std::string& name) const {
+  const Shape* s = shape(actor);
+  if (!s) return -1;
+  for (size_t i = 0; i < s->ranges.size(); ++i)
+    if (LowerName(s->ranges[i].name) == LowerName(name)) return static_cast<int>(i);
+  return -1;
+}
+
+int IrrlichtEngine::GetCurrentAnimationRange(Id actor) const {
+  const Shape* s = shape(actor);
+  return s ? s->currentRange : -1;
+}
+
+void IrrlichtEngine::SetAnimationByName(Id actor, const std::string& name) {
+  BlendToRange(actor, GetAnimationRangeNumber(actor, name), 0);
+}
+
+void IrrlichtEngine::BlendToRange(Id actor, int range, float seconds) {
+  SHAPE(actor);
+  if (range < 0 || range >= static_cast<int>(s->ranges.size())) return;
+  s->currentRange = range;
+  s->node->setTransitionTime(std::max(0.0f, seconds));
+  s->node->setFrameLoop(s->ranges[range].first, s->ranges[range].last);
+  s->node->setLoopMode(s->looping);
+  changed();
+}
+
+void IrrlichtEngine::SetAnimationSpeed(Id actor, float framesPerSecond) {
+  SHAPE(actor);
+  s->speed = framesPerSecond;
+  s->node->setAnimationSpeed(framesPerSecond);
+  changed();
+}
+
+void IrrlichtEngine::BindToActor(Id actor, Id source) {
+  SHAPE(actor);
+  s->poseSource = source;
+  changed();
+}
+
+// The poses of one frame: skinned actors move their joints, and followers copy their source's
+// joints (by name), place and turn. A source that is not drawn still moves on.
+void IrrlichtEngine::animateShapes() {
+  const u32 now = device_->getTimer()->getTime();
+  for (auto& [id, s] : shapes_) {
+    if (!s.node) continue;
+    bool isSource = false;
+    for (const auto& [otherId, other] : shapes_)
+      if (other.drawThisFrame && other.poseSource == id) isSource = true;
+    if (!s.drawThisFrame && !isSource) continue;
+    if (!s.drawThisFrame) {
+      s.node->setVisible(true);
+      s.node->OnAnimate(now);
+      s.node->setVisible(false);
+    }
+    if (s.skinned && !s.poseSource) s.node->animateJoints();
+  }
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.poseSource || !s.node) continue;
+    const Shape* source = shape(s.poseSource);
+    if (!source || !source->node) continue;
+    s.node->setPosition(source->node->getPosition());
+    s.node->setRotation(source->node->getRotation());
+    s.node->setScale(source->node->getScale());
+    if (!s.skinned || !source->skinned) continue;
+    for (u32 j = 0; j < s.node->getJointCount(); ++j) {
+      scene::IBoneSceneNode* joint = s.node->getJointNode(j);
+      scene::IBoneSceneNode* from = source->node->getJointNode(joint->getName());
+      if (!from) continue;
+      joint->setPosition(from->getPosition());
+      joint->setRotation(from->getRotation());
+      joint->setScale(from->getScale());
+    }
+  }
+}
+
+}  // namespace threed

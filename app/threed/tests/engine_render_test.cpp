@@ -1,0 +1,311 @@
+// The real 3D layer over Irrlicht: Irrlicht's software renderer with no X server, and the
+// OpenGL renderer where there is a display (the threed_opengl_tests run under Xvfb). A square
+// of our own with two groups, one textured from a DDS picture, drawn with a morph target at
+// weight 0.5, compared with golden pictures; pictures over the view, combined alpha, text, the
+// files' names without regard to case, and the terrain's heights.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "model_files.h"
+#include "platform/tests/picture_difference.h"
+#include "threed/IrrlichtEngine.h"
+
+namespace {
+
+using threed::Colour4;
+using threed::Id;
+
+class CaptureSurface : public threed::ViewSurface {
+ public:
+  int width = 160, height = 120;
+  QImage last;
+  int pixelWidth() const override { return width; }
+  int pixelHeight() const override { return height; }
+  bool shown() const override { return true; }
+  bool focused() const override { return false; }
+  void showFrame(const QImage& frame) override { last = frame; }
+};
+
+constexpr Colour4 kAsItIs{-1, -2, -2, -2};
+
+struct Scene {
+  std::unique_ptr<threed::Engine3D> engine;
+  CaptureSurface surface;
+  Id view = 0;
+};
+
+class EngineRenderTest : public ::testing::TestWithParam<threed::Renderer> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == threed::Renderer::OpenGL && qEnvironmentVariableIsEmpty("DISPLAY"))
+      GTEST_SKIP() << "no X display for OpenGL";
+    threed::EngineStart start = threed::CreateEngine3D(GetParam());
+    ASSERT_NE(start.engine, nullptr) << start.failure;
+    scene.engine = std::move(start.engine);
+    threed::Engine3D& engine = *scene.engine;
+    engine.SetSearchFolder(folder.path().toStdString());
+    scene.view = engine.CreateViewport("test");
+    engine.SetAutoResize(scene.view, true);
+    engine.SetCameraFrustum(scene.view, 12, 30000, 1);
+    engine.SetCameraPosition(scene.view, {0, 0, -20});
+    engine.SetCameraLookAt(scene.view, {0, 0, 0});
+    engine.SetLighting(false);
+    engine.AttachView("TEST", &scene.surface);
+    QDir(folder.path()).mkpath("Models");
+    QDir(folder.path()).mkpath("Pictures");
+  }
+  threed::Engine3D& engine() { return *scene.engine; }
+  std::string path(const char* relative) { return folder.filePath(relative).toStdString(); }
+  Id texture(const char* name, const QByteArray& dds) {
+    WriteFile(folder.filePath(QString("Pictures/") + name), dds);
+    return engine().LoadTexture(std::string("pictures\\") + name, name);
+  }
+  Id plainTexture(QColor colour) { return texture("plain.dds", DdsFile(1, 1, {colour}, 24)); }
+  // Draws the frame: `before` (pictures), then `shapes`.
+  QImage draw(const std::function<void()>& steps) {
+    engine().SetCurrentViewport(scene.view);
+    engine().Clear(false);
+    steps();
+    engine().Present();
+    return scene.surface.last;
+  }
+  // The golden picture of `name` (written when MORVEK_WRITE_GOLDEN is set).
+  void compareWithGolden(const QImage& frame, const char* name, int tolerance) {
+    const QString golden = QString(MORVEK_GOLDEN_DIR) + "/" + name + ".png";
+    if (!qEnvironmentVariableIsEmpty("MORVEK_WRITE_GOLDEN") &&
+        GetParam() == threed::Renderer::Software) {
+      QDir().mkpath(MORVEK_GOLDEN_DIR);
+      ASSERT_TRUE(frame.save(golden));
+    }
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString();
+    ASSERT_EQ(expected.size(), frame.size());
+    // Renderers differ at edges: count the pixels that differ by more than the tolerance.
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x)
+        if (LargestDifference(frame.copy(x, y, 1, 1), expected.copy(x, y, 1, 1)) > tolerance)
+          ++differing;
+    EXPECT_LE(differing, frame.width() * frame.height() / 50) << name;
+  }
+  // The topmost row with a pixel brighter than the black clear colour in column `x`.
+  static int topOfShape(const QImage& frame, int x) {
+    for (int y = 0; y < frame.height(); ++y)
+      if (qGray(frame.pixel(x, y)) > 40) return y;
+    return -1;
+  }
+
+  QTemporaryDir folder;
+  Scene scene;
+};
+
+TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
+  WriteFile(folder.filePath("Models/square.tvm"), QByteArray::fromStdString(SquareModel()));
+  WriteFile(folder.filePath("Models/SquareTall.TVM"),
+            QByteArray::fromStdString(SquareModel({1, 2.5f, 0})));
+  WriteFile(folder.filePath("Models/odd.x"),
+            QByteArray::fromStdString(SquareModel({1, 1, 0}, true)));
+  const Id red = texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 32));
+  const Id green = texture("green.dds", DdsFile(1, 1, {QColor(30, 200, 60)}, 24));
+  const Id square = engine().CreateActor("square");
+  // Names in any case, with "\" or "/".
+  ASSERT_TRUE(engine().LoadActorFile(square, "MODELS\\Square.tvm", false, false));
+  const Id tall = engine().CreateMesh("tall");
+  ASSERT_TRUE(engine().LoadMeshFile(tall, "models/squaretall.tvm", false, false));
+  const Id odd = engine().CreateMesh("odd");
+  ASSERT_TRUE(engine().LoadMeshFile(odd, path("Models/odd.x"), false, false));
+  engine().SetActorTexture(square, red, 0);
+  engine().SetActorTexture(square, green, 1);
+
+  const auto frame = [&] { return draw([&] { engine().DrawActor(square, true); }); };
+  const QImage still = frame();
+  const QPoint upperLeft(80 - 15, 60 - 15), lowerRight(80 + 15, 60 + 15);
+  // Group 0 is the file's first material (the upper-left faces), group 1 the second.
+  EXPECT_GT(qRed(still.pixel(upperLeft)), 150);
+  EXPECT_LT(qGreen(still.pixel(upperLeft)), 80);
+  EXPECT_GT(qGreen(still.pixel(lowerRight)), 150);
+  EXPECT_LT(qRed(still.pixel(lowerRight)), 80);
+  EXPECT_LT(qGray(still.pixel(5, 5)), 10) << "the clear colour around it";
+  compareWithGolden(still, "square", 24);
+
+  engine().BeginMorphTargets(square);
+  EXPECT_FALSE(engine().AddMorphTarget(square, "odd", odd, false)) << "another vertex count";
+  ASSERT_TRUE(engine().AddMorphTarget(square, "tall", tall, false));
+  engine().EndMorphTargets(square);
+  engine().SetMorphWeight(square, "TALL", 0.5f);
+  EXPECT_FLOAT_EQ(engine().GetMorphWeight(square, 0), 0.5f);
+  const QImage half = frame();
+  engine().SetMorphWeightByIndex(square, 0, 1.0f);
+  const QImage full = frame();
+  // The top-right corner rises halfway at 0.5, and the top edge slopes up from the left.
+  const int right = 80 + 20, left = 80 - 20;
+  EXPECT_EQ(topOfShape(still, left), topOfShape(still, right));
+  EXPECT_LT(topOfShape(half, right), topOfShape(still, right) - 3);
+  EXPECT_LT(topOfShape(full, right), topOfShape(half, right) - 3);
+  EXPECT_GT(topOfShape(half, left), topOfShape(half, right) + 3);
+  compareWithGolden(half, "square_morph_half", 24);
+}
+
+TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/square.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/square.x", false, false));
+  EXPECT_EQ(engine().GetActorName(follower), "follower");
+  engine().AddAnimationRange(source, 0, 0, 10, "Idle");
+  engine().AddAnimationRange(source, 0, 11, 20, "Walk");
+  EXPECT_EQ(engine().GetAnimationRangeNumber(source, "WALK"), 1);
+  EXPECT_EQ(engine().GetAnimationRangeNumber(source, "run"), -1);
+  engine().SetAnimationByName(source, "Walk");
+  EXPECT_EQ(engine().GetCurrentAnimationRange(source), 1);
+  engine().BlendToRange(source, 0, 0.3f);
+  EXPECT_EQ(engine().GetCurrentAnimationRange(source), 0);
+
+  // The follower stands far off on its own, but takes the source's place and turn.
+  engine().SetActorPosition(follower, {500, 0, 0});
+  engine().SetActorPosition(source, {0, 0, 0});
+  engine().SetActorRotation(source, {0, 0, 45});
+  engine().BindToActor(follower, source);
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(follower, white, -1);
+  const QImage shown = draw([&] { engine().DrawActor(follower, true); });
+  EXPECT_GT(qGray(shown.pixel(80, 60)), 200) << "drawn where the source stands";
+  EXPECT_LT(qGray(shown.pixel(80 - 27, 60 - 27)), 40) << "turned by 45 degrees: no corner there";
+  EXPECT_EQ(engine().GetActorRotation(follower), (threed::Vector3{0, 0, 45}));
+}
+
+TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesLendTheirPoseAndMorph) {
+  WriteFile(folder.filePath("Models/skinned.x"), QByteArray::fromStdString(SkinnedSquareModel(2)));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/skinned.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/skinned.x", false, false));
+  const int bone = engine().GetBoneId(source, "Bone");
+  ASSERT_GE(bone, 0);
+  EXPECT_EQ(engine().GetBoneId(source, "Tail"), -1);
+  engine().AddAnimationRange(source, 0, 0, 0, "Rest");
+  engine().AddAnimationRange(source, 0, 10, 10, "Reach");
+  engine().SetAnimationByName(source, "Rest");
+  EXPECT_NEAR(engine().GetBonePosition(source, bone).x, 0, 0.01);
+  engine().SetAnimationByName(source, "Reach");
+  const QImage unused = draw([&] { engine().DrawActor(source, true); });
+  // Near the clip's last key (the loader counts its frames a little differently).
+  EXPECT_GT(engine().GetBonePosition(source, bone).x, 1.5);
+  EXPECT_LT(engine().GetBonePosition(source, bone).x, 2.01);
+
+  // The follower, at rest on its own, is drawn in the source's pose: moved to the right.
+  engine().SetAnimationByName(follower, "Rest");
+  engine().BindToActor(follower, source);
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(follower, white, -1);
+  const QImage shown = draw([&] { engine().DrawActor(follower, true); });
+  // 2.1 units show in half the height: about 28 pixels a unit.
+  EXPECT_LT(qGray(shown.pixel(80, 60)), 40) << "no longer in the middle";
+  EXPECT_GT(qGray(shown.pixel(80 + 50, 60)), 200) << "where the bone went";
+
+  // A skinned actor's morph target is blended under its skinning: the top-right corner rises
+  // wherever the bone has taken the square.
+  WriteFile(folder.filePath("Models/skinned_tall.x"),
+            QByteArray::fromStdString(SkinnedSquareModel(2, {1, 2.5f, 0})));
+  const Id tall = engine().CreateMesh("tall");
+  ASSERT_TRUE(engine().LoadMeshFile(tall, "models/skinned_tall.x", false, false));
+  engine().BeginMorphTargets(source);
+  ASSERT_TRUE(engine().AddMorphTarget(source, "tall", tall, false));
+  engine().EndMorphTargets(source);
+  engine().SetActorTexture(source, white, -1);
+  engine().SetAnimationByName(source, "Rest");
+  const QImage still = draw([&] { engine().DrawActor(source, true); });
+  engine().SetMorphWeight(source, "tall", 1);
+  const QImage raised = draw([&] { engine().DrawActor(source, true); });
+  EXPECT_LT(topOfShape(raised, 80 + 25), topOfShape(still, 80 + 25) - 10);
+  EXPECT_NEAR(topOfShape(raised, 80 - 25), topOfShape(still, 80 - 25), 5);
+  engine().SetAnimationByName(source, "Reach");
+  const QImage moved = draw([&] { engine().DrawActor(source, true); });
+  EXPECT_LT(qGray(moved.pixel(80 - 20, 60)), 40) << "moved by the bone";
+  EXPECT_LT(topOfShape(moved, 80 + 50 + 20), topOfShape(still, 80 + 25) - 10) << "and raised";
+}
+
+TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
+  const Id quarters = texture("quarters.dds", DdsFile(2, 2,
+                                                      {QColor(255, 0, 0), QColor(0, 255, 0),
+                                                       QColor(0, 0, 255), QColor(255, 255, 255)},
+                                                      32));
+  ASSERT_GT(quarters, 0);
+  EXPECT_EQ(engine().FindTexture("QUARTERS.dds"), quarters);
+  const QImage shown = draw([&] {
+    engine().DrawTexture(quarters, 1, 1, 160, 120, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1, 1);
+  });
+  EXPECT_EQ(QColor(shown.pixel(20, 20)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(shown.pixel(140, 20)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(shown.pixel(20, 100)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(shown.pixel(140, 100)), QColor(255, 255, 255));
+  EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(255, 0, 0)) << "from the first pixel";
+  EXPECT_EQ(QColor(shown.pixel(159, 119)), QColor(255, 255, 255)) << "to the last";
+
+  // Colour from one texture, transparency from the other's brightness.
+  const Id blue = plainTexture(QColor(0, 0, 200));
+  const Id colour = texture("colour.dds", DdsFile(1, 1, {QColor(250, 120, 0)}, 24));
+  const Id mask = texture("mask.dds", DdsFile(2, 1, {QColor(0, 0, 0), QColor(255, 255, 255)}, 24));
+  const Id combined = engine().CombineAlphaTexture(colour, mask, "combined");
+  ASSERT_GT(combined, 0);
+  const QImage blended = draw([&] {
+    engine().DrawTexture(blue, 0, 0, 160, 120, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1, 1);
+    engine().DrawTexture(combined, 0, 0, 160, 120, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1, 1);
+  });
+  EXPECT_EQ(QColor(blended.pixel(20, 60)), QColor(0, 0, 200)) << "transparent half";
+  EXPECT_EQ(QColor(blended.pixel(140, 60)), QColor(250, 120, 0)) << "opaque half";
+
+  engine().DeleteTexture(blue);
+  EXPECT_EQ(engine().FindTexture("plain.dds"), 0);
+}
+
+TEST_P(EngineRenderTest, TextIsDrawnOverThePicture) {
+  const Id font = engine().CreateFont("label", "DejaVu Sans", 14, true, false, false);
+  const QSizeF size = engine().MeasureText("Dream", font);
+  EXPECT_GT(size.width(), 20);
+  EXPECT_GT(engine().MeasureText("Dream\r\nDream", font).height(), 1.5 * size.height());
+  const QImage shown = draw([&] {
+    engine().BeginTextBatch(false);
+    engine().DrawText("Dream", 40, 50, {1, 1, 0, 1}, font);
+    engine().EndTextBatch();
+  });
+  int yellow = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixel(x, y);
+      if (c.red() > 200 && c.green() > 200 && c.blue() < 60) {
+        ++yellow;
+        EXPECT_GE(x, 40);
+        EXPECT_GE(y, 50);
+        EXPECT_LE(x, 40 + size.width() + 1);
+        EXPECT_LE(y, 50 + size.height() + 1);
+      }
+    }
+  EXPECT_GT(yellow, 30);
+}
+
+TEST_P(EngineRenderTest, TerrainHeightsOnAndOffTheLand) {
+  QImage map(33, 33, QImage::Format_RGB32);
+  map.fill(QColor(200, 200, 200));
+  ASSERT_TRUE(map.save(folder.filePath("Pictures/Height.png")));
+  const Id land = engine().CreateLandscape("land");
+  ASSERT_TRUE(engine().GenerateTerrain(land, "pictures\\height.PNG", 4, 4));
+  engine().SetLandscapeScale(land, {10, 1, 10});
+  EXPECT_GT(engine().HeightAt(land, 160, 160), 100);
+  EXPECT_EQ(engine().HeightAt(land, -5000, -5000), 0) << "off the land";
+  engine().DestroyLandscape(land);
+  EXPECT_EQ(engine().HeightAt(land, 160, 160), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, EngineRenderTest,
+                         ::testing::Values(threed::Renderer::Software, threed::Renderer::OpenGL),
+                         [](const auto& info) {
+                           return info.param == threed::Renderer::Software ? "Software" : "OpenGL";
+                         });
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Small model and picture files of our own for the real engine's tests: a square of two
+// triangles in DirectX text .x with two materials (face 0 takes material 1, face 1 material 0),
+// and DDS pictures of given pixels.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "threed/Engine3D.h"
+
+// The square from (-1, -1) to (1, 1) at z 0, its top-right corner at `topRight`. Vertices:
+// 0 bottom-left, 1 bottom-right, 2 top-right, 3 top-left; face 0 (0, 1, 2) is the lower-right
+// triangle, face 1 (0, 2, 3) the upper-left one. `extraVertex` adds a fifth vertex and a face with
+// it (a target that does not fit).
+inline std::string SquareModel(threed::Vector3 topRight = {1, 1, 0}, bool extraVertex = false) {
+  const auto point = [](float x, float y, float z) {
+    return std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(z) + ";";
+  };
+  std::string x = "xof 0303txt 0032\n\nMesh square {\n";
+  x += extraVertex ? " 5;\n" : " 4;\n";
+  x += " " + point(-1, -1, 0) + ",\n " + point(1, -1, 0) + ",\n " +
+       point(topRight.x, topRight.y, topRight.z) + ",\n " + point(-1, 1, 0);
+  x += extraVertex ? ",\n " + point(0, 0, 0) + ";\n" : ";\n";
+  // Both windings, so the square shows from either side whatever the loader's handedness.
+  x += extraVertex ? " 5;\n" : " 4;\n";
+  x += " 3;0,1,2;,\n 3;0,2,3;,\n 3;2,1,0;,\n 3;3,2,0;";
+  x += extraVertex ? ",\n 3;0,4,1;;\n" : ";\n";
+  x += " MeshTextureCoords {\n";
+  x += extraVertex ? "  5;\n" : "  4;\n";
+  x += "  0.0;1.0;,\n  1.0;1.0;,\n  1.0;0.0;,\n  0.0;0.0;";
+  x += extraVertex ? ",\n  0.5;0.5;;\n }\n" : ";\n }\n";
+  x += extraVertex ? " MeshMaterialList {\n  2;\n  5;\n  1,\n  0,\n  1,\n  0,\n  1;\n"
+                   : " MeshMaterialList {\n  2;\n  4;\n  1,\n  0,\n  1,\n  0;\n";
+  x += "  Material first { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n";
+  x += "  Material second { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n";
+  x += " }\n}\n";
+  return x;
+}
+
+// The square skinned to one bone "Bone" of a root frame, with one clip that moves the bone
+// from x 0 at frame 0 to x `reach` at frame 10; its top-right corner at `topRight`.
+inline std::string SkinnedSquareModel(float reach, threed::Vector3 topRight = {1, 1, 0}) {
+  const std::string identity = "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;;";
+  std::string x = "xof 0303txt 0032\n\nFrame Root {\n FrameTransformMatrix { " + identity + " }\n";
+  x += " Frame Bone {\n  FrameTransformMatrix { " + identity + " }\n }\n";
+  x += " Mesh square {\n  4;\n  -1.0;-1.0;0.0;,\n  1.0;-1.0;0.0;,\n  " +
+       std::to_string(topRight.x) + ";" + std::to_string(topRight.y) + ";" +
+       std::to_string(topRight.z) + ";,\n  -1.0;1.0;0.0;;\n";
+  x += "  4;\n  3;0,1,2;,\n  3;0,2,3;,\n  3;2,1,0;,\n  3;3,2,0;;\n";
+  x += "  MeshMaterialList {\n   1;\n   4;\n   0,\n   0,\n   0,\n   0;\n";
+  x += "   Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n  }\n";
+  x += "  XSkinMeshHeader {\n   1;\n   1;\n   1;\n  }\n";
+  x += "  SkinWeights {\n   \"Bone\";\n   4;\n   0,\n   1,\n   2,\n   3;\n";
+  x += "   1.0,\n   1.0,\n   1.0,\n   1.0;\n   " + identity + "\n  }\n }\n}\n";
+  x += "AnimationSet Move {\n Animation {\n  {Bone}\n  AnimationKey {\n   2;\n   2;\n";
+  x += "   0;3;0.0,0.0,0.0;;,\n   10;3;" + std::to_string(reach) + ",0.0,0.0;;;\n  }\n }\n}\n";
+  return x;
+}
+
+// A DDS file of `width` x `height` pixels (rows from the top), 32-bit A8R8G8B8 or 24-bit R8G8B8.
+inline QByteArray DdsFile(int width, int height, const std::vector<QColor>& pixels, int bits,
+                          const char* fourCc = nullptr) {
+  QByteArray bytes("DDS ", 4);
+  std::vector<uint32_t> header(31, 0);
+  header[0] = 124;
+  header[1] = 0x1 | 0x2 | 0x4 | 0x1000;
+  header[2] = static_cast<uint32_t>(height);
+  header[3] = static_cast<uint32_t>(width);
+  header[4] = static_cast<uint32_t>(width * bits / 8);
+  header[18] = 32;  // the pixel format's size
+  if (fourCc) {
+    header[19] = 0x4;
+    std::memcpy(&header[20], fourCc, 4);
+  } else {
+    header[19] = bits == 32 ? 0x40 | 0x1 : 0x40;
+    header[21] = static_cast<uint32_t>(bits);
+    header[22] = 0x00FF0000;
+    header[23] = 0x0000FF00;
+    header[24] = 0x000000FF;
+    header[25] = bits == 32 ? 0xFF000000 : 0;
+  }
+  header[26] = 0x1000;
+  bytes.append(reinterpret_cast<const char*>(header.data()), 124);
+  for (const QColor& c : pixels) {
+    const uint32_t word = (static_cast<uint32_t>(c.alpha()) << 24) |
+                          (static_cast<uint32_t>(c.red()) << 16) |
+                          (static_cast<uint32_t>(c.green()) << 8) | static_cast<uint32_t>(c.blue());
+    bytes.append(reinterpret_cast<const char*>(&word), bits / 8);
+  }
+  return bytes;
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+}

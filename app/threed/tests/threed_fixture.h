@@ -1,0 +1,53 @@
+// A fresh 3D layer for each test: globals reset, a data root of its own, scripted dialogs,
+// and the set-up's engine a recording fake (or whatever the test gives).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/Globals.h"
+#include "platform/ScriptedDialogs.h"
+#include "recording_engine.h"
+#include "threed/ThreeDSetup.h"
+#include "threed/ThreeDState.h"
+
+class ThreeDFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g = SharedGlobals{};
+    g.DataRoot = root.path().toStdString() + "/";
+    g.BotFontDreamName = "DejaVu Sans";
+    g.BotFontDreamSize = 36.5f;
+    dialogs = &ScriptedDialogs::install();
+    threed::setEngineMaker([this] {
+      threed::EngineStart start;
+      auto engine = std::make_unique<threed::RecordingEngine>();
+      fake = engine.get();
+      start.engine = std::move(engine);
+      start.renderer = "Recording";
+      return start;
+    });
+  }
+  void TearDown() override {
+    threed::ResetThreeD();
+    threed::setEngineMaker(nullptr);
+  }
+
+  QTemporaryDir root;
+  ScriptedDialogs* dialogs = nullptr;
+  threed::RecordingEngine* fake = nullptr;
+};
+
+// A picture box stand-in: a size, shown or not, focused or not; it keeps the frames it gets.
+class FakeSurface : public threed::ViewSurface {
+ public:
+  int width = 640, height = 480;
+  bool isShown = true, isFocused = false;
+  int frames = 0;
+  int pixelWidth() const override { return width; }
+  int pixelHeight() const override { return height; }
+  bool shown() const override { return isShown; }
+  bool focused() const override { return isFocused; }
+  void showFrame(const QImage&) override { ++frames; }
+};
