@@ -10,19 +10,29 @@ target_compile_definitions(morvek_common INTERFACE
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-# morvek_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# morvek_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                 [DESKTOP])
 # One test executable per area, registered with CTest. Window tests run offscreen and
 # sound runs on SDL's dummy driver; each test process gets its own HOME, so its data root
-# (the documents folder) is a temporary folder of its own.
+# (the documents folder) is a temporary folder of its own. DESKTOP runs the windows on a
+# virtual X server with a window manager instead (scripts/with-window-manager), skipped where
+# there is none.
 function(morvek_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE morvek_common GTest::gtest GTest::gtest_main ${T_LIBS})
+  set(desktop)
+  if(T_DESKTOP)
+    set(desktop ${CMAKE_SOURCE_DIR}/scripts/with-window-manager)
+  endif()
   add_test(NAME ${T_NAME}
-           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-test $<TARGET_FILE:${T_NAME}>)
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-test ${desktop} $<TARGET_FILE:${T_NAME}>)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;MORVEK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MORVEK_BINARY_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
+  if(T_DESKTOP)
+    set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77)
+  endif()
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()

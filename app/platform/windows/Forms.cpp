@@ -103,7 +103,7 @@ void Form::Show() {
     setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    if (!sizedByProgram_) setFixedSize(size());
   }
   shown_ = true;
   if (!placed_) {
@@ -112,6 +112,8 @@ void Form::Show() {
   } else {
     move(inside(frameGeometry(), freeScreenArea()));
   }
+  // A minimised window comes back as it was before.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

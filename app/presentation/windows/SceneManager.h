@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <optional>
 
 #include "controls/ucSlider.h"
 #include "platform/PictureControl.h"
@@ -71,11 +72,17 @@ class SceneManager : public Form {
   // its release lays out the scene picture and loads the scene again.
   void ucSlider3_Change();
   void ucSlider3_MouseUp();
+  // Sizes the main window for the size slider's `sliderValue` within the screen, at the place
+  // the user left it (moved only to stay on the screen).
+  void SizeMainWindow(int sliderValue);
 
   // Applies the skin file "Skins\<name>.skn" to the main, chat and scene windows.
   void ChooseSkin(const std::string& name);
   // Lays the main window out again from the active skin after its size changed.
   void ResetSkinForResize();
+  // The same while the size slider's thumb is dragged: the picture scaled fast from one copy
+  // at the skin's hue, kept until the release.
+  void ResetSkinWhileDragging();
   // Shifts every skin picture on screen from the hue they carry to the hue slider's.
   void ChangeSkinHue();
   void ucSlider2_MouseUp();
@@ -88,8 +95,14 @@ class SceneManager : public Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Notes the list's current row before a press on it changes it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QImage skinPicture_;
-  bool filling_ = false;  // the list is being filled: no pick
+  int rowBeforePress_ = -1;
+  QPoint sizeAnchor_;                   // where the user left the main window
+  std::optional<QPoint> placedBySize_;  // where the size slider last put it
+  QImage draggedSkin_;                  // the main picture at its hue during a size drag
+  bool filling_ = false;                // the list is being filled: no pick
 };
