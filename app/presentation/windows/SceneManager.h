@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <array>
 #include <optional>
 
 #include "controls/ucSlider.h"
@@ -16,6 +17,7 @@
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
 #include "platform/windows/ShapedForm.h"
+#include "presentation/SkinLayout.h"
 
 class SceneManager : public Form {
   Q_OBJECT
@@ -85,6 +87,10 @@ class SceneManager : public Form {
   void ResetSkinWhileDragging();
   // Shifts every skin picture on screen from the hue they carry to the hue slider's.
   void ChangeSkinHue();
+  // A skin's picture for the busy indicators or the pause buttons while active: shown at the
+  // hue the skin carries, its background (the colour of its corner) left out so the skin's
+  // button shows around it.
+  void setActiveLook(ActivePicture which, const QImage& picture);
   void ucSlider2_MouseUp();
   // A press, click or change while the hue change is pending locks the slider.
   void ucSlider2_Touched();
@@ -103,6 +109,9 @@ class SceneManager : public Form {
   int rowBeforePress_ = -1;
   QPoint sizeAnchor_;                   // where the user left the main window
   std::optional<QPoint> placedBySize_;  // where the size slider last put it
-  QImage draggedSkin_;                  // the main picture at its hue during a size drag
-  bool filling_ = false;                // the list is being filled: no pick
+  QImage draggedSkin_;
+  void showActiveLooks();
+  std::array<QImage, 2> activeLooks_;  // the skin's active pictures as its files hold them // the
+                                       // main picture at its hue during a size drag
+  bool filling_ = false;  // the list is being filled: no pick
 };

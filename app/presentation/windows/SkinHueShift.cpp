@@ -58,7 +58,7 @@ void SceneManager::ChangeSkinHue() {
   step(5, [&] {
     if (g.ConsoleBorderSkinImage.empty()) return;
     Xpress2.ShiftHue(change, 0, 0);
-    main.chatPanel().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
+    main.setConsoleBorder(QPixmap::fromImage(Xpress2.Picture()));
   });
   step(6, [&] {
     main.ShapedForm1.Apply();
@@ -66,4 +66,34 @@ void SceneManager::ChangeSkinHue() {
     ShapedForm1.Apply();
   });
   step(7, [this] { g.SkinHue = static_cast<int16_t>(ucSlider2.Value()); });
+  step(7, [this] { showActiveLooks(); });
+}
+
+void SceneManager::setActiveLook(ActivePicture which, const QImage& picture) {
+  activeLooks_[which == ActivePicture::Thinking ? 0 : 1] = picture;
+  showActiveLooks();
+}
+
+void SceneManager::showActiveLooks() {
+  auto& main = forms::get<MainInterface>();
+  const auto look = [this](const QImage& picture) {
+    PictureControl work;
+    work.setPicture(picture);
+    if (g.SkinHue != 0) work.ShiftHue(g.SkinHue, 0, 0);
+    QImage shown = work.Picture().convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = shown.pixel(0, 0);
+    for (int y = 0; y < shown.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+      for (int x = 0; x < shown.width(); ++x)
+        if (line[x] == background) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(shown);
+  };
+  if (!activeLooks_[0].isNull()) main.thinkingLook() = look(activeLooks_[0]);
+  if (!activeLooks_[1].isNull()) main.pausedLook() = look(activeLooks_[1]);
+  // Buttons showing the paused look now show the new one.
+  if (!g.ChatPaused) return;
+  if (main.pauseButton().hasPicture()) main.pauseButton().setPicture(main.pausedLook());
+  if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Image5.hasPicture())
+    forms::get<ChatWindow>().Image5.setPicture(main.pausedLook());
 }

@@ -78,8 +78,7 @@ class SkinnedWindows : public SkinLayoutWorld {
   bool chatWindowVisible() const override { return forms::get<ChatWindow>().Visible(); }
 
   void setActivePicture(ActivePicture which, const QImage& picture) override {
-    (which == ActivePicture::Thinking ? main().thinkingLook() : main().pausedLook()) =
-        QPixmap::fromImage(picture);
+    forms::get<SceneManager>().setActiveLook(which, picture);
   }
 
   // The chat window opens beside the main window.

@@ -9,6 +9,7 @@
 #include "core/DefaultDataRoot.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "platform/tests/picture_difference.h"
 #include "presentation/windows/SceneManager.h"
 #include "presentation/windows/SceneProps.h"
 #include "shell/windows/ChatWindow.h"
@@ -243,8 +244,11 @@ TEST_F(SkinnedWindowsTest, ScenePropertiesShowsVoiceNamesWhole) {
   // Nothing of the window lies over another.
   const QWidget* const controls[] = {&properties.Label2, &chooser, &properties.Picture3};
   for (const QWidget* one : controls)
-    for (const QWidget* other : controls)
-      if (one != other) EXPECT_FALSE(one->geometry().intersects(other->geometry()));
+    for (const QWidget* other : controls) {
+      if (one != other) {
+        EXPECT_FALSE(one->geometry().intersects(other->geometry()));
+      }
+    }
 }
 
 // The docked console's input box lies whole inside the console frame and inside the window's
@@ -259,6 +263,47 @@ TEST_F(SkinnedWindowsTest, TheDockedInputBoxIsWhole) {
   EXPECT_TRUE(window.chatPanel().geometry().contains(box));
   EXPECT_TRUE(window.mask().isEmpty() || (QRegion(box) - window.mask()).isEmpty());
   EXPECT_GE(box.height(), window.inputBox().fontMetrics().height() + 4);
+}
+
+// The skinned chat window's buttons show the skin's faces alone; the pause button, paused,
+// shows the skin's lit face at the skin's hue with the skin's button around it.
+TEST_F(SkinnedWindowsTest, TheChatButtonsShowOneFaceAtTheSkinsHue) {
+  startProgram();
+  ChatWindow& window = chat();
+  ASSERT_TRUE(window.isVisible());
+  const auto shown = [&](QWidget& button) {
+    return window.grab(button.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto skin = [&](QWidget& button) {
+    return window.SkinPicture().copy(button.geometry()).convertToFormat(QImage::Format_RGB32);
+  };
+  for (QWidget* button :
+       {static_cast<QWidget*>(&window.Image3), static_cast<QWidget*>(&window.Image5)})
+    EXPECT_LE(LargestDifference(shown(*button), skin(*button)), 2);
+
+  window.Image5.click();
+  ASSERT_TRUE(g.ChatPaused);
+  keepScreenshot(window, "chat-paused");
+  const QImage paused = shown(window.Image5);
+  const QPoint corner(1, 1), centre(paused.width() / 2, paused.height() / 2);
+  EXPECT_GT(LargestDifference(paused, skin(window.Image5)), 40) << "the lit face shows";
+  EXPECT_LE(LargestDifference(paused.copy(QRect(corner, QSize(2, 2))),
+                              skin(window.Image5).copy(QRect(corner, QSize(2, 2)))),
+            2)
+      << "no rectangle of another colour around it";
+
+  // A new hue recolours the lit face with the rest of the skin.
+  SceneManager& scenesWindow = scenes();
+  scenesWindow.hueSlider().setValue(50);
+  scenesWindow.ucSlider2_MouseUp();
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.SkinHue == 50; }, 5000));
+  const QImage recoloured = shown(window.Image5);
+  EXPECT_GT(LargestDifference(recoloured.copy(QRect(centre, QSize(3, 3))),
+                              paused.copy(QRect(centre, QSize(3, 3)))),
+            20);
+  EXPECT_LE(LargestDifference(recoloured.copy(QRect(corner, QSize(2, 2))),
+                              skin(window.Image5).copy(QRect(corner, QSize(2, 2)))),
+            2);
 }
 
 }  // namespace

@@ -130,5 +130,10 @@ void ChatWindow::paintEvent(QPaintEvent*) {
 
 void ChatWindow::setSkinPicture(const QImage& picture) {
   skinPicture_ = picture;
+  // A skin's picture draws the buttons' faces; without one the window shows its own.
+  const bool own = picture.isNull();
+  Image1.setPicture(own ? ButtonFace(ButtonMark::Minimize) : QPixmap());
+  Image2.setPicture(own ? ButtonFace(ButtonMark::Exit) : QPixmap());
+  Image3.setPicture(own ? ButtonFace(ButtonMark::Correction) : QPixmap());
   update();
 }
