@@ -127,7 +127,7 @@ void SceneManager::ChooseSkin(const std::string& name) {
     if (!hueText) ucSlider2.setValue(0);
     Xpress2.LoadFile(skin::picturePath(g.ConsoleBorderSkinImage));
     if (auto shift = hue()) Xpress2.ShiftHue(static_cast<int16_t>(*shift), 0, 0);
-    forms::get<MainInterface>().setConsoleBorder(QPixmap::fromImage(Xpress2.Picture()));
+    forms::get<MainInterface>().chatPanel().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
   });
   step(13, [&] { placeButtons(skinText, false); });
   // The scene window, the chat window and the console, each key a step of this procedure.

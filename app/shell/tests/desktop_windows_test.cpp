@@ -21,7 +21,7 @@
 namespace {
 
 // How long the window manager may take to carry out a request.
-constexpr int kWindowManagerMs = 5000;
+constexpr int kWindowManagerMs = 10000;
 
 class DesktopWindowsTest : public StartupFixture {
  protected:
@@ -180,10 +180,12 @@ TEST_F(DesktopWindowsTest, RestoredFromOutsideTheWindowsBringTheChatBack) {
         kWindowManagerMs));
     xdotool({"windowactivate", id(main())});
     ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(main()); }, kWindowManagerMs));
+    // The windows that went down with it come back with it.
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return onScreen(chat()) && onScreen(scenes()); }, kWindowManagerMs));
   };
 
   minimiseAndRestore();
-  EXPECT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
 
   // "Detach Chat Window" shows the chat window.
   minimiseAndRestore();

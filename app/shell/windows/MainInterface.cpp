@@ -155,13 +155,6 @@ void MainInterface::showOwnButtonFaces(bool own) {
   Image3.setPicture(artwork::buttonPicture(Image3.size(), QStringLiteral("MENU"), 9));
 }
 
-void MainInterface::setConsoleBorder(const QPixmap& border) {
-  Picture2.setPixmap(border);
-  // The border's picture draws the correction button's face.
-  Image5.setPicture(border.isNull() ? ButtonFace(ButtonMark::Correction) : QPixmap());
-  update();
-}
-
 void MainInterface::setSkinPicture(const QImage& picture) {
   showOwnButtonFaces(picture.isNull());
   skinPicture_ = picture;

@@ -97,8 +97,6 @@ class MainInterface : public Form {
   // no skin), drawn from the top-left corner; ShapedForm1 cuts the window's outline from it.
   void setSkinPicture(const QImage& picture);
   void showOwnButtonFaces(bool own);
-  // The console's border from the skin (none: the console shows the window's own faces).
-  void setConsoleBorder(const QPixmap& border);
   const QImage& SkinPicture() const { return skinPicture_; }
   ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, std::nullopt,
                          ShapedForm::Drag::ByWindow};
