@@ -165,8 +165,8 @@ void present() {
     if (skin.found != settings::Found::Value) return;
     g.CurrentSkin = skin.value;
     const size_t dot = g.CurrentSkin.find('.');
-    if (dot == std::string::npos) return;
-    g.CurrentSkin.resize(dot);
+    if (dot != std::string::npos) g.CurrentSkin.resize(dot);
+    // The settings' skin is the one in effect, named with or without its extension.
     g.ActiveSkin = g.CurrentSkin;
   });
   trySilently([] { view().speakLoad(); });

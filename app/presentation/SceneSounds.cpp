@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "presentation/SceneFile.h"
+#include "presentation/SkinFile.h"
 
 namespace {
 
@@ -47,9 +48,11 @@ void LoadAmbientSounds(SceneLoad& load) {
 }
 
 void LoadSceneSkin(SceneLoad& load) {
+  // An association with no name, or with a skin that is not there, is no association: the
+  // windows keep the skin they wear.
   const auto skin = SceneValue(load.sceneText, "SkinAssoc=");
-  g.SceneSkinAssociated = skin.has_value();
-  if (skin) load.world.chooseSkin(*skin);
+  g.SceneSkinAssociated = skin && skin::exists(*skin);
+  if (g.SceneSkinAssociated) load.world.chooseSkin(*skin);
   if (const auto hue = SceneWholeValue(load.sceneText, "SkinHue="))
     if (*hue <= 100) load.world.setSkinHue(*hue);
 }

@@ -33,6 +33,12 @@ std::string read(const std::string& name) {
   return files::readRequired(DataPath("Skins"), name, ".skn");
 }
 
+bool exists(const std::string& name) {
+  if (name.empty()) return false;
+  const auto file = paths::childPath(DataPath("Skins"), name, ".skn");
+  return file && files::fileExists(*file);
+}
+
 std::optional<std::string> value(const std::string& skinText, const std::string& key) {
   const size_t at = lower(skinText).find(lower(key));
   if (at == std::string::npos) return std::nullopt;
@@ -72,6 +78,11 @@ std::optional<int16_t> integerAt(const std::string& skinText, const std::string&
   return integer(*text);
 }
 
+float checkedPixels(double pixels) {
+  if (!(pixels >= -kPlaceLimit && pixels <= kPlaceLimit)) throw RuntimeError(6, "Overflow");
+  return static_cast<float>(pixels);
+}
+
 float across(double windowWidthPixels, int32_t value) {
   return static_cast<float>(windowWidthPixels * value / 800.0);
 }
@@ -86,7 +97,8 @@ ButtonPlace mainWindowButton(const std::string& skinText, const std::string& pre
     const auto text = value(skinText, prefix + key + "=");
     if (!text) return std::nullopt;
     const int32_t reference = wholeNumber(*text);
-    const float place = horizontal ? across(windowWidth, reference) : down(windowHeight, reference);
+    const float place =
+        checkedPixels(horizontal ? across(windowWidth, reference) : down(windowHeight, reference));
     return wholePixels ? std::nearbyint(place) : place;
   };
   ButtonPlace place;

@@ -15,6 +15,9 @@ namespace skin {
 // when it is not a plain file name).
 std::string read(const std::string& name);
 
+// Whether `name` names a skin file that is there. An empty name is no skin.
+bool exists(const std::string& name);
+
 // The value of `key` (with its "=") in `skinText`; nothing when the key is absent. A key with
 // no CR LF after it has no value that can be cut: run-time error 5.
 std::optional<std::string> value(const std::string& skinText, const std::string& key);
@@ -34,6 +37,12 @@ float number(const std::string& value);
 // when its value is no number or out of range.
 std::optional<float> numberAt(const std::string& skinText, const std::string& key);
 std::optional<int16_t> integerAt(const std::string& skinText, const std::string& key);
+
+// A place or size in pixels taken from a skin, checked before a window takes it: beyond
+// kPlaceLimit pixels either way no control or window can stand, and the value is refused with
+// 6 "Overflow".
+inline constexpr double kPlaceLimit = 32767;
+float checkedPixels(double pixels);
 
 // A reference-frame coordinate scaled to a main window of `pixels` across (800 wide frame) or
 // down (630 high frame); unrounded, as the controls take it.

@@ -16,6 +16,7 @@ enum class Edge { Left, Top, Width, Height };
 void setEdge(SkinLayoutWorld& world, SkinControl control, Edge edge, float value) {
   if ((edge == Edge::Width || edge == Edge::Height) && value < 0)
     throw RuntimeError(380, "Invalid property value");
+  skin::checkedPixels(value);
   QRectF place = world.place(control);
   switch (edge) {
     case Edge::Left: place.moveLeft(value); break;
@@ -24,6 +25,12 @@ void setEdge(SkinLayoutWorld& world, SkinControl control, Edge edge, float value
     case Edge::Height: place.setHeight(value); break;
   }
   world.setPlace(control, place);
+}
+
+// A window's place in twips, each edge within the pixels a window can take.
+void checkedTwips(const QRectF& window) {
+  for (const double twips : {window.left(), window.top(), window.width(), window.height()})
+    skin::checkedPixels(twips / screen::kTwipsPerPixelX);
 }
 
 // The keys `prefix` + "X", "Y", "Width", "Height" (as many as `edges` names), one step each,
@@ -60,6 +67,7 @@ void layOutSceneWindow(const std::string& skinText, SkinLayoutWorld& world,
   const auto setWindow = [&](auto change) {
     QRectF window = world.windowTwips(SkinWindow::Scene);
     change(window);
+    checkedTwips(window);
     world.setWindowTwips(SkinWindow::Scene, window);
   };
   // The size keys are twips.
@@ -145,6 +153,7 @@ void layOutChatWindow(const std::string& skinText, SkinLayoutWorld& world,
       if (world.chatWindowNormal()) {
         QRectF window = world.windowTwips(SkinWindow::Chat);
         change(window, static_cast<float>(*pixels));
+        checkedTwips(window);
         world.setWindowTwips(SkinWindow::Chat, window);
       }
       if (world.chatWindowNormal()) world.refreshOutline(SkinWindow::Chat);
@@ -182,9 +191,18 @@ void layOutConsole(const std::string& skinText, SkinLayoutWorld& world,
   placeFromKeys(skinText, world, steps, 311, SkinControl::ConsoleThinking, "Console!Button");
   placeFromKeys(skinText, world, steps, 315, SkinControl::ConsolePause, "ConsolePauseButton");
   placeFromKeys(skinText, world, steps, 319, SkinControl::ConsoleReplyBox, "ConsoleXaroText");
-  // No key sizes the input box's height.
+  // No key sizes the input box's height: the box keeps its own, as far as the console frame
+  // reaches below it, so the frame never cuts it off.
   placeFromKeys(skinText, world, steps, 323, SkinControl::ConsoleInputBox, "ConsoleUserText",
                 {Edge::Left, Edge::Top, Edge::Width});
+  steps(325, [&] {
+    const QRectF frame = world.place(SkinControl::ConsoleFrame);
+    QRectF box = world.place(SkinControl::ConsoleInputBox);
+    const double room = frame.height() - box.top();
+    if (room <= 0 || box.height() <= room) return;
+    box.setHeight(room);
+    world.setPlace(SkinControl::ConsoleInputBox, box);
+  });
   // During the start-up a screen taller than 1000 pixels gets the chat detached.
   steps(326, [&] {
     if (start.startingUp && static_cast<float>(start.screenHeightPixels) > 1000.0f)

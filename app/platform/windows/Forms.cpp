@@ -123,7 +123,7 @@ void Form::Show() {
     setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    if (!sizedByProgram_) setFixedSize(size());
   }
   shown_ = true;
   if (!placed_) {
@@ -132,6 +132,8 @@ void Form::Show() {
   } else {
     move(inside(frameGeometry(), freeScreenArea()));
   }
+  // A minimised window comes back as it was before.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

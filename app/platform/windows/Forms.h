@@ -43,6 +43,8 @@ class Form : public QWidget {
  protected:
   // Closing a window by its frame hides it; the window stays loaded.
   void closeEvent(QCloseEvent* event) override;
+  // A window whose size the program changes (the main window) keeps it free on its first show.
+  void setSizedByProgram() { sizedByProgram_ = true; }
 
  private:
   void placeOnScreen();
@@ -50,6 +52,7 @@ class Form : public QWidget {
   std::string name_;
   bool placed_ = false;
   bool shown_ = false;
+  bool sizedByProgram_ = false;
 };
 
 // The part of the screen windows may use (without panels and docks).

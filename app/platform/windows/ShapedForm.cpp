@@ -51,16 +51,33 @@ ShapedForm::ShapedForm(QWidget& window, std::function<const QImage&()> picture,
 
 ShapedForm::~ShapedForm() = default;
 
+// The frame's own hints would keep the window framed: a frameless window keeps only its kind,
+// and gets back all its hints with its frame.
+void ShapedForm::setFrameless(bool frameless) {
+  const bool shown = window_.isVisible();
+  if (frameless) {
+    framedFlags_ = window_.windowFlags();
+    window_.setWindowFlags((framedFlags_ & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+  } else {
+    window_.setWindowFlags(framedFlags_);
+  }
+  if (shown) window_.show();
+}
+
 void ShapedForm::Apply() {
   const QImage& picture = picture_();
   if (picture.isNull() || !maskColor_) {
     window_.clearMask();
+    // A window that lost its picture gets back the frame its outline took.
+    if (tookFrame_) {
+      setFrameless(false);
+      tookFrame_ = false;
+    }
     return;
   }
   if (!window_.windowFlags().testFlag(Qt::FramelessWindowHint)) {
-    const bool shown = window_.isVisible();
-    window_.setWindowFlag(Qt::FramelessWindowHint, true);
-    if (shown) window_.show();
+    setFrameless(true);
+    tookFrame_ = true;
   }
   const uint32_t value = *maskColor_;
   const QColor key(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

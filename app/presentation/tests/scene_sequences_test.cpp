@@ -196,6 +196,17 @@ TEST_F(SceneSequenceLoadTest, VoiceAmbientSoundsAndSkin) {
   load("SkinHue=101;");
   EXPECT_FALSE(world.skinHue.has_value());
   EXPECT_FALSE(g.SceneSkinAssociated);
+  // A skin that is not there, or no name, is no association; the hue still counts.
+  for (const char* skin : {"Ocean", ""}) {
+    load(std::string("SkinAssoc=") + skin + ";SkinHue=30;");
+    EXPECT_FALSE(g.SceneSkinAssociated) << skin;
+    EXPECT_EQ(world.skin, "") << skin;
+    EXPECT_EQ(world.skinHue, 30) << skin;
+  }
+  QDir(fixture.root.path()).mkpath("Skins");
+  QFile ocean(fixture.root.path() + "/Skins/Ocean.skn");
+  ASSERT_TRUE(ocean.open(QIODevice::WriteOnly));
+  ocean.close();
   for (const int hue : {100, -20}) {
     load("SkinAssoc=Ocean;SkinHue=" + std::to_string(hue) + ";");
     EXPECT_EQ(world.skinHue, hue);

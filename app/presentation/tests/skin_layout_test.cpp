@@ -204,8 +204,8 @@ TEST_F(SkinLayoutTest, ConsoleControlsArePlacedInPixelsOfTheFrame) {
                 "ConsoleUserTextHeight=50"}));
   EXPECT_EQ(world.places[SkinControl::ConsoleFrame], QRectF(100, 2, 30, 91));
   EXPECT_EQ(world.places[SkinControl::ConsoleCorrection].left(), 0);
-  // No key sizes the input box's height.
-  EXPECT_EQ(world.places[SkinControl::ConsoleInputBox], QRectF(38, 63, 244, 40));
+  // No key sizes the input box's height: it keeps its own as far as the frame reaches.
+  EXPECT_EQ(world.places[SkinControl::ConsoleInputBox], QRectF(38, 63, 244, 91 - 63));
   EXPECT_EQ(world.repaints, 1);
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "platform/AudioSystem.h"
@@ -143,17 +144,19 @@ TEST_F(SkinWindowsTest, TheSizeSliderResizesTheMainWindowOnceTheOpeningLineWasGi
     int value;
     QSize size;
   };
-  for (const Case& c : {Case{700, {700, 528}}, Case{1920, {1920, 1449}}}) {
+  // A size the screen holds is taken as it is; a larger one is made smaller in the same
+  // ratio until the whole window fits the screen, and the window stays on it.
+  const QRect area = freeScreenArea();
+  const double widest = std::min({1920.0, double(area.width()), area.height() * 1.325});
+  const QSize largest(int(widest), int(widest / 1.325));
+  for (const Case& c : {Case{700, {700, 528}}, Case{1920, largest}, Case{700, {700, 528}}}) {
     scenes().sizeSlider().setValue(c.value);
-    EXPECT_EQ(main().size(), c.size) << c.value;
+    EXPECT_NEAR(main().width(), c.size.width(), 2) << c.value;
+    EXPECT_NEAR(main().height(), c.size.height(), 2) << c.value;
+    EXPECT_TRUE(area.contains(main().frameGeometry())) << c.value;
     // The skin follows: the exit button's Left is 769 in 800.
-    EXPECT_NEAR(main().exitButton().x(), c.value * 769 / 800.0, 1) << c.value;
+    EXPECT_NEAR(main().exitButton().x(), main().width() * 769 / 800.0, 1) << c.value;
   }
-  // 1449 pixels is taller than the screen: the next change only brings the window inside.
-  scenes().sizeSlider().setValue(1000);
-  EXPECT_EQ(main().size(), QSize(1920, 799));
-  scenes().sizeSlider().setValue(700);
-  EXPECT_EQ(main().size(), QSize(700, 528));
 
   // The release of a press on the slider lays out the scene picture and loads the scene
   // again.

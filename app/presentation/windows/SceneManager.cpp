@@ -2,6 +2,7 @@
 #include "presentation/windows/SceneManager.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QPainter>
 
 #include "core/DataFolder.h"
@@ -16,6 +17,7 @@
 #include "presentation/SceneFile.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/windows/SceneProps.h"
+#include "presentation/windows/SkinLayoutWindows.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {
@@ -98,9 +100,18 @@ SceneManager::SceneManager()
   Image1.onClick([this] { showMinimized(); });
   Image2.onClick([this] { hide(); });
   Image3.onClick([] { forms::get<SceneProps>().Show(); });
-  connect(&List1, &QListWidget::currentRowChanged, this, [this] {
+  // A pick is a change of the current row (by the keyboard or a click) or a click on the row
+  // that is current already, which loads that scene again.
+  const auto pick = [this] {
     if (filling_ || List1.currentRow() < 0) return;
     runControlHandler("SceneManager", "List1_Click", [this] { List1_Click(); });
+  };
+  connect(&List1, &QListWidget::currentRowChanged, this, pick);
+  List1.viewport()->installEventFilter(this);
+  connect(&List1, &QListWidget::clicked, this, [this, pick](const QModelIndex& row) {
+    const bool current = row.row() == rowBeforePress_;
+    rowBeforePress_ = -1;  // a double click's second release is no further pick
+    if (current) pick();
   });
   connect(&Combo1, &QComboBox::activated, this, [this] {
     runControlHandler("SceneManager", "Combo1_Click", [this] { Combo1_Click(); });
@@ -108,6 +119,12 @@ SceneManager::SceneManager()
   connect(&ucSlider4, &ucSlider::Change, this, [this] {
     runControlHandler("SceneManager", "ucSlider4_Change", [this] { ucSlider4_Change(); });
   });
+}
+
+bool SceneManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List1.viewport() && event->type() == QEvent::MouseButtonPress)
+    rowBeforePress_ = List1.currentRow();
+  return Form::eventFilter(watched, event);
 }
 
 void SceneManager::setSkinPicture(const QImage& picture) {
@@ -242,10 +259,9 @@ void SceneManager::Check3_Click() {
 void SceneManager::Combo1_Click() {
   g.ActiveSkin = text1252::fromQString(Combo1.currentText());
   ChooseSkin(g.ActiveSkin);
-  MainInterface& main = forms::get<MainInterface>();
-  const int width = ucSlider3.Value();
-  main.resize(width, static_cast<int>(width / 1.325));
+  SizeMainWindow(ucSlider3.Value());
   ResetSkinForResize();
+  KeepTitleBarsClear();
 }
 
 void SceneManager::ucSlider4_Change() {

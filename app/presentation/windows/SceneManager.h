@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <array>
+#include <optional>
 
 #include "controls/ucSlider.h"
 #include "platform/PictureControl.h"
@@ -15,6 +17,7 @@
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
 #include "platform/windows/ShapedForm.h"
+#include "presentation/SkinLayout.h"
 
 class SceneManager : public Form {
   Q_OBJECT
@@ -71,13 +74,23 @@ class SceneManager : public Form {
   // its release lays out the scene picture and loads the scene again.
   void ucSlider3_Change();
   void ucSlider3_MouseUp();
+  // Sizes the main window for the size slider's `sliderValue` within the screen, at the place
+  // the user left it (moved only to stay on the screen).
+  void SizeMainWindow(int sliderValue);
 
   // Applies the skin file "Skins\<name>.skn" to the main, chat and scene windows.
   void ChooseSkin(const std::string& name);
   // Lays the main window out again from the active skin after its size changed.
   void ResetSkinForResize();
+  // The same while the size slider's thumb is dragged: the picture scaled fast from one copy
+  // at the skin's hue, kept until the release.
+  void ResetSkinWhileDragging();
   // Shifts every skin picture on screen from the hue they carry to the hue slider's.
   void ChangeSkinHue();
+  // A skin's picture for the busy indicators or the pause buttons while active: shown at the
+  // hue the skin carries, its background (the colour of its corner) left out so the skin's
+  // button shows around it.
+  void setActiveLook(ActivePicture which, const QImage& picture);
   void ucSlider2_MouseUp();
   // A press, click or change while the hue change is pending locks the slider.
   void ucSlider2_Touched();
@@ -88,8 +101,17 @@ class SceneManager : public Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Notes the list's current row before a press on it changes it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QImage skinPicture_;
+  int rowBeforePress_ = -1;
+  QPoint sizeAnchor_;                   // where the user left the main window
+  std::optional<QPoint> placedBySize_;  // where the size slider last put it
+  QImage draggedSkin_;
+  void showActiveLooks();
+  std::array<QImage, 2> activeLooks_;  // the skin's active pictures as its files hold them // the
+                                       // main picture at its hue during a size drag
   bool filling_ = false;  // the list is being filled: no pick
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -16,6 +17,7 @@
 #include "platform/Text1252.h"
 #include "presentation/SceneEntries.h"
 #include "presentation/SceneFile.h"
+#include "presentation/SkinFile.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
 
@@ -24,6 +26,39 @@ using artwork::Twips;
 namespace {
 
 const char* const kNotAssociated = " Not Associated";
+const char* const kAssociatedWords = "This Scene is currently Associated with:";
+const int kWordsLeft = 8;    // pixels: where the lines' words begin
+const int kWordsPoints = 8;  // their size
+// The lines "This Scene is currently Associated with:", top and height in twips; a voice's
+// name may take two lines.
+constexpr std::pair<int, int> kPersonalityLine{400, 255}, kVoiceLine{5520, 465},
+    kSkinLine{7230, 255};
+
+QFont wordsFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(kWordsPoints);
+  return font;
+}
+
+int wordsWidth(const char* words) {
+  return QFontMetrics(wordsFont()).horizontalAdvance(QString::fromLatin1(words));
+}
+
+// An association's name shown whole: in the labels' font, over as many lines as the label
+// holds, smaller when it needs to be.
+void showAssociation(Caption& label, const std::string& name) {
+  label.setCaption(name);
+  label.setWordWrap(true);
+  QFont font = artwork::Font("MS Sans Serif", 8.25, true);
+  const QString text = label.text();
+  const QRect room = label.contentsRect();
+  const auto fits = [&] {
+    const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  while (font.pointSizeF() > 5 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.25);
+  label.setFont(font);
+}
 
 // The check boxes' places in twips: ideas 1 to 10, then love, ego and libido.
 constexpr std::array<std::pair<int, int>, 13> kCheckPlaces = {{{540, 4065},
@@ -58,11 +93,10 @@ SceneProps::SceneProps()
   setWindowTitle(QStringLiteral("Scene Properties"));
   setFixedSize(Twips(0, 0, 6000, 8145).size());
   List1.setGeometry(Twips(240, 720, 2120, 2010));
-  Label1.setGeometry(Twips(4440, 400, 1500, 255));
   Image1.setGeometry(Twips(4050, 1005, 1935, 1455));
   Image1.setFrameShape(QFrame::Box);
-  Label2.setGeometry(Twips(4455, 5700, 1500, 255));
-  Combo1.setGeometry(Twips(1920, 6000, 2010, 315));
+  // The whole row, so voices' long names show whole; Disassociate goes below it.
+  Combo1.setGeometry(Twips(1020, 6000, 4755, 315));
   Combo1.setEditable(true);
   Combo1.setInsertPolicy(QComboBox::NoInsert);
   // Small enough that "Choose Voice Assoc." fits the box whole.
@@ -70,10 +104,13 @@ SceneProps::SceneProps()
   small.setPointSizeF(7.5);
   Combo1.setFont(small);
   Combo1.setEditText(QStringLiteral("Choose Voice Assoc."));
-  Label3.setGeometry(Twips(4470, 7230, 1500, 255));
-  for (Caption* label : {&Label1, &Label2, &Label3}) {
-    label->setFont(artwork::Font("MS Sans Serif", 8.25, true));
-    label->setCaption(kNotAssociated);
+  // Each association's name follows its line's words and may take the rest of the line.
+  for (auto [label, band] : {std::pair{&Label1, kPersonalityLine}, std::pair{&Label2, kVoiceLine},
+                             std::pair{&Label3, kSkinLine}}) {
+    const int left = kWordsLeft + wordsWidth(kAssociatedWords) + 4;
+    const QRect line = Twips(0, band.first, 0, band.second);
+    label->setGeometry(left, line.top(), width() - left - 6, line.height());
+    showAssociation(*label, kNotAssociated);
   }
   struct Button {
     PictureImage& control;
@@ -84,7 +121,7 @@ SceneProps::SceneProps()
   const Button buttons[] = {
       {Picture1, Twips(2625, 1470, 1170, 345), "Associate", &SceneProps::Picture1_Click},
       {Picture2, Twips(2490, 1965, 1470, 345), "Disassociate", &SceneProps::Picture2_Click},
-      {Picture3, Twips(4305, 6105, 1470, 345), "Disassociate", &SceneProps::Picture3_Click},
+      {Picture3, Twips(4305, 6375, 1470, 345), "Disassociate", &SceneProps::Picture3_Click},
       {Picture5, Twips(2670, 7605, 1365, 360), "THIS SKIN", &SceneProps::Picture5_Click},
       {Picture4, Twips(4275, 7605, 1470, 345), "Disassociate", &SceneProps::Picture4_Click}};
   for (const Button& button : buttons) {
@@ -115,8 +152,15 @@ void SceneProps::paintEvent(QPaintEvent*) {
   };
   const int right = Qt::AlignRight | Qt::AlignVCenter;
   const int left = Qt::AlignLeft | Qt::AlignVCenter;
+  const auto associatedWords = [&](std::pair<int, int> band) {
+    const QRect line = Twips(0, band.first, 0, band.second);
+    painter.setFont(wordsFont());
+    painter.setPen(artwork::kPurple);
+    painter.drawText(QRect(kWordsLeft, line.top(), width(), line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kAssociatedWords));
+  };
   heading(60, "Choose which Personality to Associate with.");
-  words(Twips(120, 400, 4260, 255), "This Scene is currently Associated with:", right);
+  associatedWords(kPersonalityLine);
   heading(3060, "Alternate Triggers");
   const char* const drives[] = {"Love", "Ego", "Libido"};
   for (int drive = 0; drive < 3; ++drive) {
@@ -132,10 +176,10 @@ void SceneProps::paintEvent(QPaintEvent*) {
                                         "Triggers box is checked."),
                          7, false);
   heading(5220, "Voice Association");
-  words(Twips(120, 5700, 4275, 255), "This Scene is currently Associated with:", right);
-  words(Twips(240, 6030, 1620, 255), "Voice:", right);
+  associatedWords(kVoiceLine);
+  words(Twips(240, 6030, 720, 255), "Voice:", right);
   heading(6750, "Skin Association");
-  words(Twips(120, 7230, 4290, 255), "This Scene is currently Associated with:", right);
+  associatedWords(kSkinLine);
   words(Twips(240, 7650, 2370, 255), "Set New Association:", right);
 }
 
@@ -158,19 +202,19 @@ void SceneProps::Form_Load() {
   });
   errorreport::trySilently([] { sceneentries::ReadCurrentScene(); });
   const std::string& text = g.SceneText;
-  Label1.setCaption(SceneValue(text, "Associated=").value_or(kNotAssociated));
+  showAssociation(Label1, SceneValue(text, "Associated=").value_or(kNotAssociated));
   int voiceNumber = 0, voiceVersion = 0;
   if (const auto voice = SceneValue(text, "Voice="))
     voiceNumber = SceneWhole(*voice).value_or(0);
   else
-    Label2.setCaption(kNotAssociated);
+    showAssociation(Label2, kNotAssociated);
   if (const auto version = SceneValue(text, "VoiceVers="))
     voiceVersion = SceneWhole(*version).value_or(0);
-  Label3.setCaption(kNotAssociated);
-  if (const auto skin = SceneValue(text, "SkinAssoc=")) {
-    const auto file = paths::childPath(DataPath("Skins"), *skin, ".skn");
-    if (file && files::fileExists(*file))
-      Label3.setCaption(*skin);
+  showAssociation(Label3, kNotAssociated);
+  // An empty association (written by older versions) is no association.
+  if (const auto skin = SceneValue(text, "SkinAssoc="); skin && !skin->empty()) {
+    if (skin::exists(*skin))
+      showAssociation(Label3, *skin);
     else
       MsgBox("The Skin that this Scene is associated with was not found on your hard drive.");
   }
@@ -186,9 +230,9 @@ void SceneProps::Form_Load() {
     if (voiceVersion == 4) position = voiceNumber - 1;
     if (voiceVersion == 5) position = modeCount + voiceNumber;
     if (position < 0 || position > 200) return;
-    Label2.setCaption(static_cast<size_t>(position) < VoiceNames.size()
-                          ? VoiceNames[static_cast<size_t>(position)]
-                          : std::string());
+    showAssociation(Label2, static_cast<size_t>(position) < VoiceNames.size()
+                                ? VoiceNames[static_cast<size_t>(position)]
+                                : std::string());
   });
   loading_ = false;
   if (Combo1.count() == 0)
@@ -228,7 +272,9 @@ void SceneProps::Combo1_Click() {
     sceneentries::AssociateVoice(text, entry, modes);
     return true;
   });
-  Label2.setCaption(text1252::fromQString(Combo1.currentText()));
+  showAssociation(Label2, text1252::fromQString(Combo1.currentText()));
+  // The chosen name shows from its start.
+  Combo1.lineEdit()->setCursorPosition(0);
 }
 
 void SceneProps::Picture1_Click() {
@@ -242,7 +288,7 @@ void SceneProps::Picture1_Click() {
     sceneentries::AssociatePersonality(text, name);
     return true;
   });
-  Label1.setCaption(name);
+  showAssociation(Label1, name);
   MsgBox("Scene '" + g.CurrentScene.text() + "' is now associated with '" + name + "'.\r\n" +
          "Please reload the scene for changes to take effect.");
 }
@@ -252,7 +298,7 @@ void SceneProps::Picture2_Click() {
     sceneentries::DissociatePersonality(text);
     return true;
   });
-  Label1.setCaption(kNotAssociated);
+  showAssociation(Label1, kNotAssociated);
 }
 
 void SceneProps::Picture3_Click() {
@@ -260,7 +306,7 @@ void SceneProps::Picture3_Click() {
     sceneentries::DissociateVoice(text);
     return true;
   });
-  Label2.setCaption(kNotAssociated);
+  showAssociation(Label2, kNotAssociated);
   MsgBox(
       "You have disassociated the voice. However, for safety, you must manually select a new "
       "voice or set the default voice in Main Options window.");
@@ -276,14 +322,17 @@ void SceneProps::Picture4_Click() {
     MsgBox("This skin cannot be disassociated, it is locked.");
     return;
   }
-  Label3.setCaption(kNotAssociated);
+  showAssociation(Label3, kNotAssociated);
 }
 
 void SceneProps::Picture5_Click() {
+  // Only a skin that is there is associated: the scene file never names an empty skin.
+  const std::string skin = g.ActiveSkin.empty() ? g.CurrentSkin : g.ActiveSkin;
+  if (!skin::exists(skin)) return;
   const int hue = forms::get<SceneManager>().ucSlider2.Value();
   sceneentries::EditCurrentScene([&](std::string& text) {
-    sceneentries::AssociateSkin(text, g.ActiveSkin, hue);
+    sceneentries::AssociateSkin(text, skin, hue);
     return true;
   });
-  Label3.setCaption(g.ActiveSkin);
+  showAssociation(Label3, skin);
 }

@@ -1,32 +1,51 @@
 // The scene window's size slider: the main window's width in pixels, its height in the ratio
 // 1.325, its skin laid out again at each change, its scene picture at the release.
+//
+// The window follows the slider both ways, as large as the screen lets it be whole: it never
+// grows past the free screen area, and it keeps its place (the corner the user left it at),
+// moved only as far as it must to stay on the screen. While the thumb is dragged the skin is
+// scaled fast; the release resamples it once at full quality.
 #include <cmath>
 
 #include "core/Globals.h"
-#include "platform/Screen.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SkinSizes.h"
 #include "presentation/windows/SceneManager.h"
+#include "presentation/windows/SkinLayoutWindows.h"
 #include "shell/windows/MainInterface.h"
+
+void SceneManager::SizeMainWindow(int sliderValue) {
+  auto& main = forms::get<MainInterface>();
+  // The place the user gave the window; a place this slider gave it is not the user's.
+  if (!placedBySize_ || main.pos() != *placedBySize_) sizeAnchor_ = main.pos();
+  const QSize frame = windowFrameSize(main) - main.size();
+  main.resize(skinsizes::mainWindowWithin(sliderValue, freeScreenArea().size(), frame));
+  main.placeAt(sizeAnchor_);
+  placedBySize_ = main.pos();
+}
 
 void SceneManager::ucSlider3_Change() {
   // Before the opening line the start-up has sized the window already.
   if (!g.OpeningLineDone) return;
-  auto& main = forms::get<MainInterface>();
-  // A window taller than the screen is only brought back inside it, one pixel short.
-  const int screenHeight = screen::sizeInPixels().height();
-  if (main.height() > screenHeight) {
-    main.resize(main.width(), screenHeight - 1);
+  SizeMainWindow(ucSlider3.Value());
+  // The scene window stays under the pointer while its slider is dragged; the others move
+  // clear of the main window's title bar at the release.
+  if (ucSlider3.isDragging()) {
+    ResetSkinWhileDragging();
     return;
   }
-  const QSizeF size = skinsizes::mainWindowForSlider(ucSlider3.Value());
-  main.resize(static_cast<int>(std::lround(size.width())),
-              static_cast<int>(std::lround(size.height())));
   ResetSkinForResize();
+  KeepTitleBarsClear();
 }
 
 void SceneManager::ucSlider3_MouseUp() {
   auto& main = forms::get<MainInterface>();
+  // The skin at full quality once the drag is over.
+  if (!draggedSkin_.isNull()) {
+    draggedSkin_ = QImage();
+    ResetSkinForResize();
+  }
+  KeepTitleBarsClear();
   const QRectF place = skinsizes::scenePicturePlace(QSizeF(main.size()), main.width());
   main.MainPic.setGeometry(place.toRect());
   LoadScene();

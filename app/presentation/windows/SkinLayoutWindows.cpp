@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/windows/PictureControls.h"
 #include "presentation/SkinLayout.h"
+#include "presentation/WindowPlaces.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
@@ -77,8 +78,7 @@ class SkinnedWindows : public SkinLayoutWorld {
   bool chatWindowVisible() const override { return forms::get<ChatWindow>().Visible(); }
 
   void setActivePicture(ActivePicture which, const QImage& picture) override {
-    (which == ActivePicture::Thinking ? main().thinkingLook() : main().pausedLook()) =
-        QPixmap::fromImage(picture);
+    forms::get<SceneManager>().setActiveLook(which, picture);
   }
 
   // The chat window opens beside the main window.
@@ -145,4 +145,45 @@ void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& ste
   skinlayout::layOutSkinnedWindows(
       skin, windows, steps,
       SkinStart{g.StartingUp, static_cast<double>(screen::sizeInPixels().height())});
+}
+
+namespace {
+
+// A shown window's frame, and its title bar: the window system's title, if it draws one, down
+// to a little below the window's own title buttons.
+TitledWindow titled(const QWidget& window, std::initializer_list<const QWidget*> buttons) {
+  const QRect frame = window.frameGeometry();
+  int bottom = 0;
+  for (const QWidget* button : buttons) bottom = std::max(bottom, button->geometry().bottom() + 1);
+  return {frame, window.geometry().top() - frame.top() + bottom + 4};
+}
+
+bool onScreen(const QWidget& window) { return window.isVisible() && !window.isMinimized(); }
+
+}  // namespace
+
+void KeepTitleBarsClear() {
+  MainInterface& main = forms::get<MainInterface>();
+  if (!onScreen(main)) return;
+  std::vector<QWidget*> windows;
+  std::vector<TitledWindow> movable;
+  SceneManager& scenes = forms::get<SceneManager>();
+  if (onScreen(scenes)) {
+    windows.push_back(&scenes);
+    movable.push_back(titled(scenes, {&scenes.Image1, &scenes.Image2}));
+  }
+  if (forms::isLoaded<ChatWindow>() && onScreen(forms::get<ChatWindow>())) {
+    ChatWindow& chat = forms::get<ChatWindow>();
+    windows.push_back(&chat);
+    movable.push_back(titled(chat, {&chat.Image1, &chat.Image2}));
+  }
+  const TitledWindow fixed =
+      titled(main, {&main.menuButton(), &main.minimizeButton(), &main.exitButton()});
+  const std::vector<QPoint> corners = placeClearOfTitleBars(freeScreenArea(), fixed, movable);
+  // Each above the ones before it, so a window that had to lie over another covers no part
+  // of its title bar.
+  for (size_t at = 0; at < windows.size(); ++at) {
+    if (windows[at]->frameGeometry().topLeft() != corners[at]) windows[at]->move(corners[at]);
+    windows[at]->raise();
+  }
 }

@@ -81,8 +81,11 @@ void SceneManager::ChooseSkin(const std::string& name) {
     const std::string scene = g.CurrentScene.text();
     g.SceneText = files::readRequired(DataPath("Scenes"), scene, ".scn");
   });
+  // The skin's own name, else (none, or an empty one, which names no skin) the name it was
+  // chosen by: the settings keep a skin that is there.
   step(5, [&] {
-    if (auto value = skin::value(skinText, "Skin=")) g.CurrentSkin = *value;
+    const auto own = skin::value(skinText, "Skin=");
+    g.CurrentSkin = own && !own->empty() ? *own : name;
   });
   step(6, [this] { ucSlider2.setValue(0); });
   step(7, [&] {
@@ -129,6 +132,8 @@ void SceneManager::ChooseSkin(const std::string& name) {
   step(13, [&] { placeButtons(skinText, false); });
   // The scene window, the chat window and the console, each key a step of this procedure.
   LayOutSkinnedWindows(skinText, step);
+  // Windows of the new sizes clear of each other's title bars.
+  KeepTitleBarsClear();
 }
 
 // The main window's part of the active skin at the window's new size. The picture is shifted
@@ -150,6 +155,26 @@ void SceneManager::ResetSkinForResize() {
     Xpress1.Resize(2, window.width(), window.height());
     auto& main = forms::get<MainInterface>();
     main.setSkinPicture(Xpress1.Picture());
+    main.ShapedForm1.Apply();
+  });
+}
+
+// Nearest-pixel scaling keeps the key colour exact, so the outline is cut as at full quality.
+void SceneManager::ResetSkinWhileDragging() {
+  const errorreport::Steps step("SceneManager", "ResetSkinForResize");
+  std::string skinText;
+  step(2, [&] { skinText = skin::read(g.ActiveSkin.empty() ? g.CurrentSkin : g.ActiveSkin); });
+  step(4, [&] { placeButtons(skinText, true); });
+  step(5, [this] {
+    if (g.MainWindowSkinImage.empty()) return;
+    if (draggedSkin_.isNull()) {
+      Xpress1.LoadFile(skin::picturePath(g.MainWindowSkinImage));
+      if (g.SkinHue != 0) Xpress1.ShiftHue(g.SkinHue, 0, 0);
+      draggedSkin_ = Xpress1.Picture();
+    }
+    auto& main = forms::get<MainInterface>();
+    main.setSkinPicture(
+        draggedSkin_.scaled(mainWindowPixels(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     main.ShapedForm1.Apply();
   });
 }

@@ -33,7 +33,9 @@ void ArmTurnOnEnter(int keyCode, Timer& turnTimer) {
 void ShowThinking() {
   auto& main = forms::get<MainInterface>();
   main.thinkingIndicator().setPicture(main.thinkingLook());
-  forms::get<ChatWindow>().thinkingIndicator().setPixmap(main.thinkingLook());
+  QLabel& indicator = forms::get<ChatWindow>().thinkingIndicator();
+  indicator.setPixmap(main.thinkingLook().scaled(indicator.size(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
 }
 
 void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {

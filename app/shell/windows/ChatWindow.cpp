@@ -115,16 +115,25 @@ void ChatWindow::Timer1_Timer() {
 }
 
 // The window's own picture: the background, and the pause button's resting face, which shows
-// through while the button holds no picture of its own.
+// through while the button holds no picture of its own. A skin's picture draws the button's
+// resting face itself.
 void ChatWindow::paintEvent(QPaintEvent*) {
   // The window's own background shows wherever the skin's picture does not reach.
   PaintChatBackground(*this);
   QPainter painter(this);
-  if (!skinPicture_.isNull()) painter.drawImage(0, 0, skinPicture_);
+  if (!skinPicture_.isNull()) {
+    painter.drawImage(0, 0, skinPicture_);
+    return;
+  }
   painter.drawPixmap(Image5.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
 }
 
 void ChatWindow::setSkinPicture(const QImage& picture) {
   skinPicture_ = picture;
+  // A skin's picture draws the buttons' faces; without one the window shows its own.
+  const bool own = picture.isNull();
+  Image1.setPicture(own ? ButtonFace(ButtonMark::Minimize) : QPixmap());
+  Image2.setPicture(own ? ButtonFace(ButtonMark::Exit) : QPixmap());
+  Image3.setPicture(own ? ButtonFace(ButtonMark::Correction) : QPixmap());
   update();
 }

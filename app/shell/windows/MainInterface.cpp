@@ -12,6 +12,7 @@
 #include "core/PersonalityFiles.h"
 #include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "generation/Dreamer.h"
 #include "platform/ErrorReport.h"
 #include "presentation/SoundChannels.h"
@@ -85,7 +86,9 @@ MainInterface::MainInterface()
       BrowTimer1(this, "MainInterface", "BrowTimer1", 80, false) {
   setWindowTitle(QStringLiteral("Morvek4Pro"));
   forms::setMainWindow(this);  // the tool windows open beside it
-  setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+  // A plain frame until a skin's picture cuts the window's outline; the size slider sizes it.
+  setWindowFlags(Qt::Window);
+  setSizedByProgram();
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint handler covers every pixel it is given
   resize(700, 528);
   MainPic.setGeometry(47, 44, 607, 433);
@@ -98,6 +101,7 @@ MainInterface::MainInterface()
   Image2.setGeometry(643, 8, 26, 23);
   Image3.setGeometry(551, 7, 84, 30);
   for (PictureImage* area : {&Image1, &Image2, &Image3}) area->setCursor(Qt::PointingHandCursor);
+  showOwnButtonFaces(true);
   // The balls move every frame while they bounce: they keep no window shape, which the window
   // system would have to redo at every step.
   for (EasyButton* ball : {&EasyButton1, &EasyButton2, &EasyButton3, &EasyButton4, &EasyButton5}) {
@@ -140,7 +144,20 @@ void MainInterface::Timer14_Timer() {
   Timer14.setEnabled(false);
 }
 
+// Without a skin's picture, which draws them, the menu, minimise and exit areas show faces of
+// their own.
+void MainInterface::showOwnButtonFaces(bool own) {
+  if (!own) {
+    for (PictureImage* area : {&Image1, &Image2, &Image3}) area->clearPicture();
+    return;
+  }
+  Image1.setPicture(ButtonFace(ButtonMark::Exit).scaled(Image1.size()));
+  Image2.setPicture(ButtonFace(ButtonMark::Minimize).scaled(Image2.size()));
+  Image3.setPicture(artwork::buttonPicture(Image3.size(), QStringLiteral("MENU"), 9));
+}
+
 void MainInterface::setSkinPicture(const QImage& picture) {
+  showOwnButtonFaces(picture.isNull());
   skinPicture_ = picture;
   skinPixmap_ = QPixmap::fromImage(picture);
   update();
@@ -154,8 +171,9 @@ void MainInterface::paintEvent(QPaintEvent* event) {
     painter.fillRect(part, QColor(46, 28, 82));
     if (!skinPixmap_.isNull()) painter.drawPixmap(part, skinPixmap_, part);
   });
-  // The pause button's running face, which shows through while the button holds no picture.
-  if (Image7.isVisibleTo(this))
+  // The pause button's running face, which shows through while the button holds no picture;
+  // the console border of a skin draws its own.
+  if (Image7.isVisibleTo(this) && Picture2.pixmap().isNull())
     painter.drawPixmap(Image7.geometry().topLeft(), ButtonFace(ButtonMark::Pause));
 }
 

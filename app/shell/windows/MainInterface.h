@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -95,6 +96,7 @@ class MainInterface : public Form {
   // The window's picture, the skin's main-window picture as the skin loader sized it (empty:
   // no skin), drawn from the top-left corner; ShapedForm1 cuts the window's outline from it.
   void setSkinPicture(const QImage& picture);
+  void showOwnButtonFaces(bool own);
   const QImage& SkinPicture() const { return skinPicture_; }
   ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, std::nullopt,
                          ShapedForm::Drag::ByWindow};
@@ -227,8 +229,12 @@ class MainInterface : public Form {
   void mouseMoveEvent(QMouseEvent* event) override;
   // Closing the main window by its frame is a close request.
   void closeEvent(QCloseEvent* event) override;
+  // The main window restored, however (its taskbar entry, the window manager), brings back
+  // the windows its minimise button took down with it.
+  void changeEvent(QEvent* event) override;
 
  private:
+  std::vector<QPointer<QWidget>> minimizedWithMain_;
   QImage skinPicture_;
   QPixmap skinPixmap_;
   QPoint dragOffset_;

@@ -1,5 +1,8 @@
 // The main window's own handlers: its timers and drag areas connected at construction, the
 // minimise button with the windows that go down with it, and the sensor option's timer.
+#include <QEvent>
+#include <utility>
+
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatWindow.h"
@@ -29,10 +32,23 @@ void MainInterface::connectShellControls() {
 void MainInterface::Image2_Click() {
   showMinimized();
   // A window that has never been opened counts as not visible; testing does not create it.
+  minimizedWithMain_.clear();
+  const auto goesDown = [this](Form& window) {
+    window.showMinimized();
+    minimizedWithMain_.emplace_back(&window);
+  };
   if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Visible())
-    forms::get<ChatWindow>().showMinimized();
+    goesDown(forms::get<ChatWindow>());
   if (forms::isLoaded<SceneManager>() && forms::get<SceneManager>().Visible())
-    forms::get<SceneManager>().showMinimized();
+    goesDown(forms::get<SceneManager>());
   if (forms::isLoaded<BallProps>() && forms::get<BallProps>().Visible())
-    forms::get<BallProps>().showMinimized();
+    goesDown(forms::get<BallProps>());
+}
+
+void MainInterface::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || isMinimized()) return;
+  const auto windows = std::exchange(minimizedWithMain_, {});
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window->isVisible() && window->isMinimized()) window->showNormal();
 }

@@ -163,9 +163,7 @@ class StartupWindows : public StartupView {
   void speakLoad() override { mainWindow().SpeakLoad(); }
   void sizeMainWindow(int sceneWidth) override {
     auto& main = mainWindow();
-    const QSizeF size = skinsizes::mainWindowForSlider(sceneWidth);
-    main.resize(static_cast<int>(std::lround(size.width())),
-                static_cast<int>(std::lround(size.height())));
+    scenes().SizeMainWindow(sceneWidth);
     scenes().ResetSkinForResize();
     main.MainPic.setGeometry(
         skinsizes::scenePicturePlace(QSizeF(main.size()), main.width()).toRect());

@@ -1,0 +1,204 @@
+// The main window, the scene window and the chat window on a desktop: the whole program on a
+// virtual X server with a window manager (scripts/run-x-test), driven as a user
+// drives it, with the pointer (xdotool) and with the window manager restoring a window as a
+// taskbar does. The size slider is dragged with the pointer; the windows must stay on the
+// screen, keep their places and leave each other's title bars free; minimised windows come
+// back with the chat in sight.
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+
+#include "core/tests/startup_fixture.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
+
+namespace {
+
+// How long the window manager may take to carry out a request.
+constexpr int kWindowManagerMs = 10000;
+
+class DesktopWindowsTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+      GTEST_SKIP() << "needs an X server with a window manager";
+    StartupFixture::SetUp();
+  }
+
+  void startProgram() {
+    startThroughIntro(start());
+    g.SpeechOff = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return onScreen(main()) && onScreen(scenes()); }, kWindowManagerMs));
+  }
+
+  static bool onScreen(QWidget& window) {
+    return window.isVisible() && !window.isMinimized() && window.windowHandle() &&
+           window.windowHandle()->isExposed();
+  }
+
+  static void xdotool(const QStringList& arguments) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(' ').toStdString();
+  }
+  static QString id(const QWidget& window) { return QString::number(window.winId()); }
+
+  // Presses the left button at `start` (global), moves by `moves` in steps and releases.
+  static void drag(QPoint start, const std::vector<int>& moves) {
+    const auto to = [](QPoint at) {
+      xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+      QTest::qWait(30);  // the pointer's events reach the program
+    };
+    to(start);
+    xdotool({"mousedown", "1"});
+    QTest::qWait(30);
+    for (const int move : moves) to(start + QPoint(move, 0));
+    xdotool({"mouseup", "1"});
+    QTest::qWait(100);
+  }
+
+  // The centre of the size slider's thumb when it stands `left` pixels from the slider's
+  // left end (by default where it stands now), on the screen.
+  static QPoint thumbCentre(std::optional<double> left = std::nullopt) {
+    ucSlider& slider = scenes().sizeSlider();
+    const int x = static_cast<int>(left.value_or(slider.thumbLeft())) + slider.thumbWidth() / 2;
+    return slider.mapToGlobal(QPoint(x, slider.height() / 2));
+  }
+
+  static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+  // A window's title bar: its frame from the top down to below its title buttons.
+  static QRect titleBar(QWidget& window, std::initializer_list<QWidget*> buttons) {
+    int bottom = window.frameGeometry().top();
+    for (QWidget* button : buttons)
+      bottom = std::max(bottom, button->mapToGlobal(QPoint(0, button->height())).y());
+    return QRect(window.frameGeometry().topLeft(), QPoint(window.frameGeometry().right(), bottom));
+  }
+
+  // The program's windows from the bottom of the window manager's stack to its top.
+  static std::vector<WId> stackingOrder() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished();
+    const QString list = QString::fromLatin1(xprop.readAllStandardOutput()).section('#', 1);
+    std::vector<WId> order;
+    for (const QString& id : list.split(',', Qt::SkipEmptyParts))
+      order.push_back(static_cast<WId>(id.trimmed().toULongLong(nullptr, 16)));
+    return order;
+  }
+
+  // No window on screen lies over the title bar of one below it.
+  static ::testing::AssertionResult TitleBarsFree() {
+    struct Shown {
+      const char* name;
+      QWidget* window;
+      QRect bar;
+    };
+    std::vector<Shown> shown;
+    MainInterface& m = main();
+    shown.push_back(
+        {"main", &m, titleBar(m, {&m.menuButton(), &m.minimizeButton(), &m.exitButton()})});
+    shown.push_back(
+        {"scenes", &scenes(), titleBar(scenes(), {&scenes().Image1, &scenes().Image2})});
+    if (onScreen(chat()))
+      shown.push_back({"chat", &chat(), titleBar(chat(), {&chat().Image1, &chat().Image2})});
+    const std::vector<WId> order = stackingOrder();
+    const auto level = [&](const QWidget* window) {
+      return std::find(order.begin(), order.end(), window->winId()) - order.begin();
+    };
+    for (const Shown& one : shown)
+      for (const Shown& other : shown)
+        if (one.window != other.window && level(other.window) > level(one.window) &&
+            other.window->frameGeometry().intersects(one.bar))
+          return ::testing::AssertionFailure()
+                 << other.name << " covers the title bar of " << one.name;
+    return ::testing::AssertionSuccess();
+  }
+
+  static MainInterface& main() { return forms::get<MainInterface>(); }
+  static SceneManager& scenes() { return forms::get<SceneManager>(); }
+  static ChatWindow& chat() { return forms::get<ChatWindow>(); }
+};
+
+// The size slider dragged with the pointer: the main window follows it both ways, stays on the
+// screen with its title buttons in reach, comes back to its place and size, and the other
+// windows leave its title bar free.
+TEST_F(DesktopWindowsTest, TheSizeSliderResizesTheMainWindowWithinTheScreenBothWays) {
+  startProgram();
+  MainInterface& window = main();
+  const QRect first = window.frameGeometry();
+  const double firstMark = scenes().sizeSlider().thumbLeft();
+  const QRect area = screenArea();
+  for (const std::vector<int>& moves :
+       {std::vector<int>{5, 10, 20}, std::vector<int>{10, 20, 33}, std::vector<int>{40, 80, 200}}) {
+    SCOPED_TRACE(moves.back());
+    drag(thumbCentre(), moves);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() > first.width(); }, kWindowManagerMs));
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_TRUE(area.contains(
+        QRect(window.exitButton().mapToGlobal(QPoint(0, 0)), window.exitButton().size())));
+    EXPECT_TRUE(QTest::qWaitFor([] { return bool(TitleBarsFree()); }, kWindowManagerMs))
+        << TitleBarsFree().message();
+    // Back to the first mark (the scene window may have moved): the first size at the first
+    // place.
+    const QPoint from = thumbCentre();
+    drag(from, {-moves.back() / 2, thumbCentre(firstMark).x() - from.x()});
+    // A pixel of the thumb is this many of the slider's values.
+    const ucSlider& slider = scenes().sizeSlider();
+    const int step = (slider.Max() - slider.Min()) / (slider.width() - slider.thumbWidth()) + 1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const QRect now = window.frameGeometry();
+          return now.topLeft() == first.topLeft() && std::abs(now.width() - first.width()) <= step;
+        },
+        kWindowManagerMs))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+  }
+}
+
+// The main window's minimise button takes all three windows down; restored from outside the
+// program (as a taskbar restores it), every way back shows the chat.
+TEST_F(DesktopWindowsTest, RestoredFromOutsideTheWindowsBringTheChatBack) {
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  auto& menus = forms::get<MainMenus>();
+  const auto minimiseAndRestore = [&] {
+    main().minimizeButton().click();
+    // Gone from the screen: the window manager has iconified them.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return !main().windowHandle()->isExposed() && !chat().windowHandle()->isExposed(); },
+        kWindowManagerMs));
+    xdotool({"windowactivate", id(main())});
+    ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(main()); }, kWindowManagerMs));
+    // The windows that went down with it come back with it.
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return onScreen(chat()) && onScreen(scenes()); }, kWindowManagerMs));
+  };
+
+  minimiseAndRestore();
+
+  // "Detach Chat Window" shows the chat window.
+  minimiseAndRestore();
+  menus.mnuChatWindow->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  EXPECT_FALSE(main().inputBox().isVisible());
+
+  // The scene window closed and reopened from the menu comes back, and so does the chat.
+  minimiseAndRestore();
+  scenes().Image2.click();
+  menus.mnuSceneManager->trigger();
+  EXPECT_TRUE(
+      QTest::qWaitFor([] { return onScreen(scenes()) && onScreen(chat()); }, kWindowManagerMs));
+}
+
+}  // namespace
