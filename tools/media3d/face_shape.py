@@ -18,10 +18,10 @@ def neutral_params():
     return {
         # Skull and the lower face's mass.
         "skull_c": (0.0, 28.0, 10.0), "skull_r": (70.0, 86.0, 94.0),
-        "face_c": (0.0, -26.0, -26.0), "face_r": (52.0, 64.0, 58.0), "face_k": 30.0,
-        "cheek_c": (38.0, 0.0, -52.0), "cheek_r": (20.0, 17.0, 20.0), "cheek_k": 22.0,
-        "jaw_c": (26.0, -40.0, -14.0), "jaw_r": (12.0, 16.0, 24.0), "jaw_k": 30.0,
-        "chin_c": (0.0, -76.0, -62.0), "chin_r": (17.0, 16.0, 17.0), "chin_k": 22.0,
+        "face_c": (0.0, -20.0, -30.0), "face_r": (52.0, 58.0, 58.0), "face_k": 44.0,
+        "cheek_c": (36.0, 2.0, -50.0), "cheek_r": (20.0, 18.0, 18.0), "cheek_k": 36.0,
+        "jaw_c": (28.0, -20.0, -8.0), "jaw_r": (14.0, 16.0, 26.0), "jaw_k": 40.0,
+        "chin_c": (0.0, -64.0, -60.0), "chin_r": (15.0, 13.0, 14.0), "chin_k": 24.0,
         "brow_c": (0.0, 40.0, -72.0), "brow_r": (50.0, 14.0, 18.0), "brow_k": 12.0,
         # Nose: bridge from the top point to the tip, wings beside the tip.
         "nose_top": (0.0, 22.0, -77.0), "nose_tip": (0.0, -9.0, -100.0), "nose_base": (0.0, -16.0, -80.0),
@@ -30,7 +30,7 @@ def neutral_params():
         # Lips: the mouth line in face-plane height, the lips' bulges and the corners' lift.
         "mouth_y": -40.0, "mouth_w": 22.0, "corner_lift": 1.5, "corner_back": 0.0,
         "ulip_c": (0.0, -35.5, -83.0), "ulip_r": (19.0, 5.0, 6.5),
-        "llip_c": (0.0, -45.0, -81.5), "llip_r": (16.0, 5.5, 7.0), "lip_k": 6.0,
+        "llip_c": (0.0, -45.0, -81.5), "llip_r": (16.0, 5.5, 7.0), "lip_k": 9.0,
         # Eyes: centre, eyeball radius, and the opening in face-plane coordinates.
         "eye_c": (31.0, 21.0, -59.0), "eye_r": 13.5, "lid_dome": 1.8,
         "open_c": (38.5, 21.5), "open_w": 19.5, "open_up": 9.5, "open_lo": 6.0,

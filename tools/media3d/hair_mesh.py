@@ -4,7 +4,8 @@ Each model is a grid: columns around the head, rows from the crown down each loc
 A lock follows the skull a little above it, then falls straight down; wherever it would come
 closer to the head than a margin that every face morph keeps free, it is pushed outward.
 Both sides of the shell are drawn. u runs around the head (four repeats of the strand
-picture), v along each lock from the crown (0) to its tip (1), where the alpha map ends it.
+picture), v along each lock from the crown (0) to its tip (TIP_V), where the alpha map ends it;
+v stops short of 1 so that the picture's wrap never brings the crown's opaque rows to the tips.
 """
 
 import math
@@ -15,6 +16,7 @@ import face_shape as fs
 SKULL_C = (0.0, 28.0, 10.0)
 SKULL_R = (70.0, 86.0, 94.0)
 MARGIN = 8.0
+TIP_V = 0.98
 
 
 class Style:
@@ -129,7 +131,7 @@ def build(stem):
         col = []
         for k, p in enumerate(lock):
             pos.append(p)
-            uv.append((4.0 * i / COLUMNS, k / (len(lock) - 1)))
+            uv.append((4.0 * i / COLUMNS, TIP_V * k / (len(lock) - 1)))
             keys.append(index[0][k] if i == COLUMNS else len(pos) - 1)
             col.append(len(pos) - 1)
         index.append(col)

@@ -178,8 +178,8 @@ def write_pictures(root, skin_size):
     for seed, (name, dark, light) in enumerate(HAIR_COLOURS):
         save_picture(os.path.join(textures, name + ".jpg"),
                      pics.paint_hair_colour(256, 256, dark, light, 100 + seed))
-    for seed, (name, tips, curly) in enumerate((("H1A", 0.12, False), ("H2A", 0.04, False),
-                                                 ("H3A", 0.16, True))):
+    for seed, (name, tips, curly) in enumerate((("H1A", 0.06, False), ("H2A", 0.03, False),
+                                                 ("H3A", 0.08, True))):
         save_picture(os.path.join(textures, name + ".jpg"),
                      pics.paint_hair_alpha(256, 256, 200 + seed, tips, curly), grey=True)
 
