@@ -18,10 +18,10 @@ def neutral_params():
     return {
         # Skull and the lower face's mass.
         "skull_c": (0.0, 28.0, 10.0), "skull_r": (70.0, 86.0, 94.0),
-        "face_c": (0.0, -20.0, -30.0), "face_r": (52.0, 58.0, 58.0), "face_k": 44.0,
-        "cheek_c": (36.0, 2.0, -50.0), "cheek_r": (20.0, 18.0, 18.0), "cheek_k": 36.0,
+        "face_c": (0.0, -24.0, -30.0), "face_r": (52.0, 60.0, 58.0), "face_k": 44.0,
+        "cheek_c": (36.0, 2.0, -50.0), "cheek_r": (20.0, 14.0, 16.0), "cheek_k": 36.0,
         "jaw_c": (28.0, -32.0, -24.0), "jaw_r": (16.0, 18.0, 22.0), "jaw_k": 40.0,
-        "chin_c": (0.0, -63.0, -58.0), "chin_r": (19.0, 13.0, 15.0), "chin_k": 24.0,
+        "chin_c": (0.0, -63.0, -58.0), "chin_r": (24.0, 14.0, 15.0), "chin_k": 24.0,
         "brow_c": (0.0, 40.0, -72.0), "brow_r": (50.0, 14.0, 18.0), "brow_k": 12.0,
         # Nose: bridge from the top point to the tip, wings beside the tip.
         "nose_top": (0.0, 22.0, -77.0), "nose_tip": (0.0, -9.0, -100.0), "nose_base": (0.0, -16.0, -80.0),

@@ -49,14 +49,21 @@ def _cap_point(theta, phi, offset):
     return tuple(c + di * (k + offset) for c, di in zip(SKULL_C, d))
 
 
+def _radial(p):
+    """The direction from the skull's centre out through p."""
+    d = tuple(a - b for a, b in zip(p, SKULL_C))
+    n = math.sqrt(sum(x * x for x in d)) or 1.0
+    return tuple(x / n for x in d)
+
+
 def _clear(P, p, direction):
-    """Pushes p along the horizontal direction until it keeps the margin from the head."""
+    """Pushes p along the direction until it keeps the margin from the head."""
     for _ in range(12):
         d = fs.head_sdf(P, p)
         if d >= MARGIN:
             break
         step = MARGIN - d + 0.2
-        p = (p[0] + direction[0] * step, p[1], p[2] + direction[2] * step)
+        p = (p[0] + direction[0] * step, p[1] + direction[1] * step, p[2] + direction[2] * step)
     return p
 
 
@@ -83,14 +90,16 @@ def _lock(P, style, theta, rnd):
         for k in range(n):
             phi = 88.0 + (phi_end - 88.0) * k / (n - 1)
             q = _cap_point(theta, phi, style.offset + style.volume * math.cos(math.radians(phi)) * 0.5)
-            # The fringe falls forward over the forehead rather than hugging it.
-            pts.append(_clear(P, q, out_dir))
+            # The fringe falls forward over the forehead rather than hugging it; over the crown
+            # the cap is pushed straight out, so that it closes over the top.
+            pts.append(_clear(P, q, out_dir if phi < 60.0 else _radial(q)))
         return pts
     n_cap = style.rows // 2
     for k in range(n_cap):
         phi = 88.0 + (-5.0 - 88.0) * k / (n_cap - 1)
         bulge = style.volume * math.cos(math.radians(phi)) * (0.5 + 0.5 * k / (n_cap - 1))
-        pts.append(_clear(P, _cap_point(theta, phi, style.offset + bulge), out_dir))
+        q = _cap_point(theta, phi, style.offset + bulge)
+        pts.append(_clear(P, q, out_dir if phi < 60.0 else _radial(q)))
     # Then straight down to the lock's end, never closer to the head than above.
     back = max(0.0, math.cos(a - math.pi) if abs(theta) > 90 else 0.0)
     end_y = style.side_end + (style.back_end - style.side_end) * back
