@@ -16,6 +16,8 @@ import face_shape as fs
 SKULL_C = (0.0, 28.0, 10.0)
 SKULL_R = (70.0, 86.0, 94.0)
 MARGIN = 8.0
+# The elevation where every lock starts: so near the top that the locks close over the crown.
+CROWN = 89.5
 TIP_V = 0.98
 
 
@@ -88,7 +90,7 @@ def _lock(P, style, theta, rnd):
         phi_end = phi_end if phi_end is not None else 10.0
         n = style.rows // 2
         for k in range(n):
-            phi = 88.0 + (phi_end - 88.0) * k / (n - 1)
+            phi = CROWN + (phi_end - CROWN) * k / (n - 1)
             q = _cap_point(theta, phi, style.offset + style.volume * math.cos(math.radians(phi)) * 0.5)
             # The fringe falls forward over the forehead rather than hugging it; over the crown
             # the cap is pushed straight out, so that it closes over the top.
@@ -96,7 +98,7 @@ def _lock(P, style, theta, rnd):
         return pts
     n_cap = style.rows // 2
     for k in range(n_cap):
-        phi = 88.0 + (-5.0 - 88.0) * k / (n_cap - 1)
+        phi = CROWN + (-5.0 - CROWN) * k / (n_cap - 1)
         bulge = style.volume * math.cos(math.radians(phi)) * (0.5 + 0.5 * k / (n_cap - 1))
         q = _cap_point(theta, phi, style.offset + bulge)
         pts.append(_clear(P, q, out_dir if phi < 60.0 else _radial(q)))
