@@ -18,10 +18,10 @@ def neutral_params():
     return {
         # Skull and the lower face's mass.
         "skull_c": (0.0, 28.0, 10.0), "skull_r": (70.0, 86.0, 94.0),
-        "face_c": (0.0, -26.0, -26.0), "face_r": (52.0, 64.0, 58.0), "face_k": 30.0,
-        "cheek_c": (38.0, 0.0, -52.0), "cheek_r": (20.0, 17.0, 20.0), "cheek_k": 22.0,
-        "jaw_c": (26.0, -40.0, -14.0), "jaw_r": (12.0, 16.0, 24.0), "jaw_k": 30.0,
-        "chin_c": (0.0, -76.0, -62.0), "chin_r": (17.0, 16.0, 17.0), "chin_k": 22.0,
+        "face_c": (0.0, -24.0, -30.0), "face_r": (52.0, 60.0, 58.0), "face_k": 44.0,
+        "cheek_c": (36.0, 2.0, -50.0), "cheek_r": (20.0, 14.0, 16.0), "cheek_k": 36.0,
+        "jaw_c": (28.0, -32.0, -24.0), "jaw_r": (16.0, 18.0, 22.0), "jaw_k": 40.0,
+        "chin_c": (0.0, -63.0, -58.0), "chin_r": (24.0, 14.0, 15.0), "chin_k": 24.0,
         "brow_c": (0.0, 40.0, -72.0), "brow_r": (50.0, 14.0, 18.0), "brow_k": 12.0,
         # Nose: bridge from the top point to the tip, wings beside the tip.
         "nose_top": (0.0, 22.0, -77.0), "nose_tip": (0.0, -9.0, -100.0), "nose_base": (0.0, -16.0, -80.0),
@@ -30,7 +30,7 @@ def neutral_params():
         # Lips: the mouth line in face-plane height, the lips' bulges and the corners' lift.
         "mouth_y": -40.0, "mouth_w": 22.0, "corner_lift": 1.5, "corner_back": 0.0,
         "ulip_c": (0.0, -35.5, -83.0), "ulip_r": (19.0, 5.0, 6.5),
-        "llip_c": (0.0, -45.0, -81.5), "llip_r": (16.0, 5.5, 7.0), "lip_k": 6.0,
+        "llip_c": (0.0, -45.0, -81.5), "llip_r": (16.0, 5.5, 7.0), "lip_k": 9.0,
         # Eyes: centre, eyeball radius, and the opening in face-plane coordinates.
         "eye_c": (31.0, 21.0, -59.0), "eye_r": 13.5, "lid_dome": 1.8,
         "open_c": (38.5, 21.5), "open_w": 19.5, "open_up": 9.5, "open_lo": 6.0,
@@ -104,7 +104,8 @@ def eye_opening(P, X, Y):
     return max(Y - up, lo - Y, abs(X - cx) - hw)
 
 
-def head_sdf(P, p):
+def head_sdf(P, p, cut=True):
+    """Signed distance to the head; without `cut`, the lids close over the eyes unopened."""
     q = _mirror(p)
     d = _ellipsoid(p, P["skull_c"], P["skull_r"])
     d = _smin(d, _ellipsoid(p, P["face_c"], P["face_r"]), P["face_k"])
@@ -134,7 +135,7 @@ def head_sdf(P, p):
     de = math.sqrt((q[0] - ec[0]) ** 2 + (q[1] - ec[1]) ** 2 + (q[2] - ec[2]) ** 2)
     if de < 40.0:
         d = _smin(d, de - (P["eye_r"] + P["lid_dome"]), 6.0)
-        fp = face_plane(q)
+        fp = face_plane(q) if cut else None
         if fp is not None:
             opening = eye_opening(P, fp[0], fp[1])
             if opening < 3.0:
@@ -172,3 +173,25 @@ def ray_exit(P, origin, direction, start=None, span=30.0):
         else:
             hi = mid
     return 0.5 * (lo + hi)
+
+
+def corner_normal(P, p, step=0.25):
+    """The outward normal at p of the head before the eye openings are cut, and how near p lies
+    to a corner of an opening (1 at the corner, 0 from 6 mm away or nearer the lids' middle)."""
+    q = _mirror(p)
+    fp = face_plane(q)
+    if fp is None:
+        return None, 0.0
+    u = (fp[0] - P["open_c"][0]) / P["open_w"]
+    near = max(0.0, 1.0 - max(eye_opening(P, fp[0], fp[1]), 0.0) / 6.0)
+    weight = near * min(max((abs(u) - 0.8) / 0.2, 0.0), 1.0)
+    if weight <= 0.0:
+        return None, 0.0
+    g = []
+    for k in range(3):
+        a, b = list(p), list(p)
+        a[k] += step
+        b[k] -= step
+        g.append(head_sdf(P, tuple(a), False) - head_sdf(P, tuple(b), False))
+    n = math.sqrt(sum(x * x for x in g)) or 1.0
+    return tuple(x / n for x in g), weight

@@ -4,7 +4,8 @@ Each model is a grid: columns around the head, rows from the crown down each loc
 A lock follows the skull a little above it, then falls straight down; wherever it would come
 closer to the head than a margin that every face morph keeps free, it is pushed outward.
 Both sides of the shell are drawn. u runs around the head (four repeats of the strand
-picture), v along each lock from the crown (0) to its tip (1), where the alpha map ends it.
+picture), v along each lock from the crown (0) to its tip (TIP_V), where the alpha map ends it;
+v stops short of 1 so that the picture's wrap never brings the crown's opaque rows to the tips.
 """
 
 import math
@@ -15,6 +16,9 @@ import face_shape as fs
 SKULL_C = (0.0, 28.0, 10.0)
 SKULL_R = (70.0, 86.0, 94.0)
 MARGIN = 8.0
+# The elevation where every lock starts: so near the top that the locks close over the crown.
+CROWN = 89.5
+TIP_V = 0.98
 
 
 class Style:
@@ -47,14 +51,21 @@ def _cap_point(theta, phi, offset):
     return tuple(c + di * (k + offset) for c, di in zip(SKULL_C, d))
 
 
+def _radial(p):
+    """The direction from the skull's centre out through p."""
+    d = tuple(a - b for a, b in zip(p, SKULL_C))
+    n = math.sqrt(sum(x * x for x in d)) or 1.0
+    return tuple(x / n for x in d)
+
+
 def _clear(P, p, direction):
-    """Pushes p along the horizontal direction until it keeps the margin from the head."""
+    """Pushes p along the direction until it keeps the margin from the head."""
     for _ in range(12):
         d = fs.head_sdf(P, p)
         if d >= MARGIN:
             break
         step = MARGIN - d + 0.2
-        p = (p[0] + direction[0] * step, p[1], p[2] + direction[2] * step)
+        p = (p[0] + direction[0] * step, p[1] + direction[1] * step, p[2] + direction[2] * step)
     return p
 
 
@@ -79,16 +90,18 @@ def _lock(P, style, theta, rnd):
         phi_end = phi_end if phi_end is not None else 10.0
         n = style.rows // 2
         for k in range(n):
-            phi = 88.0 + (phi_end - 88.0) * k / (n - 1)
+            phi = CROWN + (phi_end - CROWN) * k / (n - 1)
             q = _cap_point(theta, phi, style.offset + style.volume * math.cos(math.radians(phi)) * 0.5)
-            # The fringe falls forward over the forehead rather than hugging it.
-            pts.append(_clear(P, q, out_dir))
+            # The fringe falls forward over the forehead rather than hugging it; over the crown
+            # the cap is pushed straight out, so that it closes over the top.
+            pts.append(_clear(P, q, out_dir if phi < 60.0 else _radial(q)))
         return pts
     n_cap = style.rows // 2
     for k in range(n_cap):
-        phi = 88.0 + (-5.0 - 88.0) * k / (n_cap - 1)
+        phi = CROWN + (-5.0 - CROWN) * k / (n_cap - 1)
         bulge = style.volume * math.cos(math.radians(phi)) * (0.5 + 0.5 * k / (n_cap - 1))
-        pts.append(_clear(P, _cap_point(theta, phi, style.offset + bulge), out_dir))
+        q = _cap_point(theta, phi, style.offset + bulge)
+        pts.append(_clear(P, q, out_dir if phi < 60.0 else _radial(q)))
     # Then straight down to the lock's end, never closer to the head than above.
     back = max(0.0, math.cos(a - math.pi) if abs(theta) > 90 else 0.0)
     end_y = style.side_end + (style.back_end - style.side_end) * back
@@ -129,7 +142,7 @@ def build(stem):
         col = []
         for k, p in enumerate(lock):
             pos.append(p)
-            uv.append((4.0 * i / COLUMNS, k / (len(lock) - 1)))
+            uv.append((4.0 * i / COLUMNS, TIP_V * k / (len(lock) - 1)))
             keys.append(index[0][k] if i == COLUMNS else len(pos) - 1)
             col.append(len(pos) - 1)
         index.append(col)

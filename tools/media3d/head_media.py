@@ -5,6 +5,7 @@ the meshes need nothing of Blender and are made with any Python 3 as well.
 Arguments after "--": the data root to write into ("3DMedia/..." below it).
 """
 
+import math
 import os
 import sys
 import time
@@ -28,16 +29,31 @@ def write_head(folder):
     faces = None
     for stem, changes, motions in morphs.MORPHS:
         started = time.time()
-        pos, uv, raw_faces, groups, keys, hints = morphs.assemble(builder.build(changes, motions))
+        parts = builder.build(changes, motions)
+        pos, uv, raw_faces, groups, keys, hints = morphs.assemble(parts)
         if faces is None:
             faces = morphs.orient(pos, raw_faces, hints)
         normals = xfile.vertex_normals(pos, faces, keys)
+        skin = range(len(parts[0].pos) + len(parts[1].pos),
+                     len(parts[0].pos) + len(parts[1].pos) + len(parts[2].pos))
+        smooth_eye_corners(morphs.shape_params(changes), pos, normals, skin)
         names = [stem + ".tvm"] + (["B1.tva"] if stem == "B1" else [])
         for name in names:
             xfile.write_x(os.path.join(folder, name), "Head", pos, normals, uv, faces, groups,
                           HEAD_MATERIALS)
         print("%s: %d vertices, %d faces, %.1f s" % (stem, len(pos), len(faces),
                                                     time.time() - started))
+
+
+def smooth_eye_corners(P, pos, normals, skin):
+    """At the corners of the eyes the skin turns sharply into the openings; there the normals
+    lean toward those of the uncut lids, so that no dark wedge shades the corners."""
+    for n in skin:
+        target, weight = face_shape.corner_normal(P, pos[n])
+        if target:
+            mixed = [a + (b - a) * weight for a, b in zip(normals[n], target)]
+            length = math.sqrt(sum(x * x for x in mixed)) or 1.0
+            normals[n] = tuple(x / length for x in mixed)
 
 
 def hair_clearance(pos):
@@ -178,8 +194,8 @@ def write_pictures(root, skin_size):
     for seed, (name, dark, light) in enumerate(HAIR_COLOURS):
         save_picture(os.path.join(textures, name + ".jpg"),
                      pics.paint_hair_colour(256, 256, dark, light, 100 + seed))
-    for seed, (name, tips, curly) in enumerate((("H1A", 0.12, False), ("H2A", 0.04, False),
-                                                 ("H3A", 0.16, True))):
+    for seed, (name, tips, curly) in enumerate((("H1A", 0.06, False), ("H2A", 0.03, False),
+                                                 ("H3A", 0.08, True))):
         save_picture(os.path.join(textures, name + ".jpg"),
                      pics.paint_hair_alpha(256, 256, 200 + seed, tips, curly), grey=True)
 

@@ -113,8 +113,8 @@ class HeadBuilder:
             if n in above:
                 self.jaw.append(0.0)
                 continue
-            lateral = 1.0 - 0.85 * hm.smoothstep(24.0, 62.0, abs(p[0]))
-            vertical = hm.smoothstep(-128.0, -98.0, p[1])
+            lateral = 1.0 - 0.85 * hm.smoothstep(16.0, 72.0, abs(p[0]))
+            vertical = hm.smoothstep(-104.0, -74.0, p[1])
             front = 1.0 - hm.smoothstep(-10.0, 20.0, p[2])
             w = lateral * vertical * front
             if n in lower_lip:

@@ -77,17 +77,20 @@ class SkinFeatures:
     def _head(P, theta, phi, mouth_phi):
         out = {}
         t = math.radians(theta)
+        # Behind the face: scalp under the hair, down to the temples at the sides and to the
+        # nape behind, fading in over the side of the head so that no edge shows.
+        y_side = fs.CENTRE[1] + 100.0 * math.tan(math.radians(phi))
+        low = 10.0 - 50.0 * hm.smoothstep(100.0, 160.0, abs(theta))
+        side = hm.smoothstep(64.0, 84.0, abs(theta)) * hm.smoothstep(low - 8.0, low + 8.0, y_side)
         if abs(theta) > 75.0:
-            # Behind the face: scalp under the hair above the ears.
-            y_side = fs.CENTRE[1] + 100.0 * math.tan(math.radians(phi))
-            out["scalp"] = hm.smoothstep(-25.0, -10.0, y_side)
+            out["scalp"] = side
             return out
         X = fs.PLANE_DEPTH * math.tan(t)
         Y = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(phi)) / math.cos(t)
         ax = abs(X)
         # Scalp: above the hairline on the forehead and behind the temples.
         hairline = 57.0 + 0.004 * ax * ax - 12.0 * hm.smoothstep(50.0, 80.0, ax)
-        out["scalp"] = hm.smoothstep(hairline - 2.0, hairline + 4.0, Y)
+        out["scalp"] = max(side, hm.smoothstep(hairline - 2.0, hairline + 4.0, Y))
         # Lips, measured from the mouth's row.
         Ym = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(mouth_phi)) / math.cos(t)
         dy = Y - Ym
@@ -252,13 +255,14 @@ def paint_hair_colour(w, h, dark, light, seed):
 
 
 def paint_hair_alpha(w, h, seed, tips, curly=False):
-    """Opaque hair whose strands end in points near v = 1, each at its own length."""
+    """Opaque hair whose strands end in rounded points at most `tips` short of v = 0.96, each at
+    its own length; beyond 0.96 the picture is clear, up to the lock's end."""
     rnd = random.Random(seed)
     ends = []
     k = 0
     while k < w:
-        width = rnd.randint(3, 7)
-        length = 1.0 - rnd.uniform(0.01, tips)
+        width = rnd.randint(5, 10)
+        length = 0.96 - rnd.uniform(0.0, tips)
         ends += [(length, k, width)] * width
         k += width
     out = []
@@ -270,7 +274,7 @@ def paint_hair_alpha(w, h, seed, tips, curly=False):
             if curly:
                 length -= 0.025 * math.sin(px * 0.3 + v * 40.0)
             side = abs(2.0 * (px - start + 0.5) / width - 1.0)
-            end = length - 0.07 * side ** 1.3
+            end = min(length - 0.04 * side ** 2, 0.96)
             a = 1.0 - hm.smoothstep(end - 0.012, end, v)
             line.append((a, a, a))
         out.append(line)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +232,121 @@ TEST_F(HeadMedia, TheHairModelsLoadAsOneGroupEach) {
     EXPECT_GT(box.MaxEdge.X, eyes + 30);
     EXPECT_LT(box.MinEdge.X, -eyes - 30);
   }
+}
+
+// The distance from `origin` along `direction` to the nearest triangle of the buffer, or -1.
+f32 RayDistance(scene::IMeshBuffer* buffer, const core::vector3df& origin,
+                const core::vector3df& direction) {
+  const core::line3df ray(origin, origin + direction * 1000.0f);
+  const auto* vertices = static_cast<const video::S3DVertex*>(buffer->getVertices());
+  const u16* indices = buffer->getIndices();
+  f32 nearest = -1;
+  for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+    core::triangle3df tri(vertices[indices[i]].Pos, vertices[indices[i + 1]].Pos,
+                          vertices[indices[i + 2]].Pos);
+    core::vector3df at;
+    if (tri.getIntersectionWithLimitedLine(ray, at)) {
+      const f32 d = at.getDistanceFrom(origin);
+      if (nearest < 0 || d < nearest) nearest = d;
+    }
+  }
+  return nearest;
+}
+
+TEST_F(HeadMedia, EveryHairStyleCoversTheSkullEvenlyOnBothSides) {
+  // From the skull's middle, every way up and out that the face does not take meets hair, and
+  // the hair lies as far out on the head's left as on its right.
+  const core::vector3df skull(0, 28, 10);
+  for (const char* file : {"BH1.tvm", "BH2.tvm", "BH3.tvm"}) {
+    SCOPED_TRACE(file);
+    scene::IMesh* hair = Model(file);
+    ASSERT_NE(hair, nullptr);
+    for (f32 up = 10; up <= 80; up += 10) {
+      for (f32 around = 55; around <= 180; around += 12.5f) {
+        f32 sides[2];
+        for (int s = 0; s < 2; ++s) {
+          const f32 a = (s ? -around : around) * core::DEGTORAD, e = up * core::DEGTORAD;
+          const core::vector3df way(std::sin(a) * std::cos(e), std::sin(e),
+                                    -std::cos(a) * std::cos(e));
+          sides[s] = RayDistance(hair->getMeshBuffer(0), skull, way);
+          ASSERT_GT(sides[s], 0) << "bare at " << (s ? -around : around) << ", " << up;
+        }
+        EXPECT_NEAR(sides[0], sides[1], 4.0f) << around << ", " << up;
+      }
+    }
+  }
+}
+
+TEST_F(HeadMedia, TheHairsTipsEndWhereItsAlphaMapIsClear) {
+  // The alpha map wraps: where a lock ends, the picture must be clear on both sides of the
+  // texel row it samples, or the crown's opaque rows show as specks along the tips.
+  for (int style = 1; style <= 3; ++style) {
+    SCOPED_TRACE(style);
+    scene::IMesh* hair = Model("BH" + std::to_string(style) + ".tvm");
+    ASSERT_NE(hair, nullptr);
+    scene::IMeshBuffer* buffer = hair->getMeshBuffer(0);
+    f32 last = 0;
+    for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+      last = std::max(last, Vertices(hair, 0)[v].TCoords.Y);
+    video::IImage* alpha = device_->getVideoDriver()->createImageFromFile(
+        (DataRoot() / "3DMedia" / "Textures" / ("H" + std::to_string(style) + "A.jpg"))
+            .string()
+            .c_str());
+    ASSERT_NE(alpha, nullptr);
+    const core::dimension2du size = alpha->getDimension();
+    const u32 row = static_cast<u32>(last * size.Height);
+    ASSERT_LT(row + 1, size.Height) << "the tips reach the picture's edge";
+    u32 opaqueAtTips = 0, opaqueAtCrown = 0;
+    for (u32 x = 0; x < size.Width; ++x) {
+      opaqueAtTips += alpha->getPixel(x, row).getRed() > 64;
+      opaqueAtTips += alpha->getPixel(x, row + 1).getRed() > 64;
+      opaqueAtCrown += alpha->getPixel(x, 0).getRed() > 192;
+    }
+    alpha->drop();
+    EXPECT_EQ(opaqueAtTips, 0u);
+    EXPECT_EQ(opaqueAtCrown, size.Width);
+  }
+}
+
+TEST_F(HeadMedia, TheLowerFacesSkinIsEvenInEveryTextureSet) {
+  // Beside and below the mouth, over the jaw and under the chin the skin pictures hold one even
+  // tone: no scalp, shade or smudge.
+  scene::IMesh* head = Model("B1.tva");
+  ASSERT_NE(head, nullptr);
+  const f32 mouth = (Centre(head, kUpperTeeth).Y + Centre(head, kLowerTeeth).Y) * 0.5f;
+  scene::IMeshBuffer* skin = head->getMeshBuffer(kSkin);
+  const video::S3DVertex* vertices = Vertices(head, kSkin);
+  const f32 chin = skin->getBoundingBox().MinEdge.Y;  // the shoulders lie below
+  auto lowerFace = [&](const video::S3DVertex& v) {
+    const bool besideLips = std::fabs(v.Pos.X) < 32 && v.Pos.Y > mouth - 14;
+    return v.Pos.Y < mouth + 6 && v.Pos.Y > mouth - 55 && v.Pos.Z < 0 && !besideLips &&
+           chin < v.Pos.Y;
+  };
+  u32 checked = 0;
+  for (const auto& entry : fs::directory_iterator(DataRoot() / "3DMedia" / "TSets")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::string picture = Value(ReadFile(entry.path()), "SkinTexture=");
+    video::IImage* image = device_->getVideoDriver()->createImageFromFile(
+        (DataRoot() / "3DMedia" / "Textures" / picture).string().c_str());
+    ASSERT_NE(image, nullptr);
+    const core::dimension2du size = image->getDimension();
+    std::vector<f32> tones;
+    for (u32 v = 0; v < skin->getVertexCount(); ++v) {
+      if (!lowerFace(vertices[v])) continue;
+      const core::vector2df t = vertices[v].TCoords;
+      const video::SColor c = image->getPixel(std::min(u32(t.X * size.Width), size.Width - 1),
+                                              std::min(u32(t.Y * size.Height), size.Height - 1));
+      tones.push_back(c.getLuminance());
+    }
+    image->drop();
+    ASSERT_GT(tones.size(), 50u);
+    std::sort(tones.begin(), tones.end());
+    const f32 median = tones[tones.size() / 2];
+    EXPECT_GT(tones.front(), median * 0.9f);
+    EXPECT_LT(tones.back(), median * 1.1f);
+    ++checked;
+  }
+  EXPECT_GE(checked, 4u);
 }
 
 TEST_F(HeadMedia, TheTextureSetsNameTheirSevenPictures) {
