@@ -154,7 +154,7 @@ Sequence::Sequence() : Form(kWindow), List1(this), List2(this), List3(this) {
     button->setGeometry(place);
     button->setPicture(artwork::buttonPicture(place.size(), QString::fromLatin1(caption), 8));
     button->setCursor(Qt::PointingHandCursor);
-    button->onClick([this, handler] { (this->*handler)(); });
+    button->onClick([this, handler = handler] { (this->*handler)(); });
   }
 }
 
