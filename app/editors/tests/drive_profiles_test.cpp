@@ -185,6 +185,10 @@ TEST(DriveProfileNames, RefusedNamesAndIdeaTextsSayWhy) {
       {"tab\there", "colon"}, {"Happy", "already"},    {"VeryHappy", nullptr}, {"happy", nullptr},
       {"temp5121", nullptr},  {"Sunny day!", nullptr},
   };
+  const std::string longest(64, 'n'), tooLong(65, 'n');
+  EXPECT_FALSE(NameProblem(longest, taken));
+  ASSERT_TRUE(NameProblem(tooLong, taken));
+  EXPECT_NE(NameProblem(tooLong, taken)->find("at most 64 characters"), std::string::npos);
   for (const Case& c : cases) {
     const auto problem = NameProblem(c.name, taken);
     EXPECT_EQ(problem.has_value(), c.says != nullptr) << c.name;
