@@ -91,8 +91,11 @@ Overwritten WithPresetOverwritten(const std::string& text, const std::string& na
   const size_t e = a == std::string::npos ? a : working->find(NoteEnd(name), a);
   if (e == std::string::npos) return {std::nullopt, kBadPresetText};
   const std::string block = working->substr(a, e + NoteEnd(name).size() - a);
-  return {WithoutEvery(*working, block) + RecordLine(name, values) + NoteBlock(name, note),
-          std::nullopt};
+  std::string kept = WithoutEvery(*working, block);
+  // A file edited by hand may not end with a line end: the new record must start a line of its
+  // own, or it would not be found again.
+  if (!kept.empty() && kept.back() != '\n') kept += kLineEnd;
+  return {kept + RecordLine(name, values) + NoteBlock(name, note), std::nullopt};
 }
 
 std::optional<std::string> NameProblem(const std::string& name) {
