@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     skin::sceneHueText(text);
   });
   fuzzing::run([&] {
+    using namespace sceneentries;
     std::string edited = text;
     SetTrigger(edited, 1, true);
     AssociateVoice(edited, 2, 3);
