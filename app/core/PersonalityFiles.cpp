@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/PersonalityLoadDisplay.h"
 #include "core/ScriptedResponders.h"
+#include "core/SettingsRepair.h"
 #include "core/TextFunctions.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
@@ -60,6 +61,13 @@ void FinishMemoryEnd(std::string& memory) {
 
 bool IsPersonalityName(const std::string& name) {
   return paths::isSafeName(name) && name.front() != '.';
+}
+
+std::optional<std::string> PersonalityNameProblem(const std::string& name) {
+  if (IsPersonalityName(name)) return std::nullopt;
+  if (name.size() > paths::kLongestName) return paths::tooLongNameMessage("personality");
+  return "A personality's name is the name of its files: it cannot hold \\, /, .. or control "
+         "characters, nor begin with a dot.";
 }
 
 std::optional<QString> PersonalityFile(const std::string& name, const std::string& extension) {
@@ -160,7 +168,7 @@ std::optional<std::string> ReadPersonalityNote(const std::string& name) {
   if (!note) throw RuntimeError(75, "Path/File access error");
   std::erase(*note, '\r');
   std::erase(*note, '\n');
-  return note;
+  return settings::boundedValue(std::move(*note), "personality", "note", settings::kLongestText);
 }
 
 void WritePersonalityNote(const std::string& name, const std::string& note) {

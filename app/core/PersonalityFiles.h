@@ -10,8 +10,10 @@
 #include <vector>
 
 // A name that can be a personality: a plain file name (no separator, no "..", no control
-// character) that does not start with a dot.
+// character, not longer than a name may be) that does not start with a dot.
 bool IsPersonalityName(const std::string& name);
+// Why `name` cannot be a personality, in words for the user, or nothing when it can.
+std::optional<std::string> PersonalityNameProblem(const std::string& name);
 
 // The file of `name` with `extension` (".mem") in "Personalities\", or nothing for a name
 // that is not a personality name.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/SettingsLookup.h"
+#include "platform/Files.h"
 
 namespace settings {
 namespace {
@@ -85,14 +86,15 @@ std::string cutLongValues(std::string_view text, std::vector<std::string>& cut) 
 
 }  // namespace
 
-std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key) {
-  if (value.size() <= kLongestLine) return value;
-  value.resize(kLongestLine);
+std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key,
+                         size_t longest) {
+  if (value.size() <= longest) return value;
+  value.resize(longest);
   static std::set<std::string> told;
   const std::string what = std::string(fileKind) + " " + std::string(key);
   if (told.insert(what).second)
     std::fprintf(stderr, "Morvek4Pro: the %s value %s is longer than %zu characters; it was cut.\n",
-                 std::string(fileKind).c_str(), std::string(key).c_str(), kLongestLine);
+                 std::string(fileKind).c_str(), std::string(key).c_str(), longest);
   return value;
 }
 
@@ -105,7 +107,8 @@ Repair repairText(std::string_view text, std::string_view shipped) {
   Repair repair;
   // A lone CR at the end is the first half of the line break the file lost.
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  repair.text = cutLongValues(text, repair.cut);
+  // Lines end in CR LF, LF or CR alike: an editor may have saved the file either way.
+  repair.text = cutLongValues(files::withCrLfLineEnds(std::string(text)), repair.cut);
   for (const std::string& key : keysOf(shipped)) {
     const auto at = findEntry(repair.text, key);
     if (!at) {

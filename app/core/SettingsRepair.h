@@ -11,12 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DataPaths.h"
+
 namespace settings {
 
 // The longest value of a key that names something (a scene, a personality, a person, a font)
 // and of any other key (a line of text, a number, a path).
-inline constexpr size_t kLongestName = 64;
+inline constexpr size_t kLongestName = paths::kLongestName;
 inline constexpr size_t kLongestLine = 1000;
+// The longest free text read from a file (a preset's or a personality's note, the intro): a few
+// pages, which a text box lays out at once.
+inline constexpr size_t kLongestText = 16384;
 
 struct Repair {
   std::string text;                  // the settings text to start with
@@ -24,8 +29,8 @@ struct Repair {
   std::vector<std::string> cut;      // keys whose value was cut to its longest
 };
 
-// `text` with a line break after its last value (so that value counts), every over-long
-// value cut, and the shipped value of each key of `shipped` that `text` lacks (or whose
+// `text` with its line ends made CR LF, a line break after its last value (so that value
+// counts), every over-long value cut, and the shipped value of each key of `shipped` that `text` lacks (or whose
 // value names nothing, for the keys that must name a file). Keys are written without "=".
 Repair repairText(std::string_view text, std::string_view shipped);
 
@@ -34,9 +39,11 @@ Repair repairText(std::string_view text, std::string_view shipped);
 std::string repairMessage(const std::string& file, const Repair& repair,
                           const std::vector<std::string>& unreadable);
 
-// `value` of `key` in a scene, skin or profile file, cut to a line's length when longer; the
-// first cut of each key of each file kind is told on standard error, not every time it is read.
-std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key);
+// `value` of `key` in a scene, skin or profile file, cut to `longest` characters (a line's
+// length unless told otherwise) when longer; the first cut of each key of each file kind is
+// told on standard error, not every time it is read.
+std::string boundedValue(std::string value, std::string_view fileKind, std::string_view key,
+                         size_t longest = kLongestLine);
 
 // The value of `key` (with its "=") in `shipped`, or nothing.
 std::string shippedValue(std::string_view shipped, std::string_view key);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/DataFolder.h"
+#include "core/SettingsRepair.h"
+#include "platform/DataPaths.h"
 #include "platform/Numbers.h"
 
 namespace driveprofiles {
@@ -92,7 +94,8 @@ std::optional<StoredProfile> ReadProfile(const std::string& text, const std::str
   for (int k = 0; k < kLevels; ++k)
     if (const std::string* f = field(k)) profile.levels[k] = ReadLevel(*f);
   for (int n = 0; n < kIdeas; ++n)
-    if (const std::string* f = field(kLevels + n)) profile.ideaTexts[n] = *f;
+    if (const std::string* f = field(kLevels + n))
+      profile.ideaTexts[n] = settings::boundedValue(*f, "profile", "idea");
   for (int k = 0; k < kLevels; ++k)
     if (const std::string* f = field(kLevels + kIdeas + k)) profile.behave[k] = ReadSwitch(*f);
   return profile;
@@ -154,18 +157,25 @@ std::optional<std::string> WithRecordRemoved(const std::string& text, const std:
   return result;
 }
 
-std::optional<std::string> NameProblem(const std::string& name,
-                                       const std::vector<std::string>& taken) {
-  if (name.empty()) return "Please type a name for the profile.";
-  if (name == kTemporaryProfile)
-    return std::string("The name ") + kTemporaryProfile +
-           " is kept for Schitzo's own profile. Please choose another name.";
+std::optional<std::string> RecordNameProblem(const std::string& name, const std::string& what) {
+  if (name.empty()) return "Please type a name for the " + what + ".";
+  if (name.size() > paths::kLongestName) return paths::tooLongNameMessage(what);
   const bool special = std::any_of(name.begin(), name.end(), [](char c) {
     return c == ':' || c == ',' || static_cast<unsigned char>(c) < 32 || c == 127;
   });
   if (special)
-    return "A profile's name cannot hold a colon (:) or a comma (,). Please choose another "
+    return "A " + what +
+           "'s name cannot hold a colon (:) or a comma (,). Please choose another "
            "name.";
+  return std::nullopt;
+}
+
+std::optional<std::string> NameProblem(const std::string& name,
+                                       const std::vector<std::string>& taken) {
+  if (name == kTemporaryProfile)
+    return std::string("The name ") + kTemporaryProfile +
+           " is kept for Schitzo's own profile. Please choose another name.";
+  if (auto problem = RecordNameProblem(name, "profile")) return problem;
   if (std::find(taken.begin(), taken.end(), name) != taken.end())
     return "There is already a profile named " + name + ". Please choose another name.";
   return std::nullopt;

@@ -63,8 +63,13 @@ std::optional<std::string> WithRecordOverwritten(const std::string& text, const 
 std::optional<std::string> WithRecordRemoved(const std::string& text, const std::string& name,
                                              bool everyCopy = false);
 
-// Why a name cannot be saved as a new profile, or nothing when it can: empty, the temporary
-// record's name, holding ":", "," or a control character, or already in `taken`.
+// Why `name` cannot name a record of a record file (a drive profile, a sequence), in words for
+// the user, who calls the record `what` ("profile"), or nothing when it can: empty, longer
+// than a name may be, or holding ":", "," or a control character, which would end the record's
+// name or field early.
+std::optional<std::string> RecordNameProblem(const std::string& name, const std::string& what);
+// Why a name cannot be saved as a new profile, or nothing when it can: the temporary record's
+// name, a name RecordNameProblem refuses, or one already in `taken`.
 std::optional<std::string> NameProblem(const std::string& name,
                                        const std::vector<std::string>& taken);
 // Why a drive set cannot be written, or nothing: an idea text holding "," or a line break

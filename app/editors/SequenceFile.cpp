@@ -1,6 +1,7 @@
 // Reading and changing the records of the sequence file.
 #include "editors/SequenceFile.h"
 
+#include "core/SettingsRepair.h"
 #include "platform/Numbers.h"
 
 namespace sequencefile {
@@ -82,7 +83,7 @@ std::optional<std::array<std::string, kFields>> ScheduleFields(const std::string
   for (std::string& field : fields) {
     const size_t comma = text.find(',', position);
     if (comma == std::string::npos || comma > found->lineEnd) return std::nullopt;
-    field = text.substr(position, comma - position);
+    field = settings::boundedValue(text.substr(position, comma - position), "sequence", "field");
     position = comma + 1;
   }
   return fields;

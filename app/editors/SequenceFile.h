@@ -19,6 +19,12 @@ namespace sequencefile {
 inline constexpr int kFields = 61;
 inline constexpr const char* kFile = "Data\\Profile3.dat";
 
+// Why `name` cannot name a schedule, in words for the user, or nothing: a schedule's name is
+// checked as a drive profile's is, since a ":" or "," in it would end its name or a field early.
+inline std::optional<std::string> NameProblem(const std::string& name) {
+  return driveprofiles::RecordNameProblem(name, "sequence");
+}
+
 // The record-name scan: every "Profile=" of the text, in order, gives the text up to the next
 // ":" after it (line ends are not looked at); a "Profile=" with no ":" after it ends the scan.
 // The drive-profile list of the sequencer window is read the same way.

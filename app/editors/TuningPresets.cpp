@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "core/DataFolder.h"
+#include "core/SettingsRepair.h"
 #include "editors/DriveProfiles.h"
 #include "platform/DataPaths.h"
 #include "platform/Numbers.h"
@@ -75,7 +76,10 @@ Note ReadNote(const std::string& text, const std::string& name) {
   const size_t from = start + begin.size();
   const size_t end = text.find(NoteEnd(name), from);
   if (end == std::string::npos) return {Note::State::Unterminated, {}};
-  return {Note::State::Present, text.substr(from, end - from)};
+  return {
+      Note::State::Present,
+      settings::boundedValue(text.substr(from, std::min(end - from, settings::kLongestText + 1)),
+                             "tuning preset", "note", settings::kLongestText)};
 }
 
 Overwritten WithPresetOverwritten(const std::string& text, const std::string& name,
@@ -87,12 +91,16 @@ Overwritten WithPresetOverwritten(const std::string& text, const std::string& na
   const size_t e = a == std::string::npos ? a : working->find(NoteEnd(name), a);
   if (e == std::string::npos) return {std::nullopt, kBadPresetText};
   const std::string block = working->substr(a, e + NoteEnd(name).size() - a);
-  return {WithoutEvery(*working, block) + RecordLine(name, values) + NoteBlock(name, note),
-          std::nullopt};
+  std::string kept = WithoutEvery(*working, block);
+  // A file edited by hand may not end with a line end: the new record must start a line of its
+  // own, or it would not be found again.
+  if (!kept.empty() && kept.back() != '\n') kept += kLineEnd;
+  return {kept + RecordLine(name, values) + NoteBlock(name, note), std::nullopt};
 }
 
 std::optional<std::string> NameProblem(const std::string& name) {
   if (PresetPath(name)) return std::nullopt;
+  if (name.size() > paths::kLongestName) return paths::tooLongNameMessage("preset");
   return "A preset's name is the name of its file: it cannot hold \\, /, :, \"..\" or control "
          "characters. Please choose another name.";
 }

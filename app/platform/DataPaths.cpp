@@ -64,16 +64,28 @@ QString underRoot(const std::string& root, const std::string& relative) {
   return path;
 }
 
-bool isSafeName(std::string_view name) {
+namespace {
+
+// One part of a path that leads nowhere else, of any length.
+bool isSinglePart(std::string_view name) {
   if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
   return true;
 }
 
+}  // namespace
+
+bool isSafeName(std::string_view name) { return name.size() <= kLongestName && isSinglePart(name); }
+
+std::string tooLongNameMessage(std::string_view what) {
+  return "A " + std::string(what) + "'s name can be at most " + std::to_string(kLongestName) +
+         " characters long. Please choose a shorter name.";
+}
+
 std::optional<QString> childPath(const QString& folder, const std::string& name,
                                  const std::string& extension) {
-  if (!isSafeName(name) || !isSafeName(name + extension)) return std::nullopt;
+  if (!isSafeName(name) || !isSinglePart(name + extension)) return std::nullopt;
   const QString base = QDir::cleanPath(QDir(folder).absolutePath());
   const QString path =
       QDir::cleanPath(base + QLatin1Char('/') + text1252::toQString(name + extension));

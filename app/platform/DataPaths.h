@@ -24,9 +24,16 @@ QString underRoot(const std::string& root, const std::string& relative);
 // A path text of the system (Windows-1252, "\" or "/" separators) as a native path.
 QString nativePath(const std::string& systemPath);
 
-// A name that may become one part of a path: not empty, no "/" or "\", not "." or "..",
-// no ".." inside, no control character.
+// The longest name of a thing the user names (a personality, a scene, a skin, a preset, a
+// profile, a sequence): far below what a path allows, and what a settings value keeps.
+inline constexpr size_t kLongestName = 64;
+
+// A name that may become one part of a path: not empty, at most kLongestName characters, no
+// "/" or "\", not "." or "..", no ".." inside, no control character.
 bool isSafeName(std::string_view name);
+// What the user is told of a name longer than kLongestName, for the thing `what` it would name
+// ("preset").
+std::string tooLongNameMessage(std::string_view what);
 
 // `folder` + "/" + name + extension when the name passes the check and the result stays
 // inside `folder`; nothing otherwise.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/ErrorReport.h"
+#include "platform/Files.h"
 
 namespace picture {
 
@@ -126,6 +127,8 @@ QImage resizeKeyed(const QImage& image, int width, int height, uint32_t key) {
 
 void PictureControl::LoadFile(const QString& path) {
   if (!QFileInfo(path).isFile()) throw RuntimeError(53, "File not found: " + path.toStdString());
+  if (const std::string problem = files::sizeProblem(path); !problem.empty())
+    throw RuntimeError(7, problem);
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   const QImage loaded = reader.read();

@@ -83,6 +83,12 @@ QImage AtSceneWidth(SceneLoad& load, const QImage& picture) {
 
 QImage LoadScenePicture(SceneLoad& load, const std::string& name) {
   const auto path = SceneFilePath("Images", name);
+  if (path) {
+    if (std::string problem = files::sizeProblem(*path); !problem.empty()) {
+      load.report(std::move(problem));
+      return QImage();
+    }
+  }
   const QImage picture = path ? QImage(*path) : QImage();
   if (picture.isNull()) load.report("Missing or refused picture Images\\" + name);
   return picture;

@@ -7,6 +7,35 @@
 
 namespace xaro {
 
+namespace {
+
+// The first `sought` at or after a position, for positions asked in rising order: a search
+// starts only where the last one's answer no longer holds, so one pass over a text walks it
+// once however many positions it asks about.
+class ForwardSearch {
+ public:
+  ForwardSearch(std::string_view text, std::string_view sought) : text_(text), sought_(sought) {}
+
+  size_t From(size_t at) {
+    // The last answer holds for every position between where it was sought and where it is.
+    if (!searched_ || at < from_ || (found_ != std::string_view::npos && at > found_)) {
+      found_ = text_.find(sought_, at);
+      from_ = at;
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view sought_;
+  bool searched_ = false;
+  size_t from_ = 0;
+  size_t found_ = std::string_view::npos;
+};
+
+}  // namespace
+
 const std::string& RelatedWordsIndex::Update(std::string_view text) {
   if (!built_ || text_ != text) {
     text_.assign(text);
@@ -19,11 +48,22 @@ void RelatedWordsIndex::Rebuild() {
   keys_.clear();
   built_ = true;
   const std::string_view text(text_);
+  ForwardSearch braces(text, "{");
+  // The "%"s before one "{" share the part of their keys behind the last of them, which is
+  // hashed once for all of them.
+  size_t groupBrace = std::string_view::npos;
+  std::vector<Key>* group = nullptr;
   size_t percent = text.find('%');
   while (percent != std::string_view::npos) {
-    const size_t brace = text.find('{', percent + 1);
+    const size_t brace = braces.From(percent + 1);
     if (brace == std::string_view::npos) break;  // no later "%" has a "{" after it either
-    keys_[text.substr(percent + 1, brace - percent - 1)].push_back(static_cast<uint32_t>(percent));
+    if (brace != groupBrace) {
+      const size_t last = text.rfind('%', brace);
+      group = &keys_[text.substr(last + 1, brace - last - 1)];
+      groupBrace = brace;
+    }
+    group->push_back(
+        Key{static_cast<uint32_t>(percent), static_cast<uint32_t>(brace - percent - 1)});
     percent = text.find('%', percent + 1);
   }
 }
@@ -38,8 +78,16 @@ std::vector<size_t> RelatedWordsIndex::Occurrences(std::string_view key) const {
       found.push_back(at);
     return found;
   }
-  const auto entry = keys_.find(key);
-  if (entry != keys_.end()) found.assign(entry->second.begin(), entry->second.end());
+  const size_t lastPercent = key.rfind('%');
+  const auto entry =
+      keys_.find(lastPercent == std::string_view::npos ? key : key.substr(lastPercent + 1));
+  if (entry == keys_.end()) return found;
+  const std::string_view text(text_);
+  for (const Key& candidate : entry->second)
+    if (candidate.length == key.size() &&
+        (lastPercent == std::string_view::npos ||
+         text.substr(candidate.percent + 1, candidate.length) == key))
+      found.push_back(candidate.percent);
   return found;
 }
 
@@ -58,16 +106,23 @@ const std::string& WordPairIndex::Update(std::string_view text) {
 // The second word runs from behind the key to the first blank found from the third character
 // on; the count runs from behind that blank to the next CR LF, less the CR that a map line
 // written in text mode carries before it (only when that character is a CR).
-WordPairIndex::Line WordPairIndex::ReadLine(size_t afterKey) const {
+// Keys are read in text order, so the blanks and line ends are sought forward only.
+struct WordPairIndex::Searches {
+  explicit Searches(std::string_view text) : blanks(text, " "), lineEnds(text, "\r\n") {}
+  ForwardSearch blanks;
+  ForwardSearch lineEnds;
+};
+
+WordPairIndex::Line WordPairIndex::ReadLine(size_t afterKey, Searches& searches) const {
   Line line;
-  const size_t blank = text_.find(' ', afterKey + 2);
+  const size_t blank = searches.blanks.From(afterKey + 2);
   if (blank == std::string::npos) {
     line.unreadable = true;
     return line;
   }
   line.second = static_cast<uint32_t>(afterKey);
   line.secondLength = static_cast<uint32_t>(blank - afterKey);
-  size_t end = text_.find("\r\n", blank + 1);
+  size_t end = searches.lineEnds.From(blank + 1);
   if (end == std::string::npos) end = text_.size();
   if (end > blank + 1 && text_[end - 1] == '\r') --end;
   line.count = static_cast<int16_t>(
@@ -79,14 +134,22 @@ void WordPairIndex::Rebuild() {
   words_.clear();
   built_ = true;
   const std::string_view text(text_);
+  Searches searches(text);
   size_t lineBreak = text.find("\r\n");
   while (lineBreak != std::string_view::npos) {
     const size_t start = lineBreak + 2;
     const size_t next = text.find("\r\n", start);
     const size_t stop = next == std::string_view::npos ? text.size() : next;
-    // Every "-" of the line ends a possible key: a first word may itself hold dashes.
-    for (size_t dash = text.find('-', start); dash < stop; dash = text.find('-', dash + 1))
-      words_[text.substr(start, dash - start)].push_back(ReadLine(dash + 1));
+    // Every "-" of the line ends a possible key: a first word may itself hold dashes. The
+    // line's keys are filed under the part before its first dash, hashed once.
+    const std::string_view line = text.substr(start, stop - start);
+    const size_t firstDash = line.find('-');
+    if (firstDash != std::string_view::npos) {
+      std::vector<Key>& group = words_[line.substr(0, firstDash)];
+      for (size_t dash = firstDash; dash != std::string_view::npos; dash = line.find('-', dash + 1))
+        group.push_back(Key{static_cast<uint32_t>(start), static_cast<uint32_t>(dash),
+                            ReadLine(start + dash + 1, searches)});
+    }
     lineBreak = next;
   }
 }
@@ -97,15 +160,23 @@ std::vector<WordPairIndex::Line> WordPairIndex::Lines(std::string_view word, siz
     // A key that spans a line break is no index key: search the text itself.
     std::string key = "\r\n";
     key.append(word).push_back('-');
+    Searches searches(text_);
     for (size_t at = text_.find(key); at != std::string::npos && lines.size() < limit;
          at = text_.find(key, at + 1))
-      lines.push_back(ReadLine(at + key.size()));
+      lines.push_back(ReadLine(at + key.size(), searches));
     return lines;
   }
-  const auto entry = words_.find(word);
+  const size_t firstDash = word.find('-');
+  const auto entry = words_.find(word.substr(0, firstDash));
   if (entry == words_.end()) return lines;
-  const size_t n = std::min(limit, entry->second.size());
-  lines.assign(entry->second.begin(), entry->second.begin() + static_cast<long>(n));
+  const std::string_view text(text_);
+  for (const Key& candidate : entry->second) {
+    if (lines.size() == limit) break;
+    if (candidate.length == word.size() &&
+        (firstDash == std::string_view::npos ||
+         text.substr(candidate.lineStart, candidate.length) == word))
+      lines.push_back(candidate.line);
+  }
   return lines;
 }
 

@@ -25,9 +25,16 @@ class RelatedWordsIndex {
  private:
   void Rebuild();
 
+  // One "%" + key + "{": where its "%" stands and the key's length.
+  struct Key {
+    uint32_t percent = 0;
+    uint32_t length = 0;
+  };
+
   bool built_ = false;
   std::string text_;
-  std::unordered_map<std::string_view, std::vector<uint32_t>> keys_;
+  // The keys, filed under their part behind their last "%", in text order.
+  std::unordered_map<std::string_view, std::vector<Key>> keys_;
 };
 
 // The word-pair lines of a pair text (word-weight map, word-relations library): a line is
@@ -54,12 +61,23 @@ class WordPairIndex {
   }
 
  private:
+  struct Searches;
+
   void Rebuild();
-  Line ReadLine(size_t afterKey) const;
+  Line ReadLine(size_t afterKey, Searches& searches) const;
+
+  // One key of a line: where the line starts, the first word's length (to the key's "-"), and
+  // what follows the key.
+  struct Key {
+    uint32_t lineStart = 0;
+    uint32_t length = 0;
+    Line line;
+  };
 
   bool built_ = false;
   std::string text_;
-  std::unordered_map<std::string_view, std::vector<Line>> words_;
+  // The keys, filed under their first word's part before its first "-", in text order.
+  std::unordered_map<std::string_view, std::vector<Key>> words_;
 };
 
 }  // namespace xaro

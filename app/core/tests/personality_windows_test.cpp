@@ -221,14 +221,18 @@ TEST_F(PersonalityWindows, NewPersonalityAsksBeforeReplacingAndRefusesPaths) {
   EXPECT_EQ(read("Mira.mem"), "Hello there." + kBlank);
   EXPECT_EQ(read("Mira.dt2"), "%cat{|dog|\r\n");
 
-  for (const std::string name : {"../Evil", ".hidden", "a/b"}) {
+  for (const std::string& name :
+       std::vector<std::string>{"../Evil", ".hidden", "a/b", std::string(300, 'n')}) {
     dialogs->clear();
     window.Text2.setText(name);
     window.Picture2.click();
-    EXPECT_EQ(dialogs->shown().size(), 1u) << name;
+    ASSERT_EQ(dialogs->shown().size(), 1u) << name;
+    EXPECT_EQ(dialogs->shown()[0].text.find("Error"), std::string::npos) << name;
     EXPECT_EQ(g.CurrentPersonality, "Mira") << name;
   }
+  EXPECT_NE(dialogs->shown()[0].text.find("at most 64 characters"), std::string::npos);
   EXPECT_FALSE(QFile::exists(DataPath("Evil.mem")));
+  EXPECT_EQ(QDir(DataPath("Personalities")).entryList(QDir::Files).filter("nnn"), QStringList());
 }
 
 TEST_F(PersonalityWindows, NewPersonalityReplacesTheWholeSetOfTheOldOne) {

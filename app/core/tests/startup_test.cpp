@@ -213,6 +213,49 @@ TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {
   EXPECT_FALSE(splash.isVisible());
 }
 
+// Settings saved by an editor with LF or with CR line ends start the program just as CR LF
+// ones do, with nothing to report, and the exit writes them back with CR LF.
+TEST_F(StartupFixture, SettingsWithLfOrCrLineEndsStartWholeAndAreSavedWithCrLf) {
+  const auto rawSettings = [this] {
+    QFile file(dataRoot() + "Data/Settings.dat");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+  };
+  for (const std::string lineEnd : {"\n", "\r"}) {
+    SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR");
+    start();  // installs the data root
+    resetProgram();
+    std::string settings;
+    for (const char c : rawSettings()) {
+      if (c == '\n') continue;
+      settings += c == '\r' ? lineEnd : std::string(1, c);
+    }
+    QFile file(dataRoot() + "Data/Settings.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(settings.data(), static_cast<qint64>(settings.size()));
+    file.close();
+
+    Splash& splash = start();
+    EXPECT_EQ(splash.Label1.text1252(), "Run Number 1");
+    startThroughIntro(splash);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(g.CurrentPersonality, "Mira");
+    EXPECT_EQ(g.CurrentSkin, "Mira");
+    EXPECT_NE(engine::GetMemoryString().find("My name is Mira"), std::string::npos);
+    forms::get<MainInterface>().close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+    const std::string saved = rawSettings();
+    for (const char* line : {"Personality=Mira\r\n", "\r\nSkin=Mira\r\n", "\r\nRunNum=2\r\n"})
+      EXPECT_NE(saved.find(line), std::string::npos) << line;
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\r'),
+              std::count(saved.begin(), saved.end(), '\n'));
+    for (size_t at = saved.find('\n'); at != std::string::npos; at = saved.find('\n', at + 1))
+      ASSERT_EQ(saved[at - 1], '\r') << at;
+    resetProgram();
+    QDir(dataRoot()).removeRecursively();
+  }
+}
+
 // A personality that is missing, or named by a path instead of a file name, is reported; the
 // program starts without it and the exit writes no memory under that name.
 TEST_F(StartupFixture, MissingOrRefusedPersonalityIsReportedAndNeverWritten) {

@@ -9,6 +9,7 @@
 #include "core/DataFolder.h"
 #include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/SettingsRepair.h"
 #include "core/StartupLoader.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
@@ -44,7 +45,8 @@ void Intro::Form_Load() {
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
   std::string text;
   errorreport::trySilently([&] {
-    if (auto file = files::readWhole(DataPath("Data\\Intro.dat"))) text = *file;
+    if (auto file = files::readWhole(DataPath("Data\\Intro.dat")))
+      text = settings::boundedValue(std::move(*file), "intro", "text", settings::kLongestText);
   });
   errorreport::trySilently([&] { Text1.setText(text); });
 }

@@ -121,10 +121,8 @@ void NewPers::Picture1_Click() { Hide(); }
 void NewPers::Picture2_Click() {
   const std::string name = Text2.Text();
   if (name.empty()) return;
-  if (!IsPersonalityName(name)) {
-    MsgBox(
-        "A personality's name is the name of its files: it cannot hold \\, /, .. or control "
-        "characters, nor begin with a dot.");
+  if (const auto problem = PersonalityNameProblem(name)) {
+    MsgBox(*problem);
     return;
   }
   if (PersonalityExists(name) &&

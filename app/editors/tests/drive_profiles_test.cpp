@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
+#include "core/SettingsRepair.h"
 #include "editors/DriveProfiles.h"
 
 using namespace driveprofiles;
@@ -67,6 +68,18 @@ TEST(DriveProfileRecord, EveryWrittenRecordReadsBackFieldByField) {
   ASSERT_TRUE(read);
   ExpectSame(*read, Stored(set));
   EXPECT_EQ(ProfileNames(text), (std::vector<std::string>{"Other", "Calm"}));
+}
+
+// An idea text of a megabyte (a file edited by hand) is read cut to a line's length, so it
+// never reaches the settings whole; the other fields read as they stand.
+TEST(DriveProfileRecord, AHugeIdeaTextIsReadCut) {
+  DriveSet set = SampleSet();
+  set.ideaTexts[2] = std::string(1 << 20, 'i');
+  const auto read = ReadProfile(WithRecordAppended("", "Calm", set), "Calm");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->ideaTexts[2], std::string(settings::kLongestLine, 'i'));
+  EXPECT_EQ(read->ideaTexts[3], set.ideaTexts[3]);
+  EXPECT_EQ(read->behave, set.behave);
 }
 
 // Records whose fields cannot all be read, each alone in the file text.
@@ -185,6 +198,10 @@ TEST(DriveProfileNames, RefusedNamesAndIdeaTextsSayWhy) {
       {"tab\there", "colon"}, {"Happy", "already"},    {"VeryHappy", nullptr}, {"happy", nullptr},
       {"temp5121", nullptr},  {"Sunny day!", nullptr},
   };
+  const std::string longest(64, 'n'), tooLong(65, 'n');
+  EXPECT_FALSE(NameProblem(longest, taken));
+  ASSERT_TRUE(NameProblem(tooLong, taken));
+  EXPECT_NE(NameProblem(tooLong, taken)->find("at most 64 characters"), std::string::npos);
   for (const Case& c : cases) {
     const auto problem = NameProblem(c.name, taken);
     EXPECT_EQ(problem.has_value(), c.says != nullptr) << c.name;

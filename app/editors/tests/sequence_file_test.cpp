@@ -29,8 +29,8 @@ TEST(SequenceFile, RecordsAreWrittenFieldByField) {
   state.entry(20).StepTurns = 12;
   state.SequenceLoops = true;
   EXPECT_EQ(ScheduleRecord("Evening", state), "Profile=Evening:Quiet,Lively," + commas(18) +
-                                                 "5,3," + commas(17) + "12,Garden," +
-                                                 commas(19) + "1,");
+                                                  "5,3," + commas(17) + "12,Garden," + commas(19) +
+                                                  "1,");
 }
 
 TEST(SequenceFile, NameScanFollowsEveryHeadToItsColon) {

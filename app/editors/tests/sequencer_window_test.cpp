@@ -309,6 +309,26 @@ TEST_F(SequencerWindowTest, AFileThatCannotBeReadIsNeverRewritten) {
   EXPECT_TRUE(QFileInfo(root.path() + "/Data/Profile3.dat/x").isDir());
 }
 
+// A name the file cannot hold as a record name (a ":" would end it early, a "," a field) or
+// one too long is refused with its reason before the file is touched.
+TEST_F(SequencerWindowTest, NamesTheFileCannotHoldAreRefused) {
+  Sequence& w = open();
+  w.Image3.click();
+  SeqSaveProf& save = forms::get<SeqSaveProf>();
+  const std::pair<std::string, const char*> refused[] = {
+      {"Evening:late", "colon"}, {"a,b", "comma"}, {std::string(65, 'n'), "at most 64"}};
+  for (const auto& [name, says] : refused) {
+    save.Text1.setText(name);
+    save.Picture1.click();
+    ASSERT_FALSE(dialogs_->shown().empty()) << name;
+    EXPECT_NE(dialogs_->shown().back().text.find(says), std::string::npos)
+        << dialogs_->shown().back().text;
+    EXPECT_TRUE(save.isVisible());
+  }
+  EXPECT_FALSE(QFile::exists(root.path() + "/Data/Profile3.dat"));
+  EXPECT_EQ(w.List3.count(), 0);
+}
+
 // Whole chat turns: the schedule's profile is pushed before the engine is asked, the new
 // scene is loaded by the real scene player after the reply.
 TEST_F(SequencerWindowTest, ChatTurnsMoveTheScheduleThroughTheRealLoaders) {

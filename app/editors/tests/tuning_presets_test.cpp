@@ -91,6 +91,14 @@ TEST(TuningPresetText, SavingOverReplacesRecordAndNoteAndAddsOneEmptyLineInFront
   EXPECT_EQ(*WithPresetOverwritten(doubled, "Calm", Calm(), "n").text,
             "\r\n\r\n" + RecordLine("Calm", Calm()) + NoteBlock("Calm", "n"));
 
+  // A file edited by hand that ends without a line end: the new record starts its own line.
+  const Overwritten afterHandEdit =
+      WithPresetOverwritten(first + "a line of my own", "Calm", louder, "new");
+  ASSERT_TRUE(afterHandEdit.text);
+  EXPECT_EQ(*afterHandEdit.text,
+            "\r\na line of my own\r\n" + RecordLine("Calm", louder) + NoteBlock("Calm", "new"));
+  EXPECT_EQ(ReadPreset(*afterHandEdit.text, "Calm")->fields[0], 40);
+
   // No record: nothing to write and nothing wrong; a record without its note block fails.
   EXPECT_FALSE(WithPresetOverwritten("no record here", "Calm", Calm(), "n").text);
   EXPECT_FALSE(WithPresetOverwritten("no record here", "Calm", Calm(), "n").failure);

@@ -5,9 +5,11 @@
 // saving under a new name and deleting, with the names and writes that are refused.
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/SettingsRepair.h"
 #include "core/TurnWrapUp.h"
 #include "core/windows/WordWeights.h"
 #include "editors/TuningPresets.h"
@@ -287,6 +289,20 @@ TEST_F(TuningWindowTest, LoadingAPresetAppliesItsValuesNoteAndEngineCalls) {
   EXPECT_TRUE(dialogs_->shown().empty());
 }
 
+// A note of a megabyte on one line shows at once: what the box holds is bounded.
+TEST_F(TuningWindowTest, AHugeSingleLineNoteIsShownCut) {
+  writePreset("Calm", "Profile=Calm:03,08,05,05,01,02,03,04,05,06,07,09,01,K1,\r\nCalmNoteBegin--" +
+                          std::string(1 << 20, 'w') + "--CalmNoteEnd\r\n");
+  MindEd& w = window();
+  select("Calm");
+  w.List2_Click();
+  EXPECT_EQ(w.Text1.Text(), std::string(settings::kLongestText, 'w'));
+  const auto* editor = qobject_cast<QPlainTextEdit*>(w.Text1.editor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->toPlainText().size(), static_cast<qsizetype>(settings::kLongestText));
+  EXPECT_TRUE(dialogs_->shown().empty());
+}
+
 TEST_F(TuningWindowTest, PresetLoadFailuresAreSilentDuringStartUpAndReportedAfter) {
   writePreset("Broken",
               "Profile=Broken:03,zz,05,05,00,00,00,00,05,05,03,05,00,K1,\r\n"
@@ -373,6 +389,12 @@ TEST_F(TuningWindowTest, SaveAsStoresANewPresetUnderAFileNameThatIsSafe) {
     EXPECT_NE(lastMessage().find("name of its file"), std::string::npos) << unsafe;
     EXPECT_TRUE(save.Visible());
   }
+  // A name longer than any file name the program writes is refused before a file is touched.
+  save.Text1.setText(std::string(300, 'n'));
+  save.Picture1.click();
+  EXPECT_NE(lastMessage().find("at most 64 characters"), std::string::npos) << lastMessage();
+  EXPECT_TRUE(save.Visible());
+  EXPECT_EQ(QDir(root.path() + "/Data").entryList(QDir::Files), QStringList());
   EXPECT_FALSE(QFile::exists(root.path() + "/Settings.mtd"));
   EXPECT_TRUE(listed().empty());
 

@@ -7,6 +7,7 @@
 #include "editors/SequenceFile.h"
 #include "editors/windows/NamingWindow.h"
 #include "editors/windows/Sequence.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
@@ -31,10 +32,15 @@ void SeqSaveProf::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, face_);
 }
 
-// The name is stored as typed, checked for nothing. A file that exists but cannot be read is
-// reported and never rewritten; a missing one is the first save's and starts empty.
+// A name the record file cannot hold is refused with its reason before the file is touched. A
+// file that exists but cannot be read is reported and never rewritten; a missing one is the
+// first save's and starts empty.
 void SeqSaveProf::Picture1_Click() {
   const std::string name = Text1.Text();
+  if (const auto problem = sequencefile::NameProblem(name)) {
+    MsgBox(*problem, vbExclamation);
+    return;
+  }
   driveprofiles::FileText file;
   for (;;) {
     file = sequencefile::ReadSequenceFile();

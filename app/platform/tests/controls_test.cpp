@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 
 #include "platform/ColorValue.h"
-#include "platform/windows/Controls.h"
 #include "platform/ErrorReport.h"
+#include "platform/windows/Controls.h"
 
 TEST(Controls, CheckBoxClickRunsOnlyWhenTheValueChanges) {
   QWidget window;
@@ -73,4 +74,28 @@ TEST(Controls, TextBoxChangeAndProperties) {
   EXPECT_EQ(multi.Text(), "one\r\ntwo");
   multi.setLocked(true);
   EXPECT_TRUE(multi.Locked());
+}
+
+// A multi-line box holding a megabyte on one line without a blank, in a narrow window, shows
+// it whole and wraps it anywhere (word wrapping such a run takes minutes); a text of words
+// wraps at its words again, also after typing.
+TEST(Controls, AHugeRunWithoutBlanksWrapsAnywhere) {
+  QWidget window;
+  window.resize(160, 200);
+  TextBox box(&window, "MindEd", "Text1", true);
+  box.setGeometry(0, 0, 150, 200);
+  window.show();
+  auto* editor = qobject_cast<QPlainTextEdit*>(box.editor());
+  ASSERT_NE(editor, nullptr);
+  const std::string huge(1 << 20, 'w');
+  box.setText(huge);
+  EXPECT_FALSE(window.grab().isNull());
+  EXPECT_EQ(box.Text(), huge);
+  EXPECT_EQ(editor->toPlainText().size(), qsizetype{1} << 20);
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAnywhere);
+  box.setText("Quiet evening talk");
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  editor->moveCursor(QTextCursor::End);
+  QTest::keyClicks(editor, QString(300, QLatin1Char('x')));
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAnywhere);
 }

@@ -62,6 +62,33 @@ void OptionButton::setValue(bool value) {
 
 void OptionButton::runClick() { runControlHandler(window_, name_ + "_Click", click_); }
 
+namespace {
+
+// The longest run without a blank that a multi-line box still wraps at word boundaries. Qt
+// lays out a run with no place to break at a word boundary in time that grows with the square
+// of its length (seconds for a few ten thousand characters in a narrow box), and in linear time
+// when it may break anywhere.
+constexpr qsizetype kLongestWrappedWord = 256;
+
+bool holdsLongRunWithoutBlank(const QString& text) {
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestWrappedWord) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A text with a very long run without a blank wraps anywhere, every other text at its words.
+// For the text the box holds now: changing the wrap lays it out again.
+void TextBox::fitWrapTo(const QString& shown) {
+  multi_->setWordWrapMode(holdsLongRunWithoutBlank(shown)
+                              ? QTextOption::WrapAnywhere
+                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TextBox::TextBox(QWidget* parent, std::string window, std::string name, bool multiLine)
     : QWidget(parent),
       window_(std::move(window)),
@@ -89,6 +116,7 @@ void TextBox::takeEditedText() {
   std::string edited;
   if (multi_) {
     QString text = multi_->toPlainText();
+    fitWrapTo(text);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     edited = text1252::fromQString(text);
   } else {
@@ -106,7 +134,12 @@ void TextBox::setText(const std::string& text) {
   if (multi_) {
     QString shown = text1252::toQString(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A change of the wrap lays the box's text out again: the old text must not be laid out
+    // at its words when it holds a long run, nor the new one.
+    const bool anywhere = holdsLongRunWithoutBlank(shown);
+    if (anywhere) multi_->setWordWrapMode(QTextOption::WrapAnywhere);
     multi_->setPlainText(shown);
+    if (!anywhere) multi_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   } else {
     line_->setText(text1252::toQString(text));
   }

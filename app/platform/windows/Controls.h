@@ -104,6 +104,7 @@ class TextBox : public QWidget {
 
  private:
   void applyFont(const QFont& font);
+  void fitWrapTo(const QString& shown);
   // Positions in Text() and in the shown text, which holds a line break as one character.
   int shownPosition(int textPosition) const;
   int textPosition(int shownPosition) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
@@ -82,6 +83,34 @@ TEST(SkinFileTest, PictureNamesStayInsideTheSkinsFolder) {
   for (const char* name :
        {"../Data/Settings.dat", "..", "sub/Main.png", "sub\\Main.png", "/etc/passwd", ""})
     EXPECT_EQ(ErrorNumber([&] { skin::picturePath(name); }), 53) << name;
+}
+
+// A skin file far larger than any skin (a picture or another binary chosen by mistake) is
+// refused unread, with one error that names the file; an LF-only skin reads as CR LF.
+TEST(SkinFileTest, AnOversizedSkinIsRefusedWithItsNameAndLfLinesRead) {
+  QTemporaryDir root;
+  g = SharedGlobals{};
+  g.DataRoot = root.path().toStdString() + "/";
+  QDir(root.path()).mkpath("Skins");
+  QFile huge(root.path() + "/Skins/Huge.skn");
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(100 << 20));  // sparse: takes no room on the disk
+  huge.close();
+  try {
+    skin::read("Huge");
+    ADD_FAILURE() << "an oversized skin was read";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 7);
+    for (const char* part : {"/Skins/Huge.skn", "100 MB", "skin file", "at most 4 MB"})
+      EXPECT_NE(error.description().find(part), std::string::npos) << error.description();
+  }
+  QFile lfOnly(root.path() + "/Skins/Plain.skn");
+  ASSERT_TRUE(lfOnly.open(QIODevice::WriteOnly));
+  lfOnly.write("Skin=Plain\nMainPicture=Main.png\n");
+  lfOnly.close();
+  const std::string text = skin::read("Plain");
+  EXPECT_EQ(text, "Skin=Plain\r\nMainPicture=Main.png\r\n");
+  EXPECT_EQ(skin::value(text, "Skin="), "Plain");
 }
 
 TEST(SkinFileTest, SceneHueRunsToTheSemicolon) {
