@@ -137,7 +137,7 @@ void ReadText::closeEvent(QCloseEvent* event) {
 void ReadText::Image1_Click() {
   errorreport::trySilently([this] {
     FileDialogRequest request;
-    request.filter = "Images Files (*.txt;)|*.txt";
+    request.filter = "Text Files (*.txt)|*.txt";
     const auto chosen = dialogs().fileDialog(request);
     if (!chosen) return;
     const QString path = text1252::toQString(*chosen);

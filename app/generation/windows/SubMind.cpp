@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "generation/DreamPicture.h"
@@ -19,6 +20,10 @@ const char* const kDreamAboutText =
     "just dreams and reflect who your Morvek is. Sometimes they don't make sense at all but very "
     "often they do. Its her subconscious - her ghost. Watch for her \"ghost\" and see if your "
     "Morvek has one. ;-)";
+
+const char* const kDreamWaitingText =
+    "Your Morvek is not dreaming yet. Chat with her: after your next line her subconscious "
+    "starts to spin its dreams here.";
 
 DreamPictureBox::DreamPictureBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Picture1"));
@@ -41,11 +46,18 @@ SubMind::SubMind()
     : Form("SubMind"),
       Picture1(this),
       Text1(this, "SubMind", "Text1", true),
+      Label1(this, kDreamWaitingText),
       MenuBar(this),
       mnuMain(QStringLiteral("Menu"), this) {
   setWindowTitle(QStringLiteral("MorvekLand"));
   resize(640, 420);
   Text1.setGeometry(-4000, -4000, 200, 40);
+  Label1.setObjectName(QStringLiteral("Label1"));
+  Label1.setWordWrap(true);
+  Label1.setAlignment(Qt::AlignCenter);
+  Label1.setAttribute(Qt::WA_TranslucentBackground);
+  Label1.setStyleSheet(QStringLiteral("color: rgb(220, 214, 255); font-size: 13pt;"));
+  Label1.setVisible(dreamState().DreamText.empty());
   mnuMain.setObjectName(QStringLiteral("mnuMain"));
   mnuOptions = mnuMain.addAction(QStringLiteral("Options"));
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -66,6 +78,9 @@ void SubMind::Form_Load() {}
 
 void SubMind::Form_Resize() {
   Picture1.setGeometry(0, 0, width(), height());
+  // The hint fills the lower part of the view, clear of the menu bar.
+  Label1.setGeometry(40, height() * 2 / 3 - 40, std::max(0, width() - 80), 80);
+  Label1.raise();
   MenuBar.setGeometry(0, 0, width(), MenuBar.sizeHint().height());
   MenuBar.raise();
 }
@@ -103,6 +118,7 @@ void SubMind::drawDreamView() {
   const auto wrapped = WordWrapText(state.DreamText, DreamFont(), DreamWrapWidth(Picture1.width()));
   if (!wrapped) Text1.setText("");
   state.DreamTextWrapped = wrapped.value_or("");
+  Label1.setVisible(state.DreamText.empty());
   Picture1.repaint();
 }
 

@@ -12,6 +12,7 @@
 #include "generation/Dreamer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 
 // The dream view's picture box: it paints DreamText over the background whenever it is drawn.
 class DreamPictureBox : public QWidget {
@@ -38,6 +39,7 @@ class SubMind : public Form, public DreamWorld {
 
   DreamPictureBox Picture1;  // the dream view, over the whole window
   TextBox Text1;             // the generated sentence, outside the visible area
+  Caption Label1;            // the hint shown until the first dream sentence is drawn
   QMenuBar MenuBar;
   QMenu mnuMain;  // "Menu"
   QAction* mnuOptions = nullptr;
@@ -62,3 +64,5 @@ class SubMind : public Form, public DreamWorld {
 
 // The about box's text.
 extern const char* const kDreamAboutText;
+// The hint of a dream window that has no dream to show yet: the dreams start after a chat turn.
+extern const char* const kDreamWaitingText;
