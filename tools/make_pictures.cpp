@@ -10,6 +10,8 @@
 //                                drawn over the background blends in without a seam
 //   Images/MagicBall/Beany*.bmp  the magic balls (BeanyRed is the default), 32 x 128: the
 //                                normal, hover and pressed faces and the mask, top to bottom
+//   3DMedia/Textures/MorvekLand/DreamBackground*.jpg
+//                                the dream window's backgrounds (dream_backgrounds.h)
 //
 // Usage: make_pictures <data root folder>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dream_backgrounds.h"
 #include "paint_helpers.h"
 #include "portrait.h"
 #include "scene_frames.h"
@@ -214,6 +217,7 @@ int main(int argc, char** argv) {
       SavePicture(MagicBall(QColor(230, 170, 20)), root + "/Images/MagicBall/BeanyGold.bmp",
                   "BMP") &&
       SavePicture(MagicBall(QColor(150, 50, 200)), root + "/Images/MagicBall/BeanyPurple.bmp",
-                  "BMP");
+                  "BMP") &&
+      SaveDreamBackgrounds(root);
   return saved ? 0 : 1;
 }

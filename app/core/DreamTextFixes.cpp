@@ -23,9 +23,20 @@ std::string FinalDreamOutFixes(std::string& text) {
 
 std::string OnlyLetters(std::string_view text) {
   constexpr std::string_view kKept = " abcdefghijklmnopqrstuvwxyz1234567890!?.,\r\n";
-  const std::string marked = ReplaceAll(text, "\r\n", ", \r\n");
+  constexpr std::string_view kPauses = "!?.,\n";
   std::string result;
-  for (char c : marked)
-    if (kKept.find(LowerChar(c)) != std::string_view::npos) result += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") == 0) {
+      // A line that ends without a pause of its own gets one: "garden.", an empty line or the
+      // start of the text need none.
+      const size_t last = result.find_last_not_of(' ');
+      if (last != std::string::npos && kPauses.find(result[last]) == std::string_view::npos)
+        result += ", ";
+      result += "\r\n";
+      ++i;
+      continue;
+    }
+    if (kKept.find(LowerChar(text[i])) != std::string_view::npos) result += text[i];
+  }
   return result;
 }

@@ -15,6 +15,8 @@ std::string ChangeYouForUser(std::string_view text, std::string_view usersName);
 // the same changes; the fixed text is returned.
 std::string FinalDreamOutFixes(std::string& text);
 
-// ", " put before every CR LF, then every character removed whose lower-case form is not a
-// blank, a letter a-z, a digit, "!", "?", "." or ",", or CR or LF.
+// Every character removed whose lower-case form is not a blank, a letter a-z, a digit, "!",
+// "?", "." or ",", or CR or LF; a CR LF that ends a line without a pause of its own (the line's
+// last kept character other than a blank is none of "!", "?", "." and ",") gets ", " before
+// it, so the voice pauses there too.
 std::string OnlyLetters(std::string_view text);

@@ -19,10 +19,11 @@ void WriteStartingFile(const std::string& name, const std::string& extension,
 }
 
 // A personality replaced under its name loses every file of the old set first: a word-weight
-// map, word-pair tables or a note left beside the new memory would be loaded with it. Removed
+// map, word-pair tables, generated sentence lists or a note left beside the new memory would
+// be loaded with it. Removed
 // before the new files are written, so a failure at any point leaves a set that loads.
 void RemoveOldSet(const std::string& name) {
-  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"}) {
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".lgs", ".lgq", ".not"}) {
     const auto path = PersonalityFile(name, extension);
     if (!path) throw RuntimeError(52, "Bad file name or number");
     if (QFile::exists(*path) && !QFile::remove(*path))

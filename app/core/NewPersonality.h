@@ -11,7 +11,8 @@ std::string StartingMemoryText();
 // True when `name` already has a memory file.
 bool PersonalityExists(const std::string& name);
 
-// Removes the other files of an old personality of that name (".dt3", ".lg1" to ".lg3", ".not"),
+// Removes the other files of an old personality of that name (".dt3", ".lg1" to ".lg3", the
+// sentence lists ".lgs" and ".lgq", ".not"),
 // writes "<name>.mem" and "<name>.dt2", sets the fresh personality's settings, makes it the
 // current personality and loads it. Throws the run-time error of a name that is no file name
 // or of a failed write; the steps before have taken effect then.

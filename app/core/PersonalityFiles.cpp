@@ -121,6 +121,7 @@ void LoadPersonalitySub(std::string& memoryText) {
   FinishMemoryEnd(g.MemoryText);
   MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
+  trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
 }
 
 bool LoadPersonalityNamed(const std::string& name) {

@@ -1,5 +1,5 @@
-// The options window's size label and the generator's status after a personality load, and
-// the notice shown while a large memory loads.
+// The options window's size label, the generator's status and the chooser's note after a
+// personality load, and the notice shown while a large memory loads.
 #include "core/PersonalityLoadDisplay.h"
 
 #include <QFileInfo>
@@ -11,6 +11,11 @@
 
 namespace {
 std::function<void(const std::string&)>& generatorHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+
+std::function<void(const std::string&)>& loadedHandler() {
   static std::function<void(const std::string&)> handler;
   return handler;
 }
@@ -29,6 +34,14 @@ void ShowGeneratorStatus(const std::string& caption) {
 
 void InstallGeneratorStatusHandler(std::function<void(const std::string& caption)> handler) {
   generatorHandler() = std::move(handler);
+}
+
+void ShowLoadedPersonality(const std::string& name) {
+  if (loadedHandler()) loadedHandler()(name);
+}
+
+void InstallLoadedPersonalityHandler(std::function<void(const std::string& name)> handler) {
+  loadedHandler() = std::move(handler);
 }
 
 void InstallMemoryLoadNotice(MemoryLoadNoticeHandler handler) {

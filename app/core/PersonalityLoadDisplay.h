@@ -12,6 +12,12 @@ void ShowMemorySize(int64_t thousands);
 void ShowGeneratorStatus(const std::string& caption);
 void InstallGeneratorStatusHandler(std::function<void(const std::string& caption)> handler);
 
+// The personality chooser follows every personality load (the chooser's Load, a new
+// personality, a scene's personality, the start): its handler shows the loaded personality's
+// note, so a note box never holds another personality's note.
+void ShowLoadedPersonality(const std::string& name);
+void InstallLoadedPersonalityHandler(std::function<void(const std::string& name)> handler);
+
 // The notice that a personality's memory is loading, for a memory large enough to take a
 // noticeable while: its window installs the handler, which shows the notice (`loading` true,
 // with the personality's name and the memory file's size) and takes it away again.

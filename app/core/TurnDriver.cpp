@@ -92,11 +92,16 @@ void CPPEngineStart(const std::string& line) {
     step(5, [&] { XMeansY(line); });
     GetEngineReply(line);
     step(6, [] { CheckNudy(); });
-    step(7, [] { ChatLogPublish(); });
-    step(8, [] {
-      views::turn().populateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text());
-    });
   }
+  // Every reply the user sees is logged and offered for correction, the scripted ones (an
+  // I-say rule's answer, a greeting) as one reply.
+  step(7, [] { ChatLogPublish(); });
+  step(8, [&] {
+    if (answered)
+      views::turn().populateReplaceMem(false, {});
+    else
+      views::turn().populateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text());
+  });
   g.ReplyReady = true;
   step(9, [] { views::turn().publishReply(); });
   step(10, [] { WrapItUp(); });

@@ -1,7 +1,8 @@
 // The turn driver: one chat turn for one line. The meaningful words of the user's line go to
 // the engine's five high-relevance slots, the engine's learning is switched for the turn, the
 // scripted responders are offered the line and, when none answers, the engine replies; the
-// reply is then published and the turn wrapped up. Every user turn and every initiative turn
+// reply, whoever gave it, goes into the chat log and the reply correction's rows, is then
+// published and the turn wrapped up. Every user turn and every initiative turn
 // runs through CPPEngineStart.
 //
 // A turn is not re-entrant: its state lives in the shared globals. While one runs (its waits

@@ -98,6 +98,12 @@ void BuildWordWeightMap(bool twoItems, const std::function<void(const std::strin
   const std::string pairs = CollectWordPairs(g.MemoryText, twoItems, progress);
   status("Final processing... please wait.");
   if (pump) pump();
+  // The pair file is the engine's input only: it goes once the engine has counted it, and
+  // also when a step fails.
+  struct RemovePairFile {
+    const QString& path;
+    ~RemovePairFile() { QFile::remove(path); }
+  } removePairFile{pairPath};
   if (auto failure = files::writeWhole(pairPath, pairs + "\r\n"))
     throw RuntimeError(failure->number, failure->description);
   engine::ParseWW3Map(QFile::encodeName(pairPath).toStdString(),

@@ -1,8 +1,9 @@
 // Building a personality's word-weight map from its memory. Every word of three or more
 // characters of a memory item is paired with every other such word of the same item (or of
 // two neighbouring items); the pairs go to the word-pair file "Data\<name>.w3tmp", which the
-// engine's ParseWW3Map counts into the map file "Personalities\<name>.dt3"; the map becomes
-// `DT3Text` and the engine's word-weight map.
+// engine's ParseWW3Map counts into the map file "Personalities\<name>.dt3" and which is removed
+// again, whether the build succeeds or fails; the map becomes `DT3Text` and the engine's
+// word-weight map.
 #pragma once
 
 #include <cstdint>

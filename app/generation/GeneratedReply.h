@@ -15,7 +15,9 @@ struct GeneratedReplyLimits {
   std::chrono::milliseconds time{4000};
 };
 
-// A sentence for `statement` from the tables pairText and startText, or the empty text.
+// A sentence for `statement` from the tables pairText and startText, or the empty text; the
+// empty text at once when either table has no line a look-up can find (the kit's tables not
+// yet processed), where every candidate would be the key word alone.
 // `showDiagram` receives the diagram of every candidate that reaches the parser, its lines
 // separated by CR LF (the kit window's diagram box). A parser that cannot be loaded is
 // reported (NLGKit.GetNLGMessage): Retry tries the next candidate, Ignore ends the search with

@@ -129,7 +129,9 @@ bool TestNLG(const GeneratorServices& services) {
   state.SentCount1 = 0;
   state.StopProcessing1 = false;
   int64_t tries = 0;
-  while (!state.StopProcessing1) {
+  // The program's close ends the search too: the exit runs inside the events the search
+  // services, and a search that went on would keep the program alive after its windows.
+  while (!state.StopProcessing1 && !g.AppClosing) {
     // A failing step is passed over: the search goes on with the next candidate.
     try {
       if (services.reseed) services.reseed();
@@ -162,7 +164,7 @@ bool TestNLG(const GeneratorServices& services) {
     } catch (...) {}
     if (services.serviceEvents) services.serviceEvents();
   }
-  MsgBox("Done!");
+  if (!g.AppClosing) MsgBox("Done!");
   return true;
 }
 

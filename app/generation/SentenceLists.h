@@ -44,10 +44,11 @@ std::string ChainSentence(const std::string& pairText, const std::string& startT
                           const GeneratorServices& services);
 
 // TestNLG, the master-list search: candidates until StopProcessing1 is set (by the kit's Stop
-// or Clear, from an event serviced inside the search), each one that passes PassInspection1
-// and the parser, fixed and new to the list appended to NLGSentenceList and its file; then
-// "Done!". Events are serviced after every candidate. A search started inside a running one
-// is refused with false.
+// or Clear or the kit window's close, from an event serviced inside the search), each one that
+// passes PassInspection1 and the parser, fixed and new to the list appended to NLGSentenceList
+// and its file; then "Done!". The program's close (AppClosing) ends it as well, without the
+// box. Events are serviced after every candidate. A search started inside a running one is
+// refused with false.
 bool TestNLG(const GeneratorServices& services);
 
 // The chosen list's own edits. Adding appends the record and rewrites the file. Deleting

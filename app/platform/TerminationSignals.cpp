@@ -1,4 +1,4 @@
-// The self-pipe between the signal handlers and the event loop.
+// The self-pipe between the signal handlers and the event loop, and the last-resort end.
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -8,7 +8,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -53,6 +57,17 @@ bool installTerminationSignals(std::function<void(int)> onSignal) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+void endProcessAfter(int milliseconds, int exitCode) {
+  static std::once_flag armed;
+  std::call_once(armed, [&] {
+    std::thread([milliseconds, exitCode] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+      std::fflush(nullptr);
+      ::_exit(exitCode);
+    }).detach();
+  });
 }
 
 }  // namespace platform

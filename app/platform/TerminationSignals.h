@@ -13,4 +13,10 @@ namespace platform {
 // again replaces the function. False when the pipe or the handlers cannot be set up.
 bool installTerminationSignals(std::function<void(int signal)> onSignal);
 
+// Ends the process with `exitCode` once `milliseconds` have passed, unless it has ended by
+// itself: the guarantee that a program whose end was asked for does end, even while a loop
+// inside some handler keeps its event loop from returning. The program asks for its end only
+// after its files are written whole, so the late end loses nothing. Only the first call counts.
+void endProcessAfter(int milliseconds, int exitCode);
+
 }  // namespace platform

@@ -46,7 +46,8 @@ TEST_F(TurnDriverTest, AResponderAnswerSkipsTheEngineButIsWrappedUp) {
   EXPECT_EQ(forms::get<MainInterface>().Text1.Text(), g.LastOutMessage);
   EXPECT_EQ(g.MemoryText, "<Hello.>.\r\n\r\n");
   EXPECT_EQ(g.PreviousReply, "last engine reply");
-  EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "");
+  // The scripted reply is seen, so it is logged.
+  EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "Mira: " + g.LastOutMessage + "\r\n");
 }
 
 // The turn's last step re-aims the dreams, only while the dream window is shown.

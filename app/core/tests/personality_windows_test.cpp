@@ -12,6 +12,7 @@
 #include "core/DataFolder.h"
 #include "core/NewPersonality.h"
 #include "core/PersonalityFiles.h"
+#include "core/WordWeightBuild.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/NewPers.h"
@@ -79,14 +80,14 @@ TEST_F(PersonalityWindows, ChooserListsPersonalitiesWithTheirNotes) {
   chooser.ListPersonalities();
   chooser.List1.setCurrentRow(1);
   EXPECT_EQ(chooser.Text1.Text(), "");  // Cleo has no note
-  // The note is stored for the loaded personality, whichever is selected.
-  chooser.Text1.setText("About Mira");
+  // The note is stored for the personality whose note the box shows: the selected one.
+  chooser.Text1.setText("About Cleo");
   dialogs->answerMessage(vbYes);
   chooser.Image2.click();
-  EXPECT_EQ(dialogs->shown().back().text, "Do you want to save the note for Mira Personality?");
+  EXPECT_EQ(dialogs->shown().back().text, "Do you want to save the note for Cleo Personality?");
   EXPECT_EQ(dialogs->shown().back().caption, "Save Note?");
-  EXPECT_EQ(read("Mira.not"), "About Mira\r\n");
-  EXPECT_EQ(read("Cleo.not"), "<none>");
+  EXPECT_EQ(read("Cleo.not"), "About Cleo\r\n");
+  EXPECT_EQ(read("Mira.not"), "Line one\r\nline two\r\n");
   chooser.Show();
   grab(chooser, "LoadPersonality");
 }
@@ -238,7 +239,7 @@ TEST_F(PersonalityWindows, NewPersonalityAsksBeforeReplacingAndRefusesPaths) {
 TEST_F(PersonalityWindows, NewPersonalityReplacesTheWholeSetOfTheOldOne) {
   put("Ben.mem", "Old words." + kBlank);
   put("Ben.dt2", "%old{|words|\r\n");
-  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"})
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".lgs", ".lgq", ".not"})
     put(std::string("Ben") + extension, "old");
   auto& window = forms::get<NewPers>();
   window.Text2.setText("Ben");
@@ -247,7 +248,7 @@ TEST_F(PersonalityWindows, NewPersonalityReplacesTheWholeSetOfTheOldOne) {
   EXPECT_EQ(g.CurrentPersonality, "Ben");
   EXPECT_EQ(read("Ben.mem"), StartingMemoryText() + "\r\n");
   EXPECT_EQ(read("Ben.dt2"), "\r\n\r\n");
-  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".not"})
+  for (const char* extension : {".dt3", ".lg1", ".lg2", ".lg3", ".lgs", ".lgq", ".not"})
     EXPECT_FALSE(QFile::exists(file(std::string("Ben") + extension))) << extension;
   EXPECT_TRUE(g.DT3Text.empty());
   EXPECT_TRUE(g.LG1Text.empty());
@@ -255,9 +256,8 @@ TEST_F(PersonalityWindows, NewPersonalityReplacesTheWholeSetOfTheOldOne) {
 
 class WordWeightWindow : public PersonalityWindows {
  protected:
-  std::string pairFile() {
-    return files::readWhole(DataPath("Data\\Mira.w3tmp")).value_or("<none>");
-  }
+  // The engine's input is removed once counted: a build leaves no pair file behind.
+  static bool pairFileLeft() { return QFile::exists(DataPath("Data\\Mira.w3tmp")); }
 };
 
 TEST_F(WordWeightWindow, BuildsTheMapWithTheEngine) {
@@ -266,9 +266,10 @@ TEST_F(WordWeightWindow, BuildsTheMapWithTheEngine) {
   g.MemoryText = "I love you, you love me." + kBlank;
   window.Image1.click();
   EXPECT_EQ(window.Label1.text1252(), "Done!");
-  EXPECT_EQ(pairFile(),
+  EXPECT_EQ(CollectWordPairs(g.MemoryText, false),
             "love-you\r\nlove-you\r\nlove-love\r\nyou-love\r\nyou-you\r\nyou-love\r\n"
-            "you-love\r\nyou-you\r\nyou-love\r\nlove-love\r\nlove-you\r\nlove-you\r\n\r\n");
+            "you-love\r\nyou-you\r\nyou-love\r\nlove-love\r\nlove-you\r\nlove-you\r\n");
+  EXPECT_FALSE(pairFileLeft());
   EXPECT_EQ(g.DT3Text, read("Mira.dt3"));
   EXPECT_NE(g.DT3Text.find("love-love 2\r\r\nlove-you 4\r\r\nyou-love 4\r\r\nyou-you 2\r\r\n"),
             std::string::npos)
@@ -282,7 +283,7 @@ TEST_F(WordWeightWindow, EmptyMemoryStillGivesAMap) {
   auto& window = forms::get<WordWeights>();
   g.MemoryText.clear();
   window.ParseNewWW3();
-  EXPECT_EQ(pairFile(), "\r\n");
+  EXPECT_FALSE(pairFileLeft());
   EXPECT_FALSE(g.DT3Text.empty());
   EXPECT_EQ(g.DT3Text, read("Mira.dt3"));
   EXPECT_EQ(window.Label1.text1252(), "Done!");
@@ -292,7 +293,10 @@ TEST_F(WordWeightWindow, TwoItemBuildAndMissingFolder) {
   auto& window = forms::get<WordWeights>();
   g.MemoryText = "How are you" + kBlank + "Hello there." + kBlank;
   window.ParseNewWW3B();
-  EXPECT_EQ(pairFile().substr(0, 35), "Hello-there\r\nHello-How\r\nHello-are\r\n");
+  EXPECT_EQ(CollectWordPairs(g.MemoryText, true).substr(0, 35),
+            "Hello-there\r\nHello-How\r\nHello-are\r\n");
+  EXPECT_FALSE(pairFileLeft());
+  EXPECT_TRUE(QFile::exists(DataPath("Personalities\\Mira.dt3")));
   // A pair file that cannot be written is reported; the map stays.
   const std::string before = g.DT3Text;
   QDir(DataPath("Data")).removeRecursively();

@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Price 5  cheap!"},
                       DreamCase{"Don't stop", "Dont stop"},
                       DreamCase{"Hello\r\nWorld", "Hello, \r\nWorld"}, DreamCase{"a$%b", "ab"},
+                      // A line that ends in its own pause, or a removed sign, or no line.
+                      DreamCase{"garden.\r\nIt rained!  \r\n\r\nEnd",
+                                "garden.\r\nIt rained!  \r\n\r\nEnd"},
+                      DreamCase{"\r\nA tree:\r\nB", "\r\nA tree, \r\nB"},
                       DreamCase{"Caf\xE9 \xC9t\xE9", "Caf t"},  // accented letters go
                       DreamCase{"line\nbreak\r", "line\nbreak\r"}));
 

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/PersonalityFiles.h"
+#include "core/PersonalityLoadDisplay.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -130,11 +131,14 @@ void LoadPersonality::Image1_Click() {
   g.SavePersonalityCount = 0;
 }
 
+// The note is saved for the personality it was shown for (the one clicked in the list or
+// loaded last), never into another personality's file.
 void LoadPersonality::Image2_Click() {
-  if (MsgBox("Do you want to save the note for " + g.CurrentPersonality + " Personality?", vbYesNo,
+  const std::string owner = NoteOwner.empty() ? g.CurrentPersonality : NoteOwner;
+  if (MsgBox("Do you want to save the note for " + owner + " Personality?", vbYesNo,
              "Save Note?") != vbYes)
     return;
-  WritePersonalityNote(g.CurrentPersonality, g.PersonalityNoteText);
+  WritePersonalityNote(owner, g.PersonalityNoteText);
 }
 
 void LoadPersonality::Text1_Change() { g.PersonalityNoteText = Text1.Text(); }
@@ -157,9 +161,16 @@ void LoadPersonality::SavePersonalityTimer_Timer() {
 
 void LoadPersonalityNote(const std::string& name) {
   errorreport::run("Module1", "LoadPersonalityNote", [&] {
-    auto note = ReadPersonalityNote(name);
-    if (!note) return;
-    g.PersonalityNoteText = *note;
-    forms::get<LoadPersonality>().Text1.setText(*note);
+    LoadPersonality& chooser = forms::get<LoadPersonality>();
+    const std::string note = ReadPersonalityNote(name).value_or(std::string());
+    chooser.NoteOwner = name;
+    g.PersonalityNoteText = note;
+    chooser.Text1.setText(note);
+  });
+}
+
+void InstallPersonalityNoteFollower() {
+  InstallLoadedPersonalityHandler([](const std::string& name) {
+    if (forms::isLoaded<LoadPersonality>()) LoadPersonalityNote(name);
   });
 }

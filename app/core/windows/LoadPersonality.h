@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <string>
 
 #include "platform/Timer.h"
 #include "platform/windows/Controls.h"
@@ -29,6 +30,7 @@ class LoadPersonality : public Form {
   PictureImage Image2;         // save the note
   Caption Label1;              // name of the loaded personality
   Timer SavePersonalityTimer;  // periodic saving of the personality
+  std::string NoteOwner;       // the personality whose note Text1 shows; Save Note writes its file
 
   void List1_Click();
   void Image1_Click();
@@ -47,6 +49,8 @@ class LoadPersonality : public Form {
   QPixmap face_;
 };
 
-// Shows the note of `name` in the chooser's Text1 and keeps it in PersonalityNoteText; nothing
-// changes when it has none.
+// Shows the note of `name` in the chooser's Text1 (empty when it has none) and keeps it in
+// PersonalityNoteText; the note box belongs to `name` from then on.
 void LoadPersonalityNote(const std::string& name);
+// Has the chooser, while it is loaded, show the note of every personality that is loaded.
+void InstallPersonalityNoteFollower();

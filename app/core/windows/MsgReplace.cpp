@@ -224,9 +224,9 @@ void Done::mouseReleaseEvent(QMouseEvent* event) {
 
 void PopulateReplaceMem(bool drewTwoReplies, const std::string& secondReply) {
   MsgReplace& window = forms::get<MsgReplace>();
-  const bool two = g.Elaborate == "2" || (g.Elaborate == "R" && drewTwoReplies);
-  const bool one = g.Elaborate == "1" || (g.Elaborate == "R" && !drewTwoReplies);
-  if (!one && !two) return;
+  if (g.Elaborate != "1" && g.Elaborate != "2" && g.Elaborate != "R") return;
+  // Mode "1" never draws two; a scripted reply is one reply in every mode.
+  const bool two = drewTwoReplies && g.Elaborate != "1";
   window.Text6.setText(window.Text7.Text());
   window.Text7.setText(two ? secondReply : window.Text13.Text());
   window.Text13.setText(g.LastOutMessage);

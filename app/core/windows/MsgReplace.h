@@ -58,8 +58,9 @@ class Done : public Form {
   QPixmap face_;
 };
 
-// Moves the turn's reply into the window's boxes (created hidden when needed): in reply mode
-// "1", or "R" when the turn drew one reply, the rows move up and the newest takes
-// LastOutMessage; in mode "2", or "R" when the turn drew two, the middle takes the turn's
-// second engine reply and the newest LastOutMessage. Other modes change nothing.
+// Moves the turn's reply into the window's boxes (created hidden when needed): in reply modes
+// "1", "2" and "R", when the turn drew one reply (always in mode "1", and for a reply of the
+// scripted responders in every mode), the rows move up and the newest takes LastOutMessage;
+// in mode "2" or "R", when the turn drew two, the middle takes the turn's second engine reply
+// and the newest LastOutMessage. Other modes change nothing.
 void PopulateReplaceMem(bool drewTwoReplies = false, const std::string& secondReply = {});

@@ -3,6 +3,7 @@
 
 #include "controls/ControlError.h"
 #include "core/SettingsWriter.h"
+#include "core/windows/LoadPersonality.h"
 #include "editors/windows/Sequence.h"
 #include "generation/Dreamer.h"
 #include "generation/SentenceKit.h"
@@ -32,6 +33,8 @@ void InstallProgramServices() {
   settingswriter::setVolumeQuery(
       [] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
   Randomize();
+  // The personality chooser's note box follows the loaded personality.
+  InstallPersonalityNoteFollower();
   // The sentence generator answers in the chat turn and follows the personality loads.
   InstallSentenceGenerator();
   // Every chat turn ends by re-aiming the dreams.

@@ -209,7 +209,7 @@ TEST_F(DreamWindowsTest, FontAndColourChoice) {
   const Case cases[] = {
       {36.5, QColor(255, 128, 0), 36, QColor(255, 128, 0)},
       {37.5, QColor(0, 0, 255), 38, QColor(0, 0, 255)},
-      {12, std::nullopt, 12, QColor(0, 0, 0)},  // no colour picked: the dialog's black
+      {12, std::nullopt, 12, QColor(0, 0, 255)},  // no colour picked: the colour stays
   };
   for (const auto& c : cases) {
     QFont chosen(QStringLiteral("DejaVu Serif"));

@@ -152,7 +152,9 @@ TEST_F(ReadTextTest, ReadsAFileAloudAsHerReplyAndStopPurgesAtOnce) {
   EXPECT_GE(purged.count(), 1);
   EXPECT_TRUE(g.HoldInitiative);
   EXPECT_EQ(g.LastOutMessage, OnlyLetters(text));
-  EXPECT_NE(g.LastOutMessage.find("robot., \r\nIt"), std::string::npos);
+  // The line's own full stop is its pause: no comma joins it.
+  EXPECT_NE(g.LastOutMessage.find("robot.\r\nIt"), std::string::npos);
+  EXPECT_EQ(g.LastOutMessage.find(".,"), std::string::npos);
   EXPECT_EQ(main.replyBox().Text(), g.LastOutMessage);
 
   // Typed text, with all voices off: shown, not spoken; the box keeps what was typed.

@@ -70,8 +70,9 @@ void DreamOptions::closeEvent(QCloseEvent* event) {
   forms::unload(*this);
 }
 
-// The font dialog, then the colour: a dialog that is cancelled ends the choice silently; the
-// colour choice starts from black, not from the dream colour, and its cancel keeps black.
+// The font dialog, then the colour: a cancelled font dialog ends the choice silently; the
+// colour dialog starts from the dream colour, and its cancel keeps that colour (the chosen
+// font still applies).
 void DreamOptions::Image1_Click() {
   QFont initial(text1252::toQString(g.BotFontDreamName));
   if (g.BotFontDreamSize > 0) initial.setPointSizeF(g.BotFontDreamSize);
@@ -81,15 +82,17 @@ void DreamOptions::Image1_Click() {
   errorreport::trySilently([&] {
     const auto chosen = dialogs().fontDialog(initial);
     if (!chosen) return;
-    const QColor colour = dialogs().colorDialog(QColor(Qt::black)).value_or(QColor(Qt::black));
+    const auto colour = dialogs().colorDialog(DreamColor());
     g.BotFontDreamName = text1252::fromQString(chosen->family());
     g.BotFontDreamSize = static_cast<float>(chosen->pointSizeF());
     g.BotFontDreamBold = chosen->bold();
     g.BotFontDreamUnderline = chosen->underline();
     g.BotFontDreamItalic = chosen->italic();
-    g.BotFontDreamColorR = static_cast<float>(colour.red()) / 255.0f;
-    g.BotFontDreamColorG = static_cast<float>(colour.green()) / 255.0f;
-    g.BotFontDreamColorB = static_cast<float>(colour.blue()) / 255.0f;
+    if (colour) {
+      g.BotFontDreamColorR = static_cast<float>(colour->red()) / 255.0f;
+      g.BotFontDreamColorG = static_cast<float>(colour->green()) / 255.0f;
+      g.BotFontDreamColorB = static_cast<float>(colour->blue()) / 255.0f;
+    }
     refreshDreamView(false);
   });
 }

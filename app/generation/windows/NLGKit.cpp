@@ -291,8 +291,11 @@ void NLGKit::Form_Load() {
   trySilently([this] { ShowChosenList(ListNLGSentences2()); });
 }
 
+// A search running when the window goes would go on unseen, writing the master list's file:
+// closing the window stops it (at its next candidate).
 void NLGKit::Form_Unload() {
   if (kitView() == this) setKitView(nullptr);
+  if (generatorState().SearchRunning) generatorState().StopProcessing1 = true;
 }
 
 void NLGKit::AddMasterEntry(const std::string& sentence) {

@@ -1,7 +1,8 @@
 // The generation kit window "NLG Kit": processing the personality's memory into word-pair
 // tables, switching generated sentences into the chat, the master-list search and the chosen
-// list, and pushing either list into the engine's memory. Closing it unloads it; its next
-// opening rebuilds the controls from the program's values and the kit's kept state.
+// list, and pushing either list into the engine's memory. Closing it unloads it and stops a
+// running master-list search; its next opening rebuilds the controls from the program's
+// values and the kit's kept state.
 #pragma once
 
 #include <QFrame>

@@ -138,7 +138,7 @@ void ReadText::closeEvent(QCloseEvent* event) {
 void ReadText::Image1_Click() {
   errorreport::trySilently([this] {
     FileDialogRequest request;
-    request.filter = "Images Files (*.txt;)|*.txt";
+    request.filter = "Text Files (*.txt)|*.txt";
     request.initialFolder = DataFolderText();
     const auto chosen = dialogs().fileDialog(request);
     if (!chosen) return;

@@ -20,6 +20,10 @@ const char* const kDreamAboutText =
     "often they do. Its her subconscious - her ghost. Watch for her \"ghost\" and see if your "
     "Morvek has one. ;-)";
 
+const char* const kDreamWaitingText =
+    "Your Morvek is not dreaming yet. Chat with her: after your next line her subconscious "
+    "starts to spin its dreams here.";
+
 DreamPictureBox::DreamPictureBox(QWidget* parent) : ViewPictureBox(parent, threed::kDreamView) {
   setObjectName(QStringLiteral("Picture1"));
 }
@@ -39,11 +43,18 @@ SubMind::SubMind()
     : Form("SubMind"),
       Picture1(this),
       Text1(this, "SubMind", "Text1", true),
+      Label1(this, kDreamWaitingText),
       MenuBar(this),
       mnuMain(QStringLiteral("Menu"), this) {
   setWindowTitle(QStringLiteral("MorvekLand"));
   resize(640, 420);
   Text1.setGeometry(-4000, -4000, 200, 40);
+  Label1.setObjectName(QStringLiteral("Label1"));
+  Label1.setWordWrap(true);
+  Label1.setAlignment(Qt::AlignCenter);
+  Label1.setAttribute(Qt::WA_TranslucentBackground);
+  Label1.setStyleSheet(QStringLiteral("color: rgb(220, 214, 255); font-size: 13pt;"));
+  Label1.setVisible(dreamState().DreamText.empty());
   mnuMain.setObjectName(QStringLiteral("mnuMain"));
   mnuOptions = mnuMain.addAction(QStringLiteral("Options"));
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -71,6 +82,9 @@ void SubMind::Form_Resize() {
   const int menu = MenuBar.sizeHint().height();
   MenuBar.setGeometry(0, 0, width(), menu);
   Picture1.setGeometry(0, menu, width(), std::max(0, height() - menu));
+  // The hint fills the lower part of the view, clear of the menu bar.
+  Label1.setGeometry(40, menu + (height() - menu) * 2 / 3 - 40, std::max(0, width() - 80), 80);
+  Label1.raise();
   drawDreamView();
 }
 
@@ -105,6 +119,7 @@ void SubMind::appendDreamLog(const std::string& line) {
 // The dream timer and the speech events draw the dream view at once.
 void SubMind::drawDreamView() {
   if (!Visible()) return;
+  Label1.setVisible(dreamState().DreamText.empty());
   threed::EnsureDreamView();
   threed::DrawDreamView(true);
 }

@@ -14,6 +14,7 @@
 #include "platform/windows/Forms.h"
 #include "threed/RenderPass.h"
 #include "threed/windows/ViewPictureBox.h"
+#include "platform/windows/PictureControls.h"
 
 // The dream view's picture box: the 3D layer's dream view, drawn through it whenever what it
 // shows changed.
@@ -37,6 +38,7 @@ class SubMind : public Form, public DreamWorld, public threed::DreamViewSource {
 
   DreamPictureBox Picture1;  // the dream view, over the whole window
   TextBox Text1;             // the generated sentence, outside the visible area
+  Caption Label1;            // the hint shown until the first dream sentence is drawn
   QMenuBar MenuBar;
   QMenu mnuMain;  // "Menu"
   QAction* mnuOptions = nullptr;
@@ -66,3 +68,5 @@ class SubMind : public Form, public DreamWorld, public threed::DreamViewSource {
 
 // The about box's text.
 extern const char* const kDreamAboutText;
+// The hint of a dream window that has no dream to show yet: the dreams start after a chat turn.
+extern const char* const kDreamWaitingText;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +42,17 @@ QString qtFilter(const std::string& filter) {
     entries << name;
   }
   return entries.join(QLatin1String(";;"));
+}
+
+// The font with the name of the face it is drawn with. Qt's font dialog selects a face by its
+// style name, and for a font without one it may settle on another face of the family (an
+// oblique one comes first in some families), which OK would then apply to a font the user did
+// not change.
+QFont withFaceName(QFont font) {
+  if (!font.styleName().isEmpty()) return font;
+  const QFontInfo drawn(font);
+  if (drawn.family() == font.family()) font.setStyleName(drawn.styleName());
+  return font;
 }
 
 }  // namespace
@@ -113,8 +125,10 @@ std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& re
 std::optional<QFont> WidgetDialogs::fontDialog(const QFont& initial) {
   bool ok = false;
   const events::NestedLoop nested;
-  const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+  QFont font = QFontDialog::getFont(&ok, withFaceName(initial), QApplication::activeWindow());
   if (!ok) return std::nullopt;
+  // The face's name served the dialog only; the caller reads family, weight and slant.
+  font.setStyleName(QString());
   return font;
 }
 

@@ -85,12 +85,14 @@ TEST_F(ChatWindowTest, TypedLinesGetRepliesInTheChatWindowAndLinesInTheLog) {
   type(chat, "I like music");
   ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
   const auto lines = transcriptLines();
-  ASSERT_GE(lines.size(), 3u) << transcript();
+  ASSERT_GE(lines.size(), 4u) << transcript();
   EXPECT_EQ(lines[0], "User: Ann.");
-  EXPECT_EQ(lines[1], "Ann: I like music.");
-  ASSERT_EQ(lines[2].rfind("Mira: ", 0), 0u) << lines[2];
+  // The greeting that answered the name is logged as every reply the user sees.
+  ASSERT_EQ(lines[1].rfind("Mira: Hi Ann.", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "Ann: I like music.");
+  ASSERT_EQ(lines[3].rfind("Mira: ", 0), 0u) << lines[3];
   // The engine's reply is what the chat window shows, and the console's boxes stayed out of it.
-  EXPECT_EQ(chat.Text1.Text(), lines[2].substr(6));
+  EXPECT_EQ(chat.Text1.Text(), lines[3].substr(6));
   EXPECT_GT(chat.Text1.Text().size(), 3u);
   EXPECT_EQ(forms::get<MainInterface>().Text2.Text(), "");
   EXPECT_FALSE(forms::get<MainInterface>().ResponseTimeTimer.Enabled());
@@ -188,8 +190,8 @@ TEST_F(ChatWindowTest, ClosingTheChatWindowDuringItsTurn) {
   EXPECT_TRUE(main.Text2.isVisibleTo(&main));
   EXPECT_FALSE(main.ResponseTimeTimer.Enabled());
   const auto lines = transcriptLines();
-  ASSERT_EQ(lines.size(), 3u) << transcript();
-  EXPECT_EQ("Mira: " + main.Text1.Text(), lines[2]);
+  ASSERT_EQ(lines.size(), 4u) << transcript();
+  EXPECT_EQ("Mira: " + main.Text1.Text(), lines[3]);
   g.SpeechOff = true;
 }
 

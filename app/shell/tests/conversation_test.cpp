@@ -85,7 +85,7 @@ TEST_F(ConversationTest, ANewUserIsAskedTheNameGreetedAndAnsweredLineByLine) {
   EXPECT_TRUE(main.Text2.Text().empty());
 
   // Lines whose words the character already knows, so that the engine answers each (an
-  // unknown word would make the character ask about it instead, a reply the log leaves out).
+  // unknown word would make the character ask about it instead).
   const std::vector<std::string> lines = {"What do you like to do?",
                                           "Do you like music?",
                                           "The weather is cold today.",

@@ -10,6 +10,7 @@
 #include "core/Engine.h"
 #include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "platform/Events.h"
 #include "platform/TerminationSignals.h"
 #include "shell/ExitSequence.h"
 #include "shell/windows/ChatLog.h"
@@ -85,3 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest, ::testing::Values(SIGTE
                          [](const auto& info) {
                            return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
+
+// The last resort behind every program end: once asked for, the end comes even while a loop
+// inside some handler goes on servicing events and never returns to the event loop.
+TEST(ProgramEndTest, ComesEvenWhileAHandlerLoopNeverReturns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::endProcessAfter(200, 0);
+        for (;;) events::pause(10);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
