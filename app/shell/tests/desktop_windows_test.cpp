@@ -190,7 +190,11 @@ TEST_F(DesktopWindowsTest, RestoredFromOutsideTheWindowsBringTheChatBack) {
   // "Detach Chat Window" shows the chat window.
   minimiseAndRestore();
   menus.mnuChatWindow->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  // The menu takes the chat window down and shows it again: it is on the screen anew once the
+  // window manager has given it the focus (until then it may still count as exposed from
+  // before, and its new showing would come after the next minimise).
+  EXPECT_TRUE(QTest::qWaitFor([] { return onScreen(chat()) && chat().isActiveWindow(); },
+                              kWindowManagerMs));
   EXPECT_FALSE(main().inputBox().isVisible());
 
   // The scene window closed and reopened from the menu comes back, and so does the chat.
