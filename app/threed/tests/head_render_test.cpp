@@ -50,31 +50,27 @@ double MeanGrey(const QImage& frame, Region r) {
   return count ? sum / count : 0;
 }
 
-// The mean of the largest channel difference per pixel over the region.
-double MeanChange(const QImage& a, const QImage& b, Region r) {
-  double sum = 0;
+// Per pixel of the region, the largest channel difference: their mean, and how many exceed 24.
+struct Change {
+  double mean = 0;
+  int changed = 0;
+};
+Change Compare(const QImage& a, const QImage& b, Region r) {
+  Change change;
   int count = 0;
   for (int y = int(r.top * a.height()); y < int(r.bottom * a.height()); ++y)
     for (int x = int(r.left * a.width()); x < int(r.right * a.width()); ++x, ++count) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                       std::abs(qBlue(p) - qBlue(q))});
+      const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+      change.mean += most;
+      if (most > 24) ++change.changed;
     }
-  return count ? sum / count : 0;
+  if (count) change.mean /= count;
+  return change;
 }
-
-// How many pixels of the region differ by more than 24 in some channel.
-int ChangedPixels(const QImage& a, const QImage& b, Region r) {
-  int count = 0;
-  for (int y = int(r.top * a.height()); y < int(r.bottom * a.height()); ++y)
-    for (int x = int(r.left * a.width()); x < int(r.right * a.width()); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q))}) > 24)
-        ++count;
-    }
-  return count;
-}
+double MeanChange(const QImage& a, const QImage& b, Region r) { return Compare(a, b, r).mean; }
+int ChangedPixels(const QImage& a, const QImage& b, Region r) { return Compare(a, b, r).changed; }
 
 class HeadRenderTest : public ::testing::Test {
  protected:
