@@ -2,6 +2,7 @@
 #include "threed/FaceProfiles.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 #include "core/Globals.h"
@@ -72,6 +73,12 @@ void LoadBackground(Engine3D& engine, const std::string& path) {
 }
 
 }  // namespace
+
+bool IsProfileName(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
 
 std::string FaceProfileText() {
   const ThreeDState& state = threeD();

@@ -10,6 +10,13 @@ namespace threed {
 
 inline constexpr const char* kLastRunProfile = "LastRun";
 
+// A name the user may save a profile under: letters a to z, A to Z and digits only (empty
+// passes; saving under it does nothing). Any other name is refused with kProfileNameRefused.
+bool IsProfileName(const std::string& name);
+inline constexpr const char* kProfileNameRefused =
+    "Please choose another name for your profile. No special characters. Just letters and "
+    "numbers.";
+
 // The profile text of the head's look now (texture set, hair, the ten sliders, background).
 std::string FaceProfileText();
 // Writes the look now as the profile `name`; a refused name or a failing write is reported.

@@ -38,6 +38,13 @@ TEST(KeyValueTest, FirstOccurrenceAnywhereWithoutCaseToTheLineEnd) {
   EXPECT_TRUE(threed::HasKey("skintexture=\r\n", "SkinTexture="));
 }
 
+TEST(ProfileNameTest, LettersAndDigitsOnly) {
+  for (const char* name : {"Face2", "LastRun", "abcXYZ09", ""})
+    EXPECT_TRUE(threed::IsProfileName(name)) << name;
+  for (const char* name : {"My face", "a-b", "a_b", "a.b", "a/b", "..", "\xe9t\xe9", "Hi!"})
+    EXPECT_FALSE(threed::IsProfileName(name)) << name;
+}
+
 class HeadModelTest : public ThreeDFixture {
  protected:
   void SetUp() override {
