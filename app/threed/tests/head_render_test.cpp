@@ -84,7 +84,8 @@ class HeadRenderTest : public ::testing::Test {
     for (const char* part : {"TSets", "Textures"})
       ASSERT_TRUE(QFile::link(shipped + "/" + part, root.filePath(QString("3DMedia/") + part)));
     for (const QString& file : QDir(shipped + "/Data").entryList(QDir::Files))
-      ASSERT_TRUE(QFile::link(shipped + "/Data/" + file, root.filePath("3DMedia/Data/" + file)));
+      if (file != missingFile())
+        ASSERT_TRUE(QFile::link(shipped + "/Data/" + file, root.filePath("3DMedia/Data/" + file)));
     ASSERT_TRUE(QFile::copy(shipped + "/Data/Profiles/LastRun.3p1",
                             root.filePath("3DMedia/Data/Profiles/LastRun.3p1")));
     dialogs = &ScriptedDialogs::install();
@@ -100,6 +101,8 @@ class HeadRenderTest : public ::testing::Test {
     threed::ResetThreeD();
     threed::setEngineMaker(nullptr);
   }
+  // A shipped model file the data root lacks (none).
+  virtual QString missingFile() const { return {}; }
   threed::Engine3D& engine() { return *threeD().Engine; }
   QImage frame(const char* name) {
     threed::ForgetDrawnViews();
@@ -224,6 +227,23 @@ TEST_F(HeadRenderTest, TextureSetAndHairColourChangeThePicture) {
   const QImage black = frame("black");
   EXPECT_LT(MeanGrey(black, kHairTop), MeanGrey(amara, kHairTop) - 10);
   EXPECT_LT(MeanChange(amara, black, kMouth), 1);
+}
+
+// Without the sad target's file the head is built all the same, silently, with the others.
+class HeadWithoutSadTest : public HeadRenderTest {
+ protected:
+  QString missingFile() const override { return "BSd.tvm"; }
+};
+
+TEST_F(HeadWithoutSadTest, OtherTargetsStillMoveTheFace) {
+  EXPECT_TRUE(threeD().Head3DLoaded);
+  const QImage rest = frame("without-sad");
+  weigh("Face1Sad", 1);
+  EXPECT_EQ(ChangedPixels(rest, frame("sad-missing"), kFace), 0);
+  weigh("Face1Sad", 0);
+  weigh("Face1Smile", 1);
+  EXPECT_GT(ChangedPixels(rest, frame("smile-without-sad"), kFace), 100);
+  EXPECT_TRUE(dialogs->shown().empty());
 }
 
 }  // namespace
