@@ -2,9 +2,11 @@
 // viewports, the ids the set-up keeps, the head's objects and the dream view's background.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "threed/Engine3D.h"
 #include "threed/IrrlichtEngine.h"
@@ -30,6 +32,17 @@ struct ThreeDState {
   Id LightIds[3] = {-1, -1, -1};
   bool Head3DOn = false, Head3DLoaded = false;
   Id HeadActor = 0, HeadMesh = 0;
+  std::vector<Id> HeadMorphMeshes;
+  // The head's seven pictures, from its texture set.
+  Id SkinTextureId = 0, REyeTextureId = 0, LEyeTextureId = 0, MouthTextureId = 0,
+     TongueTextureId = 0, UTeethTextureId = 0, LTeethTextureId = 0;
+  // The hair's colour picture, its model's alpha map and the two combined ("hair3").
+  Id HairColorTextureId = 0, HairAlphaTextureId = 0, HairTextureId = 0;
+  // The head's look, as face profiles keep it.
+  std::string CurrentTextureSet, CurrentHairColor, CurrentHairModel, BackgroundImagePath;
+  std::string CurrentFaceProfile;
+  // The ten face sliders' values (slider n at [n - 1]), the Avatar Room's once it exists.
+  std::array<int, 10> FaceSliders{};
   Id BackgroundTextureId = 0;
   Id DreamBackgroundTexture = 0;
   Id DreamTextFont = -1;
