@@ -115,6 +115,60 @@ TEST_F(LandLevelTest, TerrainStandsAsTheMapShowsItAtLoadAndAfterEachUpdate) {
   expectHeights({{-2048, -2048, 0}, {2048, 2048, 150}});
 }
 
+// A view's picture box that keeps the last frame.
+struct CaptureSurface : ViewSurface {
+  QImage last;
+  int pixelWidth() const override { return 483; }
+  int pixelHeight() const override { return 365; }
+  bool shown() const override { return true; }
+  bool focused() const override { return false; }
+  void showFrame(const QImage& frame) override { last = frame; }
+};
+
+TEST_F(LandLevelTest, ColourMapLiesAsItsPictureShowsIt) {
+  // Quadrants: the picture's top rows (near -Z) red and blue, its bottom rows green and white.
+  QImage colours(64, 64, QImage::Format_RGB32);
+  for (int row = 0; row < 64; ++row)
+    for (int column = 0; column < 64; ++column)
+      colours.setPixel(column, row,
+                       row < 32 ? (column < 32 ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                                : (column < 32 ? qRgb(0, 255, 0) : qRgb(255, 255, 255)));
+  ASSERT_TRUE(colours.save(folder.filePath("quadrants.bmp")));
+  ASSERT_TRUE(Greys(2, 2, {0, 0, 0, 0}).save(folder.filePath("flat.bmp")));
+  const Id land = engine->CreateLandscape("land1");
+  ASSERT_TRUE(engine->GenerateTerrain(land, folder.filePath("flat.bmp").toStdString(), 4, 4));
+  engine->SetTerrainTexture(
+      land, engine->LoadTexture(folder.filePath("quadrants.bmp").toStdString(), "map"));
+  engine->SetLandscapePosition(land, {-512, 0, -512});
+
+  CaptureSurface surface;
+  const Id view = engine->CreateViewport("above");
+  engine->SetAutoResize(view, true);
+  engine->AttachView("above", &surface);
+  engine->SetLighting(false);
+  engine->SetCameraFrustum(view, 60, 100000, 10);
+  // From above the -Z edge, looking at the middle: +X to the right, +Z up the picture.
+  engine->SetCameraPosition(view, {0, 1200, -700});
+  engine->SetCameraLookAt(view, {0, 0, 0});
+  engine->SetCurrentViewport(view);
+  engine->Clear(false);
+  engine->DrawLandscape(land);
+  engine->Present();
+  const QImage& shot = surface.last;
+  ASSERT_FALSE(shot.isNull());
+  const auto near = [&](int x, int y, QColor expected) {
+    const QColor c = shot.pixelColor(x, y);
+    EXPECT_LT(std::abs(c.red() - expected.red()) + std::abs(c.green() - expected.green()) +
+                  std::abs(c.blue() - expected.blue()),
+              90)
+        << x << "," << y << " is " << c.name().toStdString();
+  };
+  near(200, 250, Qt::red);
+  near(283, 250, Qt::blue);
+  near(200, 120, Qt::green);
+  near(283, 120, Qt::white);
+}
+
 TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   for (const QString& name : QDir(ShippedLevels()).entryList(QDir::Files))
     ASSERT_TRUE(QFile::copy(ShippedLevels() + "/" + name, folder.filePath(name)));
@@ -132,14 +186,7 @@ TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   EXPECT_NEAR(engine->HeightAt(s.Land, 0, 0), 120, 3);
   EXPECT_EQ(levelFile(), shipped) << "loading writes no level";
 
-  struct Surface : ViewSurface {
-    QImage last;
-    int pixelWidth() const override { return 483; }
-    int pixelHeight() const override { return 365; }
-    bool shown() const override { return true; }
-    bool focused() const override { return false; }
-    void showFrame(const QImage& frame) override { last = frame; }
-  } surface;
+  CaptureSurface surface;
   const Id view = engine->CreateViewport("morvek3DB");
   engine->SetAutoResize(view, true);
   engine->AttachView("morvek3DB", &surface);
