@@ -37,8 +37,11 @@
 // follow another one's skeleton pose (joints matched by name), place and turn, computed once per
 // drawn frame of the source.
 //
-// Landscape. GenerateTerrain reads a grey height map (white is high) mirrored along z, as the
-// land's files expect; HeightAt answers 0 off the terrain.
+// Landscape. GenerateTerrain stretches a height map over its chunks, 256 units each at scale 1,
+// from the landscape's position (its minimum corner): picture column i along +X and row j along
+// +Z, each pixel's lightness (0 to 255, times the y scale) at the pixel's centre, bilinear
+// between centres; the colour map lies the same way. HeightAt answers the nearest edge's
+// height off the terrain, 0 for an unknown landscape.
 #pragma once
 
 #include <QImage>

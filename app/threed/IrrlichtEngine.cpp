@@ -1,6 +1,6 @@
 // The Irrlicht engine of the 3D layer: the device and its renderer, viewports rendered into
-// pictures of their own, 2D pictures, textures, materials, lights and the terrain. Actors and
-// meshes are in IrrlichtShapes.cpp.
+// pictures of their own, 2D pictures, textures, materials and lights. Actors and meshes are in
+// IrrlichtShapes.cpp, the terrain in IrrlichtTerrain.cpp.
 #include "threed/IrrlichtEngine.h"
 
 #include <fcntl.h>
@@ -250,7 +250,10 @@ void IrrlichtEngine::renderScene(Viewport& view) {
   for (auto& [id, s] : shapes_)
     if (s.node) s.node->setVisible(s.drawThisFrame);
   for (auto& [id, land] : lands_)
-    if (land.node) land.node->setVisible(land.drawThisFrame);
+    if (land.node) {
+      land.node->setVisible(land.drawThisFrame);
+      land.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+    }
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
     blendMorphs(s);
@@ -488,86 +491,6 @@ void IrrlichtEngine::SetLightPosition(Id light, Vector3 p) {
 void IrrlichtEngine::EnableLight(Id light, bool on) {
   if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
   lights_[light]->setVisible(on);
-  changed();
-}
-
-// Landscapes.
-
-Id IrrlichtEngine::CreateLandscape(const std::string&) {
-  const Id id = nextId_++;
-  lands_[id] = Land{};
-  return id;
-}
-
-bool IrrlichtEngine::GenerateTerrain(Id land, const std::string& heightMap, int, int) {
-  const auto found = lands_.find(land);
-  if (found == lands_.end()) return false;
-  QImage map(QString::fromStdString(resolve(heightMap)));
-  if (map.isNull()) return false;
-  // The land's height maps are mirrored along z against Irrlicht's reading of them.
-  map = map.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
-  video::IImage* image = driver_->createImageFromData(
-      video::ECF_A8R8G8B8,
-      core::dimension2du(static_cast<u32>(map.width()), static_cast<u32>(map.height())), map.bits(),
-      false, false);
-  const std::string name = "terrain" + std::to_string(land) + ".bmp";
-  // Irrlicht reads a terrain's heights from a file: the picture goes through memory as BMP.
-  std::vector<char> buffer(static_cast<size_t>(map.width()) * map.height() * 4 + 1024);
-  io::IWriteFile* writer = device_->getFileSystem()->createMemoryWriteFile(
-      buffer.data(), static_cast<s32>(buffer.size()), name.c_str(), false);
-  const bool written = driver_->writeImageToFile(image, writer);
-  const long length = writer->getPos();
-  writer->drop();
-  image->drop();
-  if (!written) return false;
-  io::IReadFile* reader = device_->getFileSystem()->createMemoryReadFile(
-      buffer.data(), static_cast<s32>(length), name.c_str(), false);
-  if (found->second.node) found->second.node->remove();
-  found->second.node = scene_->addTerrainSceneNode(reader);
-  reader->drop();
-  if (!found->second.node) return false;
-  found->second.node->updateAbsolutePosition();
-  found->second.node->setVisible(false);
-  changed();
-  return true;
-}
-
-void IrrlichtEngine::SetTerrainTexture(Id land, Id texture) {
-  const auto found = lands_.find(land);
-  const auto picture = textures_.find(texture);
-  if (found == lands_.end() || !found->second.node || picture == textures_.end()) return;
-  found->second.node->setMaterialTexture(0, picture->second.texture);
-  changed();
-}
-
-void IrrlichtEngine::SetLandscapeScale(Id land, Vector3 v) {
-  const auto found = lands_.find(land);
-  if (found == lands_.end() || !found->second.node) return;
-  found->second.node->setScale(core::vector3df(v.x, v.y, v.z));
-  found->second.node->updateAbsolutePosition();
-  changed();
-}
-
-void IrrlichtEngine::SetLandscapePosition(Id land, Vector3 v) {
-  const auto found = lands_.find(land);
-  if (found == lands_.end() || !found->second.node) return;
-  found->second.node->setPosition(core::vector3df(v.x, v.y, v.z));
-  found->second.node->updateAbsolutePosition();
-  changed();
-}
-
-float IrrlichtEngine::HeightAt(Id land, float x, float z) const {
-  const auto found = lands_.find(land);
-  if (found == lands_.end() || !found->second.node) return 0;
-  const float height = found->second.node->getHeight(x, z);
-  return height < -1e30f ? 0.0f : height;
-}
-
-void IrrlichtEngine::DestroyLandscape(Id land) {
-  const auto found = lands_.find(land);
-  if (found == lands_.end()) return;
-  if (found->second.node) found->second.node->remove();
-  lands_.erase(found);
   changed();
 }
 

@@ -14,6 +14,7 @@
 
 #include "threed/HiddenXWindow.h"
 #include "threed/ScreenLayer.h"
+#include "threed/TerrainHeights.h"
 
 namespace threed {
 
@@ -47,9 +48,14 @@ struct Shape {
   bool drawThisFrame = false;
 };
 
+// A terrain: Irrlicht's node draws it, our heights answer the height queries.
 struct Land {
   irr::scene::ITerrainSceneNode* node = nullptr;
   bool drawThisFrame = false;
+  TerrainHeights heights;
+  float stepX = 1, stepZ = 1;  // terrain units between two of the node's vertices
+  Vector3 scale{1, 1, 1}, position;
+  irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
 struct Viewport {
@@ -210,6 +216,8 @@ class IrrlichtEngine final : public ScreenLayer {
   void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
   Id addTexture(const QImage& picture, const std::string& name);
   void renderScene(Viewport& view);
+  // Gives the node the land's scale (times the vertex step) and position.
+  void placeLand(Land& land);
 
   irr::IrrlichtDevice* device_;
   irr::video::IVideoDriver* driver_;

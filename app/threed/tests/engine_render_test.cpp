@@ -296,8 +296,8 @@ TEST_P(EngineRenderTest, TerrainHeightsOnAndOffTheLand) {
   const Id land = engine().CreateLandscape("land");
   ASSERT_TRUE(engine().GenerateTerrain(land, "pictures\\height.PNG", 4, 4));
   engine().SetLandscapeScale(land, {10, 1, 10});
-  EXPECT_GT(engine().HeightAt(land, 160, 160), 100);
-  EXPECT_EQ(engine().HeightAt(land, -5000, -5000), 0) << "off the land";
+  EXPECT_FLOAT_EQ(engine().HeightAt(land, 160, 160), 200);
+  EXPECT_FLOAT_EQ(engine().HeightAt(land, -5000, -5000), 200) << "off the land: the edge's";
   engine().DestroyLandscape(land);
   EXPECT_EQ(engine().HeightAt(land, 160, 160), 0);
 }

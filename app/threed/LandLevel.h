@@ -1,0 +1,65 @@
+// The 3D land's level state and the procedures that read the level file at land start and
+// build the sky sphere and the terrain from it, and the terrain updates of the builder panel
+// (scale and height, size, height map), which rebuild the terrain while the land runs and
+// write the changed keys back into the level file.
+//
+// Our choices: the level's pictures are converted (24-bit RGB) into the Levels folder's working
+// copies "landscapecolortemp.bmp", "landscapeheighttemp.bmp" and "grassplacetemp.jpg" (1024 by
+// 1024, smoothly scaled); a failing step is returned as a failure for the window's error report
+// and the remaining steps still run, as after Ignore.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "threed/Engine3D.h"
+#include "threed/LevelFile.h"
+
+namespace threed {
+
+struct LandLevelState {
+  std::string LevelText;      // the whole level text as last read or edited
+  std::string LevelFileName;  // its file name in the Levels folder
+  std::string SkyTextureFile;
+  Id SkyTextureId = 0;  // texture "skytexture"
+  std::string ColorMapFile;
+  Id ColorMapTextureIds[101] = {};  // element 1: texture "landscapecolor1"
+  std::string HeightMapPath;        // the Levels folder's "#heightmap=" picture
+  int32_t LandSize = 0;             // chunks along each side
+  float LandScale = 0, LandHeight = 0;
+  bool GrassOn = false;
+  std::string GrassBladeFile, GrassPlaceFile;
+  int32_t GrassCount = 0;
+  Id GrassBladeTextureId = 0, GrassPlaceTextureId = 0;  // textures "grass", "grassplace"
+  std::vector<LevelModel> ModelLines;  // the model lines read, in order, for placing
+  Id Land = 0;                         // the terrain "land1"
+  Id SkyMesh = 0;                      // the sky sphere "SkyCyl1"
+  Id SkyMaterial = 0;                  // material "SkyBoxMaterial1"
+};
+LandLevelState& landLevel();
+// Clears the state (tests; the program keeps it for the whole run).
+void ResetLandLevel();
+
+// The data root's Levels folder ("3DMedia\Data\Levels").
+QString LevelsFolder();
+
+using Failures = std::vector<files::Failure>;
+
+// Reads "Sanctuary.lvl" of `levels` into the state: sky texture, the terrain's pictures and
+// numbers, the grass settings and textures, and the model lines.
+Failures LoadLevelFromFile(Engine3D& engine, const QString& levels);
+
+// Builds the sky sphere and the terrain from what the level reader left.
+Failures LoadLandscape(Engine3D& engine, const QString& levels);
+
+// Rebuild the terrain: with scale `scale` / 2 and height `height` (recorded in the level), with
+// `size` chunks a side (recorded), or from the picture `path` (not recorded).
+Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, float height);
+Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size);
+Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QString& path);
+
+}  // namespace threed

@@ -1,0 +1,213 @@
+// The land's level loading and terrain through the real 3D layer (Irrlicht's software
+// renderer): a small level whose 2 by 2 height map tells every corner apart, its heights at
+// load and after each terrain update (scale, size and offset as the land builds them, the
+// nearest edge's height off the terrain), the keys written back; and the shipped level loaded
+// and drawn from the land's default camera.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "platform/Files.h"
+#include "threed/IrrlichtEngine.h"
+#include "threed/LandLevel.h"
+
+using namespace threed;
+
+namespace {
+
+QString ShippedLevels() {
+  return QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) + "/data/3DMedia/Data/Levels";
+}
+
+// A grey picture of `greys`, row by row.
+QImage Greys(int width, int height, std::initializer_list<int> greys) {
+  QImage map(width, height, QImage::Format_RGB32);
+  auto grey = greys.begin();
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column, ++grey)
+      map.setPixel(column, row, qRgb(*grey, *grey, *grey));
+  return map;
+}
+
+class LandLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLandLevel();
+    EngineStart start = CreateEngine3D(Renderer::Software);
+    ASSERT_NE(start.engine, nullptr) << start.failure;
+    engine = std::move(start.engine);
+    levels = folder.path();
+  }
+  void TearDown() override { ResetLandLevel(); }
+
+  struct Point {
+    float x, z, height;
+  };
+  void expectHeights(const std::vector<Point>& points) {
+    for (const Point& p : points)
+      EXPECT_NEAR(engine->HeightAt(landLevel().Land, p.x, p.z), p.height, 0.01f)
+          << "at " << p.x << ", " << p.z;
+  }
+  std::string levelFile() { return files::readRequired(folder.filePath("Sanctuary.lvl")); }
+
+  QTemporaryDir folder;
+  QString levels;
+  std::unique_ptr<Engine3D> engine;
+};
+
+TEST_F(LandLevelTest, TerrainStandsAsTheMapShowsItAtLoadAndAfterEachUpdate) {
+  // Column 0 along -X, row 0 along -Z: greys 0 and 100 on the near row, 200 and 50 beyond.
+  ASSERT_TRUE(Greys(2, 2, {0, 100, 200, 50}).save(folder.filePath("hills.bmp")));
+  ASSERT_TRUE(Greys(2, 2, {10, 10, 10, 10}).save(folder.filePath("flat.bmp")));
+  QImage colours(4, 4, QImage::Format_RGB32);
+  colours.fill(Qt::green);
+  ASSERT_TRUE(colours.save(folder.filePath("colours.jpg")));
+  ASSERT_TRUE(QFile::copy(ShippedLevels() + "/skysphere1.X", folder.filePath("skysphere1.X")));
+  const std::string level =
+      "//SkyTexture\r\n#skytexture=colours.jpg\r\n//Landscape\r\n#heightmap=hills.bmp\r\n"
+      "#colormap=colours.jpg\r\n#landscapesize=16\r\n#landscapescale=2.5\r\n"
+      "#landscapeheight=3\r\n//Grass\r\n//Meshes\r\n//Particles\r\n\r\n";
+  ASSERT_FALSE(files::writeWhole(folder.filePath("Sanctuary.lvl"), level));
+
+  EXPECT_TRUE(LoadLevelFromFile(*engine, levels).empty());
+  const LandLevelState& s = landLevel();
+  EXPECT_EQ(s.LevelText, level);
+  EXPECT_EQ(s.LandSize, 16);
+  EXPECT_EQ(s.LandScale, 2) << "2.5 is read as a whole number, halves to even";
+  EXPECT_NE(s.SkyTextureId, 0);
+  EXPECT_NE(s.ColorMapTextureIds[1], 0);
+  EXPECT_TRUE(QFile::exists(folder.filePath("landscapeheighttemp.bmp")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("landscapecolortemp.bmp")));
+  EXPECT_TRUE(LoadLandscape(*engine, levels).empty());
+
+  // Load: scale (1, 3, 1) at (-2048, 0, -2048): the land is 4096 square about the origin, the
+  // pixel centres at +-1024.
+  expectHeights({{-1024, -1024, 0},
+                 {1024, -1024, 300},
+                 {-1024, 1024, 600},
+                 {1024, 1024, 150},
+                 {0, -1024, 150},
+                 {-9000, 9000, 600},
+                 {9000, -1024, 300},
+                 {-1024, -2000, 0}});
+
+  // Scale 3, height 5: scale (1.5, 5, 1.5) at (-6144, 0, -6144); both keys recorded.
+  EXPECT_TRUE(UpdateLandScale(*engine, levels, 3, 5).empty());
+  expectHeights({{-4608, -4608, 0}, {-1536, -4608, 500}, {-4608, -1536, 1000}, {500, 500, 250}});
+  EXPECT_EQ(levelFile(),
+            "//SkyTexture\r\n#skytexture=colours.jpg\r\n//Landscape\r\n#heightmap=hills.bmp\r\n"
+            "#colormap=colours.jpg\r\n#landscapesize=16\r\n#landscapescale=3\r\n"
+            "#landscapeheight=5\r\n//Grass\r\n//Meshes\r\n//Particles\r\n\r\n");
+
+  // 32 chunks with the loaded scale 2: scale (2, 3, 2) at (-8192, 0, -8192).
+  EXPECT_TRUE(UpdateLandSize(*engine, levels, 32).empty());
+  expectHeights({{-4096, -4096, 0}, {4096, -4096, 300}, {-4096, 4096, 600}});
+  EXPECT_NE(levelFile().find("\r\n#landscapesize=32\r\n"), std::string::npos);
+
+  // A picked height map is built now, but the next size change builds the level's own again.
+  EXPECT_TRUE(UpdateLandHeightMap(*engine, levels, folder.filePath("flat.bmp")).empty());
+  expectHeights({{-1024, -1024, 30}, {-1024, 1024, 30}});
+  EXPECT_TRUE(UpdateLandSize(*engine, levels, 16).empty());
+  expectHeights({{-2048, -2048, 0}, {2048, 2048, 150}});
+}
+
+// A view's picture box that keeps the last frame.
+struct CaptureSurface : ViewSurface {
+  QImage last;
+  int pixelWidth() const override { return 483; }
+  int pixelHeight() const override { return 365; }
+  bool shown() const override { return true; }
+  bool focused() const override { return false; }
+  void showFrame(const QImage& frame) override { last = frame; }
+};
+
+TEST_F(LandLevelTest, ColourMapLiesAsItsPictureShowsIt) {
+  // Quadrants: the picture's top rows (near -Z) red and blue, its bottom rows green and white.
+  QImage colours(64, 64, QImage::Format_RGB32);
+  for (int row = 0; row < 64; ++row)
+    for (int column = 0; column < 64; ++column)
+      colours.setPixel(column, row,
+                       row < 32 ? (column < 32 ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                                : (column < 32 ? qRgb(0, 255, 0) : qRgb(255, 255, 255)));
+  ASSERT_TRUE(colours.save(folder.filePath("quadrants.bmp")));
+  ASSERT_TRUE(Greys(2, 2, {0, 0, 0, 0}).save(folder.filePath("flat.bmp")));
+  const Id land = engine->CreateLandscape("land1");
+  ASSERT_TRUE(engine->GenerateTerrain(land, folder.filePath("flat.bmp").toStdString(), 4, 4));
+  engine->SetTerrainTexture(
+      land, engine->LoadTexture(folder.filePath("quadrants.bmp").toStdString(), "map"));
+  engine->SetLandscapePosition(land, {-512, 0, -512});
+
+  CaptureSurface surface;
+  const Id view = engine->CreateViewport("above");
+  engine->SetAutoResize(view, true);
+  engine->AttachView("above", &surface);
+  engine->SetLighting(false);
+  engine->SetCameraFrustum(view, 60, 100000, 10);
+  // From above the -Z edge, looking at the middle: +X to the right, +Z up the picture.
+  engine->SetCameraPosition(view, {0, 1200, -700});
+  engine->SetCameraLookAt(view, {0, 0, 0});
+  engine->SetCurrentViewport(view);
+  engine->Clear(false);
+  engine->DrawLandscape(land);
+  engine->Present();
+  const QImage& shot = surface.last;
+  ASSERT_FALSE(shot.isNull());
+  const auto near = [&](int x, int y, QColor expected) {
+    const QColor c = shot.pixelColor(x, y);
+    EXPECT_LT(std::abs(c.red() - expected.red()) + std::abs(c.green() - expected.green()) +
+                  std::abs(c.blue() - expected.blue()),
+              90)
+        << x << "," << y << " is " << c.name().toStdString();
+  };
+  near(200, 250, Qt::red);
+  near(283, 250, Qt::blue);
+  near(200, 120, Qt::green);
+  near(283, 120, Qt::white);
+}
+
+TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
+  for (const QString& name : QDir(ShippedLevels()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(ShippedLevels() + "/" + name, folder.filePath(name)));
+  const std::string shipped = levelFile();
+  engine->SetSearchFolder(levels.toStdString());
+  EXPECT_TRUE(LoadLevelFromFile(*engine, levels).empty());
+  const LandLevelState& s = landLevel();
+  EXPECT_TRUE(s.GrassOn);
+  EXPECT_EQ(s.GrassCount, 30000);
+  EXPECT_NE(s.GrassBladeTextureId, 0);
+  EXPECT_EQ(QImage(folder.filePath("grassplacetemp.jpg")).size(), QSize(1024, 1024));
+  EXPECT_EQ(s.ModelLines.size(), 28u);
+  EXPECT_TRUE(LoadLandscape(*engine, levels).empty());
+  // The companion's lawn at the origin stands at 120, as the media were made.
+  EXPECT_NEAR(engine->HeightAt(s.Land, 0, 0), 120, 3);
+  EXPECT_EQ(levelFile(), shipped) << "loading writes no level";
+
+  CaptureSurface surface;
+  const Id view = engine->CreateViewport("morvek3DB");
+  engine->SetAutoResize(view, true);
+  engine->AttachView("morvek3DB", &surface);
+  engine->SetCameraFrustum(view, 30, 100000, 1);
+  engine->SetLighting(false);
+  // The orbit camera at start: 500 from the companion's look height, 19 degrees above, from -Z.
+  const float look = engine->HeightAt(s.Land, 0, 0) + 100;
+  engine->SetCameraPosition(view, {0, look + 162.784f, -472.759f});
+  engine->SetCameraLookAt(view, {0, look, 0});
+  engine->SetCurrentViewport(view);
+  engine->Clear(false);
+  engine->DrawMesh(s.SkyMesh);
+  engine->DrawLandscape(s.Land);
+  engine->Present();
+  ASSERT_FALSE(surface.last.isNull());
+  surface.last.save(QDir::temp().filePath("land_default_camera.png"));
+  // Sky above (bluish), land below (greener than it is blue).
+  const QColor sky = surface.last.pixelColor(240, 10);
+  const QColor ground = surface.last.pixelColor(240, 340);
+  EXPECT_GT(sky.blue(), sky.red());
+  EXPECT_GT(ground.green(), ground.blue());
+}
+
+}  // namespace
