@@ -30,9 +30,11 @@ struct LogReceiver : IEventReceiver {
     return true;
   }
 };
+// Never destroyed: an engine that ends after the statics (at the program's exit) still
+// unhooks itself from it, and Irrlicht may log while its device is dropped.
 LogReceiver& logReceiver() {
-  static LogReceiver receiver;
-  return receiver;
+  static LogReceiver* receiver = new LogReceiver;
+  return *receiver;
 }
 
 // Irrlicht's console device (the software renderer's device without an X server) writes

@@ -107,7 +107,8 @@ SceneManager::SceneManager()
     runControlHandler("SceneManager", "List1_Click", [this] { List1_Click(); });
   };
   connect(&List1, &QListWidget::currentRowChanged, this, pick);
-  List1.viewport()->installEventFilter(this);
+  listViewport_ = List1.viewport();
+  listViewport_->installEventFilter(this);
   connect(&List1, &QListWidget::clicked, this, [this, pick](const QModelIndex& row) {
     const bool current = row.row() == rowBeforePress_;
     rowBeforePress_ = -1;  // a double click's second release is no further pick
@@ -122,7 +123,9 @@ SceneManager::SceneManager()
 }
 
 bool SceneManager::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1.viewport() && event->type() == QEvent::MouseButtonPress)
+  // The viewport as it was when the filter was installed: while the list is destroyed its
+  // viewport still sends events, and the list can no longer be asked for it.
+  if (watched == listViewport_ && event->type() == QEvent::MouseButtonPress)
     rowBeforePress_ = List1.currentRow();
   return Form::eventFilter(watched, event);
 }

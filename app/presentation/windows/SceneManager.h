@@ -107,11 +107,12 @@ class SceneManager : public Form {
  private:
   QImage skinPicture_;
   int rowBeforePress_ = -1;
+  QObject* listViewport_ = nullptr;     // the scene list's viewport, whose presses are watched
   QPoint sizeAnchor_;                   // where the user left the main window
   std::optional<QPoint> placedBySize_;  // where the size slider last put it
   QImage draggedSkin_;
   void showActiveLooks();
   std::array<QImage, 2> activeLooks_;  // the skin's active pictures as its files hold them // the
                                        // main picture at its hue during a size drag
-  bool filling_ = false;  // the list is being filled: no pick
+  bool filling_ = false;               // the list is being filled: no pick
 };
