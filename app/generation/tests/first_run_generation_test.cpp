@@ -101,7 +101,7 @@ TEST_P(KitSearchAtTheEnd, EndsTheSearchAndTheProgram) {
       platform::installTerminationSignals([](int) { MainInterface::EndWithoutFarewell(); }));
   startAsAUser();
   NLGKit& kit = processedKit();
-  const auto lgs = dataRoot() + "Personalities/Mira.lgs";
+  const QString lgs = dataRoot() + "Personalities/Mira.lgs";
   const Ending ending = GetParam();
   QTimer::singleShot(1500, [ending] {
     if (ending == Ending::MenuExit)
