@@ -30,8 +30,9 @@ struct Repair {
 };
 
 // `text` with its line ends made CR LF, a line break after its last value (so that value
-// counts), every over-long value cut, and the shipped value of each key of `shipped` that `text` lacks (or whose
-// value names nothing, for the keys that must name a file). Keys are written without "=".
+// counts), every over-long value cut, and the shipped value of each key of `shipped` that `text`
+// lacks (or whose value names nothing, for the keys that must name a file). Keys are written
+// without "=".
 Repair repairText(std::string_view text, std::string_view shipped);
 
 // The one message that tells the user what was replaced in `file`; empty when nothing was.

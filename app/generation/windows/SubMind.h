@@ -12,9 +12,9 @@
 #include "generation/Dreamer.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "platform/windows/PictureControls.h"
 #include "threed/RenderPass.h"
 #include "threed/windows/ViewPictureBox.h"
-#include "platform/windows/PictureControls.h"
 
 // The dream view's picture box: the 3D layer's dream view, drawn through it whenever what it
 // shows changed.
