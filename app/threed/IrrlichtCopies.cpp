@@ -1,7 +1,8 @@
 // Mesh copies of the Irrlicht engine: every placed copy of a mesh is written, transformed,
-// into a few shared 16-bit buffers (one run per group of the mesh), drawn by one scene node, so
-// thirty thousand grass blades cost a handful of draw calls. The buffers are built again only
-// when a copy moved or the mesh changed size; their materials follow the mesh's at every draw.
+// into shared 16-bit buffers (one run per group of the mesh) of the tile of ground it stands
+// on, each tile one scene node, so thirty thousand grass blades cost a few dozen draw calls and
+// the tiles out of view are not drawn at all. The buffers are built again only when a copy
+// moved or the mesh changed size; their materials follow the mesh's at every draw.
 #include <algorithm>
 
 #include "threed/IrrlichtParts.h"
@@ -12,13 +13,14 @@ namespace threed {
 namespace {
 
 constexpr u32 kMostVertices = 65535;
+constexpr int kTilesAlong = 8;  // tiles along each side of the copies' ground
 
 void DropMerged(MeshCopies& c) {
-  if (c.node) c.node->remove();
-  if (c.merged) c.merged->drop();
-  c.node = nullptr;
-  c.merged = nullptr;
-  c.groups.clear();
+  for (CopyTile& tile : c.tiles) {
+    if (tile.node) tile.node->remove();
+    if (tile.mesh) tile.mesh->drop();
+  }
+  c.tiles.clear();
 }
 
 }  // namespace
@@ -77,56 +79,89 @@ void IrrlichtEngine::mergeCopies(MeshCopies& c) {
   core::matrix4 own;
   c.mergedScale = s->node->getScale();
   own.setScale(c.mergedScale);
-  c.merged = new scene::SMesh();
-  for (u32 group = 0; group < source->getMeshBufferCount(); ++group) {
-    scene::IMeshBuffer* from = source->getMeshBuffer(group);
-    const u32 vertices = from->getVertexCount();
-    if (from->getIndexType() != video::EIT_16BIT || vertices == 0 || vertices > kMostVertices)
-      continue;
-    const auto* standard = from->getVertexType() == video::EVT_STANDARD
-                               ? static_cast<const video::S3DVertex*>(from->getVertices())
-                               : nullptr;
-    scene::SMeshBuffer* to = nullptr;
-    const auto finish = [&] {
-      if (!to) return;
-      to->recalculateBoundingBox();
-      to->setHardwareMappingHint(scene::EHM_STATIC);
-      c.merged->addMeshBuffer(to);
-      to->drop();
-      to = nullptr;
-    };
-    for (size_t copy = 0; copy < c.shown.size(); ++copy) {
-      if (!c.shown[copy]) continue;
-      if (to && to->Vertices.size() + vertices > kMostVertices) finish();
-      if (!to) {
-        to = new scene::SMeshBuffer();
-        c.groups.push_back(group);
-      }
-      const core::matrix4 transform = c.places[copy] * own;
-      // Normals go through the inverse transpose, so a copy stretched in one axis keeps them
-      // square to its faces.
-      core::matrix4 normals;
-      transform.getInverse(normals);
-      normals = normals.getTransposed();
-      const u16 base = static_cast<u16>(to->Vertices.size());
-      for (u32 v = 0; v < vertices; ++v) {
-        video::S3DVertex vertex(from->getPosition(v), from->getNormal(v),
-                                standard ? standard[v].Color : video::SColor(255, 255, 255, 255),
-                                from->getTCoords(v));
-        transform.transformVect(vertex.Pos);
-        normals.rotateVect(vertex.Normal);
-        vertex.Normal.normalize();
-        to->Vertices.push_back(vertex);
-      }
-      const u16* indices = from->getIndices();
-      for (u32 i = 0; i < from->getIndexCount(); ++i)
-        to->Indices.push_back(static_cast<u16>(base + indices[i]));
-    }
-    finish();
+
+  // The tile of each shown copy, by where it stands over the ground they cover.
+  core::aabbox3df ground;
+  bool any = false;
+  for (size_t copy = 0; copy < c.shown.size(); ++copy) {
+    if (!c.shown[copy]) continue;
+    const core::vector3df at = c.places[copy].getTranslation();
+    if (any)
+      ground.addInternalPoint(at);
+    else
+      ground.reset(at);
+    any = true;
   }
-  c.merged->recalculateBoundingBox();
-  c.node = scene_->addMeshSceneNode(c.merged);
-  if (c.node) c.node->setVisible(false);
+  if (!any) return;
+  const core::vector3df extent = ground.getExtent();
+  const auto along = [](f32 at, f32 from, f32 length) {
+    return length <= 0
+               ? 0
+               : std::min(kTilesAlong - 1, static_cast<int>((at - from) / length * kTilesAlong));
+  };
+  std::vector<std::vector<size_t>> tiled(kTilesAlong * kTilesAlong);
+  for (size_t copy = 0; copy < c.shown.size(); ++copy) {
+    if (!c.shown[copy]) continue;
+    const core::vector3df at = c.places[copy].getTranslation();
+    tiled[along(at.Z, ground.MinEdge.Z, extent.Z) * kTilesAlong +
+          along(at.X, ground.MinEdge.X, extent.X)]
+        .push_back(copy);
+  }
+
+  for (const std::vector<size_t>& copies : tiled) {
+    if (copies.empty()) continue;
+    CopyTile tile;
+    tile.mesh = new scene::SMesh();
+    for (u32 group = 0; group < source->getMeshBufferCount(); ++group) {
+      scene::IMeshBuffer* from = source->getMeshBuffer(group);
+      const u32 vertices = from->getVertexCount();
+      if (from->getIndexType() != video::EIT_16BIT || vertices == 0 || vertices > kMostVertices)
+        continue;
+      const auto* standard = from->getVertexType() == video::EVT_STANDARD
+                                 ? static_cast<const video::S3DVertex*>(from->getVertices())
+                                 : nullptr;
+      scene::SMeshBuffer* to = nullptr;
+      const auto finish = [&] {
+        if (!to) return;
+        to->recalculateBoundingBox();
+        to->setHardwareMappingHint(scene::EHM_STATIC);
+        tile.mesh->addMeshBuffer(to);
+        to->drop();
+        to = nullptr;
+      };
+      for (const size_t copy : copies) {
+        if (to && to->Vertices.size() + vertices > kMostVertices) finish();
+        if (!to) {
+          to = new scene::SMeshBuffer();
+          tile.groups.push_back(group);
+        }
+        const core::matrix4 transform = c.places[copy] * own;
+        // Normals go through the inverse transpose, so a copy stretched in one axis keeps them
+        // square to its faces.
+        core::matrix4 normals;
+        transform.getInverse(normals);
+        normals = normals.getTransposed();
+        const u16 base = static_cast<u16>(to->Vertices.size());
+        for (u32 v = 0; v < vertices; ++v) {
+          video::S3DVertex vertex(from->getPosition(v), from->getNormal(v),
+                                  standard ? standard[v].Color : video::SColor(255, 255, 255, 255),
+                                  from->getTCoords(v));
+          transform.transformVect(vertex.Pos);
+          normals.rotateVect(vertex.Normal);
+          vertex.Normal.normalize();
+          to->Vertices.push_back(vertex);
+        }
+        const u16* indices = from->getIndices();
+        for (u32 i = 0; i < from->getIndexCount(); ++i)
+          to->Indices.push_back(static_cast<u16>(base + indices[i]));
+      }
+      finish();
+    }
+    tile.mesh->recalculateBoundingBox();
+    tile.node = scene_->addMeshSceneNode(tile.mesh);
+    if (tile.node) tile.node->setVisible(false);
+    c.tiles.push_back(std::move(tile));
+  }
 }
 
 void IrrlichtEngine::prepareCopies() {
@@ -134,14 +169,25 @@ void IrrlichtEngine::prepareCopies() {
     if (!c.drawThisFrame) continue;
     const Shape* s = shape(c.mesh);
     if (c.dirty || (s && s->node && s->node->getScale() != c.mergedScale)) mergeCopies(c);
-    if (!c.node || !s || !s->node) continue;
-    for (u32 b = 0; b < c.node->getMaterialCount() && b < c.groups.size(); ++b) {
-      if (c.groups[b] >= s->node->getMaterialCount()) continue;
-      c.node->getMaterial(b) = s->node->getMaterial(c.groups[b]);
-      c.node->getMaterial(b).Lighting = lighting_;
+    if (!s || !s->node) continue;
+    for (CopyTile& tile : c.tiles) {
+      if (!tile.node) continue;
+      for (u32 b = 0; b < tile.node->getMaterialCount() && b < tile.groups.size(); ++b) {
+        if (tile.groups[b] >= s->node->getMaterialCount()) continue;
+        video::SMaterial& m = tile.node->getMaterial(b) = s->node->getMaterial(tile.groups[b]);
+        // A white emissive colour lights every vertex to full: drawn unlit, it looks the same
+        // and spares the lighting of thousands of vertices.
+        m.Lighting = lighting_ && m.EmissiveColor.color != 0xffffffffu;
+      }
+      tile.node->setVisible(true);
     }
-    c.node->setVisible(true);
   }
+}
+
+void IrrlichtEngine::hideCopies() {
+  for (auto& [id, c] : copies_)
+    for (CopyTile& tile : c.tiles)
+      if (tile.node) tile.node->setVisible(false);
 }
 
 }  // namespace threed

@@ -275,8 +275,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     if (s.node) s.node->setVisible(false);
   for (auto& [id, land] : lands_)
     if (land.node) land.node->setVisible(false);
-  for (auto& [id, c] : copies_)
-    if (c.node) c.node->setVisible(false);
+  hideCopies();
 }
 
 void IrrlichtEngine::Present() {

@@ -58,16 +58,22 @@ struct Land {
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
-// Copies of a mesh merged into shared buffers: each buffer holds as many copies of one of the
-// mesh's groups as 16-bit indices reach, and wears that group's material.
+// Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
+// ground they stand on, each tile one scene node, so that the tiles out of view are culled;
+// within a tile each buffer holds as many copies of one of the mesh's groups as 16-bit
+// indices reach, and wears that group's material.
+struct CopyTile {
+  irr::scene::SMesh* mesh = nullptr;  // grabbed
+  irr::scene::IMeshSceneNode* node = nullptr;
+  std::vector<irr::u32> groups;  // the mesh's group of each buffer
+};
+
 struct MeshCopies {
   Id mesh = 0;
   std::vector<bool> shown;
   std::vector<irr::core::matrix4> places;
-  irr::scene::SMesh* merged = nullptr;  // grabbed
-  irr::scene::IMeshSceneNode* node = nullptr;
-  std::vector<irr::u32> groups;      // the mesh's group of each merged buffer
-  irr::core::vector3df mergedScale;  // the mesh's own scale when the buffers were built
+  std::vector<CopyTile> tiles;
+  irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
   bool dirty = true;
   bool drawThisFrame = false;
 };
@@ -245,6 +251,7 @@ class IrrlichtEngine final : public ScreenLayer {
   // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials.
   void prepareCopies();
   void dropAllCopies();
+  void hideCopies();
 
   irr::IrrlichtDevice* device_;
   irr::video::IVideoDriver* driver_;
