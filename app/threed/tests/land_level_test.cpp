@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "threed/IrrlichtEngine.h"
+#include "threed/LandGrass.h"
 #include "threed/LandLevel.h"
 #include "threed/LandModels.h"
 
@@ -222,6 +223,55 @@ TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   const QColor ground = surface.last.pixelColor(240, 340);
   EXPECT_GT(sky.blue(), sky.red());
   EXPECT_GT(ground.green(), ground.blue());
+}
+
+TEST_F(LandLevelTest, GrassChangesRebuildTheGrassAndWriteTheirKeys) {
+  std::string expected = CopyShippedLevel(levels);
+  engine->SetSearchFolder(levels.toStdString());
+  programRandom().setState(327680);
+  ASSERT_TRUE(LoadLandGround(*engine, levels).empty());
+  LandLevelState& s = landLevel();
+  const auto replaceLine = [&expected](const std::string& key, const std::string& value) {
+    const size_t at = expected.find(key);
+    expected.replace(at, expected.find("\r\n", at) - at, key + value);
+  };
+
+  // A black placement picture: no spot, no blade.
+  QImage black(64, 32, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QString blackPath = folder.filePath("black.jpg");
+  ASSERT_TRUE(black.save(blackPath));
+  EXPECT_TRUE(UpdateGrassPlaceTexture(*engine, levels, blackPath).empty());
+  EXPECT_EQ(s.GrassPlacedCount, 0);
+  EXPECT_EQ(QImage(folder.filePath("grassplacetemp.jpg")).size(), QSize(1024, 1024));
+  replaceLine("#grassplacetexture=", blackPath.toStdString());
+  EXPECT_EQ(levelFile(), expected);
+
+  // The level's own picture again, with fewer blades.
+  s.GrassCount = 300;
+  const QString lawn = folder.filePath("Sanctuary_grass.jpg");
+  EXPECT_TRUE(UpdateGrassPlaceTexture(*engine, levels, lawn).empty());
+  EXPECT_GT(s.GrassPlacedCount, 250);
+  EXPECT_LE(s.GrassPlacedCount, 299);
+  replaceLine("#grassplacetexture=", lawn.toStdString());
+  EXPECT_EQ(levelFile(), expected) << "the count is written only by its own change";
+
+  // A new blade picture replaces the old one under its name and shows on the blades at once.
+  const Id before = s.GrassBladeTextureId;
+  const QString blade = folder.filePath("leaves.jpg");
+  EXPECT_TRUE(UpdateGrassBladeTexture(*engine, levels, blade).empty());
+  EXPECT_NE(s.GrassBladeTextureId, before);
+  EXPECT_EQ(engine->FindTexture("grass"), s.GrassBladeTextureId);
+  replaceLine("#grasstexture=", blade.toStdString());
+  EXPECT_EQ(levelFile(), expected);
+  CaptureSurface surface;
+  const Id view = engine->CreateViewport("land");
+  engine->AttachView("land", &surface);
+  engine->SetCurrentViewport(view);
+  engine->Clear(false);
+  DrawLandGround(*engine);
+  engine->Present();
+  EXPECT_FALSE(surface.last.isNull());
 }
 
 TEST_F(LandLevelTest, RecordingAModelRewritesItsOwnLineOnly) {

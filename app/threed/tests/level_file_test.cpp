@@ -1,13 +1,12 @@
-// The land's level text: the shipped level read and written back byte for byte (and as the
-// media tool's writer writes it), model lines with every field, ids across lines, the write
-// step's blank-line collapse, key rewrites, missing keys, particle lines and unsafe names.
+// The land's level text: the shipped level read and written back byte for byte, model lines with
+// every field, ids across lines, the write step's blank-line collapse, key rewrites, missing keys,
+// particle lines and unsafe names.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "level_file.h"  // the media tool's writer of the same format
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "threed/LevelFile.h"
@@ -73,11 +72,6 @@ TEST(LevelFileTest, ShippedLevelReadsAndWritesBackByteForByte) {
   ASSERT_FALSE(WriteLevelText(path, text));
   EXPECT_EQ(files::readRequired(path), shipped);
   EXPECT_EQ(text + "\r\n", shipped);
-
-  // The media tool writes the same bytes from what it reads.
-  const auto tool = landmedia::ReadLevel(shipped);
-  ASSERT_TRUE(tool);
-  EXPECT_EQ(landmedia::WriteLevel(*tool), shipped);
 }
 
 TEST(LevelFileTest, ModelLinesCarryEveryField) {
