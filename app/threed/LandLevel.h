@@ -81,7 +81,10 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels);
 Failures LoadLandscape(Engine3D& engine, const QString& levels);
 
 // Rebuild the terrain: with scale `scale` / 2 and height `height` (recorded in the level), with
-// `size` chunks a side (recorded), or from the picture `path` (not recorded).
+// `size` chunks a side (recorded), or from the picture `path` (not recorded). Every update places
+// the terrain at -(chunks x scale x 128) on X and Z; a land rebuilt at half scale by the first
+// therefore no longer stands centred on the origin (a load centres it, the other two keep it
+// centred at the whole scale).
 Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, float height);
 Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size);
 Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QString& path);

@@ -121,8 +121,9 @@ TEST_F(LandLevelTest, TerrainStandsAsTheMapShowsItAtLoadAndAfterEachUpdate) {
 // A view's picture box that keeps the last frame.
 struct CaptureSurface : ViewSurface {
   QImage last;
-  int pixelWidth() const override { return 483; }
-  int pixelHeight() const override { return 365; }
+  int width = 483, height = 365;
+  int pixelWidth() const override { return width; }
+  int pixelHeight() const override { return height; }
   bool shown() const override { return true; }
   bool focused() const override { return false; }
   void showFrame(const QImage& frame) override { last = frame; }
@@ -202,7 +203,10 @@ TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   EXPECT_NEAR(engine->HeightAt(s.Land, 0, 0), 120, 3);
   EXPECT_EQ(levelFile(), shipped) << "loading writes no level";
 
+  // The land window's view, at its design size.
   CaptureSurface surface;
+  surface.width = 966;
+  surface.height = 731;
   const Id view = engine->CreateViewport("morvek3DB");
   engine->SetAutoResize(view, true);
   engine->AttachView("morvek3DB", &surface);
@@ -218,11 +222,13 @@ TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   engine->Present();
   ASSERT_FALSE(surface.last.isNull());
   surface.last.save(QDir::temp().filePath("land_default_camera.png"));
-  // Sky above (bluish), land below (greener than it is blue).
-  const QColor sky = surface.last.pixelColor(240, 10);
-  const QColor ground = surface.last.pixelColor(240, 340);
-  EXPECT_GT(sky.blue(), sky.red());
-  EXPECT_GT(ground.green(), ground.blue());
+  // The sea beyond (bluish), the lawn in front (greener than it is blue), the path between.
+  const QColor sea = surface.last.pixelColor(480, 20);
+  const QColor lawn = surface.last.pixelColor(150, 650);
+  const QColor path = surface.last.pixelColor(483, 700);
+  EXPECT_GT(sea.blue(), sea.red());
+  EXPECT_GT(lawn.green(), lawn.blue());
+  EXPECT_GT(path.red(), path.blue());
 }
 
 TEST_F(LandLevelTest, GrassChangesRebuildTheGrassAndWriteTheirKeys) {
