@@ -15,10 +15,15 @@ namespace {
 constexpr u32 kMostVertices = 65535;
 constexpr int kTilesAlong = 8;  // tiles along each side of the copies' ground
 
-void DropMerged(MeshCopies& c) {
+// Drops the tiles' nodes and buffers; the driver lets go of the buffers' copies on the graphics
+// card (it would keep them until a frame's end, which the layer's frames never reach).
+void DropMerged(video::IVideoDriver& driver, MeshCopies& c) {
   for (CopyTile& tile : c.tiles) {
     if (tile.node) tile.node->remove();
-    if (tile.mesh) tile.mesh->drop();
+    if (!tile.mesh) continue;
+    for (u32 b = 0; b < tile.mesh->getMeshBufferCount(); ++b)
+      driver.removeHardwareBuffer(tile.mesh->getMeshBuffer(b));
+    tile.mesh->drop();
   }
   c.tiles.clear();
 }
@@ -61,17 +66,17 @@ void IrrlichtEngine::DrawMeshCopies(Id copies) {
 void IrrlichtEngine::DestroyMeshCopies(Id copies) {
   const auto found = copies_.find(copies);
   if (found == copies_.end()) return;
-  DropMerged(found->second);
+  DropMerged(*driver_, found->second);
   copies_.erase(found);
   changed();
 }
 
 void IrrlichtEngine::dropAllCopies() {
-  for (auto& [id, c] : copies_) DropMerged(c);
+  for (auto& [id, c] : copies_) DropMerged(*driver_, c);
 }
 
 void IrrlichtEngine::mergeCopies(MeshCopies& c) {
-  DropMerged(c);
+  DropMerged(*driver_, c);
   c.dirty = false;
   const Shape* s = shape(c.mesh);
   if (!s || !s->node) return;
