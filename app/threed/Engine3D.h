@@ -42,6 +42,11 @@
 // +Z, each pixel's lightness (0 to 255, times the y scale) at the pixel's centre, bilinear
 // between centres; the colour map lies the same way. HeightAt answers the nearest edge's
 // height off the terrain, 0 for an unknown landscape.
+//
+// Mesh copies. Many copies of one mesh (the grass's blades) are merged into a few shared
+// buffers, so thousands of copies draw as a handful of draw calls. A copy is the mesh at its
+// own scale, then scaled, turned and placed by the copy's values, and wears the mesh's
+// materials and textures as they are when it is drawn; copies never placed are not drawn.
 #pragma once
 
 #include <QImage>
@@ -169,6 +174,15 @@ class Engine3D {
   virtual void SetMeshMaterial(Id mesh, Id material, int group) = 0;
   virtual void SetMeshTexture(Id mesh, Id texture, int group) = 0;
   virtual void DrawMesh(Id mesh) = 0;
+  virtual void DestroyMesh(Id mesh) = 0;
+
+  // Mesh copies: `copies` copies (numbered from 0) of `mesh`.
+  virtual Id CreateMeshCopies(const std::string& name, Id mesh, int copies) = 0;
+  // Shows copy `copy` scaled, turned (degrees) and placed as given.
+  virtual void PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale,
+                         Vector3 rotation) = 0;
+  virtual void DrawMeshCopies(Id copies) = 0;
+  virtual void DestroyMeshCopies(Id copies) = 0;
 
   // Landscapes.
   virtual bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) = 0;
@@ -176,6 +190,8 @@ class Engine3D {
   virtual void SetLandscapeScale(Id land, Vector3 v) = 0;
   virtual void SetLandscapePosition(Id land, Vector3 v) = 0;
   virtual float HeightAt(Id land, float x, float z) const = 0;
+  // The terrain's box: its minimum and maximum corner (zeros for an unknown landscape).
+  virtual void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const = 0;
   virtual void DestroyLandscape(Id land) = 0;
   virtual void DrawLandscape(Id land) = 0;
 
@@ -187,6 +203,8 @@ class Engine3D {
   // A texture with the colour of `colour` and, as its transparency, the brightness of `alpha`.
   virtual Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) = 0;
   virtual Id FindTexture(const std::string& name) const = 0;
+  // The texture's picture as it was loaded (a null picture for an unknown id).
+  virtual QImage TexturePicture(Id texture) const = 0;
 
   // Materials.
   virtual Id CreateMaterial(const std::string& name) = 0;

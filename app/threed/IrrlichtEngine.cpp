@@ -129,6 +129,7 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
 
 IrrlichtEngine::~IrrlichtEngine() {
   logReceiver().engine = nullptr;
+  dropAllCopies();
   for (auto& [id, s] : shapes_) {
     if (s.loaded) s.loaded->drop();
     if (s.own) s.own->drop();
@@ -212,6 +213,7 @@ void IrrlichtEngine::Clear(bool depthOnly) {
   clearColour_ = !depthOnly;
   for (auto& [id, s] : shapes_) s.drawThisFrame = false;
   for (auto& [id, land] : lands_) land.drawThisFrame = false;
+  for (auto& [id, c] : copies_) c.drawThisFrame = false;
 }
 
 bool IrrlichtEngine::SceneChanged(Id viewport) const {
@@ -262,6 +264,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
   }
   animateShapes();
+  prepareCopies();
   scene_->setActiveCamera(view.camera);
   if (view.target) {
     const auto size = view.target->getSize();
@@ -272,6 +275,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     if (s.node) s.node->setVisible(false);
   for (auto& [id, land] : lands_)
     if (land.node) land.node->setVisible(false);
+  hideCopies();
 }
 
 void IrrlichtEngine::Present() {
@@ -411,6 +415,11 @@ Id IrrlichtEngine::CombineAlphaTexture(Id colour, Id alpha, const std::string& n
       row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qGray(alphaRow[x]));
   }
   return addTexture(combined, name);
+}
+
+QImage IrrlichtEngine::TexturePicture(Id texture) const {
+  const auto found = textures_.find(texture);
+  return found == textures_.end() ? QImage() : found->second.picture;
 }
 
 Id IrrlichtEngine::FindTexture(const std::string& name) const {

@@ -58,6 +58,26 @@ struct Land {
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
+// Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
+// ground they stand on, each tile one scene node, so that the tiles out of view are culled;
+// within a tile each buffer holds as many copies of one of the mesh's groups as 16-bit
+// indices reach, and wears that group's material.
+struct CopyTile {
+  irr::scene::SMesh* mesh = nullptr;  // grabbed
+  irr::scene::IMeshSceneNode* node = nullptr;
+  std::vector<irr::u32> groups;  // the mesh's group of each buffer
+};
+
+struct MeshCopies {
+  Id mesh = 0;
+  std::vector<bool> shown;
+  std::vector<irr::core::matrix4> places;
+  std::vector<CopyTile> tiles;
+  irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
+  bool dirty = true;
+  bool drawThisFrame = false;
+};
+
 struct Viewport {
   std::string name;
   irr::scene::ICameraSceneNode* camera = nullptr;
@@ -163,12 +183,19 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetMeshMaterial(Id mesh, Id material, int group) override;
   void SetMeshTexture(Id mesh, Id texture, int group) override;
   void DrawMesh(Id mesh) override { DrawActor(mesh, true); }
+  void DestroyMesh(Id mesh) override;
+
+  Id CreateMeshCopies(const std::string& name, Id mesh, int copies) override;
+  void PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale, Vector3 rotation) override;
+  void DrawMeshCopies(Id copies) override;
+  void DestroyMeshCopies(Id copies) override;
 
   bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) override;
   void SetTerrainTexture(Id land, Id texture) override;
   void SetLandscapeScale(Id land, Vector3 v) override;
   void SetLandscapePosition(Id land, Vector3 v) override;
   float HeightAt(Id land, float x, float z) const override;
+  void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const override;
   void DestroyLandscape(Id land) override;
   void DrawLandscape(Id land) override;
 
@@ -177,6 +204,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void DeleteTexture(Id texture) override;
   Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) override;
   Id FindTexture(const std::string& name) const override;
+  QImage TexturePicture(Id texture) const override;
 
   Id CreateMaterial(const std::string& name) override;
   Id CreateMaterialFromColour(Colour4 colour, const std::string& name) override;
@@ -218,6 +246,12 @@ class IrrlichtEngine final : public ScreenLayer {
   void renderScene(Viewport& view);
   // Gives the node the land's scale (times the vertex step) and position.
   void placeLand(Land& land);
+  // Builds the copies' shared buffers again from their mesh and places.
+  void mergeCopies(MeshCopies& copies);
+  // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials.
+  void prepareCopies();
+  void dropAllCopies();
+  void hideCopies();
 
   irr::IrrlichtDevice* device_;
   irr::video::IVideoDriver* driver_;
@@ -228,6 +262,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::vector<Viewport> viewports_;
   std::map<Id, Shape> shapes_;
   std::map<Id, Land> lands_;
+  std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
   std::vector<Material> materials_;
   std::vector<irr::scene::ILightSceneNode*> lights_;

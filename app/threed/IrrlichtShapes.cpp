@@ -137,9 +137,11 @@ scene::IAnimatedMesh* IrrlichtEngine::readModel(const std::string& path) {
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray bytes = file.readAll();
   // Every model file is DirectX text: the X loader reads it under a ".x" name of its own, so
-  // that two files of one name in two folders never meet in Irrlicht's mesh cache.
+  // that two files of one name in two folders never meet in Irrlicht's mesh cache. The name
+  // stands in the file's folder, where the loader finds the pictures the file names.
   static int serial = 0;
-  const std::string name = "model" + std::to_string(++serial) + ".x";
+  const std::string name =
+      QFileInfo(file).absolutePath().toStdString() + "/model" + std::to_string(++serial) + ".x";
   io::IReadFile* memory = device_->getFileSystem()->createMemoryReadFile(
       const_cast<char*>(bytes.constData()), static_cast<s32>(bytes.size()), name.c_str(), false);
   scene::IAnimatedMesh* mesh = scene_->getMesh(memory);
@@ -187,6 +189,16 @@ bool IrrlichtEngine::LoadActorFile(Id actor, const std::string& path, bool, bool
   if (!s) return false;
   scene::IAnimatedMesh* mesh = readModel(path);
   return mesh && placeModel(*s, mesh);
+}
+
+void IrrlichtEngine::DestroyMesh(Id mesh) {
+  Shape* s = shape(mesh);
+  if (!s) return;
+  if (s->node) s->node->remove();
+  if (s->loaded) s->loaded->drop();
+  if (s->own) s->own->drop();
+  shapes_.erase(mesh);
+  changed();
 }
 
 bool IrrlichtEngine::LoadMeshFile(Id mesh, const std::string& path, bool a, bool b) {

@@ -126,6 +126,22 @@ float IrrlichtEngine::HeightAt(Id land, float x, float z) const {
                                                      along(z, l.position.z, l.scale.z));
 }
 
+void IrrlichtEngine::GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const {
+  minimum = maximum = Vector3{};
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || found->second.heights.empty()) return;
+  const Land& l = found->second;
+  // A negative scale turns the box: each axis's two ends are ordered.
+  const auto ends = [](float from, float length, float& low, float& high) {
+    low = std::min(from, from + length);
+    high = std::max(from, from + length);
+  };
+  ends(l.position.x, l.heights.extentX() * l.scale.x, minimum.x, maximum.x);
+  ends(l.position.y + l.heights.lowest() * l.scale.y,
+       (l.heights.highest() - l.heights.lowest()) * l.scale.y, minimum.y, maximum.y);
+  ends(l.position.z, l.heights.extentZ() * l.scale.z, minimum.z, maximum.z);
+}
+
 void IrrlichtEngine::DestroyLandscape(Id land) {
   const auto found = lands_.find(land);
   if (found == lands_.end()) return;

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "platform/DataPaths.h"
 #include "platform/Numbers.h"
+#include "threed/LandModels.h"
 
 namespace threed {
 namespace {
@@ -22,19 +23,6 @@ QString InFolder(const QString& levels, const std::string& name) {
 
 files::Failure NotFound(const QString& path) {
   return {53, "File not found: " + path.toStdString()};
-}
-
-// Loads the picture, converts it (and resizes it to `side` square when given) and saves it
-// as `target`.
-std::optional<files::Failure> ConvertPicture(const QString& source, const QString& target,
-                                             int side = 0) {
-  QImage picture(source);
-  if (picture.isNull()) return NotFound(source);
-  picture = picture.convertToFormat(QImage::Format_RGB888);
-  if (side > 0)
-    picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  if (!picture.save(target)) return files::Failure{75, "Path/File access error"};
-  return std::nullopt;
 }
 
 void Note(Failures& failures, std::optional<files::Failure> failure) {
@@ -66,13 +54,21 @@ void DropTerrain(Engine3D& engine) {
   s.Land = 0;
 }
 
-// Rewrites the keys in the level text, then writes the level file.
-void RecordKeys(const QString& levels, const std::vector<std::pair<std::string, std::string>>& keys,
-                Failures& failures) {
+}  // namespace
+
+std::optional<files::Failure> ConvertLevelPicture(const QString& source, const QString& target,
+                                                  int side) {
+  QImage picture(source);
+  if (picture.isNull()) return NotFound(source);
+  picture = picture.convertToFormat(QImage::Format_RGB888);
+  if (side > 0)
+    picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (!picture.save(target)) return files::Failure{75, "Path/File access error"};
+  return std::nullopt;
+}
+
+void WriteLevelFile(const QString& levels, Failures& failures) {
   LandLevelState& s = landLevel();
-  for (const auto& [key, value] : keys)
-    if (!RewriteLevelKey(s.LevelText, "//Landscape", key, value))
-      failures.push_back({5, "Invalid procedure call or argument: no " + key});
   const auto path = paths::childPath(levels, s.LevelFileName);
   if (!path) {
     failures.push_back({52, "Bad file name or number: " + s.LevelFileName});
@@ -81,7 +77,15 @@ void RecordKeys(const QString& levels, const std::vector<std::pair<std::string, 
   Note(failures, WriteLevelText(*path, s.LevelText));
 }
 
-}  // namespace
+void RecordLevelKeys(const QString& levels, const char* header,
+                     const std::vector<std::pair<std::string, std::string>>& keys,
+                     Failures& failures) {
+  LandLevelState& s = landLevel();
+  for (const auto& [key, value] : keys)
+    if (!RewriteLevelKey(s.LevelText, header, key, value))
+      failures.push_back({5, "Invalid procedure call or argument: no " + key});
+  WriteLevelFile(levels, failures);
+}
 
 LandLevelState& landLevel() {
   static LandLevelState state;
@@ -110,13 +114,13 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
   }
   if (values.colorMap) {
     const QString temp = InFolder(levels, kColorTemp);
-    Note(failures, ConvertPicture(InFolder(levels, *values.colorMap), temp));
+    Note(failures, ConvertLevelPicture(InFolder(levels, *values.colorMap), temp));
     s.ColorMapTextureIds[1] = Texture(engine, temp, "landscapecolor1", failures);
     s.ColorMapFile = *values.colorMap;
   }
   if (values.heightMap) {
     const QString source = InFolder(levels, *values.heightMap);
-    Note(failures, ConvertPicture(source, InFolder(levels, kHeightTemp)));
+    Note(failures, ConvertLevelPicture(source, InFolder(levels, kHeightTemp)));
     s.HeightMapPath = Native(source);
   }
   s.LandSize = values.landSize;
@@ -129,7 +133,7 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
     s.GrassPlaceFile = values.grassPlaceTexture;
     if (!s.GrassPlaceFile.empty()) {
       const QString temp = InFolder(levels, kGrassTemp);
-      Note(failures, ConvertPicture(InFolder(levels, TruncDir(s.GrassPlaceFile)), temp, 1024));
+      Note(failures, ConvertLevelPicture(InFolder(levels, TruncDir(s.GrassPlaceFile)), temp, 1024));
       s.GrassPlaceFile = Native(temp);
       s.GrassCount = values.grassCount.value_or(s.GrassCount);
       if (!s.GrassBladeFile.empty())
@@ -138,7 +142,8 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
       s.GrassPlaceTextureId = Texture(engine, temp, "grassplace", failures);
     }
   }
-  s.ModelLines = values.models;
+  for (files::Failure& failure : LoadModelLines(engine, levels, values.models))
+    failures.push_back(std::move(failure));
   return failures;
 }
 
@@ -166,10 +171,10 @@ Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, f
   const float n = static_cast<float>(s.LandSize);
   BuildTerrain(engine, QString::fromStdString(s.HeightMapPath), s.LandSize, scale / 2, height,
                -(n * scale * 128), failures);
-  RecordKeys(levels,
-             {{"#landscapescale=", numbers::formatSingle(scale)},
-              {"#landscapeheight=", numbers::formatSingle(height)}},
-             failures);
+  RecordLevelKeys(levels, "//Landscape",
+                  {{"#landscapescale=", numbers::formatSingle(scale)},
+                   {"#landscapeheight=", numbers::formatSingle(height)}},
+                  failures);
   return failures;
 }
 
@@ -179,7 +184,8 @@ Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size) {
   DropTerrain(engine);
   BuildTerrain(engine, QString::fromStdString(s.HeightMapPath), size, s.LandScale, s.LandHeight,
                -(static_cast<float>(size) * s.LandScale * 128), failures);
-  RecordKeys(levels, {{"#landscapesize=", numbers::formatWhole(size)}}, failures);
+  RecordLevelKeys(levels, "//Landscape", {{"#landscapesize=", numbers::formatWhole(size)}},
+                  failures);
   return failures;
 }
 
@@ -188,7 +194,7 @@ Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QStr
   LandLevelState& s = landLevel();
   DropTerrain(engine);
   const QString temp = InFolder(levels, kHeightTemp);
-  Note(failures, ConvertPicture(path, temp));
+  Note(failures, ConvertLevelPicture(path, temp));
   const float n = static_cast<float>(s.LandSize);
   BuildTerrain(engine, temp, s.LandSize, s.LandScale, s.LandHeight, -(n * s.LandScale * 128),
                failures);

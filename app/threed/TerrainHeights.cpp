@@ -20,6 +20,11 @@ TerrainHeights::TerrainHeights(const QImage& map, int chunksX, int chunksZ)
       greys_.push_back((std::max({r, g, b}) + std::min({r, g, b})) / 2.0f);
     }
   }
+  if (!greys_.empty()) {
+    const auto [low, high] = std::minmax_element(greys_.begin(), greys_.end());
+    lowest_ = *low;
+    highest_ = *high;
+  }
 }
 
 float TerrainHeights::greyAt(float u, float v) const {

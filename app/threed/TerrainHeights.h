@@ -22,12 +22,16 @@ class TerrainHeights {
   // The terrain's extent at scale 1.
   float extentX() const { return extentX_; }
   float extentZ() const { return extentZ_; }
+  // The lowest and highest grey of the map.
+  float lowest() const { return lowest_; }
+  float highest() const { return highest_; }
   // The grey at (u, v), in units of the unscaled terrain from its minimum corner.
   float greyAt(float u, float v) const;
 
  private:
   int width_ = 0, height_ = 0;
   float extentX_ = 0, extentZ_ = 0;
+  float lowest_ = 0, highest_ = 0;
   std::vector<float> greys_;
 };
 

@@ -1,8 +1,8 @@
 // The land's level loading and terrain through the real 3D layer (Irrlicht's software
 // renderer): a small level whose 2 by 2 height map tells every corner apart, its heights at
 // load and after each terrain update (scale, size and offset as the land builds them, the
-// nearest edge's height off the terrain), the keys written back; and the shipped level loaded
-// and drawn from the land's default camera.
+// nearest edge's height off the terrain), the keys written back; the shipped level loaded with
+// its models and grass and drawn from the land's default camera; and models recorded back.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +12,11 @@
 #include <cstdlib>
 
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "threed/IrrlichtEngine.h"
+#include "threed/LandGrass.h"
 #include "threed/LandLevel.h"
+#include "threed/LandModels.h"
 
 using namespace threed;
 
@@ -118,8 +121,9 @@ TEST_F(LandLevelTest, TerrainStandsAsTheMapShowsItAtLoadAndAfterEachUpdate) {
 // A view's picture box that keeps the last frame.
 struct CaptureSurface : ViewSurface {
   QImage last;
-  int pixelWidth() const override { return 483; }
-  int pixelHeight() const override { return 365; }
+  int width = 483, height = 365;
+  int pixelWidth() const override { return width; }
+  int pixelHeight() const override { return height; }
   bool shown() const override { return true; }
   bool focused() const override { return false; }
   void showFrame(const QImage& frame) override { last = frame; }
@@ -169,45 +173,175 @@ TEST_F(LandLevelTest, ColourMapLiesAsItsPictureShowsIt) {
   near(283, 120, Qt::white);
 }
 
-TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
+// The shipped level copied into the test's Levels folder; its text.
+std::string CopyShippedLevel(const QString& levels) {
   for (const QString& name : QDir(ShippedLevels()).entryList(QDir::Files))
-    ASSERT_TRUE(QFile::copy(ShippedLevels() + "/" + name, folder.filePath(name)));
-  const std::string shipped = levelFile();
+    EXPECT_TRUE(QFile::copy(ShippedLevels() + "/" + name, levels + "/" + name));
+  return files::readRequired(levels + "/Sanctuary.lvl");
+}
+
+TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
+  const std::string shipped = CopyShippedLevel(levels);
   engine->SetSearchFolder(levels.toStdString());
-  EXPECT_TRUE(LoadLevelFromFile(*engine, levels).empty());
+  programRandom().setState(327680);
+  EXPECT_TRUE(LoadLandGround(*engine, levels).empty());
   const LandLevelState& s = landLevel();
   EXPECT_TRUE(s.GrassOn);
   EXPECT_EQ(s.GrassCount, 30000);
   EXPECT_NE(s.GrassBladeTextureId, 0);
   EXPECT_EQ(QImage(folder.filePath("grassplacetemp.jpg")).size(), QSize(1024, 1024));
-  EXPECT_EQ(s.ModelLines.size(), 28u);
-  EXPECT_TRUE(LoadLandscape(*engine, levels).empty());
+  EXPECT_EQ(s.ModelList.size(), 28u);
+  EXPECT_EQ(ModelListEntry(3), "bench.x id=413012");
+  EXPECT_TRUE(s.Models[28].line.actor) << "the gull";
+  EXPECT_EQ(engine->GetMeshPosition(s.Models[3].object), (Vector3{225, 120, 300}));
+  EXPECT_EQ(engine->GetMeshRotation(s.Models[3].object), (Vector3{0, 90, 0}));
+  // The placement picture offers far more spots than a third of the count: nearly all copies
+  // are placed, never the last.
+  EXPECT_GT(s.GrassPlacedCount, 29000);
+  EXPECT_LT(s.GrassPlacedCount, 30000);
   // The companion's lawn at the origin stands at 120, as the media were made.
   EXPECT_NEAR(engine->HeightAt(s.Land, 0, 0), 120, 3);
   EXPECT_EQ(levelFile(), shipped) << "loading writes no level";
 
+  // The land window's view, at its design size.
   CaptureSurface surface;
+  surface.width = 966;
+  surface.height = 731;
   const Id view = engine->CreateViewport("morvek3DB");
   engine->SetAutoResize(view, true);
   engine->AttachView("morvek3DB", &surface);
-  engine->SetCameraFrustum(view, 30, 100000, 1);
-  engine->SetLighting(false);
+  engine->SetCameraFrustum(view, 30, 30000, 10);
+  engine->SetAmbientColour({1, 1, 1, 1});
   // The orbit camera at start: 500 from the companion's look height, 19 degrees above, from -Z.
   const float look = engine->HeightAt(s.Land, 0, 0) + 100;
   engine->SetCameraPosition(view, {0, look + 162.784f, -472.759f});
   engine->SetCameraLookAt(view, {0, look, 0});
   engine->SetCurrentViewport(view);
   engine->Clear(false);
-  engine->DrawMesh(s.SkyMesh);
-  engine->DrawLandscape(s.Land);
+  DrawLandGround(*engine);
   engine->Present();
   ASSERT_FALSE(surface.last.isNull());
   surface.last.save(QDir::temp().filePath("land_default_camera.png"));
-  // Sky above (bluish), land below (greener than it is blue).
-  const QColor sky = surface.last.pixelColor(240, 10);
-  const QColor ground = surface.last.pixelColor(240, 340);
-  EXPECT_GT(sky.blue(), sky.red());
-  EXPECT_GT(ground.green(), ground.blue());
+  // The sea beyond (bluish), the lawn in front (greener than it is blue), the path between.
+  const QColor sea = surface.last.pixelColor(480, 20);
+  const QColor lawn = surface.last.pixelColor(150, 650);
+  const QColor path = surface.last.pixelColor(483, 700);
+  EXPECT_GT(sea.blue(), sea.red());
+  EXPECT_GT(lawn.green(), lawn.blue());
+  EXPECT_GT(path.red(), path.blue());
+}
+
+TEST_F(LandLevelTest, GrassChangesRebuildTheGrassAndWriteTheirKeys) {
+  std::string expected = CopyShippedLevel(levels);
+  engine->SetSearchFolder(levels.toStdString());
+  programRandom().setState(327680);
+  ASSERT_TRUE(LoadLandGround(*engine, levels).empty());
+  LandLevelState& s = landLevel();
+  const auto replaceLine = [&expected](const std::string& key, const std::string& value) {
+    const size_t at = expected.find(key);
+    expected.replace(at, expected.find("\r\n", at) - at, key + value);
+  };
+
+  // A black placement picture: no spot, no blade.
+  QImage black(64, 32, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QString blackPath = folder.filePath("black.jpg");
+  ASSERT_TRUE(black.save(blackPath));
+  EXPECT_TRUE(UpdateGrassPlaceTexture(*engine, levels, blackPath).empty());
+  EXPECT_EQ(s.GrassPlacedCount, 0);
+  EXPECT_EQ(QImage(folder.filePath("grassplacetemp.jpg")).size(), QSize(1024, 1024));
+  replaceLine("#grassplacetexture=", blackPath.toStdString());
+  EXPECT_EQ(levelFile(), expected);
+
+  // The level's own picture again, with fewer blades.
+  s.GrassCount = 300;
+  const QString lawn = folder.filePath("Sanctuary_grass.jpg");
+  EXPECT_TRUE(UpdateGrassPlaceTexture(*engine, levels, lawn).empty());
+  EXPECT_GT(s.GrassPlacedCount, 250);
+  EXPECT_LE(s.GrassPlacedCount, 299);
+  replaceLine("#grassplacetexture=", lawn.toStdString());
+  EXPECT_EQ(levelFile(), expected) << "the count is written only by its own change";
+
+  // A new blade picture replaces the old one under its name and shows on the blades at once.
+  const Id before = s.GrassBladeTextureId;
+  const QString blade = folder.filePath("leaves.jpg");
+  EXPECT_TRUE(UpdateGrassBladeTexture(*engine, levels, blade).empty());
+  EXPECT_NE(s.GrassBladeTextureId, before);
+  EXPECT_EQ(engine->FindTexture("grass"), s.GrassBladeTextureId);
+  replaceLine("#grasstexture=", blade.toStdString());
+  EXPECT_EQ(levelFile(), expected);
+  CaptureSurface surface;
+  const Id view = engine->CreateViewport("land");
+  engine->AttachView("land", &surface);
+  engine->SetCurrentViewport(view);
+  engine->Clear(false);
+  DrawLandGround(*engine);
+  engine->Present();
+  EXPECT_FALSE(surface.last.isNull());
+}
+
+TEST_F(LandLevelTest, RecordingAModelRewritesItsOwnLineOnly) {
+  std::string shipped = CopyShippedLevel(levels);
+  // A water model beside the shipped ones.
+  const std::string pond =
+      "#sea @ [0,10,0] , rot=[0,0,0] , scl=[0.5,1,0.5] water=[true,alpha=water.jpg] "
+      "alpha=[false] invisible=[false] id=12\r\n";
+  shipped.replace(shipped.find("//Particles"), 0, pond);
+  ASSERT_FALSE(files::writeWhole(folder.filePath("Sanctuary.lvl"), shipped));
+  engine->SetSearchFolder(levels.toStdString());
+  programRandom().setState(327680);
+  LoadEnvironmentMaterials(*engine);
+  ASSERT_TRUE(LoadLevelFromFile(*engine, levels).empty());
+  LandLevelState& s = landLevel();
+  ASSERT_EQ(s.ModelList.size(), 29u);
+  const auto lineOf = [&](const std::string& text, const std::string& id) {
+    const size_t end = text.find(" id=" + id + "\r\n");
+    const size_t start = text.rfind('#', end);
+    return text.substr(start, end - start);
+  };
+
+  // Nothing selected: nothing written.
+  EXPECT_TRUE(RecordCurrentLevelSettings(*engine, levels).empty());
+  EXPECT_EQ(levelFile(), shipped);
+
+  // The bench moved and turned: its line, in its place, with its id; twice gives the same.
+  s.SelectedModel = 3;
+  engine->SetMeshPosition(s.Models[3].object, {230.5f, 121, -12.25f});
+  engine->SetMeshRotation(s.Models[3].object, {0, 45, 0});
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_TRUE(RecordCurrentLevelSettings(*engine, levels).empty());
+    std::string expected = shipped;
+    const std::string old = lineOf(shipped, "413012");
+    expected.replace(expected.find(old), old.size(),
+                     "#bench @ [230.5,121,-12.25] , rot=[0,45,0] , scl=[1,1,1]  alpha=[false] "
+                     "invisible=[false]");
+    EXPECT_EQ(levelFile(), expected);
+  }
+
+  // The gull keeps its actor field with its frames, the sea its water field.
+  s.SelectedModel = 28;
+  EXPECT_TRUE(RecordCurrentLevelSettings(*engine, levels).empty());
+  EXPECT_EQ(lineOf(levelFile(), "868382"), lineOf(shipped, "868382"));
+  s.SelectedModel = 29;
+  EXPECT_TRUE(RecordCurrentLevelSettings(*engine, levels).empty());
+  EXPECT_EQ(lineOf(levelFile(), "12"), lineOf(shipped, "12"));
+  EXPECT_NE(lineOf(levelFile(), "12").find("water=[true,alpha=water.jpg] alpha=[false]"),
+            std::string::npos);
+
+  // A new mesh from the builder: at the origin, selected, its line appended with a new id.
+  const std::string before = levelFile();
+  EXPECT_TRUE(LoadNewMeshWorldBuilder(*engine, levels, "tree1.x").empty());
+  EXPECT_EQ(s.ModelList.size(), 30u);
+  EXPECT_EQ(s.SelectedModel, 30);
+  EXPECT_EQ(s.ModelCount, 30);
+  const int32_t id = s.Models[30].line.id;
+  EXPECT_GE(id, 1);
+  EXPECT_LE(id, 999999);
+  EXPECT_EQ(ModelListEntry(30), "tree1.x id=" + std::to_string(id));
+  EXPECT_EQ(levelFile(), before.substr(0, before.size() - 2) +
+                             "#tree1 @ [0,0,0] , rot=[0,0,0] , scl=[1,1,1]  alpha=[false] "
+                             "invisible=[false] id=" +
+                             std::to_string(id) + "\r\n\r\n");
 }
 
 }  // namespace

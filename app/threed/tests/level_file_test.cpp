@@ -1,13 +1,12 @@
-// The land's level text: the shipped level read and written back byte for byte (and as the
-// media tool's writer writes it), model lines with every field, ids across lines, the write
-// step's blank-line collapse, key rewrites, missing keys, particle lines and unsafe names.
+// The land's level text: the shipped level read and written back byte for byte, model lines with
+// every field, ids across lines, the write step's blank-line collapse, key rewrites, missing keys,
+// particle lines and unsafe names.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "level_file.h"  // the media tool's writer of the same format
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "threed/LevelFile.h"
@@ -25,6 +24,16 @@ std::string ShippedLevel() {
   const QString path = QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
                        "/data/3DMedia/Data/Levels/Sanctuary.lvl";
   return files::readRequired(path);
+}
+
+// A static, opaque, visible model that is not water, placed as given.
+LevelModel Placed(const std::string& name, Vector3 position, Vector3 rotation, Vector3 scale) {
+  LevelModel model;
+  model.name = name;
+  model.position = position;
+  model.rotation = rotation;
+  model.scale = scale;
+  return model;
 }
 
 // The lines of `text` from "#" to CR LF, CR LF included, after `header`.
@@ -73,11 +82,6 @@ TEST(LevelFileTest, ShippedLevelReadsAndWritesBackByteForByte) {
   ASSERT_FALSE(WriteLevelText(path, text));
   EXPECT_EQ(files::readRequired(path), shipped);
   EXPECT_EQ(text + "\r\n", shipped);
-
-  // The media tool writes the same bytes from what it reads.
-  const auto tool = landmedia::ReadLevel(shipped);
-  ASSERT_TRUE(tool);
-  EXPECT_EQ(landmedia::WriteLevel(*tool), shipped);
 }
 
 TEST(LevelFileTest, ModelLinesCarryEveryField) {
@@ -85,14 +89,19 @@ TEST(LevelFileTest, ModelLinesCarryEveryField) {
     std::string line;
     LevelModel model;
   };
-  LevelModel tree{"tree", {10, 0, -25.5f}, {0, 90, 0}, {1, 1, 1}};
+  LevelModel tree = Placed("tree", {10, 0, -25.5f}, {0, 90, 0}, {1, 1, 1});
   tree.id = 48213;
-  LevelModel dog{"dog", {1.5f, -2, 3}, {0, 0, 0}, {2, 2, 2}, true, true, 10, 40, 1.5f};
+  LevelModel dog = Placed("dog", {1.5f, -2, 3}, {0, 0, 0}, {2, 2, 2});
+  dog.actor = dog.animated = true;
+  dog.firstFrame = 10;
+  dog.lastFrame = 40;
+  dog.speed = 1.5f;
   dog.id = 7;
-  LevelModel bird{"bird", {}, {0, 45.25f, 0}, {0.5f, 0.5f, 0.5f}, true};
+  LevelModel bird = Placed("bird", {}, {0, 45.25f, 0}, {0.5f, 0.5f, 0.5f});
+  bird.actor = true;
   bird.alpha = bird.invisible = true;
   bird.id = 999999;
-  LevelModel pond{"pond", {0, 60, 0}, {}, {1, 1, 1}};
+  LevelModel pond = Placed("pond", {0, 60, 0}, {}, {1, 1, 1});
   pond.water = true;
   pond.waterAlpha = "wave.bmp";
   pond.id = 12;
@@ -101,7 +110,7 @@ TEST(LevelFileTest, ModelLinesCarryEveryField) {
   puddle.waterAlpha.clear();
   puddle.alpha = true;
   puddle.id = 123456;
-  LevelModel far{"far", {12345678, 0, 0}, {}, {1, 1, 1}};
+  LevelModel far = Placed("far", {12345678, 0, 0}, {}, {1, 1, 1});
   far.id = 1;
   const Case cases[] = {
       {"#tree @ [10,0,-25.5] , rot=[0,90,0] , scl=[1,1,1]  alpha=[false] invisible=[false] "
@@ -140,9 +149,9 @@ TEST(LevelFileTest, ModelLinesCarryEveryField) {
 }
 
 TEST(LevelFileTest, RecordingFindsEachModelByItsOwnId) {
-  LevelModel shortId{"rock1", {1, 2, 3}, {}, {1, 1, 1}};
+  LevelModel shortId = Placed("rock1", {1, 2, 3}, {}, {1, 1, 1});
   shortId.id = 12;
-  LevelModel longId{"rock2", {4, 5, 6}, {}, {1, 1, 1}};
+  LevelModel longId = Placed("rock2", {4, 5, 6}, {}, {1, 1, 1});
   longId.id = 123456;
   const std::string particle = "#fire @ [0,0,0] , rot=[0,0,0] , scl=[1,1,1] pid=12\r\n";
   std::string text =
@@ -165,7 +174,7 @@ TEST(LevelFileTest, RecordingFindsEachModelByItsOwnId) {
   const int32_t next = CreateRandNumber(random, 1, 999999);
   ASSERT_NE(taken, next);
   random.setState(4242);
-  LevelModel added{"bench", {}, {}, {1, 1, 1}};
+  LevelModel added = Placed("bench", {}, {}, {1, 1, 1});
   const std::string withoutNew = text;
   RecordModelLine(text, added, {12, 123456, taken}, random);
   EXPECT_EQ(added.id, next);

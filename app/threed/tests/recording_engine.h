@@ -286,6 +286,17 @@ class RecordingEngine : public ScreenLayer {
            ")");
   }
   void DrawMesh(Id mesh) override { record(std::string("DrawMesh(") + Show(mesh) + ")"); }
+  void DestroyMesh(Id mesh) override { record("DestroyMesh(" + Show(mesh) + ")"); }
+  Id CreateMeshCopies(const std::string& name, Id mesh, int copies) override {
+    record("CreateMeshCopies(" + Show(name) + ", " + Show(mesh) + ", " + Show(copies) + ")");
+    return nextId++;
+  }
+  void PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale, Vector3 rotation) override {
+    record("PlaceCopy(" + Show(copies) + ", " + Show(copy) + ", " + Show(position) + ", " +
+           Show(scale) + ", " + Show(rotation) + ")");
+  }
+  void DrawMeshCopies(Id copies) override { record("DrawMeshCopies(" + Show(copies) + ")"); }
+  void DestroyMeshCopies(Id copies) override { record("DestroyMeshCopies(" + Show(copies) + ")"); }
   bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) override {
     record(std::string("GenerateTerrain(") + Show(land) + ", " + Show(heightMap) + ", " +
            Show(chunksX) + ", " + Show(chunksZ) + ")");
@@ -303,6 +314,13 @@ class RecordingEngine : public ScreenLayer {
   float HeightAt(Id land, float x, float z) const override {
     record(std::string("HeightAt(") + Show(land) + ", " + Show(x) + ", " + Show(z) + ")");
     return 0;
+  }
+  // The box every landscape answers.
+  Vector3 landMinimum, landMaximum;
+  void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const override {
+    record("GetLandscapeBox(" + Show(land) + ")");
+    minimum = landMinimum;
+    maximum = landMaximum;
   }
   void DestroyLandscape(Id land) override {
     record(std::string("DestroyLandscape(") + Show(land) + ")");
@@ -327,6 +345,13 @@ class RecordingEngine : public ScreenLayer {
   Id FindTexture(const std::string& name) const override {
     record(std::string("FindTexture(") + Show(name) + ")");
     return 0;
+  }
+  // Pictures the fake's textures answer, by texture id.
+  std::map<Id, QImage> pictures;
+  QImage TexturePicture(Id texture) const override {
+    record("TexturePicture(" + Show(texture) + ")");
+    const auto found = pictures.find(texture);
+    return found == pictures.end() ? QImage() : found->second;
   }
   Id CreateMaterial(const std::string& name) override {
     record(std::string("CreateMaterial(") + Show(name) + ")");

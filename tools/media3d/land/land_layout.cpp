@@ -95,7 +95,7 @@ Level SanctuaryLevel(const QImage& heightMap) {
   LevelModel gull;
   gull.name = "gull";
   gull.actor = true;
-  gull.hasFrames = true;
+  gull.animated = true;
   gull.firstFrame = kGullFirstFrame;
   gull.lastFrame = kGullLastFrame;
   gull.speed = 1;

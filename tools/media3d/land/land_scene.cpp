@@ -212,7 +212,7 @@ LoadedLand LoadLand(irr::IrrlichtDevice& device, const QString& folder) {
         vector3df(model.rotation.x, model.rotation.y, model.rotation.z),
         vector3df(model.scale.x, model.scale.y, model.scale.z));
     node->setMaterialFlag(irr::video::EMF_NORMALIZE_NORMALS, true);
-    if (model.actor && model.hasFrames) {
+    if (model.actor && model.animated) {
       node->setFrameLoop(model.firstFrame, model.lastFrame);
       node->setAnimationSpeed(30 * model.speed);
     }

@@ -129,40 +129,21 @@ TEST_F(LandMedia, TheCommittedLevelAndHeightMapAreWhatTheScriptsMake) {
             WriteLevel(SanctuaryLevel(made)));
 }
 
-TEST(LevelWriter, WritesNumbersAndModelLinesAsTheProgramDoes) {
-  const std::pair<float, const char*> numbers[] = {{0, "0"},
-                                                   {12.5f, "12.5"},
-                                                   {-3, "-3"},
-                                                   {100.25f, "100.25"},
-                                                   {0.1f, "0.1"},
-                                                   {-25.5f, "-25.5"},
-                                                   {123.4567f, "123.4567"},
-                                                   {1234567.8f, "1234568"},
-                                                   {12345678, "1.234568E+07"}};
-  for (const auto& [value, text] : numbers) EXPECT_EQ(FormatSingle(value), text) << text;
-
-  LevelModel tree;
-  tree.name = "tree";
-  tree.position = {10, 0, -25.5f};
-  tree.rotation = {0, 90, 0};
-  tree.id = 48213;
-  EXPECT_EQ(ModelLine(tree),
-            "#tree @ [10,0,-25.5] , rot=[0,90,0] , scl=[1,1,1]  alpha=[false] "
-            "invisible=[false] id=48213\r\n");
-  LevelModel dog = tree;
+// The tool's strict reader takes back every field the program's writer puts in a line.
+TEST(LevelReader, ReadsBackEveryFieldOfAModelLine) {
+  LevelModel dog;
   dog.name = "dog";
-  dog.actor = dog.hasFrames = true;
+  dog.position = {10, 0, -25.5f};
+  dog.rotation = {0, 90, 0};
+  dog.id = 48213;
+  dog.actor = dog.animated = true;
   dog.firstFrame = 10;
   dog.lastFrame = 40;
   dog.speed = 1.5f;
   dog.water = true;
   dog.waterAlpha = "wave.bmp";
   dog.alpha = dog.invisible = true;
-  const std::string line = ModelLine(dog);
-  EXPECT_NE(line.find("] actor=[true,frames=10-40,speed=1.5] water=[true,alpha=wave.bmp] "
-                      "alpha=[true] invisible=[true] id=48213\r\n"),
-            std::string::npos)
-      << line;
+  const std::string line = threed::ModelLineText(dog);
   const auto back = ReadLevel(
       "//SkyTexture\r\n#skytexture=s.jpg\r\n//Landscape\r\n"
       "#heightmap=h.bmp\r\n#colormap=c.jpg\r\n#landscapesize=16\r\n"
@@ -170,8 +151,15 @@ TEST(LevelWriter, WritesNumbersAndModelLinesAsTheProgramDoes) {
       line + "//Particles\r\n\r\n");
   ASSERT_TRUE(back.has_value());
   ASSERT_EQ(back->models.size(), 1u);
-  EXPECT_EQ(ModelLine(back->models[0]), line);
+  EXPECT_EQ(threed::ModelLineText(back->models[0]), line);
   EXPECT_FALSE(back->grass);
+  // A line the program's reader would skip makes the tool refuse the file.
+  EXPECT_FALSE(
+      ReadLevel("//SkyTexture\r\n#skytexture=s.jpg\r\n//Landscape\r\n"
+                "#heightmap=h.bmp\r\n#colormap=c.jpg\r\n#landscapesize=16\r\n"
+                "#landscapescale=2\r\n#landscapeheight=3\r\n//Grass\r\n//Meshes\r\n"
+                "#tree @ [1,2] , rot=[0,0,0] , scl=[1,1,1]  alpha=[false] "
+                "invisible=[false] id=4\r\n//Particles\r\n\r\n"));
 }
 
 TEST_F(LandMedia, ThePicturesPassTheBuildersImageCheck) {
@@ -344,7 +332,7 @@ TEST_F(LandMedia, TheGullPlaysItsFrameRangeLookingAroundPeckingAndFlapping) {
   for (const LevelModel& model : level.models)
     if (model.name == "gull") gull = &model;
   ASSERT_NE(gull, nullptr);
-  EXPECT_TRUE(gull->actor && gull->hasFrames);
+  EXPECT_TRUE(gull->actor && gull->animated);
   EXPECT_EQ(gull->firstFrame, kGullFirstFrame);
   EXPECT_EQ(gull->lastFrame, kGullLastFrame);
   auto* mesh = static_cast<irr::scene::ISkinnedMesh*>(device.Load("gull.x"));
@@ -452,7 +440,7 @@ TEST_F(LandMedia, FullScreenModeFindsItsSettingsMaskAndSceneFrames) {
     const QString extension = first.contains(".bmp") ? ".bmp" : ".jpg";
     for (int frame = 1; frame <= frames; ++frame)
       EXPECT_TRUE(exists("Images/" + prefix + "0" + QString::number(frame) + extension))
-          << (prefix + "0" + QString::number(frame)).toStdString();
+          << QString(prefix + "0" + QString::number(frame)).toStdString();
   }
 }
 
