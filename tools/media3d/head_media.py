@@ -73,12 +73,14 @@ def write_hair(folder):
             raise SystemExit("%s comes within %.1f mm of the head" % (stem, clearance))
         faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
         normals = xfile.vertex_normals(pos, faces, keys)
-        # The inner side: the same vertices again, facing inward.
+        # The inner side: the same vertices again, facing inward. The hair is drawn blended,
+        # without writing depth, in the order of its faces: the inner side first, so that the
+        # outer side, wherever both face the viewer, lies over it.
         n = len(pos)
         pos2 = pos + pos
         uv2 = uv + uv
-        normals2 = normals + [(-a, -b, -c) for a, b, c in normals]
-        faces2 = faces + [(a + n, c + n, b + n) for a, b, c in faces]
+        normals2 = [(-a, -b, -c) for a, b, c in normals] + normals
+        faces2 = [(a, c, b) for a, b, c in faces] + [(a + n, b + n, c + n) for a, b, c in faces]
         xfile.write_x(os.path.join(folder, stem + ".tvm"), "Hair", pos2, normals2, uv2, faces2,
                       [0] * len(faces2), HAIR_MATERIALS)
         print("%s: %d vertices, %d faces, %.1f mm clear of the head" % (stem, len(pos2),
