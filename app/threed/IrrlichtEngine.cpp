@@ -82,6 +82,9 @@ IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
   parameters.DeviceType = window ? EIDT_X11 : EIDT_CONSOLE;
   parameters.WindowId = window;
   parameters.WindowSize = core::dimension2du(640, 480);
+  // The views' depth buffers: 16 bits tell apart only a third of a unit at the head's distance,
+  // so the teeth and eyeballs would show through the skin just over them.
+  parameters.ZBufferBits = 24;
   parameters.EventReceiver = &logReceiver();
   parameters.LoggingLevel = ELL_INFORMATION;
   if (window) return createDeviceEx(parameters);

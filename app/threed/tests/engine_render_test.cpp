@@ -295,6 +295,31 @@ TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
   EXPECT_NEAR(tenth, whole, 25);
 }
 
+TEST_P(EngineRenderTest, TheDepthBufferTellsApartSurfacesATenthOfAUnitApart) {
+  // At the head's distance a shape just behind another (teeth under the cheek) stays hidden
+  // though it is drawn after it.
+  WriteFile(folder.filePath("Models/square.tvm"), QByteArray::fromStdString(SquareModel()));
+  engine().SetCameraPosition(scene.view, {0, 0, -150});
+  const Id red = texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 24));
+  const Id green = texture("green.dds", DdsFile(1, 1, {QColor(30, 200, 60)}, 24));
+  const auto square = [&](const char* name, Id picture, float z) {
+    const Id mesh = engine().CreateMesh(name);
+    EXPECT_TRUE(engine().LoadMeshFile(mesh, "models/square.tvm", false, false));
+    engine().SetMeshTexture(mesh, picture, -1);
+    engine().SetMeshScale(mesh, {4, 4, 4});
+    engine().SetMeshPosition(mesh, {0, 0, z});
+    return mesh;
+  };
+  const Id front = square("front", green, 0), behind = square("behind", red, 0.1f);
+  const QImage frame = draw([&] {
+    engine().DrawMesh(front);
+    engine().DrawMesh(behind);
+  });
+  const QRgb centre = frame.pixel(80, 60);
+  EXPECT_GT(qGreen(centre), 150);
+  EXPECT_LT(qRed(centre), 80) << "the red square behind shows through";
+}
+
 TEST_P(EngineRenderTest, TextIsDrawnOverThePicture) {
   const Id font = engine().CreateFont("label", "DejaVu Sans", 14, true, false, false);
   const QSizeF size = engine().MeasureText("Dream", font);
