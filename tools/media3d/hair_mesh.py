@@ -41,8 +41,9 @@ class Style:
 
 STYLES = {
     # Long, straight hair past the shoulders with a fringe swept to the head's left.
-    "BH1": Style(offset=6.0, fringe_y=45.0, side_end=-205.0, back_end=-215.0, opening=40.0,
-                 rows=32, volume=4.0, sweep=-7.0, seed=11),
+    "BH1": Style(offset=6.0, fringe_y=45.0, side_end=-205.0, back_end=-215.0, opening=50.0,
+                 rows=40, columns=120, volume=4.0, sweep=-7.0, seed=11, lock=(4, 7), ridge=2.5,
+                 spread=12.0, smooth=4),
     # A chin-length bob: close over the crown, full at the cheeks and turned under at its ends,
     # longer toward the face than at the nape, which it follows in; a side-swept fringe.
     "BH2": Style(offset=5.0, fringe_y=42.0, side_end=-84.0, back_end=-46.0, opening=54.0,
