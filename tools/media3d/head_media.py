@@ -27,6 +27,7 @@ HAIR_MATERIALS = [((1.0, 1.0, 1.0, 1.0), 20.0, (0.12, 0.12, 0.12), None)]
 def write_head(folder):
     builder = morphs.HeadBuilder()
     faces = None
+    targets = []
     for stem, changes, motions in morphs.MORPHS:
         started = time.time()
         parts = builder.build(changes, motions)
@@ -37,12 +38,32 @@ def write_head(folder):
         skin = range(len(parts[0].pos) + len(parts[1].pos),
                      len(parts[0].pos) + len(parts[1].pos) + len(parts[2].pos))
         smooth_eye_corners(morphs.shape_params(changes), pos, normals, skin)
-        names = [stem + ".tvm"] + (["B1.tva"] if stem == "B1" else [])
-        for name in names:
-            xfile.write_x(os.path.join(folder, name), "Head", pos, normals, uv, faces, groups,
-                          HEAD_MATERIALS)
-        print("%s: %d vertices, %d faces, %.1f s" % (stem, len(pos), len(faces),
-                                                    time.time() - started))
+        targets.append((stem, pos, normals, uv, groups))
+        print("%s: %d vertices, %.1f s" % (stem, len(pos), time.time() - started))
+    # Where the skin folds over itself (beside the eyes' inner corners), a triangle turns its
+    # back to the way its surface faces and would not be drawn: such a triangle, folded in any
+    # target, is listed a second time the other way round, so one of the two is always drawn.
+    folded = sorted(set(f for _, pos, normals, _, _ in targets for f in _folded(pos, normals,
+                                                                                faces)))
+    all_faces = faces + [(a, c, b) for a, b, c in (faces[f] for f in folded)]
+    for stem, pos, normals, uv, groups in targets:
+        all_groups = groups + [groups[f] for f in folded]
+        for name in [stem + ".tvm"] + (["B1.tva"] if stem == "B1" else []):
+            xfile.write_x(os.path.join(folder, name), "Head", pos, normals, uv, all_faces,
+                          all_groups, HEAD_MATERIALS)
+    print("%d faces, %d of them folded somewhere" % (len(all_faces), len(folded)))
+
+
+def _folded(pos, normals, faces):
+    """The faces whose winding turns away from their vertices' normals."""
+    for f, (a, b, c) in enumerate(faces):
+        pa, pb, pc = pos[a], pos[b], pos[c]
+        u = [pb[k] - pa[k] for k in range(3)]
+        v = [pc[k] - pa[k] for k in range(3)]
+        n = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+        m = [normals[a][k] + normals[b][k] + normals[c][k] for k in range(3)]
+        if n[0] * m[0] + n[1] * m[1] + n[2] * m[2] < 0:
+            yield f
 
 
 def smooth_eye_corners(P, pos, normals, skin):

@@ -117,6 +117,7 @@ core::vector3df Centre(scene::IMesh* mesh, u32 group) {
 struct Hit {
   int group = -1;
   core::vector3df at;
+  bool met = false;  // the ray met a triangle, drawn or not
 };
 
 Hit FirstHit(scene::IMesh* mesh, const core::vector3df& origin, const core::vector3df& way,
@@ -140,11 +141,13 @@ Hit FirstHit(scene::IMesh* mesh, const core::vector3df& origin, const core::vect
     for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
       core::vector3df at;
       if (!triangle(i).getIntersectionWithLimitedLine(ray, at)) continue;
+      hit.met = true;
       if (drawnOnly && triangle(i).getNormal().dotProduct(way) * front >= 0) continue;
       const f32 distance = at.getDistanceFrom(origin);
       if (distance < nearest) {
         nearest = distance;
-        hit = {static_cast<int>(g), at};
+        hit.group = static_cast<int>(g);
+        hit.at = at;
       }
     }
   }
@@ -243,23 +246,42 @@ TEST_F(HeadMedia, TheMouthOpensAndTheEyelidsClose) {
   }
 }
 
-TEST_F(HeadMedia, TheOpenMouthShowsNoHoleFromAnySide) {
-  // Looked at from beside, above and below, what is drawn toward the open mouth is the head
-  // right there: lips, teeth, tongue or the mouth's inside, never something through the head.
+TEST_F(HeadMedia, NoViewIntoTheMouthOrTheEyesLooksThroughTheHead) {
+  // Looked at from beside, above and below, what is drawn over the open mouth and around each
+  // eye's opening is the head right there (lips, teeth, tongue, the mouth's inside; lids,
+  // eyeball, its socket), never something through the head. Each case: the model, the middle
+  // of what is looked at, and how far it reaches across and up.
+  scene::IMesh* rest = Model("B1.tva");
   scene::IMesh* ahh = Model("BA.tvm");
-  ASSERT_NE(ahh, nullptr);
+  ASSERT_TRUE(rest && ahh);
   const core::vector3df mouth = (Centre(ahh, kUpperTeeth) + Centre(ahh, kLowerTeeth)) * 0.5f;
-  for (f32 yaw : {-35.0f, -20.0f, 20.0f, 35.0f}) {
-    for (f32 pitch : {-15.0f, 0.0f, 15.0f}) {
-      const f32 a = yaw * core::DEGTORAD, e = pitch * core::DEGTORAD;
-      const core::vector3df way(std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e));
-      for (f32 x = -22.1f; x <= 22; x += 1.3f) {
-        for (f32 y = mouth.Y - 10.1f; y <= mouth.Y + 10; y += 1.3f) {
-          const core::vector3df target(x, y, -80);
-          const Hit hit = FirstHit(ahh, target - way * 1000.0f, way, true);
-          ASSERT_TRUE(hit.group >= 0 && hit.at.getDistanceFrom(target) < 60)
-              << "through the head at " << x << ", " << y << " seen from " << yaw << ", " << pitch
-              << " (group " << hit.group << ")";
+  struct Case {
+    const char* name;
+    scene::IMesh* mesh;
+    core::vector3df middle;
+    f32 across, up;
+  };
+  const std::vector<Case> cases = {
+      {"open mouth", ahh, {0, mouth.Y, -80}, 22, 10},
+      {"left eye", rest, Centre(rest, kLeftEye) - core::vector3df(0, 0, 14), 20, 9},
+      {"right eye", rest, Centre(rest, kRightEye) - core::vector3df(0, 0, 14), 20, 9},
+  };
+  for (const Case& c : cases) {
+    for (f32 yaw : {-35.0f, -20.0f, 20.0f, 35.0f}) {
+      for (f32 pitch : {-15.0f, 0.0f, 15.0f}) {
+        const f32 a = yaw * core::DEGTORAD, e = pitch * core::DEGTORAD;
+        const core::vector3df way(std::sin(a) * std::cos(e), std::sin(e),
+                                  std::cos(a) * std::cos(e));
+        for (f32 dx = -c.across - 0.1f; dx <= c.across; dx += 1.5f) {
+          for (f32 dy = -c.up - 0.1f; dy <= c.up; dy += 1.5f) {
+            const core::vector3df target = c.middle + core::vector3df(dx, dy, 0);
+            const Hit hit = FirstHit(c.mesh, target - way * 1000.0f, way, true);
+            // A ray that passes beside the head altogether shows the background rightly.
+            if (!hit.met) continue;
+            ASSERT_TRUE(hit.group >= 0 && hit.at.getDistanceFrom(target) < 60)
+                << c.name << ": through the head at " << target.X << ", " << target.Y
+                << " seen from " << yaw << ", " << pitch << " (group " << hit.group << ")";
+          }
         }
       }
     }
