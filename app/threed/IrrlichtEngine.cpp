@@ -82,6 +82,9 @@ IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
   parameters.DeviceType = window ? EIDT_X11 : EIDT_CONSOLE;
   parameters.WindowId = window;
   parameters.WindowSize = core::dimension2du(640, 480);
+  // The views' depth buffers: 16 bits tell apart only a third of a unit at the head's distance,
+  // so the teeth and eyeballs would show through the skin just over them.
+  parameters.ZBufferBits = 24;
   parameters.EventReceiver = &logReceiver();
   parameters.LoggingLevel = ELL_INFORMATION;
   if (window) return createDeviceEx(parameters);
@@ -262,6 +265,9 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     if (!s.drawThisFrame || !s.node) continue;
     blendMorphs(s);
     s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+    // Normals scaled with their shape (the head at 0.1) would light it ten times over under
+    // OpenGL and a tenth as much in the software renderer.
+    s.node->setMaterialFlag(video::EMF_NORMALIZE_NORMALS, true);
   }
   animateShapes();
   prepareCopies();
@@ -488,6 +494,10 @@ Id IrrlichtEngine::CreatePointLight(Vector3 position, Colour4 colour, float rang
                                     const std::string&, float) {
   scene::ILightSceneNode* light = scene_->addLightSceneNode(
       nullptr, core::vector3df(position.x, position.y, position.z), ToSColorf(colour), range);
+  // Full strength out to the range, as the software renderer lights: Irrlicht's own fall-off
+  // for a radius (1 / (distance / range)) makes OpenGL light a head near the light hundreds of
+  // times over, all white.
+  light->getLightData().Attenuation.set(1, 0, 0);
   lights_.push_back(light);
   changed();
   return static_cast<Id>(lights_.size()) - 1;

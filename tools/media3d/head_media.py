@@ -27,6 +27,7 @@ HAIR_MATERIALS = [((1.0, 1.0, 1.0, 1.0), 20.0, (0.12, 0.12, 0.12), None)]
 def write_head(folder):
     builder = morphs.HeadBuilder()
     faces = None
+    targets = []
     for stem, changes, motions in morphs.MORPHS:
         started = time.time()
         parts = builder.build(changes, motions)
@@ -37,12 +38,32 @@ def write_head(folder):
         skin = range(len(parts[0].pos) + len(parts[1].pos),
                      len(parts[0].pos) + len(parts[1].pos) + len(parts[2].pos))
         smooth_eye_corners(morphs.shape_params(changes), pos, normals, skin)
-        names = [stem + ".tvm"] + (["B1.tva"] if stem == "B1" else [])
-        for name in names:
-            xfile.write_x(os.path.join(folder, name), "Head", pos, normals, uv, faces, groups,
-                          HEAD_MATERIALS)
-        print("%s: %d vertices, %d faces, %.1f s" % (stem, len(pos), len(faces),
-                                                    time.time() - started))
+        targets.append((stem, pos, normals, uv, groups))
+        print("%s: %d vertices, %.1f s" % (stem, len(pos), time.time() - started))
+    # Where the skin folds over itself (beside the eyes' inner corners), a triangle turns its
+    # back to the way its surface faces and would not be drawn: such a triangle, folded in any
+    # target, is listed a second time the other way round, so one of the two is always drawn.
+    folded = sorted(set(f for _, pos, normals, _, _ in targets for f in _folded(pos, normals,
+                                                                                faces)))
+    all_faces = faces + [(a, c, b) for a, b, c in (faces[f] for f in folded)]
+    for stem, pos, normals, uv, groups in targets:
+        all_groups = groups + [groups[f] for f in folded]
+        for name in [stem + ".tvm"] + (["B1.tva"] if stem == "B1" else []):
+            xfile.write_x(os.path.join(folder, name), "Head", pos, normals, uv, all_faces,
+                          all_groups, HEAD_MATERIALS)
+    print("%d faces, %d of them folded somewhere" % (len(all_faces), len(folded)))
+
+
+def _folded(pos, normals, faces):
+    """The faces whose winding turns away from their vertices' normals."""
+    for f, (a, b, c) in enumerate(faces):
+        pa, pb, pc = pos[a], pos[b], pos[c]
+        u = [pb[k] - pa[k] for k in range(3)]
+        v = [pc[k] - pa[k] for k in range(3)]
+        n = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+        m = [normals[a][k] + normals[b][k] + normals[c][k] for k in range(3)]
+        if n[0] * m[0] + n[1] * m[1] + n[2] * m[2] < 0:
+            yield f
 
 
 def smooth_eye_corners(P, pos, normals, skin):
@@ -73,12 +94,14 @@ def write_hair(folder):
             raise SystemExit("%s comes within %.1f mm of the head" % (stem, clearance))
         faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
         normals = xfile.vertex_normals(pos, faces, keys)
-        # The inner side: the same vertices again, facing inward.
+        # The inner side: the same vertices again, facing inward. The hair is drawn blended,
+        # without writing depth, in the order of its faces: the inner side first, so that the
+        # outer side, wherever both face the viewer, lies over it.
         n = len(pos)
         pos2 = pos + pos
         uv2 = uv + uv
-        normals2 = normals + [(-a, -b, -c) for a, b, c in normals]
-        faces2 = faces + [(a + n, c + n, b + n) for a, b, c in faces]
+        normals2 = [(-a, -b, -c) for a, b, c in normals] + normals
+        faces2 = [(a, c, b) for a, b, c in faces] + [(a + n, b + n, c + n) for a, b, c in faces]
         xfile.write_x(os.path.join(folder, stem + ".tvm"), "Hair", pos2, normals2, uv2, faces2,
                       [0] * len(faces2), HAIR_MATERIALS)
         print("%s: %d vertices, %d faces, %.1f mm clear of the head" % (stem, len(pos2),

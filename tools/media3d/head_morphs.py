@@ -114,7 +114,7 @@ class HeadBuilder:
                 self.jaw.append(0.0)
                 continue
             lateral = 1.0 - 0.85 * hm.smoothstep(16.0, 72.0, abs(p[0]))
-            vertical = hm.smoothstep(-104.0, -74.0, p[1])
+            vertical = hm.smoothstep(-140.0, -64.0, p[1])
             front = 1.0 - hm.smoothstep(-10.0, 20.0, p[2])
             w = lateral * vertical * front
             if n in lower_lip:

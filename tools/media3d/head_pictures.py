@@ -88,8 +88,9 @@ class SkinFeatures:
         X = fs.PLANE_DEPTH * math.tan(t)
         Y = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(phi)) / math.cos(t)
         ax = abs(X)
-        # Scalp: above the hairline on the forehead and behind the temples.
-        hairline = 57.0 + 0.004 * ax * ax - 12.0 * hm.smoothstep(50.0, 80.0, ax)
+        # Scalp: above the hairline on the forehead (under the fringes' roots, so that what shows
+        # beneath a fringe is the forehead) and behind the temples.
+        hairline = 72.0 + 0.004 * ax * ax - 12.0 * hm.smoothstep(50.0, 80.0, ax)
         out["scalp"] = max(side, hm.smoothstep(hairline - 2.0, hairline + 4.0, Y))
         # Lips, measured from the mouth's row.
         Ym = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(mouth_phi)) / math.cos(t)

@@ -83,7 +83,7 @@ MOUTH_CENTRE = (0.0, -45.0, -60.0)
 
 
 def mouth_part():
-    return ellipsoid_part(3, MOUTH_CENTRE, (25.0, 16.0, 21.0), 12, sphere_uv, inward=True)
+    return ellipsoid_part(3, MOUTH_CENTRE, (40.0, 21.0, 22.0), 12, sphere_uv, inward=True)
 
 
 def tongue_part():

@@ -1,30 +1,37 @@
-// Renders the head media with Irrlicht's software renderer, without a display, to look at them:
-// the head (any mix of morph targets), its texture set, a hair model and colour, the
-// background, turned by a yaw angle, framed as the head view frames it.
+// Renders the head media through the program's own 3D layer, to look at them: the head built as
+// the head view builds it (its set-up, texture set, morph targets, hair and background), then
+// any mix of morph targets, another texture set, hair model or colour, turned by a yaw angle,
+// drawn by one render pass into the head view's picture.
 //
 //   render_head DATA_ROOT OUT.png [key=value ...]
-//     set=Ildara  hair=1|2|3|0  colour=Red  yaw=0  pitch=0  size=480x360
-//     morph=BA:1.0,BSm:0.5 (targets by file stem, weights 0 to 1)
+//     set=Ildara  hair=1|2|3|0  colour=red|black|brown|blond|pink  yaw=0  pitch=0
+//     size=480x360  morph=BA:1.0,BSm:0.5 (targets by file stem, weights 0 to 1)
 //     background=Beach1.jpg|none  fov=12 (degrees)  look=x,y (a point on the head plane)
+//     renderer=software|opengl (OpenGL needs an X display, e.g. under xvfb-run)
 
-#include <irrlicht/irrlicht.h>
-
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
-using namespace irr;
+#include "core/Globals.h"
+#include "threed/HeadModel.h"
+#include "threed/IrrlichtEngine.h"
+#include "threed/RenderPass.h"
+#include "threed/ThreeDSetup.h"
+#include "threed/ThreeDState.h"
 
 namespace {
 
+using threed::threeD;
+
 std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
   std::map<std::string, std::string> args = {
-      {"set", "Ildara"}, {"hair", "1"},       {"colour", "Red"},           {"yaw", "0"},
-      {"pitch", "0"},    {"size", "480x360"}, {"background", "Beach1.jpg"}};
+      {"yaw", "0"}, {"pitch", "0"}, {"size", "480x360"}, {"renderer", "software"}, {"fov", "12"}};
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];
     auto eq = arg.find('=');
@@ -33,49 +40,37 @@ std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
   return args;
 }
 
-// The value of `key` in a texture-set text: after the key, up to the line's CR LF.
-std::string SetValue(const std::string& text, const std::string& key) {
-  auto at = text.find(key);
-  if (at == std::string::npos) return {};
-  auto end = text.find("\r\n", at);
-  return text.substr(at + key.size(), end - at - key.size());
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The head view's picture box: a fixed size, shown, and the last frame kept.
+class Picture : public threed::ViewSurface {
+ public:
+  Picture(int width, int height) : width_(width), height_(height) {}
+  int pixelWidth() const override { return width_; }
+  int pixelHeight() const override { return height_; }
+  bool shown() const override { return true; }
+  bool focused() const override { return false; }
+  void showFrame(const QImage& frame) override { last = frame; }
+  QImage last;
+
+ private:
+  int width_, height_;
+};
+
+// The morph target whose file is `stem` + ".tvm"; empty when there is none.
+std::string TargetOfStem(const std::string& stem) {
+  for (const threed::MorphRow& row : threed::kMorphRows)
+    if (Lower(row.file) == Lower(stem) + ".tvm") return row.target;
+  return {};
 }
 
-// Blends the positions and normals of morph targets into the base mesh, as the head's morphing
-// does: base + sum of weight * (target - base).
-void Blend(scene::IMesh* base, const std::vector<std::pair<scene::IMesh*, float>>& targets) {
-  for (u32 b = 0; b < base->getMeshBufferCount(); ++b) {
-    auto* out = static_cast<video::S3DVertex*>(base->getMeshBuffer(b)->getVertices());
-    u32 count = base->getMeshBuffer(b)->getVertexCount();
-    std::vector<video::S3DVertex> rest(out, out + count);
-    for (auto& [mesh, weight] : targets) {
-      auto* t = static_cast<video::S3DVertex*>(mesh->getMeshBuffer(b)->getVertices());
-      for (u32 v = 0; v < count; ++v) {
-        out[v].Pos += (t[v].Pos - rest[v].Pos) * weight;
-        out[v].Normal += (t[v].Normal - rest[v].Normal) * weight;
-      }
-    }
-    for (u32 v = 0; v < count; ++v) out[v].Normal.normalize();
-    base->getMeshBuffer(b)->setDirty();
-  }
-}
-
-// Loads one of the media's model files through the X loader, which knows them by ".x".
-scene::IAnimatedMesh* LoadModel(IrrlichtDevice* device, const std::string& path) {
-  std::string bytes = ReadFile(path);
-  if (bytes.empty()) return nullptr;
-  io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
-      bytes.data(), static_cast<s32>(bytes.size()), (path + ".x").c_str(), false);
-  scene::IAnimatedMesh* mesh = device->getSceneManager()->getMesh(file);
-  file->drop();
-  return mesh;
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "render_head: %s\n", why.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -85,137 +80,69 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_head DATA_ROOT OUT.png [key=value ...]\n");
     return 2;
   }
-  const std::string root = argv[1];
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   auto args = ParseArgs(argc, argv);
-  unsigned width = 480, height = 360;
-  std::sscanf(args["size"].c_str(), "%ux%u", &width, &height);
+  int width = 480, height = 360;
+  std::sscanf(args["size"].c_str(), "%dx%d", &width, &height);
+  const threed::Renderer renderer =
+      Lower(args["renderer"]) == "opengl" ? threed::Renderer::OpenGL : threed::Renderer::Software;
 
-  SIrrlichtCreationParameters params;
-  params.DeviceType = EIDT_CONSOLE;
-  params.DriverType = video::EDT_BURNINGSVIDEO;
-  params.WindowSize = core::dimension2d<u32>(width, height);
-  params.LoggingLevel = ELL_ERROR;
-  IrrlichtDevice* device = createDeviceEx(params);
-  if (!device) {
-    std::fprintf(stderr, "no software device\n");
-    return 1;
-  }
-  video::IVideoDriver* driver = device->getVideoDriver();
-  scene::ISceneManager* smgr = device->getSceneManager();
-  const std::string data = root + "/3DMedia/Data/";
-  const std::string textures = root + "/3DMedia/Textures/";
+  g.DataRoot = std::string(argv[1]) + "/";
+  Picture picture(width, height);
+  threed::setEngineMaker([renderer] { return threed::CreateEngine3D(renderer); });
+  threed::RegisterView(threed::kHeadView, &picture);
+  threed::Init3DEngine();
+  if (!threeD().Engine) return Fail("no engine: " + threeD().Failure);
+  std::fprintf(stderr, "render_head: %s renderer\n", threeD().Renderer.c_str());
+  threed::BuildHead();
+  threed::Engine3D& engine = *threeD().Engine;
+  const threed::Id head = threeD().HeadActor, hair = threeD().HeadMesh;
 
-  scene::IAnimatedMesh* head = LoadModel(device, data + "B1.tva");
-  if (!head) {
-    std::fprintf(stderr, "cannot load the head\n");
-    return 1;
+  if (args.count("set")) threed::LoadTextureSet(args["set"]);
+  if (args.count("hair")) {
+    const int model = std::atoi(args["hair"].c_str());
+    if (model >= 1 && model <= static_cast<int>(threed::kHairModels.size())) {
+      threeD().CurrentHairModel = threed::kHairModels[model - 1].model;
+      threed::LoadHairModel(model - 1);
+    } else {
+      engine.SetMeshScale(hair, {0, 0, 0});
+    }
   }
-  std::vector<std::pair<scene::IMesh*, float>> targets;
+  if (args.count("colour")) {
+    threeD().CurrentHairColor = Lower(args["colour"]);
+    threed::LoadHairColor(threeD().CurrentHairColor);
+  }
   std::stringstream morphs(args["morph"]);
   for (std::string item; std::getline(morphs, item, ',');) {
-    auto colon = item.find(':');
-    std::string stem = item.substr(0, colon);
-    float weight = colon == std::string::npos ? 1.0f : std::stof(item.substr(colon + 1));
-    scene::IAnimatedMesh* target = LoadModel(device, data + stem + ".tvm");
-    if (!target) {
-      std::fprintf(stderr, "cannot load %s\n", stem.c_str());
-      return 1;
-    }
-    targets.push_back({target->getMesh(0), weight});
+    const auto colon = item.find(':');
+    const std::string target = TargetOfStem(item.substr(0, colon));
+    if (target.empty()) return Fail("no morph target " + item.substr(0, colon));
+    engine.SetMorphWeight(head, target,
+                          colon == std::string::npos ? 1.0f : std::stof(item.substr(colon + 1)));
   }
-  Blend(head->getMesh(0), targets);
+  const threed::Vector3 turn{std::stof(args["pitch"]), std::stof(args["yaw"]), 0};
+  engine.SetActorRotation(head, turn);
+  engine.SetMeshRotation(hair, turn);
 
-  scene::IMeshSceneNode* actor = smgr->addMeshSceneNode(head->getMesh(0));
-  actor->setPosition(core::vector3df(0, 0, 150));
-  actor->setScale(core::vector3df(0.1f, 0.1f, 0.1f));
-  core::vector3df rotation(std::stof(args["pitch"]), std::stof(args["yaw"]), 0);
-  actor->setRotation(rotation);
-  std::string set = ReadFile(root + "/3DMedia/TSets/" + args["set"] + ".tst");
-  const char* keys[] = {"LEyeTexture=",   "REyeTexture=",   "SkinTexture=",  "MouthTexture=",
-                        "LTeethTexture=", "UTeethTexture=", "TongueTexture="};
-  for (u32 g = 0; g < actor->getMaterialCount() && g < 7; ++g) {
-    video::SMaterial& m = actor->getMaterial(g);
-    m.setTexture(0, driver->getTexture((textures + SetValue(set, keys[g])).c_str()));
-    m.AmbientColor = video::SColor(255, 110, 110, 110);
-    m.DiffuseColor = video::SColor(255, 255, 255, 255);
-    m.SpecularColor = video::SColor(255, 30, 30, 30);
-    m.Shininess = 20;
-    m.NormalizeNormals = true;
+  if (args.count("background")) {
+    engine.SetSearchFolder(g.DataRoot + "3DMedia/Textures");
+    threeD().BackgroundTextureId =
+        args["background"] == "none" ? 0 : engine.LoadTexture(args["background"], "render_head");
   }
-
-  if (args["hair"] != "0") {
-    scene::IAnimatedMesh* hair = LoadModel(device, data + "BH" + args["hair"] + ".tvm");
-    video::IImage* colour =
-        driver->createImageFromFile((textures + "H" + args["colour"] + ".jpg").c_str());
-    video::IImage* alpha =
-        driver->createImageFromFile((textures + "H" + args["hair"] + "A.jpg").c_str());
-    if (hair && colour && alpha) {
-      video::IImage* combined = driver->createImage(video::ECF_A8R8G8B8, colour->getDimension());
-      for (u32 y = 0; y < colour->getDimension().Height; ++y) {
-        for (u32 x = 0; x < colour->getDimension().Width; ++x) {
-          video::SColor c = colour->getPixel(x, y);
-          video::SColor a =
-              alpha->getPixel(x * alpha->getDimension().Width / colour->getDimension().Width,
-                              y * alpha->getDimension().Height / colour->getDimension().Height);
-          c.setAlpha(a.getRed());
-          combined->setPixel(x, y, c);
-        }
-      }
-      video::ITexture* texture = driver->addTexture("hair3", combined);
-      scene::IMeshSceneNode* node = smgr->addMeshSceneNode(hair->getMesh(0));
-      node->setPosition(core::vector3df(0, 0, 150));
-      node->setScale(core::vector3df(0.1f, 0.1f, 0.1f));
-      node->setRotation(rotation);
-      for (u32 g = 0; g < node->getMaterialCount(); ++g) {
-        video::SMaterial& m = node->getMaterial(g);
-        m.setTexture(0, texture);
-        m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
-        m.AmbientColor = video::SColor(255, 110, 110, 110);
-        m.SpecularColor = video::SColor(255, 30, 30, 30);
-        m.Shininess = 20;
-        m.NormalizeNormals = true;
-        m.BackfaceCulling = true;
-      }
-      combined->drop();
-    } else {
-      std::fprintf(stderr, "cannot load hair %s\n", args["hair"].c_str());
-    }
-    if (colour) colour->drop();
-    if (alpha) alpha->drop();
-  }
-
-  scene::ICameraSceneNode* camera =
-      smgr->addCameraSceneNode(nullptr, core::vector3df(0, 0, 0), core::vector3df(0, 0, 1));
-  camera->setFOV((args.count("fov") ? std::stof(args["fov"]) : 12.0f) * core::DEGTORAD);
+  const threed::Id viewport = threeD().ViewportHead;
+  engine.SetCameraFrustum(viewport, std::stof(args["fov"]), threed::kFrustumFar,
+                          threed::kFrustumNear);
   if (args.count("look")) {
-    float lx = 0, ly = 0;
-    std::sscanf(args["look"].c_str(), "%f,%f", &lx, &ly);
-    camera->setTarget(core::vector3df(lx, ly, 150));
+    float x = 0, y = 0;
+    std::sscanf(args["look"].c_str(), "%f,%f", &x, &y);
+    engine.SetCameraLookAt(viewport, {x, y, threed::kHeadPosition.z});
   }
-  camera->setNearValue(1);
-  camera->setFarValue(30000);
-  camera->setAspectRatio(float(width) / float(height));
-  // The head view's one light above and in front of the head; the two side lights are off.
-  smgr->setAmbientLight(video::SColorf(0.35f, 0.35f, 0.35f));
-  smgr->addLightSceneNode(nullptr, core::vector3df(0, 300, -300), video::SColorf(0.6f, 0.6f, 0.6f),
-                          100000);
-  video::ITexture* background = nullptr;
-  if (args["background"] != "none")
-    background = driver->getTexture((textures + args["background"]).c_str());
-  driver->beginScene(true, true, video::SColor(255, 60, 70, 90));
-  if (background) {
-    driver->draw2DImage(
-        background, core::rect<s32>(0, 0, width, height),
-        core::rect<s32>(core::position2d<s32>(0, 0), background->getOriginalSize()));
-  }
-  smgr->drawAll();
-  video::IImage* shot = driver->createScreenShot();
-  bool written = shot && driver->writeImageToFile(shot, argv[2]);
-  if (shot) shot->drop();
-  device->drop();
-  if (!written) {
-    std::fprintf(stderr, "cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+
+  threed::ForgetDrawnViews();
+  threed::RenderPass();
+  const bool written = !picture.last.isNull() && picture.last.save(argv[2]);
+  threed::UnregisterView(threed::kHeadView, &picture);
+  threed::ResetThreeD();
+  return written ? 0 : Fail(std::string("cannot write ") + argv[2]);
 }

@@ -264,6 +264,62 @@ TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   EXPECT_EQ(engine().FindTexture("plain.dds"), 0);
 }
 
+TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
+  // A shiny square facing the camera (its normals toward it, drawn from either side) lit by one
+  // half-bright light of the head view's range: lit, not washed out, and as bright at a tenth
+  // of its size brought ten times nearer, as the head is drawn.
+  std::string square = "xof 0303txt 0032\n\nMesh lit {\n 4;\n -1;-1;0;,\n 1;-1;0;,\n 1;1;0;,\n";
+  square += " -1;1;0;;\n 4;\n 3;0,1,2;,\n 3;0,2,3;,\n 3;2,1,0;,\n 3;3,2,0;;\n";
+  square += " MeshNormals {\n  1;\n  0;0;-1;;\n  4;\n  3;0,0,0;,\n  3;0,0,0;,\n  3;0,0,0;,\n";
+  square += "  3;0,0,0;;\n }\n MeshTextureCoords {\n  4;\n  0;1;,\n  1;1;,\n  1;0;,\n  0;0;;\n }\n";
+  square += " MeshMaterialList {\n  1;\n  4;\n  0,\n  0,\n  0,\n  0;\n";
+  square += "  Material { 1;1;1;1;; 20; 0.15;0.15;0.15;; 0;0;0;; }\n }\n}\n";
+  WriteFile(folder.filePath("Models/lit.x"), QByteArray::fromStdString(square));
+  const Id grey = plainTexture(QColor(100, 100, 100));
+  engine().SetLighting(true);
+  engine().SetAmbientColour({0.2f, 0.2f, 0.2f, 1});
+  const Id light = engine().CreatePointLight({0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, 100000, "light", 1);
+  engine().SetLightPosition(light, {0, 0, -30});
+  engine().EnableLight(light, true);
+  const auto centre = [&](float scale, float z) {
+    const Id mesh = engine().CreateMesh("lit" + std::to_string(scale));
+    EXPECT_TRUE(engine().LoadMeshFile(mesh, "models/lit.x", false, false));
+    engine().SetMeshTexture(mesh, grey, -1);
+    engine().SetMeshScale(mesh, {scale, scale, scale});
+    engine().SetMeshPosition(mesh, {0, 0, z});
+    return qGray(draw([&] { engine().DrawMesh(mesh); }).pixel(80, 60));
+  };
+  const int whole = centre(1, 0), tenth = centre(0.1f, -18);
+  EXPECT_GT(whole, 40);
+  EXPECT_LT(whole, 160);
+  EXPECT_NEAR(tenth, whole, 25);
+}
+
+TEST_P(EngineRenderTest, TheDepthBufferTellsApartSurfacesATenthOfAUnitApart) {
+  // At the head's distance a shape just behind another (teeth under the cheek) stays hidden
+  // though it is drawn after it.
+  WriteFile(folder.filePath("Models/square.tvm"), QByteArray::fromStdString(SquareModel()));
+  engine().SetCameraPosition(scene.view, {0, 0, -150});
+  const Id red = texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 24));
+  const Id green = texture("green.dds", DdsFile(1, 1, {QColor(30, 200, 60)}, 24));
+  const auto square = [&](const char* name, Id picture, float z) {
+    const Id mesh = engine().CreateMesh(name);
+    EXPECT_TRUE(engine().LoadMeshFile(mesh, "models/square.tvm", false, false));
+    engine().SetMeshTexture(mesh, picture, -1);
+    engine().SetMeshScale(mesh, {4, 4, 4});
+    engine().SetMeshPosition(mesh, {0, 0, z});
+    return mesh;
+  };
+  const Id front = square("front", green, 0), behind = square("behind", red, 0.1f);
+  const QImage frame = draw([&] {
+    engine().DrawMesh(front);
+    engine().DrawMesh(behind);
+  });
+  const QRgb centre = frame.pixel(80, 60);
+  EXPECT_GT(qGreen(centre), 150);
+  EXPECT_LT(qRed(centre), 80) << "the red square behind shows through";
+}
+
 TEST_P(EngineRenderTest, TextIsDrawnOverThePicture) {
   const Id font = engine().CreateFont("label", "DejaVu Sans", 14, true, false, false);
   const QSizeF size = engine().MeasureText("Dream", font);

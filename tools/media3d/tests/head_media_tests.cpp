@@ -23,6 +23,9 @@ namespace {
 
 const char* const kMorphFiles[] = {"B1",  "BA",  "BO",  "BSm", "BSd", "BMd", "BBl", "BLr", "BLl",
                                    "BAs", "BAf", "BIn", "BOl", "BTh", "BFt", "BIl", "BTs"};
+const char* const kHairFiles[] = {"BH1.tvm", "BH2.tvm", "BH3.tvm"};
+// The middle of the skull the hair lies over.
+const irr::core::vector3df kSkull(0, 28, 10);
 enum Group { kLeftEye, kRightEye, kSkin, kMouth, kLowerTeeth, kUpperTeeth, kTongue, kGroups };
 
 fs::path DataRoot() {
@@ -107,29 +110,56 @@ core::vector3df Centre(scene::IMesh* mesh, u32 group) {
   return sum / static_cast<f32>(count);
 }
 
-// The group whose triangle a ray from far in front of the face (along +Z) meets first, or -1.
-// The ray passes a little beside (x, y), so that it never runs exactly through a vertex.
-int FirstGroupHit(scene::IMesh* mesh, f32 x, f32 y) {
-  x += 0.137f;
-  y -= 0.211f;
-  const core::line3df ray(x, y, -1000, x, y, 1000);
+// What a ray meets first: the triangle's group (-1 for none) and where. With `drawnOnly` only
+// triangles that turn their front toward the ray's origin count, as the renderer draws no
+// triangle seen from behind. A group's front is the side of its triangles' winding that its
+// vertex normals take on the whole.
+struct Hit {
+  int group = -1;
+  core::vector3df at;
+  bool met = false;  // the ray met a triangle, drawn or not
+};
+
+Hit FirstHit(scene::IMesh* mesh, const core::vector3df& origin, const core::vector3df& way,
+             bool drawnOnly) {
+  const core::line3df ray(origin, origin + way * 2000.0f);
   f32 nearest = 1e9f;
-  int hit = -1;
+  Hit hit;
   for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g) {
     scene::IMeshBuffer* buffer = mesh->getMeshBuffer(g);
     const u16* indices = buffer->getIndices();
+    const video::S3DVertex* v = Vertices(mesh, g);
+    const auto triangle = [&](u32 i) {
+      return core::triangle3df(v[indices[i]].Pos, v[indices[i + 1]].Pos, v[indices[i + 2]].Pos);
+    };
+    f32 front = 0;
+    for (u32 i = 0; drawnOnly && i + 2 < buffer->getIndexCount(); i += 3) {
+      const core::vector3df normals =
+          v[indices[i]].Normal + v[indices[i + 1]].Normal + v[indices[i + 2]].Normal;
+      front += triangle(i).getNormal().dotProduct(normals) > 0 ? 1.0f : -1.0f;
+    }
     for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
-      core::triangle3df tri(Vertices(mesh, g)[indices[i]].Pos,
-                            Vertices(mesh, g)[indices[i + 1]].Pos,
-                            Vertices(mesh, g)[indices[i + 2]].Pos);
       core::vector3df at;
-      if (tri.getIntersectionWithLimitedLine(ray, at) && at.Z < nearest) {
-        nearest = at.Z;
-        hit = static_cast<int>(g);
+      if (!triangle(i).getIntersectionWithLimitedLine(ray, at)) continue;
+      hit.met = true;
+      if (drawnOnly && triangle(i).getNormal().dotProduct(way) * front >= 0) continue;
+      const f32 distance = at.getDistanceFrom(origin);
+      if (distance < nearest) {
+        nearest = distance;
+        hit.group = static_cast<int>(g);
+        hit.at = at;
       }
     }
   }
   return hit;
+}
+
+// The group whose triangle a ray from far in front of the face (along +Z) meets first, or -1.
+// The ray passes a little beside (x, y), so that it never runs exactly through a vertex.
+int FirstGroupHit(scene::IMesh* mesh, f32 x, f32 y) {
+  return FirstHit(mesh, core::vector3df(x + 0.137f, y - 0.211f, -1000), core::vector3df(0, 0, 1),
+                  false)
+      .group;
 }
 
 TEST_F(HeadMedia, TheActorHasSevenGroupsInTheirOrderAndFitsTheView) {
@@ -216,12 +246,90 @@ TEST_F(HeadMedia, TheMouthOpensAndTheEyelidsClose) {
   }
 }
 
+TEST_F(HeadMedia, NoViewIntoTheMouthOrTheEyesLooksThroughTheHead) {
+  // Looked at from beside, above and below, what is drawn over the open mouth and around each
+  // eye's opening is the head right there (lips, teeth, tongue, the mouth's inside; lids,
+  // eyeball, its socket), never something through the head. Each case: the model, the middle
+  // of what is looked at, and how far it reaches across and up.
+  scene::IMesh* rest = Model("B1.tva");
+  scene::IMesh* ahh = Model("BA.tvm");
+  ASSERT_TRUE(rest && ahh);
+  const core::vector3df mouth = (Centre(ahh, kUpperTeeth) + Centre(ahh, kLowerTeeth)) * 0.5f;
+  struct Case {
+    const char* name;
+    scene::IMesh* mesh;
+    core::vector3df middle;
+    f32 across, up;
+  };
+  const std::vector<Case> cases = {
+      {"open mouth", ahh, {0, mouth.Y, -80}, 22, 10},
+      {"left eye", rest, Centre(rest, kLeftEye) - core::vector3df(0, 0, 14), 20, 9},
+      {"right eye", rest, Centre(rest, kRightEye) - core::vector3df(0, 0, 14), 20, 9},
+  };
+  for (const Case& c : cases) {
+    for (f32 yaw : {-35.0f, -20.0f, 20.0f, 35.0f}) {
+      for (f32 pitch : {-15.0f, 0.0f, 15.0f}) {
+        const f32 a = yaw * core::DEGTORAD, e = pitch * core::DEGTORAD;
+        const core::vector3df way(std::sin(a) * std::cos(e), std::sin(e),
+                                  std::cos(a) * std::cos(e));
+        for (f32 dx = -c.across - 0.1f; dx <= c.across; dx += 1.5f) {
+          for (f32 dy = -c.up - 0.1f; dy <= c.up; dy += 1.5f) {
+            const core::vector3df target = c.middle + core::vector3df(dx, dy, 0);
+            const Hit hit = FirstHit(c.mesh, target - way * 1000.0f, way, true);
+            // A ray that passes beside the head altogether shows the background rightly.
+            if (!hit.met) continue;
+            ASSERT_TRUE(hit.group >= 0 && hit.at.getDistanceFrom(target) < 60)
+                << c.name << ": through the head at " << target.X << ", " << target.Y
+                << " seen from " << yaw << ", " << pitch << " (group " << hit.group << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The largest angle between two skin triangles of `mesh` that share an edge under the chin,
+// where the chin lies in `rest` (of the same vertex order).
+f32 SharpestFoldUnderTheChin(scene::IMesh* mesh, scene::IMesh* rest) {
+  scene::IMeshBuffer* skin = mesh->getMeshBuffer(kSkin);
+  const u16* indices = skin->getIndices();
+  const video::S3DVertex* v = Vertices(mesh, kSkin);
+  std::map<std::pair<u16, u16>, core::vector3df> firstNormal;
+  f32 sharpest = 0;
+  for (u32 i = 0; i + 2 < skin->getIndexCount(); i += 3) {
+    const u16 t[3] = {indices[i], indices[i + 1], indices[i + 2]};
+    const core::vector3df normal =
+        core::triangle3df(v[t[0]].Pos, v[t[1]].Pos, v[t[2]].Pos).getNormal().normalize();
+    for (int k = 0; k < 3; ++k) {
+      const std::pair<u16, u16> edge = std::minmax(t[k], t[(k + 1) % 3]);
+      const core::vector3df& p = Vertices(rest, kSkin)[edge.first].Pos;
+      if (p.Y > -60 || p.Y < -115 || p.Z > 10) continue;
+      const auto [seen, added] = firstNormal.emplace(edge, normal);
+      if (!added) {
+        const f32 cosine = std::clamp(seen->second.dotProduct(normal), -1.0f, 1.0f);
+        sharpest = std::max(sharpest, std::acos(cosine) * core::RADTODEG);
+      }
+    }
+  }
+  return sharpest;
+}
+
+TEST_F(HeadMedia, TheOpenJawBendsTheSkinUnderTheChinSoftly) {
+  // The jaw's turn spreads over the throat instead of folding the skin where the jaw meets it.
+  scene::IMesh* rest = Model("B1.tva");
+  scene::IMesh* ahh = Model("BA.tvm");
+  ASSERT_TRUE(rest && ahh);
+  const f32 atRest = SharpestFoldUnderTheChin(rest, rest);
+  EXPECT_GT(atRest, 0);
+  EXPECT_LT(SharpestFoldUnderTheChin(ahh, rest), atRest + 22) << "at rest " << atRest;
+}
+
 TEST_F(HeadMedia, TheHairModelsLoadAsOneGroupEach) {
   scene::IMesh* head = Model("B1.tva");
   ASSERT_NE(head, nullptr);
   const core::aabbox3df skin = head->getMeshBuffer(kSkin)->getBoundingBox();
   const f32 eyes = Centre(head, kLeftEye).X;
-  for (const char* file : {"BH1.tvm", "BH2.tvm", "BH3.tvm"}) {
+  for (const char* file : kHairFiles) {
     SCOPED_TRACE(file);
     scene::IMesh* hair = Model(file);
     ASSERT_NE(hair, nullptr);
@@ -256,8 +364,7 @@ f32 RayDistance(scene::IMeshBuffer* buffer, const core::vector3df& origin,
 TEST_F(HeadMedia, EveryHairStyleCoversTheSkullEvenlyOnBothSides) {
   // From the skull's middle, every way up and out that the face does not take meets hair, and
   // the hair lies as far out on the head's left as on its right.
-  const core::vector3df skull(0, 28, 10);
-  for (const char* file : {"BH1.tvm", "BH2.tvm", "BH3.tvm"}) {
+  for (const char* file : kHairFiles) {
     SCOPED_TRACE(file);
     scene::IMesh* hair = Model(file);
     ASSERT_NE(hair, nullptr);
@@ -268,12 +375,38 @@ TEST_F(HeadMedia, EveryHairStyleCoversTheSkullEvenlyOnBothSides) {
           const f32 a = (s ? -around : around) * core::DEGTORAD, e = up * core::DEGTORAD;
           const core::vector3df way(std::sin(a) * std::cos(e), std::sin(e),
                                     -std::cos(a) * std::cos(e));
-          sides[s] = RayDistance(hair->getMeshBuffer(0), skull, way);
+          sides[s] = RayDistance(hair->getMeshBuffer(0), kSkull, way);
           ASSERT_GT(sides[s], 0) << "bare at " << (s ? -around : around) << ", " << up;
         }
         EXPECT_NEAR(sides[0], sides[1], 4.0f) << around << ", " << up;
       }
     }
+  }
+}
+
+TEST_F(HeadMedia, EveryHairStyleListsItsInnerSideFirst) {
+  // The hair is drawn blended and without writing depth, its triangles in their order: the
+  // first half face the head (the inner side), the second half away from it, so the outer side
+  // lies over the inner one wherever both face the viewer.
+  for (const char* file : kHairFiles) {
+    SCOPED_TRACE(file);
+    scene::IMesh* hair = Model(file);
+    ASSERT_NE(hair, nullptr);
+    scene::IMeshBuffer* buffer = hair->getMeshBuffer(0);
+    const u16* indices = buffer->getIndices();
+    const video::S3DVertex* v = Vertices(hair, 0);
+    const u32 triangles = buffer->getIndexCount() / 3;
+    ASSERT_EQ(triangles % 2, 0u);
+    u32 misplaced = 0;
+    for (u32 t = 0; t < triangles; ++t) {
+      const video::S3DVertex &a = v[indices[3 * t]], &b = v[indices[3 * t + 1]],
+                             &c = v[indices[3 * t + 2]];
+      core::vector3df out = (a.Pos + b.Pos + c.Pos) / 3.0f - kSkull;
+      out.Y *= 0.5f;
+      const bool outward = (a.Normal + b.Normal + c.Normal).dotProduct(out) > 0;
+      if (outward != (t >= triangles / 2)) ++misplaced;
+    }
+    EXPECT_EQ(misplaced, 0u);
   }
 }
 
