@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "media_files.h"
+
 using namespace irr;
+using media3d::LoadModel;
+using media3d::ReadFile;
 
 namespace {
 
@@ -31,21 +35,6 @@ std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
     if (eq != std::string::npos) args[arg.substr(0, eq)] = arg.substr(eq + 1);
   }
   return args;
-}
-
-// The value of `key` in a texture-set text: after the key, up to the line's CR LF.
-std::string SetValue(const std::string& text, const std::string& key) {
-  auto at = text.find(key);
-  if (at == std::string::npos) return {};
-  auto end = text.find("\r\n", at);
-  return text.substr(at + key.size(), end - at - key.size());
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Blends the positions and normals of morph targets into the base mesh, as the head's morphing
@@ -65,17 +54,6 @@ void Blend(scene::IMesh* base, const std::vector<std::pair<scene::IMesh*, float>
     for (u32 v = 0; v < count; ++v) out[v].Normal.normalize();
     base->getMeshBuffer(b)->setDirty();
   }
-}
-
-// Loads one of the media's model files through the X loader, which knows them by ".x".
-scene::IAnimatedMesh* LoadModel(IrrlichtDevice* device, const std::string& path) {
-  std::string bytes = ReadFile(path);
-  if (bytes.empty()) return nullptr;
-  io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
-      bytes.data(), static_cast<s32>(bytes.size()), (path + ".x").c_str(), false);
-  scene::IAnimatedMesh* mesh = device->getSceneManager()->getMesh(file);
-  file->drop();
-  return mesh;
 }
 
 }  // namespace
@@ -135,7 +113,7 @@ int main(int argc, char** argv) {
                         "LTeethTexture=", "UTeethTexture=", "TongueTexture="};
   for (u32 g = 0; g < actor->getMaterialCount() && g < 7; ++g) {
     video::SMaterial& m = actor->getMaterial(g);
-    m.setTexture(0, driver->getTexture((textures + SetValue(set, keys[g])).c_str()));
+    m.setTexture(0, driver->getTexture((textures + media3d::Value(set, keys[g])).c_str()));
     m.AmbientColor = video::SColor(255, 110, 110, 110);
     m.DiffuseColor = video::SColor(255, 255, 255, 255);
     m.SpecularColor = video::SColor(255, 30, 30, 30);

@@ -16,7 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "../media_files.h"
+
 using namespace irr;
+using media3d::DeviceDrop;
+using media3d::Value;
+
+std::string ReadFile(const std::filesystem::path& path) { return media3d::ReadFile(path.string()); }
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,22 +36,6 @@ fs::path DataRoot() {
   return root ? fs::path(root) : fs::path("data");
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The value of a key in a searched text file: after the key's first occurrence, up to CR LF.
-std::string Value(const std::string& text, const std::string& key) {
-  auto at = text.find(key);
-  if (at == std::string::npos) return "<missing>";
-  auto end = text.find("\r\n", at);
-  if (end == std::string::npos) return "<no line end>";
-  return text.substr(at + key.size(), end - at - key.size());
-}
-
 // Every line of the text ends in CR LF, the last one included, and holds no other CR or LF.
 bool AllLinesEndInCrLf(const std::string& text) {
   if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return false;
@@ -55,10 +45,6 @@ bool AllLinesEndInCrLf(const std::string& text) {
   }
   return true;
 }
-
-struct DeviceDrop {
-  void operator()(IrrlichtDevice* device) const { device->drop(); }
-};
 
 class HeadMedia : public ::testing::Test {
  protected:
@@ -73,13 +59,8 @@ class HeadMedia : public ::testing::Test {
 
   // Loads a model file through the X loader, which knows its files by the extension ".x".
   static scene::IMesh* Model(const std::string& file) {
-    const fs::path path = DataRoot() / "3DMedia" / "Data" / file;
-    std::string bytes = ReadFile(path);
-    if (bytes.empty()) return nullptr;
-    io::IReadFile* in = device_->getFileSystem()->createMemoryReadFile(
-        bytes.data(), static_cast<s32>(bytes.size()), (path.string() + ".x").c_str(), false);
-    scene::IAnimatedMesh* mesh = device_->getSceneManager()->getMesh(in);
-    in->drop();
+    scene::IAnimatedMesh* mesh =
+        media3d::LoadModel(device_.get(), (DataRoot() / "3DMedia" / "Data" / file).string());
     return mesh ? mesh->getMesh(0) : nullptr;
   }
 
