@@ -126,7 +126,7 @@ def companion(data, c):
         legs, top = sh.Part("legs", 0), sh.Part("seat", 1)
         for side in SIDES:
             F.leg(legs, side, rect(85.0, 45.0), grow=0.8, caps=(True, False), y_min=9.5)
-        F.torso(top, F.f["torso"][0][0], 101.0, rect(24.0, 90.0), grow=0.95, caps=(True, False))
+        F.torso(top, F.f["torso"][0][0], 99.0, rect(22.0, 90.0), grow=0.9, caps=(True, False))
         return finish(c, "jeans", [legs, top])
 
     write(data, c, "GirlJeans1.x", jeans(), [CLOTH, CLOTH],
@@ -173,7 +173,7 @@ def companion(data, c):
     def sweater(**ch):
         F = c.figure(**ch)
         body, sleeves = sh.Part("body", 0), sh.Part("sleeves", 0)
-        F.torso(body, 87.0, 139.8, rect(53.0, 95.0), grow=1.15, caps=(False, False))
+        F.torso(body, 87.0, 139.8, rect(53.0, 95.0), grow=1.6, caps=(False, False))
         for side in SIDES:
             st = F.arm_stations(side, 1.0)[:-1]
             sh.tube(sleeves, st, fg.ARM_SEGMENTS, rect(46.0, 26.0), caps=(True, False), cap_depth=0.5)

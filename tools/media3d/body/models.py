@@ -66,6 +66,7 @@ class Character:
     def body_parts(self, mix=None, brow=0.0, elf=0.0, **changes):
         F = self.figure(**changes)
         A = self.key == "A"
+        extra = []
         skin, limbs = sh.Part("skin", 0), sh.Part("limbs", 0 if A else 3)
         extremities = sh.Part("extremities", 0 if A else 2)
         fingernails, toenails = sh.Part("fingernails", 1), sh.Part("toenails", 2)
@@ -74,6 +75,7 @@ class Character:
         else:
             split = self.props["hips_y"] + 4.0
             lower = sh.Part("pelvis", 3)
+            extra.append(lower)
             F.torso(lower, F.f["torso"][0][0], split, self.uv("torso")[:3] + (
                 self.uv("torso")[1] + 0.25 * (self.uv("torso")[3] - self.uv("torso")[1]),),
                 caps=(True, False))
@@ -88,7 +90,7 @@ class Character:
                    self.uv(side + "Hand"))
             if A:
                 F.toe_nails(toenails, side)
-        parts = [skin, limbs, extremities]
+        parts = [skin, limbs, extremities] + extra
         if A:
             parts += [fingernails, toenails]
             lining_p, lining_l, lining_b = sh.Part("pants", 6), sh.Part("pantslegs", 7), \

@@ -14,6 +14,7 @@ import shutil
 import bpy
 
 import head_media
+import models as md
 
 SETS = [("Ildara", "Ildara"), ("Linnea", "Linnea"), ("Soraya", "Soraya"), ("Amara", "Amara"),
         ("Nadia", "Nadia")]
@@ -174,6 +175,21 @@ def sneaker(upper, trim):
     return fn
 
 
+def manly(face, tone):
+    """A face picture without rouge: reds stronger than the skin's own go back to skin."""
+    skin_red = tone[0] - tone[1]
+    out = []
+    for row in face:
+        line = []
+        for c in row:
+            red = (c[0] - c[1]) - skin_red
+            k = min(1.0, max(0.0, red * 5.0)) * 0.7
+            lip = (tone[0] * 0.86, tone[1] * 0.74, tone[2] * 0.72)
+            line.append(tuple(x + (y - x) * k for x, y in zip(c, lip)))
+        out.append(line)
+    return out
+
+
 def recolour(rows, colour):
     """A hair colour picture: the strands' light and dark kept, in another colour."""
     out = []
@@ -183,8 +199,20 @@ def recolour(rows, colour):
     return out
 
 
+def band(parts, names, within, y_lo, y_hi):
+    """The rectangle of the picture that the named parts' vertices between two heights use
+    within the rectangle `within` of the picture."""
+    us, vs = [], []
+    for part in parts:
+        for p, (u, v) in zip(part.pos, part.uv):
+            if (y_lo <= p[1] <= y_hi and part.name in names and within[0] <= u <= within[2]
+                    and within[1] <= v <= within[3]):
+                us.append(u)
+                vs.append(v)
+    return (min(us), min(vs), max(us), max(vs) + 1.0 / 256)
+
+
 def make(root, a, b):
-    import models as md
     import character as ch
     data = os.path.join(root, "3DMedia", "Data")
     textures = os.path.join(root, "3DMedia", "Textures")
@@ -195,6 +223,14 @@ def make(root, a, b):
     upper = load(os.path.join(textures, "TeethUpper.jpg"))
     lower = load(os.path.join(textures, "TeethLower.jpg"))
     tones = {}
+    parts = a.body_parts()
+    torso, legs = md.BODY_UV["torso"], (0.5, 0.0, 1.0, 0.6)
+    under_a = [band(parts, ("skin",), torso, 0.0, 87.6), band(parts, ("skin",), torso, 116.0, 135.0),
+               band(parts, ("limbs",), legs, 83.6, 200.0)]
+    parts = b.body_parts()
+    top = b.props["hips_y"] - 22.0
+    under_b = [band(parts, ("pelvis",), md.avatar_uv(torso), 0.0, 200.0),
+               band(parts, ("limbs",), md.avatar_uv(legs), top, 200.0)]
     for seed, (name, tset) in enumerate(SETS):
         face = load(os.path.join(textures, tset + "Skin.jpg"))
         tone = skin_tone(face)
@@ -206,20 +242,18 @@ def make(root, a, b):
         for rows, rect in zip(pieces, ch.FACE_ATLAS):
             paste(atlas, rows, rect)
         save(os.path.join(data, "Girls", name + "Face.jpg"), atlas)
-        # Her skin, with a plain swimsuit-like base under her underwear.
-        suit = rgb(150, 184, 152)
-        painted = [((0.0, 0.0, 0.5, 0.12), suit), ((0.0, 0.32, 0.5, 0.47), suit),
-                   ((0.5, 0.0, 1.0, 0.07), suit)]
+        # Her skin, with a plain swimsuit-like base just inside her underwear.
+        suit = rgb(236, 232, 224)
+        painted = [(rect, suit) for rect in under_a]
         save(os.path.join(data, "Girls", name + "Body.jpg"),
              skin_picture(tone, 256, 10 + seed, painted=painted))
         head_media.write_crlf(os.path.join(data, "Girls", name + ".grl"),
                    ["FaceTexture=" + name + "Face.jpg", "BodyTexture=" + name + "Body.jpg"])
     for seed, (name, tset) in enumerate(BOYS):
         face, tone = tones[tset]
-        atlas = skin_picture(tone, 512, 20 + seed, painted=[
-            ((0.0, 0.5, 0.5, 0.5 + 0.6 * 0.5 * 0.3), rgb(60, 70, 96)),
-            ((0.5, 0.5, 1.0, 0.5 + 0.5 * 0.6 * 0.14), rgb(60, 70, 96))])
-        pieces = [None, None, face, mouth, lower, upper, tongue]
+        atlas = skin_picture(tone, 512, 20 + seed,
+                             painted=[(rect, rgb(60, 70, 96)) for rect in under_b])
+        pieces = [None, None, manly(face, tone), mouth, lower, upper, tongue]
         for rows, rect in zip(pieces, md.AVATAR_FACE):
             if rows:
                 paste(atlas, rows, rect)

@@ -69,7 +69,7 @@ def build(p):
 PROPORTIONS = {
     # Mira: 165 cm, narrow shoulders, full hips.
     "A": {"hips_y": 95.0, "hip_x": 8.5, "hip_joint_y": 91.0, "knee_y": 49.0, "ankle_y": 8.0,
-          "foot_len": 23.0, "chest_y": 124.0, "shoulder_y": 137.0, "shoulder_x": 16.0,
+          "foot_len": 23.0, "chest_y": 124.0, "shoulder_y": 135.0, "shoulder_x": 15.0,
           "arm_dir": (0.21, -0.978), "upper_arm": 27.0, "forearm": 23.0,
           "neck_y": 140.5, "head_joint_y": 146.5, "head_centre": (0.0, 153.0, 0.0),
           "finger_base": {"Thumb": (2.0, -3.0), "Index": (8.5, -1.6), "Middle": (8.8, 0.0),
@@ -78,7 +78,7 @@ PROPORTIONS = {
                          "Ring": (15.0, 1.8)}},
     # The avatar: 180 cm, broad shoulders, narrow hips.
     "B": {"hips_y": 102.0, "hip_x": 9.0, "hip_joint_y": 98.0, "knee_y": 53.0, "ankle_y": 8.5,
-          "foot_len": 26.0, "chest_y": 134.0, "shoulder_y": 149.5, "shoulder_x": 19.5,
+          "foot_len": 26.0, "chest_y": 134.0, "shoulder_y": 146.5, "shoulder_x": 18.2,
           "arm_dir": (0.21, -0.978), "upper_arm": 30.0, "forearm": 25.5,
           "neck_y": 153.0, "head_joint_y": 159.5, "head_centre": (0.0, 166.5, 0.0),
           "finger_base": {"Thumb": (2.2, -3.3), "Index": (9.4, -1.8), "Middle": (9.7, 0.0),
