@@ -29,6 +29,20 @@ using media3d::Value;
 
 namespace {
 
+// The static pose Irrlicht skins a skinned mesh from is private to its weights; an explicit
+// instantiation may name private members, which is how the morph blend reaches it (as the 3D
+// layer's does).
+using Weight = scene::ISkinnedMesh::SWeight;
+struct StaticPosTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticPosTag);
+};
+template <typename Tag, typename Tag::type M>
+struct Reach {
+  friend typename Tag::type member(Tag) { return M; }
+};
+template struct Reach<StaticPosTag, &Weight::StaticPos>;
+
 struct Renderer {
   IrrlichtDevice* device;
   video::IVideoDriver* driver;
@@ -88,13 +102,9 @@ struct Renderer {
     auto& joints = mesh->getAllJoints();
     for (u32 j = 0; j < joints.size(); ++j)
       for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
-        auto& weight = joints[j]->Weights[w];
-        mesh->getMeshBuffer(weight.buffer_id)->getPosition(weight.vertex_id) =
-            blended[weight.buffer_id][weight.vertex_id];
+        Weight& weight = joints[j]->Weights[w];
+        weight.*member(StaticPosTag{}) = blended[weight.buffer_id][weight.vertex_id];
       }
-    // Irrlicht skins from the weights' static positions; rebuild them from the buffers.
-    mesh->setHardwareSkinning(true);
-    mesh->setHardwareSkinning(false);
   }
 
   video::ITexture* Texture(const std::string& file) {

@@ -103,12 +103,22 @@ def head_parts(src, sk, props, mix, scale, groups, atlas, brow=0.0):
     return [parts[g] for g in sorted(parts)]
 
 
-def ears(part, sk, props, elf, uv):
+def ear_place(src, scale):
+    """Where the ears sit: on the side of the head's skin, at the height of the eyes' corners
+    and a little behind the head's middle (head millimetres scaled to the body)."""
+    base = src.meshes["B1"]
+    side = [base["pos"][v] for k, v in enumerate(src.keep)
+            if src.vertex_group[k] == 2 and -12.0 < base["pos"][v][1] < 2.0
+            and 0.0 < base["pos"][v][2] < 24.0]
+    return max(abs(p[0]) for p in side) * scale - 0.35
+
+
+def ears(part, sk, props, elf, uv, x_side):
     """Two small rounded ears at the sides of the head; `elf` draws their tops into points."""
     c = props["head_centre"]
     for side, sx in (("Left", 1.0), ("Right", -1.0)):
         w = fg.weights(sk, ("Head", 1.0))
-        base = (c[0] + sx * 6.55, c[1] + 0.2, c[2] + 1.0)
+        base = (c[0] + sx * x_side, c[1] - 0.4, c[2] + 1.2)
         core = (base[0] + sx * 0.5, base[1], base[2])
         rows = 6
         segs = 8
@@ -123,14 +133,14 @@ def ears(part, sk, props, elf, uv):
                 z = 1.3 * math.sin(t) * (0.4 + h / 3.0 * 0.6)
                 x = sx * (0.55 * h / 3.0 * (1 + math.cos(t))) * 0.9
                 top = sh.smoothstep(0.45, 1.0, fr)
-                y += elf * 3.8 * top * top
-                z += elf * 2.0 * top * top
-                x += sx * elf * 0.9 * top
+                y += elf * 4.6 * top * top
+                z += elf * 2.6 * top * top
+                x += sx * elf * 2.4 * top
                 row.append(part.vertex((base[0] + x, base[1] + y, base[2] + z), uv, w, core))
             index.append(row)
         bottom = part.vertex((base[0], base[1] - 2.8, base[2]), uv, w, core)
-        top_pole = part.vertex((base[0] + sx * elf * 0.9, base[1] + 2.9 + elf * 3.9,
-                                base[2] + elf * 2.0), uv, w, core)
+        top_pole = part.vertex((base[0] + sx * elf * 2.5, base[1] + 2.9 + elf * 4.8,
+                                base[2] + elf * 2.7), uv, w, core)
         for r in range(rows):
             for k in range(segs):
                 a, b = index[r][k], index[r][(k + 1) % segs]

@@ -208,15 +208,32 @@ def companion(data, c):
     hair(data, c, "A")
 
 
+def short_hair():
+    """The avatar's short cut, made by the head's hair maker in a style of its own: the locks
+    end above the ears and at the nape. Positions in the head's millimetres."""
+    import head_media
+    import hair_mesh
+    hair_mesh.STYLES.setdefault("BoyShort", hair_mesh.Style(
+        offset=5.0, fringe_y=64.0, side_end=-18.0, back_end=-48.0, opening=38.0, rows=22,
+        volume=3.0, sweep=-6.0, seed=44))
+    pos, uv, faces, keys = hair_mesh.build("BoyShort")
+    faces = [f if head_media._faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
+    normals = xfile.vertex_normals(pos, faces, keys)
+    n = len(pos)
+    return {"pos": pos + pos, "uv": uv + uv,
+            "normals": normals + [(-a, -b, -c) for a, b, c in normals],
+            "faces": faces + [(a + n, c + n, b + n) for a, b, c in faces]}
+
+
 def hair(data, c, key):
-    """The hair: the 3D head's three hair models, set on the character's head."""
-    src = data
+    """The hair: the 3D head's three hair models set on the character's head (the avatar's
+    short hair is a cut of its own)."""
     hc = c.props["head_centre"]
     s = c.head_scale
     files = (("HA1.x", "BH1"), ("HA2.x", "BH2"), ("HA3.x", "BH3")) if key == "A" else \
-        (("H1B.x", "BH1"), ("H2B.x", "BH2"), ("H3B.x", "BH3"))
+        (("H1B.x", "BH1"), ("H2B.x", None), ("H3B.x", "BH3"))
     for name, stem in files:
-        m = xfile.read_x_mesh(os.path.join(src, stem + ".tvm"))
+        m = xfile.read_x_mesh(os.path.join(data, stem + ".tvm")) if stem else short_hair()
 
         def build(bust=0.0, m=m):
             part = sh.Part("hair", 0)
@@ -260,9 +277,9 @@ def avatar(data, c):
     write(data, c, "jacket1.x", finish(c, "jacket", [jacket, sleeves]), [CLOTH])
     shirt, short = sh.Part("shirt", 0), sh.Part("sleeves", 0)
     F.torso(shirt, c.props["hips_y"] - 3.0, F.f["torso"][-2][0] + 0.3, rect(55.0, 100.0),
-            grow=0.7, caps=(False, False))
+            grow=0.9, caps=(False, False))
     for side in SIDES:
-        st = F.arm_stations(side, 0.8)[:3]
+        st = F.arm_stations(side, 1.1)[:3]
         sh.tube(short, st, fg.ARM_SEGMENTS, rect(14.0, 28.0), caps=(True, False), cap_depth=0.5)
     write(data, c, "tshirt1.x", finish(c, "tshirt", [shirt, short]), [CLOTH])
     for side, sneaker, shoe in (("Right", "BoySneakers1R.x", "BoyShoeR.x"),

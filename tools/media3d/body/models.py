@@ -113,7 +113,8 @@ class Character:
                                atlas, brow)
         ear_part = sh.Part("ears", 4 if A else 1)
         ear_uv = ch.atlas_uv((0.08, 0.55), atlas[2])
-        ch.ears(ear_part, self.sk, self.props, elf, ear_uv)
+        ch.ears(ear_part, self.sk, self.props, elf, ear_uv,
+                ch.ear_place(self.head, self.head_scale))
         parts.append(ear_part)
         self.oriented("body", parts)
         return parts

@@ -183,8 +183,8 @@ def manly(face, tone):
         line = []
         for c in row:
             red = (c[0] - c[1]) - skin_red
-            k = min(1.0, max(0.0, red * 5.0)) * 0.7
-            lip = (tone[0] * 0.86, tone[1] * 0.74, tone[2] * 0.72)
+            k = min(1.0, max(0.0, red * 6.0)) * 0.9
+            lip = (tone[0] * 0.93, tone[1] * 0.87, tone[2] * 0.85)
             line.append(tuple(x + (y - x) * k for x, y in zip(c, lip)))
         out.append(line)
     return out
