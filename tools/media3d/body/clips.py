@@ -293,10 +293,10 @@ def dance(first, last, style, beat=20.0):
             p["Head"] = (8.0 * abs(s), 0.0, 0.0)
         elif style == 2:  # the twist: hips and shoulders turn against each other
             p = {"Hips": (0.0, 30.0 * s, 0.0), "Spine1": (0.0, -22.0 * s, 0.0),
-                 "Chest": (0.0, -22.0 * s, 0.0), "HipsMove": (0.0, -6.0, 0.0)}
-            both(p, "UpLeg", (20.0, 0.0, 0.0))
-            both(p, "Leg", (-35.0, 0.0, 0.0))
-            both(p, "Foot", (15.0, 0.0, 0.0))
+                 "Chest": (0.0, -22.0 * s, 0.0), "HipsMove": (0.0, -3.0, 0.0)}
+            both(p, "UpLeg", (11.0, 0.0, 0.0))
+            both(p, "Leg", (-22.0, 0.0, 0.0))
+            both(p, "Foot", (11.0, 0.0, 0.0))
             both(p, "Arm", (40.0, 0.0, 35.0))
             both(p, "ForeArm", (70.0, 0.0, 0.0))
         elif style == 3:  # hip sway with one arm pointing up, then the other

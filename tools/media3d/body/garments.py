@@ -22,11 +22,16 @@ def rect(length_along, around=60.0):
 
 
 def skirt_weights(sk, part, top, bottom):
-    """Below the hips a skirt follows the thigh on its side more the lower it hangs."""
+    """Below the hips a skirt follows the thighs, the more the lower it hangs, each side
+    mostly its own thigh and the middle both alike, so that a stepping leg carries the cloth
+    in front of it."""
+    left = fg.weights(sk, ("LeftUpLeg", 1.0))[0][0]
+    right = fg.weights(sk, ("RightUpLeg", 1.0))[0][0]
     for k, p in enumerate(part.pos):
-        depth = sh.smoothstep(top, bottom, p[1]) * min(1.0, abs(p[0]) / 7.0) * 0.7
-        thigh = fg.weights(sk, (("Left" if p[0] > 0 else "Right") + "UpLeg", 1.0))[0][0]
-        w = [(j, v * (1 - depth)) for j, v in part.weights[k]] + [(thigh, depth)]
+        depth = sh.smoothstep(top, bottom, p[1]) * 0.85
+        wl = 0.5 + 0.5 * max(-1.0, min(1.0, p[0] / 8.0))
+        w = [(j, v * (1 - depth)) for j, v in part.weights[k]]
+        w += [(left, depth * wl), (right, depth * (1 - wl))]
         part.weights[k] = [(j, v) for j, v in w if v > 1e-4]
 
 
@@ -139,8 +144,9 @@ def companion(data, c):
         stations = []
         for k in range(6):
             fr = k / 5
-            centre = (sx * (3.6 + 1.6 * fr), hc[1] + 9.8 + 4.2 * fr - 1.2 * fr * fr, hc[2] - 1.5 + 1.8 * fr * fr)
-            r = 1.1 * (1 - fr) + 0.12
+            centre = (sx * (3.4 + 2.6 * fr), hc[1] + 9.0 + 8.0 * fr - 1.5 * fr * fr,
+                      hc[2] - 2.0 + 2.5 * fr * fr)
+            r = 1.5 * (1 - fr) + 0.15
             stations.append(sh.Station(centre, sh.frame_for((sx * 0.4, 1.0, 0.3), (0.0, 0.0, -1.0)),
                                        sh.ellipse(r, r), fg.weights(c.sk, ("Head", 1.0))))
         sh.tube(horns, stations, 8, (0, 0, 1, 1), caps=(True, True), cap_rings=2)
@@ -158,13 +164,13 @@ def companion(data, c):
     F = c.figure()
     dress_top, dress_skirt = sh.Part("top", 0), sh.Part("skirt", 0)
     F.torso(dress_top, 96.0, 137.0, rect(41.0, 90.0), grow=0.7, caps=(False, False))
-    skirt(F, dress_skirt, 98.0, 52.0, 0.42, grow=0.9)
+    skirt(F, dress_skirt, 98.0, 52.0, 0.58, grow=0.9)
     write(data, c, "Dress1.x", finish(c, "dress", [dress_top, dress_skirt]), [CLOTH])
 
     def skirt_parts(**ch):
         F = c.figure(**ch)
         p = sh.Part("skirt", 0)
-        skirt(F, p, 104.5, 60.0, 0.32, grow=1.1)
+        skirt(F, p, 104.5, 60.0, 0.48, grow=1.1)
         return finish(c, "skirt", [p])
 
     write(data, c, "Skirt1.x", skirt_parts(), [CLOTH],
