@@ -214,15 +214,23 @@ def companion(data, c):
     hair(data, c, "A")
 
 
-def short_hair():
-    """The avatar's short cut, made by the head's hair maker in a style of its own: the locks
-    end above the ears and at the nape. Positions in the head's millimetres."""
+# The avatar's own cuts, made by the head's hair maker: long (to the neck), short (above the
+# ears) and messy (tousled curls to the jaw). Positions in the head's millimetres.
+AVATAR_STYLES = {
+    "H1B.x": dict(offset=6.0, fringe_y=60.0, side_end=-95.0, back_end=-125.0, opening=40.0,
+                  rows=28, volume=5.0, sweep=-9.0, seed=55),
+    "H2B.x": dict(offset=5.0, fringe_y=64.0, side_end=-18.0, back_end=-48.0, opening=38.0,
+                  rows=22, volume=3.0, sweep=-6.0, seed=44),
+    "H3B.x": dict(offset=10.0, fringe_y=58.0, side_end=-60.0, back_end=-85.0, opening=40.0,
+                  rows=26, curl=4.0, volume=10.0, seed=66),
+}
+
+
+def avatar_hair(name):
     import head_media
     import hair_mesh
-    hair_mesh.STYLES.setdefault("BoyShort", hair_mesh.Style(
-        offset=5.0, fringe_y=64.0, side_end=-18.0, back_end=-48.0, opening=38.0, rows=22,
-        volume=3.0, sweep=-6.0, seed=44))
-    pos, uv, faces, keys = hair_mesh.build("BoyShort")
+    hair_mesh.STYLES.setdefault(name, hair_mesh.Style(**AVATAR_STYLES[name]))
+    pos, uv, faces, keys = hair_mesh.build(name)
     faces = [f if head_media._faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
     normals = xfile.vertex_normals(pos, faces, keys)
     n = len(pos)
@@ -232,14 +240,14 @@ def short_hair():
 
 
 def hair(data, c, key):
-    """The hair: the 3D head's three hair models set on the character's head (the avatar's
-    short hair is a cut of its own)."""
+    """The hair: the 3D head's three hair models set on the companion's head, the avatar's
+    own three cuts on his."""
     hc = c.props["head_centre"]
     s = c.head_scale
     files = (("HA1.x", "BH1"), ("HA2.x", "BH2"), ("HA3.x", "BH3")) if key == "A" else \
-        (("H1B.x", "BH1"), ("H2B.x", None), ("H3B.x", "BH3"))
+        (("H1B.x", None), ("H2B.x", None), ("H3B.x", None))
     for name, stem in files:
-        m = xfile.read_x_mesh(os.path.join(data, stem + ".tvm")) if stem else short_hair()
+        m = xfile.read_x_mesh(os.path.join(data, stem + ".tvm")) if stem else avatar_hair(name)
 
         def build(bust=0.0, m=m):
             part = sh.Part("hair", 0)
