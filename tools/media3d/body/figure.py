@@ -154,7 +154,19 @@ class Figure:
                  (0.93, f["ankle"] * 1.1, f["ankle"]), (1.0, f["ankle"], f["ankle"] * 0.92)]
         out = []
         total = hip[1] - ankle[1]
-        for fr, r1, r2 in table:
+        # A garment's edge gets a ring of its own, the radii read between the table's rows.
+        cuts = [(hip[1] - y) / total for y in (y_min, y_max) if y is not None]
+        rows = sorted(set([r[0] for r in table] + [c for c in cuts if 0.0 < c < 1.0]))
+
+        def radii(fr):
+            for (fa, a1, a2), (fb, b1, b2) in zip(table, table[1:]):
+                if fa <= fr <= fb:
+                    t = (fr - fa) / (fb - fa)
+                    return a1 + (b1 - a1) * t, a2 + (b2 - a2) * t
+            return table[-1][1:]
+
+        for fr in rows:
+            r1, r2 = radii(fr)
             y = hip[1] - fr * total
             if (y_min is not None and y < y_min - 1e-6) or (y_max is not None and y > y_max + 1e-6):
                 continue

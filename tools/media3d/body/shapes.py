@@ -245,6 +245,10 @@ def assemble(parts, group_count):
         for part in parts:
             if part.group != g:
                 continue
+            used = {v for f in part.faces for v in f}
+            if len(used) != len(part.pos):
+                raise ValueError("%s: %d of %d vertices on no face" %
+                                 (part.name, len(part.pos) - len(used), len(part.pos)))
             base = len(pos)
             pos += part.pos
             uv += part.uv

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,52 @@ TEST_F(BodyMedia, TheNeckTurnAndTheLookAtHelperFindTheirJointsByNumber) {
   }
 }
 
+core::vector3df Centre(scene::IMesh* mesh, u32 group) {
+  core::vector3df sum;
+  const u32 count = mesh->getMeshBuffer(group)->getVertexCount();
+  for (u32 v = 0; v < count; ++v) sum += mesh->getMeshBuffer(group)->getPosition(v);
+  return count ? sum / static_cast<f32>(count) : sum;
+}
+
+f32 Lowest(scene::IMesh* mesh) {
+  f32 lowest = 1e9f;
+  for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g)
+    lowest = std::min(lowest, mesh->getMeshBuffer(g)->getBoundingBox().MinEdge.Y);
+  return lowest;
+}
+
+TEST_F(BodyMedia, TheBodiesGroupsHoldWhatTheirNumbersName) {
+  scene::ISkinnedMesh* girl = Model("Morvek4.X");
+  scene::ISkinnedMesh* boy = Model("Tordo1.X");
+  ASSERT_TRUE(girl && boy);
+  ASSERT_EQ(girl->getMeshBufferCount(), 11u);
+  ASSERT_EQ(boy->getMeshBufferCount(), 4u);
+  // Hers: skin, finger nails at the hands, toe nails at the feet, the mouth below the eyes on
+  // the face, the linings under the panties and the bra; 8 and 9 hold nothing.
+  EXPECT_LT(Centre(girl, 1).Y, 100);
+  EXPECT_GT(Centre(girl, 1).Y, 60);
+  EXPECT_LT(Centre(girl, 2).Y, 8);
+  EXPECT_GT(Centre(girl, 5).Y, Centre(girl, 3).Y + 2);
+  EXPECT_GT(Centre(girl, 4).Y, 140);
+  for (u32 g : {6u, 7u}) {
+    EXPECT_GT(Centre(girl, g).Y, 75) << g;
+    EXPECT_LT(Centre(girl, g).Y, 92) << g;
+  }
+  EXPECT_GT(Centre(girl, 10).Y, 115);
+  EXPECT_LT(Centre(girl, 10).Y, 136);
+  EXPECT_EQ(girl->getMeshBuffer(8)->getVertexCount(), 0u);
+  EXPECT_EQ(girl->getMeshBuffer(9)->getVertexCount(), 0u);
+  // His: the head above the torso, the pelvis and legs (hidden under his jeans) below it.
+  EXPECT_GT(Centre(boy, 1).Y, Centre(boy, 0).Y + 20);
+  EXPECT_LT(Centre(boy, 3).Y, Centre(boy, 0).Y - 30);
+  // Both stand on their soles at height 0, and shoes keep above the ground too.
+  for (const char* file : {"Morvek4.X", "Tordo1.X", "Sneakers1L.x", "BoyShoeR.x"}) {
+    const f32 lowest = Lowest(Model(file));
+    EXPECT_GE(lowest, 0.0f) << file;
+    EXPECT_LT(lowest, 1.5f) << file;
+  }
+}
+
 // A mesh and its morph meshes: the same groups, vertex counts, faces and texture points.
 void ExpectSameOrder(scene::IMesh* a, scene::IMesh* b, bool moves) {
   ASSERT_EQ(a->getMeshBufferCount(), b->getMeshBufferCount());
@@ -218,7 +265,9 @@ void CheckRanges(scene::ISkinnedMesh* anim, const std::vector<Range>& ranges) {
       jump = std::max(jump, JointAt(anim, joint, static_cast<f32>(r.last)).getDistanceFrom(start));
     }
     EXPECT_GT(moved, 1.0f) << "the clip stands still";
-    if (r.loops) EXPECT_LT(jump, 1.0f) << "the loop jumps";
+    if (r.loops) {
+      EXPECT_LT(jump, 1.0f) << "the loop jumps";
+    }
     EXPECT_GT(lowest, -2.0f) << "an ankle sinks into the ground";
   }
 }
