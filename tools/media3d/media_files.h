@@ -6,6 +6,7 @@
 #include <irrlicht/irrlicht.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -38,6 +39,38 @@ inline irr::scene::IAnimatedMesh* LoadModel(irr::IrrlichtDevice* device, const s
   irr::scene::IAnimatedMesh* mesh = device->getSceneManager()->getMesh(file);
   file->drop();
   return mesh;
+}
+
+// A device without a window: Irrlicht's software renderer for pictures, its null driver for
+// reading files only.
+inline irr::IrrlichtDevice* CreateDevice(irr::video::E_DRIVER_TYPE driver, unsigned width = 0,
+                                         unsigned height = 0) {
+  irr::SIrrlichtCreationParameters params;
+  params.DeviceType = irr::EIDT_CONSOLE;
+  params.DriverType = driver;
+  if (width && height) params.WindowSize = irr::core::dimension2d<irr::u32>(width, height);
+  params.LoggingLevel = driver == irr::video::EDT_NULL ? irr::ELL_NONE : irr::ELL_ERROR;
+  return irr::createDeviceEx(params);
+}
+
+// A tool's "key=value" arguments from the third on, over its defaults.
+inline std::map<std::string, std::string> KeyValues(int argc, char** argv,
+                                                    std::map<std::string, std::string> values) {
+  for (int i = 3; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto eq = arg.find('=');
+    if (eq != std::string::npos) values[arg.substr(0, eq)] = arg.substr(eq + 1);
+  }
+  return values;
+}
+
+// The size of a picture file as Irrlicht reads it; 0 by 0 when it cannot.
+inline irr::core::dimension2du PictureSize(irr::IrrlichtDevice* device, const std::string& path) {
+  irr::video::IImage* image = device->getVideoDriver()->createImageFromFile(path.c_str());
+  if (!image) return {0, 0};
+  irr::core::dimension2du size = image->getDimension();
+  image->drop();
+  return size;
 }
 
 struct DeviceDrop {

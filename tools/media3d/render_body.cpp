@@ -158,22 +158,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_body DATA_ROOT OUT.png [key=value ...]\n");
     return 2;
   }
-  std::map<std::string, std::string> args = {
-      {"char", "A"}, {"frame", "800"},  {"yaw", "0"},       {"size", "360x480"}, {"dressed", "1"},
-      {"hair", "1"}, {"colour", "Red"}, {"look", "0,88,0"}, {"distance", "430"}};
-  for (int i = 3; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto eq = arg.find('=');
-    if (eq != std::string::npos) args[arg.substr(0, eq)] = arg.substr(eq + 1);
-  }
+  std::map<std::string, std::string> args = media3d::KeyValues(argc, argv,
+                                                               {{"char", "A"},
+                                                                {"frame", "800"},
+                                                                {"yaw", "0"},
+                                                                {"size", "360x480"},
+                                                                {"dressed", "1"},
+                                                                {"hair", "1"},
+                                                                {"colour", "Red"},
+                                                                {"look", "0,88,0"},
+                                                                {"distance", "430"}});
   unsigned width = 360, height = 480;
   std::sscanf(args["size"].c_str(), "%ux%u", &width, &height);
-  SIrrlichtCreationParameters params;
-  params.DeviceType = EIDT_CONSOLE;
-  params.DriverType = video::EDT_BURNINGSVIDEO;
-  params.WindowSize = core::dimension2d<u32>(width, height);
-  params.LoggingLevel = ELL_ERROR;
-  IrrlichtDevice* device = createDeviceEx(params);
+  IrrlichtDevice* device = media3d::CreateDevice(video::EDT_BURNINGSVIDEO, width, height);
   if (!device) return 1;
   Renderer r{device, device->getVideoDriver(), device->getSceneManager(),
              std::string(argv[1]) + "/3DMedia/Data/"};

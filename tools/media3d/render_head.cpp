@@ -26,15 +26,14 @@ using media3d::ReadFile;
 namespace {
 
 std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
-  std::map<std::string, std::string> args = {
-      {"set", "Ildara"}, {"hair", "1"},       {"colour", "Red"},           {"yaw", "0"},
-      {"pitch", "0"},    {"size", "480x360"}, {"background", "Beach1.jpg"}};
-  for (int i = 3; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto eq = arg.find('=');
-    if (eq != std::string::npos) args[arg.substr(0, eq)] = arg.substr(eq + 1);
-  }
-  return args;
+  return media3d::KeyValues(argc, argv,
+                            {{"set", "Ildara"},
+                             {"hair", "1"},
+                             {"colour", "Red"},
+                             {"yaw", "0"},
+                             {"pitch", "0"},
+                             {"size", "480x360"},
+                             {"background", "Beach1.jpg"}});
 }
 
 // Blends the positions and normals of morph targets into the base mesh, as the head's morphing
@@ -68,12 +67,7 @@ int main(int argc, char** argv) {
   unsigned width = 480, height = 360;
   std::sscanf(args["size"].c_str(), "%ux%u", &width, &height);
 
-  SIrrlichtCreationParameters params;
-  params.DeviceType = EIDT_CONSOLE;
-  params.DriverType = video::EDT_BURNINGSVIDEO;
-  params.WindowSize = core::dimension2d<u32>(width, height);
-  params.LoggingLevel = ELL_ERROR;
-  IrrlichtDevice* device = createDeviceEx(params);
+  IrrlichtDevice* device = media3d::CreateDevice(video::EDT_BURNINGSVIDEO, width, height);
   if (!device) {
     std::fprintf(stderr, "no software device\n");
     return 1;

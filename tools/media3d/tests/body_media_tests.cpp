@@ -35,13 +35,7 @@ std::string ReadFile(const fs::path& path) { return media3d::ReadFile(path.strin
 
 class BodyMedia : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    SIrrlichtCreationParameters params;
-    params.DeviceType = EIDT_CONSOLE;
-    params.DriverType = video::EDT_NULL;
-    params.LoggingLevel = ELL_NONE;
-    device_.reset(createDeviceEx(params));
-  }
+  static void SetUpTestSuite() { device_.reset(media3d::CreateDevice(video::EDT_NULL)); }
   static void TearDownTestSuite() { device_.reset(); }
 
   static scene::ISkinnedMesh* Model(const std::string& file) {
@@ -51,11 +45,7 @@ class BodyMedia : public ::testing::Test {
   }
 
   static core::dimension2du PictureSize(const fs::path& path) {
-    video::IImage* image = device_->getVideoDriver()->createImageFromFile(path.string().c_str());
-    if (!image) return {0, 0};
-    core::dimension2du size = image->getDimension();
-    image->drop();
-    return size;
+    return media3d::PictureSize(device_.get(), path.string());
   }
 
   static std::unique_ptr<IrrlichtDevice, DeviceDrop> device_;

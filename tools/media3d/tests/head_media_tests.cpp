@@ -48,13 +48,7 @@ bool AllLinesEndInCrLf(const std::string& text) {
 
 class HeadMedia : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    SIrrlichtCreationParameters params;
-    params.DeviceType = EIDT_CONSOLE;
-    params.DriverType = video::EDT_NULL;
-    params.LoggingLevel = ELL_NONE;
-    device_.reset(createDeviceEx(params));
-  }
+  static void SetUpTestSuite() { device_.reset(media3d::CreateDevice(video::EDT_NULL)); }
   static void TearDownTestSuite() { device_.reset(); }
 
   // Loads a model file through the X loader, which knows its files by the extension ".x".
@@ -65,11 +59,7 @@ class HeadMedia : public ::testing::Test {
   }
 
   static core::dimension2du PictureSize(const fs::path& path) {
-    video::IImage* image = device_->getVideoDriver()->createImageFromFile(path.string().c_str());
-    if (!image) return {0, 0};
-    core::dimension2du size = image->getDimension();
-    image->drop();
-    return size;
+    return media3d::PictureSize(device_.get(), path.string());
   }
 
   static std::unique_ptr<IrrlichtDevice, DeviceDrop> device_;
