@@ -16,7 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "../media_files.h"
+
 using namespace irr;
+using media3d::DeviceDrop;
+using media3d::Value;
+
+std::string ReadFile(const std::filesystem::path& path) { return media3d::ReadFile(path.string()); }
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,22 +39,6 @@ fs::path DataRoot() {
   return root ? fs::path(root) : fs::path("data");
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The value of a key in a searched text file: after the key's first occurrence, up to CR LF.
-std::string Value(const std::string& text, const std::string& key) {
-  auto at = text.find(key);
-  if (at == std::string::npos) return "<missing>";
-  auto end = text.find("\r\n", at);
-  if (end == std::string::npos) return "<no line end>";
-  return text.substr(at + key.size(), end - at - key.size());
-}
-
 // Every line of the text ends in CR LF, the last one included, and holds no other CR or LF.
 bool AllLinesEndInCrLf(const std::string& text) {
   if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return false;
@@ -59,39 +49,20 @@ bool AllLinesEndInCrLf(const std::string& text) {
   return true;
 }
 
-struct DeviceDrop {
-  void operator()(IrrlichtDevice* device) const { device->drop(); }
-};
-
 class HeadMedia : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    SIrrlichtCreationParameters params;
-    params.DeviceType = EIDT_CONSOLE;
-    params.DriverType = video::EDT_NULL;
-    params.LoggingLevel = ELL_NONE;
-    device_.reset(createDeviceEx(params));
-  }
+  static void SetUpTestSuite() { device_.reset(media3d::CreateDevice(video::EDT_NULL)); }
   static void TearDownTestSuite() { device_.reset(); }
 
   // Loads a model file through the X loader, which knows its files by the extension ".x".
   static scene::IMesh* Model(const std::string& file) {
-    const fs::path path = DataRoot() / "3DMedia" / "Data" / file;
-    std::string bytes = ReadFile(path);
-    if (bytes.empty()) return nullptr;
-    io::IReadFile* in = device_->getFileSystem()->createMemoryReadFile(
-        bytes.data(), static_cast<s32>(bytes.size()), (path.string() + ".x").c_str(), false);
-    scene::IAnimatedMesh* mesh = device_->getSceneManager()->getMesh(in);
-    in->drop();
+    scene::IAnimatedMesh* mesh =
+        media3d::LoadModel(device_.get(), (DataRoot() / "3DMedia" / "Data" / file).string());
     return mesh ? mesh->getMesh(0) : nullptr;
   }
 
   static core::dimension2du PictureSize(const fs::path& path) {
-    video::IImage* image = device_->getVideoDriver()->createImageFromFile(path.string().c_str());
-    if (!image) return {0, 0};
-    core::dimension2du size = image->getDimension();
-    image->drop();
-    return size;
+    return media3d::PictureSize(device_.get(), path.string());
   }
 
   static std::unique_ptr<IrrlichtDevice, DeviceDrop> device_;

@@ -1,0 +1,338 @@
+// What the 3D land's full-body characters rely on in the shipped media of the default data
+// root: every model the characters load by name reads through Irrlicht's X loader with its
+// groups; a body, garment or hair and each of its morph meshes share one vertex order; the
+// skeletons hold the neck and the look-at joint at the numbers the neck turn uses; every
+// range of the clip files moves and the idles loop without a jump; the pictures, presets and
+// first appearance file name only files that are there.
+#include <gtest/gtest.h>
+#include <irrlicht/irrlicht.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../media_files.h"
+
+using namespace irr;
+using media3d::DeviceDrop;
+using media3d::Value;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Data() {
+  const char* root = std::getenv("MORVEK_DEFAULT_DATA");
+  return (root ? fs::path(root) : fs::path("data")) / "3DMedia" / "Data";
+}
+
+std::string ReadFile(const fs::path& path) { return media3d::ReadFile(path.string()); }
+
+class BodyMedia : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { device_.reset(media3d::CreateDevice(video::EDT_NULL)); }
+  static void TearDownTestSuite() { device_.reset(); }
+
+  static scene::ISkinnedMesh* Model(const std::string& file) {
+    scene::IAnimatedMesh* mesh = media3d::LoadModel(device_.get(), (Data() / file).string());
+    if (!mesh || mesh->getMeshType() != scene::EAMT_SKINNED) return nullptr;
+    return static_cast<scene::ISkinnedMesh*>(mesh);
+  }
+
+  static core::dimension2du PictureSize(const fs::path& path) {
+    return media3d::PictureSize(device_.get(), path.string());
+  }
+
+  static std::unique_ptr<IrrlichtDevice, DeviceDrop> device_;
+};
+
+std::unique_ptr<IrrlichtDevice, DeviceDrop> BodyMedia::device_;
+
+// The models the characters load, with the number of groups each must have at least.
+struct ModelCase {
+  const char* file;
+  u32 groups;
+};
+const ModelCase kModels[] = {
+    {"Morvek4.X", 11},      {"Tordo1.X", 4},        {"TordoEyes1.X", 1}, {"CharA-Bra1.X", 1},
+    {"Necklace1.x", 2},     {"GirlJeans1.x", 2},    {"horns1.x", 1},     {"CharA-Panties1.x", 2},
+    {"Sneakers1R.x", 1},    {"Sneakers1L.x", 1},    {"Dress1.x", 1},     {"Skirt1.x", 1},
+    {"GirlSweater1.x", 1},  {"MarriageRing1.x", 2}, {"HA1.x", 1},        {"HA2.x", 1},
+    {"HA3.x", 1},           {"BoyJeans1.x", 1},     {"jacket1.x", 1},    {"tshirt1.x", 1},
+    {"BoySneakers1R.x", 1}, {"BoySneakers1L.x", 1}, {"BoyShoeL.x", 1},   {"BoyShoeR.x", 1},
+    {"H1B.x", 1},           {"H2B.x", 1},           {"H3B.x", 1}};
+
+TEST_F(BodyMedia, EveryModelLoadsWithItsGroupsAndFollowsItsCharactersSkeleton) {
+  scene::ISkinnedMesh* animA = Model("BeachAnims1.X");
+  scene::ISkinnedMesh* animB = Model("TordoAnim1.X");
+  ASSERT_TRUE(animA && animB);
+  for (const ModelCase& model : kModels) {
+    SCOPED_TRACE(model.file);
+    scene::ISkinnedMesh* mesh = Model(model.file);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GE(mesh->getMeshBufferCount(), model.groups);
+    for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g) {
+      if (mesh->getMeshBuffer(g)->getVertexCount() == 0) continue;
+      EXPECT_GT(mesh->getMeshBuffer(g)->getIndexCount(), 0u) << "group " << g;
+    }
+    // Every joint that carries weights is a joint of the character's clip file.
+    const std::string file = model.file;
+    const bool avatar = file.find("Boy") != std::string::npos ||
+                        file.find("Tordo") != std::string::npos || file == "jacket1.x" ||
+                        file == "tshirt1.x" || (file.size() == 5 && file[2] == 'B');
+    scene::ISkinnedMesh* anim = avatar ? animB : animA;
+    u32 weighted = 0;
+    for (u32 j = 0; j < mesh->getAllJoints().size(); ++j) {
+      scene::ISkinnedMesh::SJoint* joint = mesh->getAllJoints()[j];
+      if (joint->Weights.empty()) continue;
+      ++weighted;
+      EXPECT_GE(anim->getJointNumber(joint->Name.c_str()), 0) << joint->Name.c_str();
+    }
+    EXPECT_GT(weighted, 0u);
+  }
+}
+
+TEST_F(BodyMedia, TheNeckTurnAndTheLookAtHelperFindTheirJointsByNumber) {
+  for (const char* file : {"BeachAnims1.X", "TordoAnim1.X"}) {
+    SCOPED_TRACE(file);
+    scene::ISkinnedMesh* mesh = Model(file);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->getJointNumber("Neck"), 37);
+    EXPECT_EQ(mesh->getJointNumber("HeadEnd"), 64);
+  }
+}
+
+core::vector3df Centre(scene::IMesh* mesh, u32 group) {
+  core::vector3df sum;
+  const u32 count = mesh->getMeshBuffer(group)->getVertexCount();
+  for (u32 v = 0; v < count; ++v) sum += mesh->getMeshBuffer(group)->getPosition(v);
+  return count ? sum / static_cast<f32>(count) : sum;
+}
+
+f32 Lowest(scene::IMesh* mesh) {
+  f32 lowest = 1e9f;
+  for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g)
+    lowest = std::min(lowest, mesh->getMeshBuffer(g)->getBoundingBox().MinEdge.Y);
+  return lowest;
+}
+
+TEST_F(BodyMedia, TheBodiesGroupsHoldWhatTheirNumbersName) {
+  scene::ISkinnedMesh* girl = Model("Morvek4.X");
+  scene::ISkinnedMesh* boy = Model("Tordo1.X");
+  ASSERT_TRUE(girl && boy);
+  ASSERT_EQ(girl->getMeshBufferCount(), 11u);
+  ASSERT_EQ(boy->getMeshBufferCount(), 4u);
+  // Hers: skin, finger nails at the hands, toe nails at the feet, the mouth below the eyes on
+  // the face, the linings under the panties and the bra; 8 and 9 hold nothing.
+  EXPECT_LT(Centre(girl, 1).Y, 100);
+  EXPECT_GT(Centre(girl, 1).Y, 60);
+  EXPECT_LT(Centre(girl, 2).Y, 8);
+  EXPECT_GT(Centre(girl, 5).Y, Centre(girl, 3).Y + 2);
+  EXPECT_GT(Centre(girl, 4).Y, 140);
+  for (u32 g : {6u, 7u}) {
+    EXPECT_GT(Centre(girl, g).Y, 75) << g;
+    EXPECT_LT(Centre(girl, g).Y, 92) << g;
+  }
+  EXPECT_GT(Centre(girl, 10).Y, 115);
+  EXPECT_LT(Centre(girl, 10).Y, 136);
+  EXPECT_EQ(girl->getMeshBuffer(8)->getVertexCount(), 0u);
+  EXPECT_EQ(girl->getMeshBuffer(9)->getVertexCount(), 0u);
+  // His: the head above the torso, the pelvis and legs (hidden under his jeans) below it.
+  EXPECT_GT(Centre(boy, 1).Y, Centre(boy, 0).Y + 20);
+  EXPECT_LT(Centre(boy, 3).Y, Centre(boy, 0).Y - 30);
+  // Both stand on their soles at height 0, and shoes keep above the ground too.
+  for (const char* file : {"Morvek4.X", "Tordo1.X", "Sneakers1L.x", "BoyShoeR.x"}) {
+    const f32 lowest = Lowest(Model(file));
+    EXPECT_GE(lowest, 0.0f) << file;
+    EXPECT_LT(lowest, 1.5f) << file;
+  }
+}
+
+// A mesh and its morph meshes: the same groups, vertex counts, faces and texture points.
+void ExpectSameOrder(scene::IMesh* a, scene::IMesh* b, bool moves) {
+  ASSERT_EQ(a->getMeshBufferCount(), b->getMeshBufferCount());
+  f32 moved = 0;
+  for (u32 g = 0; g < a->getMeshBufferCount(); ++g) {
+    scene::IMeshBuffer* x = a->getMeshBuffer(g);
+    scene::IMeshBuffer* y = b->getMeshBuffer(g);
+    ASSERT_EQ(x->getVertexCount(), y->getVertexCount()) << "group " << g;
+    ASSERT_EQ(x->getIndexCount(), y->getIndexCount()) << "group " << g;
+    for (u32 i = 0; i < x->getIndexCount(); ++i)
+      ASSERT_EQ(x->getIndices()[i], y->getIndices()[i]) << "group " << g;
+    for (u32 v = 0; v < x->getVertexCount(); ++v) {
+      ASSERT_LT((x->getTCoords(v) - y->getTCoords(v)).getLength(), 0.002f) << "group " << g;
+      moved = std::max(moved, x->getPosition(v).getDistanceFrom(y->getPosition(v)));
+    }
+  }
+  if (moves) {
+    EXPECT_GT(moved, 0.3f);
+  } else {
+    EXPECT_LT(moved, 0.011f);
+  }
+  EXPECT_LT(moved, 12.0f);
+}
+
+TEST_F(BodyMedia, EveryMorphMeshSharesItsModelsVertexOrder) {
+  struct Set {
+    const char* model;
+    std::vector<const char*> morphs;
+  };
+  const Set sets[] = {
+      {"Morvek4.X",
+       {"ChatGirl-Ahh1B.X", "ChatGirl-Ooh1B.X", "ChatGirl-Blink1B.X", "CharALumira.X",
+        "ChatGirl-Smile1B.X", "CharARightBrow.X", "ChatGirl-Chest.X", "CharA-Hips1.X",
+        "CharA-Elf1.X", "CharA-LookRight.X", "CharA-LookLeft.X"}},
+      {"Tordo1.X",
+       {"Tordo1-Ahh.X", "Tordo1-Ooh.X", "Tordo-Anatomy.x", "Tordo1-Blink.X", "Tordo-Smile1.X"}},
+      {"CharA-Bra1.X", {"CharA-BraBig1.X"}},
+      {"GirlJeans1.x", {"GirlJeansBigButt1.X"}},
+      {"CharA-Panties1.x", {"CharA-PantiesBigButt1.X"}},
+      {"Skirt1.x", {"Skirt1BiggButt.x"}},
+      {"GirlSweater1.x", {"girlSweaterBT1.X"}},
+      {"HA1.x", {"HA1BT.x"}}};
+  for (const Set& set : sets) {
+    scene::ISkinnedMesh* model = Model(set.model);
+    ASSERT_NE(model, nullptr) << set.model;
+    for (const char* morph : set.morphs) {
+      SCOPED_TRACE(std::string(set.model) + " / " + morph);
+      scene::ISkinnedMesh* target = Model(morph);
+      ASSERT_NE(target, nullptr);
+      ExpectSameOrder(model, target, true);
+    }
+  }
+  // The companion's reference target is her body itself.
+  ExpectSameOrder(Model("Morvek4.X"), Model("ChatGirl-Def1B.X"), false);
+}
+
+// The place of a joint at a frame of a clip file: its animated place and turn, and its
+// parents', composed from the root down.
+core::vector3df JointAt(scene::ISkinnedMesh* anim, const char* joint, f32 frame) {
+  anim->animateMesh(frame, 1.0f);
+  auto& joints = anim->getAllJoints();
+  const s32 wanted = anim->getJointNumber(joint);
+  std::vector<s32> parent(joints.size(), -1);
+  for (u32 j = 0; j < joints.size(); ++j)
+    for (u32 c = 0; c < joints[j]->Children.size(); ++c)
+      for (u32 k = 0; k < joints.size(); ++k)
+        if (joints[k] == joints[j]->Children[c]) parent[k] = static_cast<s32>(j);
+  core::matrix4 global;
+  for (s32 j = wanted; j >= 0; j = parent[j]) {
+    core::matrix4 local;
+    joints[j]->Animatedrotation.getMatrix_transposed(local);
+    local.setTranslation(joints[j]->Animatedposition);
+    global = local * global;
+  }
+  return global.getTranslation();
+}
+
+struct Range {
+  const char* name;
+  int first, last;
+  bool loops;
+};
+
+void CheckRanges(scene::ISkinnedMesh* anim, const std::vector<Range>& ranges) {
+  int end = 0;
+  for (const Range& r : ranges) end = std::max(end, r.last);
+  EXPECT_GE(static_cast<int>(anim->getFrameCount()), end);
+  const char* probes[] = {"LeftHand", "RightHand", "Head", "LeftFoot", "RightFoot", "Hips"};
+  for (const Range& r : ranges) {
+    SCOPED_TRACE(r.name);
+    f32 moved = 0, jump = 0, lowest = 1e9f;
+    for (const char* joint : probes) {
+      const core::vector3df start = JointAt(anim, joint, static_cast<f32>(r.first));
+      for (int k = 1; k <= 8; ++k) {
+        const f32 frame = r.first + (r.last - r.first) * k / 8.0f;
+        const core::vector3df at = JointAt(anim, joint, frame);
+        moved = std::max(moved, at.getDistanceFrom(start));
+        if (std::string(joint).find("Foot") != std::string::npos) lowest = std::min(lowest, at.Y);
+      }
+      jump = std::max(jump, JointAt(anim, joint, static_cast<f32>(r.last)).getDistanceFrom(start));
+    }
+    EXPECT_GT(moved, 1.0f) << "the clip stands still";
+    if (r.loops) {
+      EXPECT_LT(jump, 1.0f) << "the loop jumps";
+    }
+    EXPECT_GT(lowest, -2.0f) << "an ankle sinks into the ground";
+  }
+}
+
+TEST_F(BodyMedia, EveryRangeOfTheCompanionsClipsMovesAndTheLoopsCloseOnThemselves) {
+  scene::ISkinnedMesh* anim = Model("BeachAnims1.X");
+  ASSERT_NE(anim, nullptr);
+  CheckRanges(anim, {{"DanceAA1", 1848, 2532, false},       {"DanceAA2", 2524, 2926, false},
+                     {"DanceAA3", 2950, 3266, false},       {"DanceAA4", 3270, 3656, false},
+                     {"DanceATwist1", 2329, 2399, false},   {"DanceATwist2", 2903, 2959, false},
+                     {"TalkAnim1-1", 0, 150, false},        {"TalkAnim1-2", 150, 225, false},
+                     {"TalkAnim1-3", 250, 400, false},      {"TalkAnim1-4", 400, 700, false},
+                     {"TalkAnim1-Idle1", 700, 1020, true},  {"Walk1", 1032, 1072, true},
+                     {"TurnLeft", 1081, 1141, false},       {"TurnRight", 1155, 1228, false},
+                     {"SitDown1", 1256, 1368, false},       {"SitDown1-Idle", 1369, 1534, true},
+                     {"SitDown2", 1557, 1590, false},       {"SitDown2-Idle", 1591, 1724, true},
+                     {"Swim1", 1725, 1804, true},           {"TalkAnim1-Idle3", 3655, 3810, true},
+                     {"TalkAnim1-Idle4", 3820, 3975, true}, {"Prop1", 3983, 4012, false},
+                     {"ShowCube1", 4013, 4073, false}});
+}
+
+TEST_F(BodyMedia, EveryRangeOfTheAvatarsClipsMovesAndTheLoopsCloseOnThemselves) {
+  scene::ISkinnedMesh* anim = Model("TordoAnim1.X");
+  ASSERT_NE(anim, nullptr);
+  CheckRanges(anim, {{"SitDown1", 31, 165, false},
+                     {"TalkAnim1-Idle1", 355, 705, true},
+                     {"Walk1", 401, 430, true},
+                     {"BeanBag1", 700, 800, false},
+                     {"TalkAnim1-1", 825, 1200, false}});
+}
+
+TEST_F(BodyMedia, PresetsPicturesAndTheFirstAppearanceNameFilesThatAreThere) {
+  const std::string dat = ReadFile(Data() / "Character3D.dat");
+  ASSERT_GE(dat.size(), 4u);
+  EXPECT_EQ(dat.substr(dat.size() - 4), "\r\n\r\n");
+  const std::string girl = Value(dat, "GirlTextureName=");
+  const std::string boy = Value(dat, "BoyTextureName=");
+  EXPECT_TRUE(fs::exists(Data() / "Girls" / (girl + ".grl"))) << girl;
+  EXPECT_TRUE(fs::exists(Data() / "Boys" / (boy + ".boy"))) << boy;
+  EXPECT_TRUE(fs::exists(Data() / "Iris" / (Value(dat, "BoyEyeTextureName=") + ".jpg")));
+  EXPECT_EQ(Value(dat, "GirlJeansOn="), "True");
+  int presets = 0;
+  for (const auto& entry : fs::directory_iterator(Data() / "Girls")) {
+    if (entry.path().extension() != ".grl") continue;
+    ++presets;
+    const std::string text = ReadFile(entry.path());
+    EXPECT_EQ(PictureSize(Data() / "Girls" / Value(text, "FaceTexture=")),
+              core::dimension2du(1024, 512));
+    EXPECT_EQ(PictureSize(Data() / "Girls" / Value(text, "BodyTexture=")),
+              core::dimension2du(256, 256));
+  }
+  EXPECT_GE(presets, 1);
+  for (const auto& entry : fs::directory_iterator(Data() / "Boys")) {
+    if (entry.path().extension() != ".boy") continue;
+    const std::string text = ReadFile(entry.path());
+    EXPECT_EQ(PictureSize(Data() / "Boys" / Value(text, "BodyTexture=")),
+              core::dimension2du(512, 512));
+    EXPECT_NE(PictureSize(Data() / "Boys" / Value(text, "AnatomyTexture=")).Width, 0u);
+  }
+  std::vector<std::string> pictures = {
+      "JeansA2.jpg",  "JeansA2A.jpg",      "JeansA1.jpg",  "JeansA1A.jpg", "sprtshoe1.jpg",
+      "sweater1.jpg", "marriagering1.jpg", "skirt1.jpg",   "dress1.jpg",   "jeans1.jpg",
+      "jacket1.jpg",  "tshirt1.jpg",       "sneaker1.jpg", "shoes1.jpg",   "H1A.jpg",
+      "H2A.jpg",      "H3A.jpg",           "H1B.jpg",      "H2B.jpg",      "H3B.jpg"};
+  for (const char* colour : {"Black", "Brown", "Blond", "Red", "Blue", "Pink", "Jade"})
+    pictures.push_back(std::string("H") + colour + ".jpg");
+  for (const char* style : {"1", "2", "3"})
+    for (const char* colour : {"Black", "Brown", "Red", "Blond"})
+      pictures.push_back(std::string("H") + style + colour + "B.jpg");
+  for (const std::string& picture : pictures) {
+    const core::dimension2du size = PictureSize(Data() / picture);
+    EXPECT_GT(size.Width, 0u) << picture;
+    EXPECT_EQ(size.Width & (size.Width - 1), 0u) << picture;
+    EXPECT_EQ(size.Height & (size.Height - 1), 0u) << picture;
+  }
+}
+
+}  // namespace
