@@ -92,7 +92,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuFullscreen", "Go Fullscreen", true, false},
       {"mnuPRO", "PRO", true, true},
       {"mnuAwareness", "Awareness", true, true},
-      {"News1", "News", true, false},
+      {"News1", "News", true, true},
       {"mnuMorvek3D", "Xaro 3D", false, false},
       {"Launch3D", "Heads 3D", true, false},
       {"mnuDizevirEdod", "Dizevir Edod", true, true},

@@ -24,6 +24,7 @@
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
+#include "online/windows/MorvekNews.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -53,7 +54,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
   mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
   mnuAwareness = addItem("mnuAwareness", "Awareness", &MainMenus::mnuAwareness_Click);
-  News1 = addItem("News1", "News", nullptr);
+  News1 = addItem("News1", "News", &MainMenus::News1_Click);
   mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
   Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
   mnuDizevirEdod = addItem("mnuDizevirEdod", "Dizevir Edod", &MainMenus::mnuDizevirEdod_Click);
@@ -81,9 +82,9 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Defined hidden and disabled; nothing shows it.
   mnuMorvek3D->setVisible(false);
   mnuMorvek3D->setEnabled(false);
-  // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader and the 3D head view.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D}) item->setEnabled(false);
+  // Greyed until their windows are part of the program: the full-screen hint and mode and the
+  // 3D head view.
+  for (QAction* item : {mnuFullscreen, Launch3D}) item->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -102,6 +103,7 @@ void MainMenus::mnuMainOptions_Click() { showWindow<POptions>(); }
 void MainMenus::mnuPRO_Click() { showWindow<MindEd>(); }
 void MainMenus::mnuAwareness_Click() { showWindow<Awareness>(); }
 void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
+void MainMenus::News1_Click() { showWindow<MorvekNews>(); }
 void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
