@@ -75,6 +75,7 @@ struct SharedGlobals {
   std::string LastRelevanceText;  // the relevance read-out of the last turn
   std::string OutMessage3D;       // the reply the 3D land view draws
   std::string TypedText3D;        // the text typed in the 3D views' input
+  bool CursorShown3D = false;     // the blinking "|" stands in the 3D views' typed line now
   bool FullscreenActive = false;  // the full-screen scene mode is on
   bool TalkAnimPending = false, UserTalkAnimPending = false;  // talk clips the 3D land plays
   bool CharAIdle = false, CharABrowRaised = false, CharABusy = false;

@@ -89,7 +89,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
   const std::vector<Item> items = {
       {"mnuMainOptions", "Main Options", true, true},
       {"mnuQuickPeek", "Settings Peek", true, true},
-      {"mnuFullscreen", "Go Fullscreen", true, false},
+      {"mnuFullscreen", "Go Fullscreen", true, true},
       {"mnuPRO", "PRO", true, true},
       {"mnuAwareness", "Awareness", true, true},
       {"News1", "News", true, true},

@@ -1,6 +1,6 @@
-// The main menu's items and what each starts. The head view, the 3D land, the full-screen
-// mode and several tool windows are not part of the program yet: their items are
-// greyed, and their handlers do the steps that touch the shared state the program has.
+// The main menu's items and what each starts. The head view and the 3D land are not part of
+// the program yet: their items are greyed or hidden, and their handlers do the steps that
+// touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
 #include <QAction>
@@ -29,6 +29,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
+#include "presentation/FullScreenLoad.h"
+#include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
@@ -82,9 +84,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Defined hidden and disabled; nothing shows it.
   mnuMorvek3D->setVisible(false);
   mnuMorvek3D->setEnabled(false);
-  // Greyed until their windows are part of the program: the full-screen hint and mode and the
-  // 3D head view.
-  for (QAction* item : {mnuFullscreen, Launch3D}) item->setEnabled(false);
+  // Greyed until its window is part of the program: the 3D head view.
+  Launch3D->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -128,13 +129,7 @@ void MainMenus::mnuQuickPeek_Click() {
 
 // Starts the full-screen mode, also before the opening line. Any running 3D render loop is
 // told to end first, so the mode never starts under a running head view.
-void MainMenus::mnuFullscreen_Click() {
-  g.Engine3DStarted = false;
-  g.FullscreenActive = true;
-  // Next: with DoNotShowFullscreenInfo set, InitFullscreen3d (no 3D engine yet) or
-  // LoadFullScene (Engine3DReady) starts the mode, otherwise the FullScreenInfo window does;
-  // they come with the full-screen scene mode.
-}
+void MainMenus::mnuFullscreen_Click() { EnterFullScreen(forms::get<Full3D>()); }
 
 // The 3D head view with the avatar room and the chat window beside it.
 void MainMenus::Launch3D_Click() {
