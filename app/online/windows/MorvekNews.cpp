@@ -49,7 +49,7 @@ void mouthAtRest() {
 bool otherViewsShown() {
   const threed::ThreeDState& state = threed::threeD();
   threed::ViewSurface* head = state.Engine ? state.Engine->View(threed::kHeadView) : nullptr;
-  return (head && head->shown()) || forms::get<SubMind>().Visible();
+  return (head && head->shown()) || (forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible());
 }
 
 // Her reply display and speech: the story (or the time-out) shown and spoken as her reply.
