@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "core/tests/startup_fixture.h"
 #include "online/NewsReader.h"
 #include "online/tests/loopback_server.h"
 #include "online/windows/MorvekNews.h"
@@ -17,22 +16,12 @@
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "started_program_fixture.h"
 #include "threed/RenderPass.h"
 
 namespace {
 
-class FullScreenDesktopTest : public StartupFixture {
- protected:
-  void TearDown() override {
-    MainInterface::setProgramEnd([] {});
-    StartupFixture::TearDown();
-  }
-  void startAsAUser() {
-    startThroughIntro(start());
-    ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
-    g.Talkative = false;
-  }
-};
+using FullScreenDesktopTest = StartedProgramFixture;
 
 TEST_F(FullScreenDesktopTest, TheModeCoversTheScreenAndAHeldArrowStepsAtTheRepeatRate) {
   startAsAUser();

@@ -10,7 +10,6 @@
 
 #include "core/TurnDriver.h"
 #include "core/Views.h"
-#include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/windows/Full3D.h"
 #include "presentation/windows/FullScreenInfo.h"
@@ -19,20 +18,12 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "started_program_fixture.h"
 
 namespace {
 
-class FullScreenWindowTest : public StartupFixture {
+class FullScreenWindowTest : public StartedProgramFixture {
  protected:
-  void TearDown() override {
-    MainInterface::setProgramEnd([] {});
-    StartupFixture::TearDown();
-  }
-  void startAsAUser() {
-    startThroughIntro(start());
-    ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
-    g.Talkative = false;
-  }
   static Full3D& full() { return forms::get<Full3D>(); }
   static void press(Qt::Key key, bool repeat = false) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
