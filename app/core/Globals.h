@@ -75,6 +75,7 @@ struct SharedGlobals {
   std::string LastRelevanceText;  // the relevance read-out of the last turn
   std::string OutMessage3D;       // the reply the 3D land view draws
   std::string TypedText3D;        // the text typed in the 3D views' input
+  bool CursorShown3D = false;     // the blinking "|" stands in the 3D views' typed line now
   bool FullscreenActive = false;  // the full-screen scene mode is on
   bool TalkAnimPending = false, UserTalkAnimPending = false;  // talk clips the 3D land plays
   bool CharAIdle = false, CharABrowRaised = false, CharABusy = false;
@@ -292,6 +293,7 @@ struct SharedGlobals {
   bool Engine3DStarted = false;  // the 3D render loop runs while it is set
   bool Engine3DReady = false;    // the 3D engine exists
   bool Scene3DLoaded = false;    // a 3D scene has been built
+  bool Closing3DView = false;    // the news window's 3D head view is on (despite its name)
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;

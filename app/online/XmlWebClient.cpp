@@ -27,6 +27,8 @@ std::string trimmedSpaces(const std::string& text) {
 
 }  // namespace
 
+clsXMLWeb::clsXMLWeb() : limits_(clientLimits()) {}
+
 std::string clsXMLWeb::URL() const {
   std::string address;
   errorreport::run(kClass, "URL[Get]", [&] { address = url_; });
@@ -40,7 +42,7 @@ void clsXMLWeb::send(const std::string& method, const std::string& address, bool
   request.method = method;
   request.url = address;
   request.body = body;
-  request.limits = clientLimits();
+  request.limits = limits_;
   if (formHeader) request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
   const http::Response response = http::fetch(request);
   if (!response.done())

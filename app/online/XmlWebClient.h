@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Http.h"
+
 class clsXMLWeb {
  public:
+  // The client's own limits (a minute, 16 MB), or a caller's tighter ones.
+  clsXMLWeb();
+  explicit clsXMLWeb(const http::Limits& limits) : limits_(limits) {}
+
   // The address of the last request (as it was requested), empty before the first.
   std::string URL() const;
   // GET of the address, its surrounding blanks removed.
@@ -32,6 +38,7 @@ class clsXMLWeb {
   static std::string joinPairs(const std::vector<std::string>& names,
                                const std::vector<std::string>& values);
 
+  http::Limits limits_;
   std::string url_;
   std::optional<std::string> response_;
 };

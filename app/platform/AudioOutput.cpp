@@ -56,6 +56,11 @@ void AudioOutput::discard(const std::function<bool(std::uint64_t)>& which) {
   std::erase_if(touchedLastPeriod_, which);
 }
 
+void AudioOutput::setPaused(bool paused) {
+  std::lock_guard lock(mutex_);
+  paused_ = paused;
+}
+
 void AudioOutput::ensureRunning() {
   {
     std::lock_guard lock(mutex_);
@@ -114,7 +119,7 @@ void AudioOutput::take(std::int16_t* mono, int count) {
     touchedLastPeriod_.clear();
 
     int taken = 0;
-    while (taken < count && !queue_.empty()) {
+    while (!paused_ && taken < count && !queue_.empty()) {
       Chunk& chunk = queue_.front();
       const std::size_t part =
           std::min<std::size_t>(chunk.samples.size() - chunk.offset, count - taken);

@@ -47,6 +47,9 @@ class AudioOutput final : private mixer::PostMixSource {
   // Drops everything queued for the streams `which` accepts and forgets them: they report
   // no more progress. A finished stream is discarded by its owner the same way.
   void discard(const std::function<bool(std::uint64_t)>& which);
+  // While paused the output plays silence and its streams stand where they are; their
+  // progress and their starts wait for the resume.
+  void setPaused(bool paused);
 
  private:
   static constexpr int kPeriodSamples = 512;
@@ -83,6 +86,7 @@ class AudioOutput final : private mixer::PostMixSource {
   std::thread clock_;
   std::condition_variable clockWake_;  // with mutex_: audio queued, or the clock stops
   bool stopClock_ = false;
+  bool paused_ = false;  // with mutex_
 };
 
 }  // namespace platform

@@ -88,6 +88,15 @@ void SpeechPlayer::purge(SpeechListener* listener) {
     output_.discard([&](std::uint64_t stream) { return dropped.contains(stream); });
 }
 
+void SpeechPlayer::setPaused(SpeechListener* listener, bool paused) {
+  std::lock_guard lock(mutex_);
+  if (paused)
+    pausedBy_.insert(listener);
+  else
+    pausedBy_.erase(listener);
+  output_.setPaused(!pausedBy_.empty());
+}
+
 std::optional<std::chrono::steady_clock::time_point> SpeechPlayer::audioStartTime(
     std::uint64_t stream) const {
   std::lock_guard lock(mutex_);

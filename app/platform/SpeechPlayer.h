@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -68,6 +69,10 @@ class SpeechPlayer {
   // stops within one audio period, and none of their events is delivered after this call.
   // A listener purges itself before it is destroyed.
   void purge(SpeechListener* listener);
+  // Holds or frees the audio for `listener`. The voices share one output, so the output holds
+  // while any listener holds it: the utterance sounding stops where it is and nothing after it
+  // starts, events included, until every holder has let go.
+  void setPaused(SpeechListener* listener, bool paused);
 
   // When the first sample of the stream was handed to the audio device (for measurements).
   std::optional<std::chrono::steady_clock::time_point> audioStartTime(std::uint64_t stream) const;
@@ -110,6 +115,7 @@ class SpeechPlayer {
   std::deque<std::shared_ptr<Utterance>> queue_;
   std::map<std::uint64_t, std::shared_ptr<Utterance>> live_;  // synthesising or sounding
   std::map<std::uint64_t, std::chrono::steady_clock::time_point> startTimes_;
+  std::set<SpeechListener*> pausedBy_;
   std::uint64_t nextStream_ = 1;
   bool stopping_ = false;
   std::thread thread_;

@@ -19,7 +19,10 @@ SpeechVoice::SpeechVoice(VoiceKind kind, const VoiceCatalogue& catalogue, Speech
     selectVoiceByIndex(0);
 }
 
-SpeechVoice::~SpeechVoice() { player_.purge(this); }
+SpeechVoice::~SpeechVoice() {
+  player_.purge(this);
+  if (paused_) player_.setPaused(this, false);
+}
 
 std::vector<VoiceToken> SpeechVoice::getVoices(std::string_view requiredAttributes) const {
   return catalogue_.matching(requiredAttributes);
@@ -63,6 +66,16 @@ void SpeechVoice::purge() {
   const bool wasSpeaking = isSpeaking();
   active_.clear();
   if (wasSpeaking) Q_EMIT speechPurged();
+}
+
+void SpeechVoice::pause() {
+  paused_ = true;
+  player_.setPaused(this, true);
+}
+
+void SpeechVoice::resume() {
+  paused_ = false;
+  player_.setPaused(this, false);
 }
 
 bool SpeechVoice::waitUntilDone(int milliseconds) {

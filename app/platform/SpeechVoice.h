@@ -52,6 +52,12 @@ class SpeechVoice : public QObject, private SpeechListener {
   std::uint64_t speak(const std::string& text, bool purgeBefore = false);
   // Stops what this voice is saying and drops what it has queued (the SAPI 4 reset).
   void purge();
+  // Pause and resume (the SAPI 5 voice's Pause and Resume, the SAPI 4 control's AudioPause and
+  // AudioResume): the speech holds where it is and goes on from there. A purge does not
+  // resume; a paused voice stays paused until resumed or destroyed.
+  void pause();
+  void resume();
+  bool paused() const { return paused_; }
   // True from speak until the end event of the last utterance has been delivered or a purge.
   bool isSpeaking() const { return !active_.empty(); }
   // Services events until speaking has ended or `milliseconds` have passed; true when done.
@@ -76,6 +82,7 @@ class SpeechVoice : public QObject, private SpeechListener {
   SpeechPlayer& player_;
   VoiceToken current_;
   int currentMode_ = 1;
+  bool paused_ = false;
   std::set<std::uint64_t> active_;
 };
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
+#include "presentation/FrameList.h"
 #include "presentation/SceneFile.h"
 
 FullScreenState fullScreen;
@@ -33,13 +34,19 @@ QImage Picture(const std::string& name) {
   return path ? QImage(*path) : QImage();
 }
 
+// A frame file as the 2D scene reads it: its light-grey parts clear.
+QImage FramePicture(const std::string& name) {
+  const auto path = SceneFilePath("Images", name);
+  return path ? LoadFrameFile(*path) : QImage();
+}
+
 void LoadLayer(const FullLayerPlan& plan, FullLayer which, FullScreenLayer& layer,
                std::vector<FullSceneProblem>& problems) {
   layer.on = plan.on;
   if (!plan.on) return;  // an absent layer keeps its frames, switched off
   layer.frames.clear();
   for (const std::string& file : plan.frameFiles)
-    layer.frames.push_back(MaskedFrame(Picture(file), fullScreen.alphaMask));
+    layer.frames.push_back(MaskedFrame(FramePicture(file), fullScreen.alphaMask));
   const QImage first = Picture(plan.firstFrame);
   if (first.isNull())
     problems.push_back({53, FullLayerKey(which)});
@@ -59,7 +66,7 @@ QImage MaskedFrame(const QImage& frame, const QImage& mask) {
     auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
     const uchar* alpha = opacity.constScanLine(y);
     for (int x = 0; x < masked.width(); ++x)
-      row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), alpha[x]);
+      row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qAlpha(row[x]) * alpha[x] / 255);
   }
   return masked;
 }

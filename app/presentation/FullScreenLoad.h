@@ -52,7 +52,8 @@ class FullScreenWorld {
   virtual void showAndStart() = 0;
 };
 
-// A frame with the mask's brightness, stretched to the frame's size, as its opacity; the frame
+// A frame with the mask's brightness, stretched to the frame's size, as its opacity (over the
+// frame's own, which clears the frame files' light-grey parts as the 2D scene does); the frame
 // as it is when there is no mask.
 QImage MaskedFrame(const QImage& frame, const QImage& mask);
 

@@ -4,13 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
 #include "online/OnlineServices.h"
 #include "platform/ScriptedDialogs.h"
+
+// The file bytes of a picture of one colour.
+inline std::string pictureBytes(QColor colour, QSize size = QSize(60, 40),
+                                const char* format = "JPG") {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes.toStdString();
+}
 
 class OnlineFixture : public ::testing::Test {
  protected:

@@ -8,20 +8,13 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "online/windows/WindowLayout.h"
 #include "platform/ErrorReport.h"
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QFont arial(double points, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
+using onlinewindows::arial;
+using onlinewindows::twips;
 
 // A web of linked words on the right: what the library is.
 void drawWordWeb(QPainter& painter, const QRect& area) {

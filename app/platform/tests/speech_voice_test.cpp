@@ -127,6 +127,34 @@ TEST_F(SpeechVoiceTest, PurgeStopsAudioAndEventsAtOnce) {
   EXPECT_TRUE(voice.waitUntilDone(5000));
 }
 
+TEST_F(SpeechVoiceTest, PauseHoldsTheSpeechWhereItIsAndResumeGoesOnFromThere) {
+  SpeechVoice voice(VoiceKind::Sapi5);
+  SpeechVoice other(VoiceKind::Sapi4);
+  record(voice);
+  voice.speak("Hello there, this is a sentence that is read in two halves.");
+  ASSERT_TRUE(
+      testsupport::waitFor([&] { return ofKind(SpeechEvent::Kind::Viseme).size() >= 3; }, 5000));
+  voice.pause();
+  other.pause();
+  EXPECT_TRUE(voice.paused());
+  // What the audio had reached when the pause came still arrives; then nothing.
+  testsupport::waitFor([] { return false; }, 200);
+  const std::size_t countAtPause = events.size();
+  testsupport::waitFor([] { return false; }, 500);
+  EXPECT_EQ(events.size(), countAtPause);
+  EXPECT_TRUE(voice.isSpeaking());
+
+  // Held while either voice holds the shared output.
+  voice.resume();
+  testsupport::waitFor([] { return false; }, 300);
+  EXPECT_EQ(events.size(), countAtPause);
+  other.resume();
+  ASSERT_TRUE(voice.waitUntilDone(15000));
+  EXPECT_GT(events.size(), countAtPause);
+  ASSERT_EQ(ofKind(SpeechEvent::Kind::End).size(), 1u);
+  EXPECT_EQ(events.back().event.kind, SpeechEvent::Kind::End);
+}
+
 TEST_F(SpeechVoiceTest, SpeakWithPurgeReplacesAndQueuedSpeechPlaysInOrder) {
   SpeechVoice voice(VoiceKind::Sapi5);
   record(voice);

@@ -89,10 +89,10 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
   const std::vector<Item> items = {
       {"mnuMainOptions", "Main Options", true, true},
       {"mnuQuickPeek", "Settings Peek", true, true},
-      {"mnuFullscreen", "Go Fullscreen", true, false},
+      {"mnuFullscreen", "Go Fullscreen", true, true},
       {"mnuPRO", "PRO", true, true},
       {"mnuAwareness", "Awareness", true, true},
-      {"News1", "News", true, false},
+      {"News1", "News", true, true},
       {"mnuMorvek3D", "Xaro 3D", false, false},
       {"Launch3D", "Heads 3D", true, false},
       {"mnuDizevirEdod", "Dizevir Edod", true, true},

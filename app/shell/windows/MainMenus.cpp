@@ -1,6 +1,6 @@
-// The main menu's items and what each starts. The head view, the 3D land, the full-screen
-// mode and several tool windows are not part of the program yet: their items are
-// greyed, and their handlers do the steps that touch the shared state the program has.
+// The main menu's items and what each starts. The head view and the 3D land are not part of
+// the program yet: their items are greyed or hidden, and their handlers do the steps that
+// touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
 #include <QAction>
@@ -24,10 +24,13 @@
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
+#include "online/windows/MorvekNews.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
+#include "presentation/FullScreenLoad.h"
+#include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
@@ -53,7 +56,7 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuFullscreen = addItem("mnuFullscreen", "Go Fullscreen", &MainMenus::mnuFullscreen_Click);
   mnuPRO = addItem("mnuPRO", "PRO", &MainMenus::mnuPRO_Click);
   mnuAwareness = addItem("mnuAwareness", "Awareness", &MainMenus::mnuAwareness_Click);
-  News1 = addItem("News1", "News", nullptr);
+  News1 = addItem("News1", "News", &MainMenus::News1_Click);
   mnuMorvek3D = addItem("mnuMorvek3D", "Xaro 3D", &MainMenus::mnuMorvek3D_Click);
   Launch3D = addItem("Launch3D", "Heads 3D", &MainMenus::Launch3D_Click);
   mnuDizevirEdod = addItem("mnuDizevirEdod", "Dizevir Edod", &MainMenus::mnuDizevirEdod_Click);
@@ -81,9 +84,8 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Defined hidden and disabled; nothing shows it.
   mnuMorvek3D->setVisible(false);
   mnuMorvek3D->setEnabled(false);
-  // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader and the 3D head view.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D}) item->setEnabled(false);
+  // Greyed until its window is part of the program: the 3D head view.
+  Launch3D->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -102,6 +104,7 @@ void MainMenus::mnuMainOptions_Click() { showWindow<POptions>(); }
 void MainMenus::mnuPRO_Click() { showWindow<MindEd>(); }
 void MainMenus::mnuAwareness_Click() { showWindow<Awareness>(); }
 void MainMenus::mnuDizevirEdod_Click() { showWindow<DizevirEdod>(); }
+void MainMenus::News1_Click() { showWindow<MorvekNews>(); }
 void MainMenus::mnuChoosePersonality_Click() { showWindow<LoadPersonality>(); }
 void MainMenus::mnuNewPersonality_Click() { showWindow<NewPers>(); }
 void MainMenus::mnuMagicBall_Click() { showWindow<BallProps>(); }
@@ -126,13 +129,7 @@ void MainMenus::mnuQuickPeek_Click() {
 
 // Starts the full-screen mode, also before the opening line. Any running 3D render loop is
 // told to end first, so the mode never starts under a running head view.
-void MainMenus::mnuFullscreen_Click() {
-  g.Engine3DStarted = false;
-  g.FullscreenActive = true;
-  // Next: with DoNotShowFullscreenInfo set, InitFullscreen3d (no 3D engine yet) or
-  // LoadFullScene (Engine3DReady) starts the mode, otherwise the FullScreenInfo window does;
-  // they come with the full-screen scene mode.
-}
+void MainMenus::mnuFullscreen_Click() { EnterFullScreen(forms::get<Full3D>()); }
 
 // The 3D head view with the avatar room and the chat window beside it.
 void MainMenus::Launch3D_Click() {

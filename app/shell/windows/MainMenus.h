@@ -49,6 +49,7 @@ class MainMenus : public Form {
   // The items' handlers. The news reader and text reader get theirs with their windows.
   void mnuMainOptions_Click();
   void mnuFullscreen_Click();
+  void News1_Click();
   void mnuPRO_Click();
   void mnuAwareness_Click();
   void mnuMorvek3D_Click();
