@@ -1,8 +1,8 @@
 // Where the online services are: "Data\Services.dat" under the data root holds one line per
 // service, "ImageSearchHost=", "LibraryUpdateHost=" and "LibraryDownloadHost=", each followed by
-// a host (with ":" and a port when needed); "NewsHost=" is the host of the news feeds. The program never writes the file; it ships with
-// every host empty, which leaves the service off. A service without a host tells the user
-// once per run and then does nothing.
+// a host (with ":" and a port when needed); "NewsHost=" is the host of the news feeds. The program
+// never writes the file; it ships with every host empty, which leaves the service off. A service
+// without a host tells the user once per run and then does nothing.
 #pragma once
 
 #include <string>
