@@ -292,6 +292,7 @@ struct SharedGlobals {
   bool Engine3DStarted = false;  // the 3D render loop runs while it is set
   bool Engine3DReady = false;    // the 3D engine exists
   bool Scene3DLoaded = false;    // a 3D scene has been built
+  bool Closing3DView = false;    // the news window's 3D view is on
   // Which 3D scene is built: "mainmenu" (head view), "news", "morvekland" (dream view, no head
   // and no render loop), "Morvek3d" (as the head view).
   std::string Scene3DMode;

@@ -1,6 +1,6 @@
-// The main menu's items and what each starts. The head view, the 3D land, the full-screen
-// mode and several tool windows are not part of the program yet: their items are
-// greyed, and their handlers do the steps that touch the shared state the program has.
+// The main menu's items and what each starts. The 3D land, the full-screen mode and the news
+// reader are not part of the program yet: their items are greyed, and their handlers do the
+// steps that touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
 #include <QAction>
@@ -34,7 +34,8 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
-#include "threed/ThreeDSetup.h"
+#include "threed/ViewStart.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Defined hidden and disabled; nothing shows it.
   mnuMorvek3D->setVisible(false);
   mnuMorvek3D->setEnabled(false);
-  // Greyed until their windows are part of the program: the full-screen hint and mode, the
-  // news reader and the 3D head view.
-  for (QAction* item : {mnuFullscreen, News1, Launch3D}) item->setEnabled(false);
+  // Greyed until their windows are part of the program: the full-screen hint and mode and the
+  // news reader.
+  for (QAction* item : {mnuFullscreen, News1}) item->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -137,12 +138,12 @@ void MainMenus::mnuFullscreen_Click() {
 // The 3D head view with the avatar room and the chat window beside it.
 void MainMenus::Launch3D_Click() {
   if (!g.OpeningLineDone) return;
-  // Options3D (owned by Main3d) and Main3d open here once the 3D head view is part of the program.
-  forms::get<ChatWindow>().Show();
+  ShowHeadWindows();
   g.Scene3DMode = "mainmenu";
   g.Engine3DStarted = true;
-  // Load3DScene follows, whatever Scene3DLoaded holds: it builds the head once and runs the
-  // render loop until Engine3DStarted is cleared.
+  // Whatever Scene3DLoaded holds: the head is built once and the render pass runs until
+  // Engine3DStarted is cleared.
+  threed::Load3DScene();
 }
 
 // The dream window: its 3D view starts without a head and without the render pass.
@@ -152,7 +153,7 @@ void MainMenus::mnuMorvekLand_Click() {
   showWindow<SubMind>();
   g.Scene3DMode = "morvekland";
   g.Engine3DStarted = true;
-  threed::Load3DScene();
+  if (!g.Scene3DLoaded) threed::Load3DScene();
   forms::get<SubMind>().drawDreamView();
 }
 
