@@ -50,6 +50,7 @@ TEST(HeadDesktopTest, HeadWindowsOnTheDesktopTurnAndClose) {
   }
   EXPECT_FALSE(head.frameGeometry().intersects(room.frameGeometry()));
   EXPECT_FALSE(head.frameGeometry().intersects(chat.frameGeometry()));
+  EXPECT_FALSE(room.frameGeometry().intersects(chat.frameGeometry()));
 
   // A drag by the pointer: press on the head, move right, release.
   const QPoint from = head.Picture1.mapToGlobal(head.Picture1.rect().center());

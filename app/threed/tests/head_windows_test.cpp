@@ -6,17 +6,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <functional>
 
 #include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/SystemHelpers.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/POptions.h"
+#include "editors/windows/Awareness.h"
+#include "editors/windows/MindEd.h"
 #include "generation/windows/SubMind.h"
+#include "online/windows/DizevirEdod.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/windows/Forms.h"
+#include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
@@ -131,6 +141,11 @@ TEST_F(HeadWindowsTest, HeadsThreeDShowsTheHeadInFrontOfTheBeachWithTheRoomAndTh
   EXPECT_GT(meanGrey(frame, middle), 40) << "no black frame";
   keepScreenshot(head(), "head_window");
   keepScreenshot(room(), "avatar_room");
+
+  // The picture follows the window's size, and the next frame the picture.
+  head().resize(700, 520);
+  EXPECT_EQ(head().Picture1.size(), QSize(700, 520 - head().Picture1.y()));
+  QTRY_COMPARE_WITH_TIMEOUT(head().Picture1.frame().size(), head().Picture1.size(), frames(20));
 
   // A second "Heads 3D" builds nothing again.
   const threed::Id actor = threeD().HeadActor;
@@ -286,6 +301,73 @@ TEST_F(HeadWindowsTest, AvatarRoomChangesTheHeadAndKeepsItsProfiles) {
   int messages = 0;
   for (const auto& shown : dialogs->shown()) messages += shown.kind == "message";
   EXPECT_EQ(messages, 1);
+}
+
+// The head window's menu opens the companion's editors and the help page of the data root.
+TEST_F(HeadWindowsTest, MenuOpensTheEditorsAndTheHelpPage) {
+  for (const char* folder : {"Data", "Scenes", "Personalities", "Docs"})
+    QDir(root.path()).mkpath(folder);
+  QFile help(root.filePath("Docs/Docs.html"));
+  ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+  help.close();
+  std::vector<QString> opened;
+  systemhelpers::setUrlOpener([&](const QUrl& url) {
+    opened.push_back(url.toLocalFile());
+    return true;
+  });
+  launch();
+  room().hide();
+  struct Case {
+    QAction* Main3d::*item;
+    std::function<QWidget&()> window;
+  };
+  const Case cases[] = {
+      {&Main3d::ARoom, []() -> QWidget& { return forms::get<Options3D>(); }},
+      {&Main3d::MainOptions, []() -> QWidget& { return forms::get<POptions>(); }},
+      {&Main3d::Aware, []() -> QWidget& { return forms::get<Awareness>(); }},
+      {&Main3d::pro, []() -> QWidget& { return forms::get<MindEd>(); }},
+      {&Main3d::mnuDizevirEdod, []() -> QWidget& { return forms::get<DizevirEdod>(); }},
+      {&Main3d::Pers, []() -> QWidget& { return forms::get<LoadPersonality>(); }},
+      {&Main3d::chatlog1, []() -> QWidget& { return forms::get<ChatLog>(); }},
+  };
+  QStringList captions;
+  for (QAction* item : head().menu3d.actions()) captions << item->text();
+  EXPECT_EQ(captions, QStringList({"Avatar Room", "Main Options", "Awareness", "PRO",
+                                   "Dizevir Edod", "Choose Personality", "Chat Log", "Help"}));
+  for (const Case& test : cases) {
+    QAction* item = head().*test.item;
+    SCOPED_TRACE(item->text().toStdString());
+    item->trigger();
+    EXPECT_TRUE(test.window().isVisible());
+    test.window().hide();
+  }
+  head().help->trigger();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QFileInfo(root.filePath("Docs/Docs.html")).canonicalFilePath());
+  systemhelpers::setUrlOpener({});
+  int messages = 0;
+  for (const auto& shown : dialogs->shown()) messages += shown.kind == "message";
+  EXPECT_EQ(messages, 0) << dialogs->shown().front().text;
+}
+
+// The main window's menu picture: a press stops the pass under a shown head window, so the menu
+// opens over a still view, and the pass starts again after the menu, but not in full screen.
+TEST_F(HeadWindowsTest, MenuPictureStopsAndRestartsThePass) {
+  launch();
+  MainInterface& main = forms::get<MainInterface>();
+  QTest::mousePress(&main.menuButton(), Qt::LeftButton);
+  EXPECT_FALSE(g.Engine3DStarted);
+  QTRY_VERIFY_WITH_TIMEOUT(!threed::RenderPassRunning(), frames(5));
+  for (const bool fullScreen : {true, false}) {
+    SCOPED_TRACE(fullScreen);
+    g.FullscreenActive = fullScreen;
+    MenuPictureUp();
+    EXPECT_EQ(g.Engine3DStarted, !fullScreen);
+    EXPECT_EQ(threed::RenderPassRunning(), !fullScreen);
+  }
+  head().hide();
+  MenuPictureDown();
+  EXPECT_TRUE(g.Engine3DStarted) << "no shown 3D window to stop for";
 }
 
 }  // namespace

@@ -49,6 +49,28 @@ bool shown() {
   return forms::isLoaded<Window>() && forms::get<Window>().Visible();
 }
 
+// Places `window` beside `head` where it covers neither `head` nor `room`: to the left of the
+// head, below, above or to the right of it, the first that fits on the screen; where none
+// does, beside the head as the window system allows.
+void placeClearOf(Form& window, const QWidget& head, const QWidget& room) {
+  const QRect area = freeScreenArea();
+  const QRect h(head.pos(), windowFrameSize(head));
+  const QRect r(room.pos(), windowFrameSize(room));
+  const QSize size = windowFrameSize(window);
+  const QPoint places[] = {{h.left() - size.width(), h.top()},
+                           {h.left(), h.bottom() + 1},
+                           {h.left(), h.top() - size.height()},
+                           {h.right() + 1, h.top()}};
+  for (const QPoint& place : places) {
+    const QRect there(place, size);
+    if (area.contains(there) && !there.intersects(h) && !there.intersects(r)) {
+      window.placeAt(place);
+      return;
+    }
+  }
+  window.placeBeside(head);
+}
+
 void restoreMinimized(QWidget& window) {
   if (window.isMinimized()) window.showNormal();
 }
@@ -76,6 +98,7 @@ Main3d::Main3d()
   chatlog1 = addItem("chatlog1", "Chat Log", &Main3d::chatlog1_Click);
   help = addItem("help", "Help", &Main3d::help_Click);
   MenuBar.addMenu(&menu3d);
+  setSizedByProgram();  // the user sizes it; the picture follows
   resize(kClientWidth, kClientHeight + MenuBar.sizeHint().height());
   FollowSpeech(HeadSpeech());
 }
@@ -152,8 +175,8 @@ void ShowHeadWindows() {
   Main3d& head = forms::get<Main3d>();
   Options3D& room = forms::get<Options3D>();
   ChatWindow& chat = forms::get<ChatWindow>();
+  const QRect area = freeScreenArea();
   if (!head.isVisible()) {
-    const QRect area = freeScreenArea();
     const QSize frame = windowFrameSize(head);
     head.placeAt(area.topLeft() + QPoint(std::max(0, (area.width() - frame.width()) / 2),
                                          std::max(0, (area.height() - frame.height()) / 2)));
@@ -161,7 +184,7 @@ void ShowHeadWindows() {
   if (!room.isVisible()) room.placeBeside(head);
   room.Show();
   head.Show();
-  if (!chat.isVisible()) chat.placeBeside(head);
+  if (!chat.isVisible()) placeClearOf(chat, head, room);
   chat.Show();
 }
 
