@@ -35,10 +35,11 @@ class ViewStartTest : public ThreeDFixture {
     write("3DMedia/Data/Profiles/LastRun.3p1",
           "TextureSet=Ildara\r\nHairColor=brown\r\nHairModel=natural\r\nHappy=40\r\n\r\n");
     g.DreamLandImagePath = "Pictures\\Night.jpg";
+    programViews = threed::headViews();
     threed::setHeadViews(&views);
   }
   void TearDown() override {
-    threed::setHeadViews(nullptr);
+    threed::setHeadViews(programViews);
     ThreeDFixture::TearDown();
   }
   void write(const char* file, const char* text) {
@@ -55,6 +56,7 @@ class ViewStartTest : public ThreeDFixture {
   size_t count(const char* prefix) const { return fake->callsStartingWith({prefix}).size(); }
 
   RecordingViews views;
+  threed::HeadViews* programViews = nullptr;
 };
 
 TEST_F(ViewStartTest, ModeWordsDecideTheHeadBuildTheNewsWidthAndThePass) {

@@ -14,8 +14,10 @@ class HeadWindows : public threed::HeadViews {
   }
   // The news window is not part of the program: there is nothing to widen.
   void widenNewsWindow() override {}
+  // Shown without its change: the logic has already set the head from it. A room not made yet
+  // takes the sliders' values when it is made.
   void showFaceSlider(int slider, int value) override {
-    // Shown without its change: the logic has already set the head from it.
+    if (!forms::isLoaded<Options3D>()) return;
     ucSlider& shown = forms::get<Options3D>().slider(slider);
     const QSignalBlocker quiet(shown);
     shown.setValue(value);
