@@ -13,7 +13,7 @@ int drawWhole(const UniformSource& rnd, double times) {
 
 }  // namespace
 
-void CharacterBlinkTick(SceneWorld& world) {
+int CharacterBlinkTick(SceneWorld& world) {
   int frame = static_cast<int>(g.BlinkFrame.toLong());
   if (frame == 6) g.BlinkState = "Close";
   if (frame == 1) g.BlinkState = "Open";
@@ -22,15 +22,14 @@ void CharacterBlinkTick(SceneWorld& world) {
     world.showPosition(ScenePicture::MorvekBlink, g.BrowRaised ? frame + 10 : frame);
     g.BlinkLevel = frame - 1;
   };
-  if (g.BlinkState == "Open") {
-    show();
-    ++frame;
-  } else if (g.BlinkState == "Close") {
-    --frame;
-    show();
-  }
+  const bool steps = g.BlinkState == "Open" || g.BlinkState == "Close";
+  if (g.BlinkState == "Close") --frame;
+  if (steps) show();
+  const int shown = steps ? frame : 0;
+  if (g.BlinkState == "Open") ++frame;
   g.BlinkFrame = frame;
   if (frame == 1) world.setTimerEnabled(SceneTimer::Timer2, false);
+  return shown;
 }
 
 void UserBlinkTick(SceneWorld& world) {

@@ -13,7 +13,9 @@
 
 using UniformSource = std::function<float()>;
 
-void CharacterBlinkTick(SceneWorld& world);                       // Timer2
+// Timer2; returns the step the tick showed (1 open to 5 closed; 0 none), which the 3D head shows
+// too.
+int CharacterBlinkTick(SceneWorld& world);
 void UserBlinkTick(SceneWorld& world);                            // Timer4
 void BrowTick(SceneWorld& world);                                 // BrowTimer1
 void BrowStartTick(SceneWorld& world, const UniformSource& rnd);  // BrowTimer2

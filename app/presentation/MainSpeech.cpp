@@ -26,6 +26,7 @@ MainSpeech::MainSpeech(const platform::VoiceCatalogue& catalogue, QObject* paren
   connect(directSS1_.get(), &SpeechVoice::visualReached, this, &MainSpeech::DirectSS1_Visual);
   connect(directSS1_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::DirectSS1_AudioStop);
   connect(directSS1_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::DirectSS1_AudioStop);
+  closeHeadMouthAfter(*directSS1_);
   tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
   attachTTS();
 }
@@ -35,12 +36,20 @@ MainSpeech::~MainSpeech() = default;
 void MainSpeech::attachVoice() {
   connect(voice_.get(), &SpeechVoice::visemeReached, this,
           [this](int current, int, int) { Voice_Viseme(current); });
+  closeHeadMouthAfter(*voice_);
 }
 
 void MainSpeech::attachTTS() {
   connect(tts_.get(), &SpeechVoice::visualReached, this, &MainSpeech::TTS_Visual);
   connect(tts_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::TTS_SpeakingDone);
   connect(tts_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::TTS_SpeakingDone);
+  closeHeadMouthAfter(*tts_);
+}
+
+void MainSpeech::closeHeadMouthAfter(SpeechVoice& voice) {
+  const auto close = [this] { Q_EMIT headMouthAtRest(); };
+  connect(&voice, &SpeechVoice::speechEnded, this, close);
+  connect(&voice, &SpeechVoice::speechPurged, this, close);
 }
 
 void MainSpeech::LoadVoiceTokens() {
@@ -141,6 +150,9 @@ void MainSpeech::Voice_Viseme(int currentViseme) {
     else if (g.SmileActive == -1)
       Mouths.MorvekMouth = frame + kSmilingMouthOffset;
   }
+  if (g.Speaker == "Morvek")
+    if (const auto weights = WeightsForViseme(currentViseme))
+      Q_EMIT headMouth(weights->ahh, weights->ooh);
   Q_EMIT mouthChanged();
 }
 
@@ -157,5 +169,6 @@ void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape)
   if (!shape) return;
   (user ? Mouths.UserMouth : Mouths.MorvekMouth) = shape->frame;
   if (publishShape) g.MouthShape = shape->shape;
+  if (!user) Q_EMIT headMouth(shape->ahh, shape->ooh);
   Q_EMIT mouthChanged();
 }

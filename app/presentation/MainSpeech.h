@@ -5,8 +5,9 @@
 // visemes and SAPI 4 mouth shapes move the speaker's mouth frame and publish `VisemeFrame`
 // and `MouthShape`, the end of SAPI 4 speech puts both mouths at rest and clears
 // `SpeechActive`. It reads and writes the shared globals (`RunNumber`, the voice choice,
-// `Speaker`, `SmileActive`, ...). The 3D views redraw from the same events in their own
-// handlers.
+// `Speaker`, `SmileActive`, ...). The companion's mouth shapes are also announced as the 3D
+// head's jaw and lip weights (headMouth), and the end or stop of any voice's speech as a
+// closed mouth (headMouthAtRest); the 3D layer follows them.
 #pragma once
 
 #include "platform/SpeechVoice.h"
@@ -64,10 +65,17 @@ class MainSpeech : public QObject {
  Q_SIGNALS:
   // A mouth frame or a published frame number changed.
   void mouthChanged();
+  // The companion's mouth as the 3D head's weights: "Face1Ahh" (jaw open), "Face1Ooh"
+  // (rounded lips).
+  void headMouth(float ahh, float ooh);
+  // A voice's speech ended or was stopped: the head's mouth closes.
+  void headMouthAtRest();
 
  private:
   void attachVoice();
   void attachTTS();
+  // The end or stop of the voice's speech closes the head's mouth.
+  void closeHeadMouthAfter(platform::SpeechVoice& voice);
   // The first voice with `attributes`, or the default voice when there is none; returns
   // the position of the chosen voice in the list of all voices (the last equal one).
   int chooseByGender(const char* attributes, int current);

@@ -1,6 +1,6 @@
 // The mouth frames of the lip-sync: which image of a mouth list a SAPI 5 viseme shows, and
-// which of the six SAPI 4 mouth shapes a jaw opening and lip tension choose, with the jaw and
-// rounded-lip weights of each shape.
+// the jaw and rounded-lip weights of each viseme, which of the six SAPI 4 mouth shapes a jaw
+// opening and lip tension choose, with the jaw and rounded-lip weights of each shape.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,14 @@ struct VisualMouthShape {
 // The shape for a SAPI 4 mouth description; none for a negative jaw value (with the lip
 // tension at most 100), which leaves the mouth as it is.
 std::optional<VisualMouthShape> ShapeForVisual(int jawOpen, int lipTension);
+
+// The 3D mouth's weights for a SAPI 5 viseme (0 silence to 21): jaw open and rounded lips; none
+// for a code outside 0 to 21.
+struct HeadMouthWeights {
+  float ahh;
+  float ooh;
+};
+std::optional<HeadMouthWeights> WeightsForViseme(int viseme);
 
 // Mouth frames at rest.
 inline constexpr int kCharacterMouthRest = 1;

@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "threed/FaceProfiles.h"
+#include "threed/HeadViews.h"
 #include "threed/ThreeDState.h"
 
 namespace threed {
@@ -195,6 +196,7 @@ void SetFaceSlider(int slider, int value) {
   value = std::clamp(value, row.minimum, row.maximum);
   if (value == held) return;
   held = value;
+  if (HeadViews* views = headViews()) views->showFaceSlider(slider, value);
   FaceSliderChanged(slider);
 }
 
@@ -258,6 +260,9 @@ void LoadHairModel(int index) {
       throw RuntimeError(53, std::string("File not found: ") + model.meshFile);
   });
   steps(3, [&] { DressHair(*engine, model); });
+  steps(4, [&] {
+    if (HeadViews* views = headViews()) views->markHairModel(index);
+  });
   steps(5, [&] { LoadHairColor(state.CurrentHairColor); });
 }
 
@@ -290,6 +295,16 @@ void LoadHairColor(const std::string& colour) {
         engine->CombineAlphaTexture(state.HairColorTextureId, state.HairAlphaTextureId, "hair3");
   });
   steps(7, [&] { engine->SetMeshTexture(state.HeadMesh, state.HairTextureId, -1); });
+}
+
+void ChangeBackground(const std::string& path) {
+  ThreeDState& state = threeD();
+  state.BackgroundImagePath = path;
+  Engine3D* engine = state.Engine.get();
+  if (!engine) return;
+  if (state.BackgroundTextureId != 0) engine->DeleteTexture(state.BackgroundTextureId);
+  state.BackgroundTextureId = 0;
+  state.BackgroundTextureId = LoadPicture(*engine, paths::nativePath(path).toStdString(), "");
 }
 
 }  // namespace threed

@@ -101,6 +101,9 @@ void LoadHair3();
 // the tables (letter case counts) changes nothing.
 void LoadHairColor(const std::string& colour);
 
+// The picture behind the head replaced by the file at `path` (a full path of the user's).
+void ChangeBackground(const std::string& path);
+
 }  // namespace threed
 
 namespace threed {

@@ -178,6 +178,9 @@ bool IrrlichtEngine::placeModel(Shape& s, scene::IAnimatedMesh* mesh) {
     }
   }
   if (!s.node) return false;
+  // A scaled model's normals are scaled with it; OpenGL lights them as they come, so a head at
+  // a tenth of its size would take ten times the light. Burning's video normalises anyway.
+  s.node->setMaterialFlag(video::EMF_NORMALIZE_NORMALS, true);
   s.node->setVisible(false);
   s.node->setAnimationSpeed(s.speed);
   changed();

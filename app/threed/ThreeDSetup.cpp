@@ -114,18 +114,18 @@ void LoadDreamBackground() {
       g.DreamLandImagePath.empty() ? 0 : engine.LoadTexture(g.DreamLandImagePath, "");
   if (!state.DreamBackgroundTexture)
     state.DreamBackgroundTexture = engine.CreateTexture(NightBackdrop(), "");
+  state.DreamBackgroundPath = g.DreamLandImagePath;
+}
+
+void LoadDreamBackgroundOnce() {
+  const ThreeDState& state = threeD();
+  if (!state.DreamBackgroundTexture || state.DreamBackgroundPath != g.DreamLandImagePath)
+    LoadDreamBackground();
 }
 
 void EnsureDreamView() {
   if (!g.Engine3DReady) Init3DEngine();
-  if (threeD().Engine && !threeD().DreamBackgroundTexture) LoadDreamBackground();
-}
-
-void Load3DScene() {
-  if (!g.Engine3DReady) Init3DEngine();
-  g.Scene3DLoaded = true;
-  LoadDreamBackground();
-  if (g.Scene3DMode != "morvekland") RenderLoop();
+  if (threeD().Engine) LoadDreamBackgroundOnce();
 }
 
 }  // namespace threed

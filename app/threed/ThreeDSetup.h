@@ -48,13 +48,14 @@ int DreamFontSize(float setting);
 
 void Init3DEngine();
 
-// The dream view's start (the dream menu's 3D view): the engine set up when it is not yet,
-// and the dream background loaded anew as a texture. No head, no render pass.
-void Load3DScene();
 // The dream view made ready to draw: the engine set up when it is not yet, and the dream
 // background loaded when none is.
 void EnsureDreamView();
-// The dream background read again from DreamLandImagePath (a night-blue blend without one).
+// The dream background read again from DreamLandImagePath (a night-blue blend without one);
+// the texture held before is let go.
 void LoadDreamBackground();
+// The dream background loaded when none is, or when DreamLandImagePath names another picture
+// than the one it was loaded from.
+void LoadDreamBackgroundOnce();
 
 }  // namespace threed

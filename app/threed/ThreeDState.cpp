@@ -41,6 +41,11 @@ void AttachRegisteredViews(Engine3D& engine) {
   for (const auto& [name, surface] : registeredViews()) engine.AttachView(name, surface);
 }
 
+ViewSurface* RegisteredView(const std::string& viewportName) {
+  const auto found = registeredViews().find(viewportName);
+  return found == registeredViews().end() ? nullptr : found->second;
+}
+
 void setEngineMaker(EngineMaker maker) { engineMaker() = std::move(maker); }
 
 EngineStart MakeEngine() {

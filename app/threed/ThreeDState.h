@@ -45,6 +45,7 @@ struct ThreeDState {
   std::array<int, 10> FaceSliders{};
   Id BackgroundTextureId = 0;
   Id DreamBackgroundTexture = 0;
+  std::string DreamBackgroundPath;  // the picture DreamBackgroundTexture was loaded from
   Id DreamTextFont = -1;
 };
 ThreeDState& threeD();
@@ -55,6 +56,8 @@ void RegisterView(const std::string& viewportName, ViewSurface* surface);
 void UnregisterView(const std::string& viewportName, ViewSurface* surface);
 // Attaches every registered box to the engine (the set-up, once the engine exists).
 void AttachRegisteredViews(Engine3D& engine);
+// The box registered under the name; none when no window registered one.
+ViewSurface* RegisteredView(const std::string& viewportName);
 
 // How the set-up makes its engine: the program's picks OpenGL and falls back to the software
 // renderer; tests choose one.

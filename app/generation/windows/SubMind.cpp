@@ -11,6 +11,7 @@
 #include "platform/Text1252.h"
 #include "shell/windows/MainInterface.h"
 #include "threed/ThreeDSetup.h"
+#include "threed/ViewStart.h"
 
 const char* const kDreamAboutText =
     "MorvekLand v0.9\r\n\r\nThis is the beginning of Morvek's dream Ai. This is a first version "
@@ -93,12 +94,12 @@ void SubMind::resizeEvent(QResizeEvent* event) {
   errorreport::run("SubMind", "Form_Resize", [this] { Form_Resize(); });
 }
 
-// Never unloaded: the close hides the window and ends the render loop, which only the head
-// view could still want.
+// Never unloaded: the close hides the window and ends the render loop unless the head window
+// or the news window's 3D view still wants it.
 void SubMind::closeEvent(QCloseEvent* event) {
   event->ignore();
   errorreport::run("SubMind", "Form_Unload", [this] {
-    g.Engine3DStarted = false;
+    threed::DreamWindowClosing();
     Hide();
   });
 }

@@ -51,14 +51,12 @@ TEST_F(FacePlayersTest, CharacterBlinkShowsTheClosedFrameTwice) {
   EXPECT_EQ(g.BlinkLevel, 0);
   g.BrowRaised = true;
   EXPECT_EQ(blink(), (std::vector<int>{11, 12, 13, 14, 15, 15, 14, 13, 12, 11}));
-  // Hidden, the blink still runs its ten ticks but shows nothing.
+  // Hidden, the blink still runs its ten steps (the 3D head shows them) but shows nothing.
   world.visible[ScenePicture::MorvekBlink] = false;
-  int ticks = 0;
-  run(SceneTimer::Timer2, ScenePicture::MorvekBlink, [&] {
-    ++ticks;
-    CharacterBlinkTick(world);
-  });
-  EXPECT_EQ(ticks, 10);
+  std::vector<int> steps;
+  run(SceneTimer::Timer2, ScenePicture::MorvekBlink,
+      [&] { steps.push_back(CharacterBlinkTick(world)); });
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
   EXPECT_TRUE(world.positions[ScenePicture::MorvekBlink].empty());
 }
 

@@ -262,6 +262,33 @@ TEST_F(SpeechSetupTest, VisemesMoveTheSpeakersMouth) {
   EXPECT_EQ(speech.Mouths.UserMouth, 8);
 }
 
+// The companion's mouth shapes, of both voice kinds, go to the 3D head as jaw and lip weights;
+// the user's do not, and a viseme code outside the table sends none.
+TEST_F(SpeechSetupTest, TheCompanionsMouthShapesGoToTheHead) {
+  auto speechShare = speech(VoiceCatalogue());
+  MainSpeech& speech = *speechShare;
+  std::vector<std::pair<float, float>> sent;
+  QObject::connect(&speech, &MainSpeech::headMouth,
+                   [&](float ahh, float ooh) { sent.emplace_back(ahh, ooh); });
+  g.Speaker = "Morvek";
+  for (const int viseme : {0, 1, 3, 7, 14, 15, 21, 22}) speech.Voice_Viseme(viseme);
+  platform::SpeechVisual visual;
+  visual.jawOpen = 240;
+  speech.DirectSS1_Visual(visual);
+  visual.lipTension = 101;
+  speech.TTS_Visual(visual);
+  visual.lipTension = 0;
+  visual.jawOpen = -1;
+  speech.DirectSS1_Visual(visual);
+  g.Speaker = "User";
+  visual.jawOpen = 240;
+  speech.Voice_Viseme(1);
+  speech.DirectSS1_Visual(visual);
+  const std::vector<std::pair<float, float>> expected = {
+      {0, 0}, {1, 0}, {0.75f, 0}, {0, 1}, {0, 0.5f}, {0.25f, 0}, {0, 0}, {1, 0}, {0, 0.5f}};
+  EXPECT_EQ(sent, expected);
+}
+
 TEST(MouthShapes, JawAndLipBands) {
   struct Case {
     int jaw;

@@ -94,7 +94,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuAwareness", "Awareness", true, true},
       {"News1", "News", true, true},
       {"mnuMorvek3D", "Xaro 3D", false, false},
-      {"Launch3D", "Heads 3D", true, false},
+      {"Launch3D", "Heads 3D", true, true},
       {"mnuDizevirEdod", "Dizevir Edod", true, true},
       {"mnuChoosePersonality", "Choose Personality", true, true},
       {"mnuNewPersonality", "New Personality", true, true},
@@ -184,6 +184,7 @@ TEST_F(MainMenusTest, DetachChatWindowItemDetachesTheChat) {
   chat.Image2_Click();  // docks again
 }
 
+// "Heads 3D" is tried with the head window (threed/tests/head_windows_test.cpp).
 TEST_F(MainMenusTest, ThreeDItemsWaitForTheOpeningLine) {
   struct Case {
     const char* name;
@@ -193,7 +194,6 @@ TEST_F(MainMenusTest, ThreeDItemsWaitForTheOpeningLine) {
     bool showsNotice;
   };
   const std::vector<Case> cases = {
-      {"Heads 3D", &MainMenus::Launch3D_Click, "mainmenu", true, false},
       {"Dream Portal", &MainMenus::mnuMorvekLand_Click, "morvekland", false, true},
       {"Xaro 3D", &MainMenus::mnuMorvek3D_Click, "Morvek3d", false, false},
   };

@@ -10,6 +10,7 @@
 #include "presentation/SceneEntries.h"
 #include "shell/NewsPosition.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -121,9 +122,9 @@ bool MainInterface::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == &Image3) {
-    // The press would stop a running 3D view so the menu can open; the views that run one
-    // are not part of the program yet.
-    if (type == QEvent::MouseButtonRelease)
+    if (type == QEvent::MouseButtonPress)
+      run("Image3_MouseDown", [] { MenuPictureDown(); });
+    else if (type == QEvent::MouseButtonRelease)
       run("Image3_MouseUp", [&] { Image3_MouseUp(button, x, y); });
     return true;
   }

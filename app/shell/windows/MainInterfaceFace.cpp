@@ -11,6 +11,7 @@
 #include "presentation/SoundChannels.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/ViewStart.h"
 
 class MainInterface::FaceWorld : public SceneWorld {
  public:
@@ -148,7 +149,7 @@ void MainInterface::connectFace() {
   Timer15.onTimer([this] { Timer15_Timer(); });
 }
 
-void MainInterface::Timer2_Timer() { CharacterBlinkTick(*faceWorld_); }
+void MainInterface::Timer2_Timer() { threed::HeadBlink(CharacterBlinkTick(*faceWorld_)); }
 void MainInterface::Timer4_Timer() { UserBlinkTick(*faceWorld_); }
 void MainInterface::BrowTimer1_Timer() { BrowTick(*faceWorld_); }
 void MainInterface::BrowTimer2_Timer() {

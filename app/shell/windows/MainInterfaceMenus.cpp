@@ -8,6 +8,7 @@
 #include "platform/windows/WindowScaling.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ void MainInterface::Form_MouseDown(int, double x, double y) {
 }
 
 // Pops up the main menu where the button was released and returns once the menu has closed
-// and the chosen item has run. With the head view or the dream window open outside the
-// full-screen mode, their render loop starts again here once they are part of the program.
+// and the chosen item has run; then the render pass of a shown head or dream window starts
+// again.
 void MainInterface::Image3_MouseUp(int, double x, double y) {
   forms::get<MainMenus>().Menu1.exec(Image3.mapToGlobal(QPointF(x, y)).toPoint());
+  MenuPictureUp();
 }

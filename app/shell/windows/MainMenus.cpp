@@ -1,6 +1,5 @@
-// The main menu's items and what each starts. The head view and the 3D land are not part of
-// the program yet: their items are greyed or hidden, and their handlers do the steps that
-// touch the shared state the program has.
+// The main menu's items and what each starts. The 3D land is not part of the program yet: its
+// item is hidden, and its handler does the steps that touch the shared state the program has.
 #include "shell/windows/MainMenus.h"
 
 #include <QAction>
@@ -37,7 +36,8 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
-#include "threed/ThreeDSetup.h"
+#include "threed/ViewStart.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -84,8 +84,6 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   // Defined hidden and disabled; nothing shows it.
   mnuMorvek3D->setVisible(false);
   mnuMorvek3D->setEnabled(false);
-  // Greyed until its window is part of the program: the 3D head view.
-  Launch3D->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -134,12 +132,12 @@ void MainMenus::mnuFullscreen_Click() { EnterFullScreen(forms::get<Full3D>()); }
 // The 3D head view with the avatar room and the chat window beside it.
 void MainMenus::Launch3D_Click() {
   if (!g.OpeningLineDone) return;
-  // Options3D (owned by Main3d) and Main3d open here once the 3D head view is part of the program.
-  forms::get<ChatWindow>().Show();
+  ShowHeadWindows();
   g.Scene3DMode = "mainmenu";
   g.Engine3DStarted = true;
-  // Load3DScene follows, whatever Scene3DLoaded holds: it builds the head once and runs the
-  // render loop until Engine3DStarted is cleared.
+  // Whatever Scene3DLoaded holds: the head is built once and the render pass runs until
+  // Engine3DStarted is cleared.
+  threed::Load3DScene();
 }
 
 // The dream window: its 3D view starts without a head and without the render pass.
@@ -149,7 +147,7 @@ void MainMenus::mnuMorvekLand_Click() {
   showWindow<SubMind>();
   g.Scene3DMode = "morvekland";
   g.Engine3DStarted = true;
-  threed::Load3DScene();
+  if (!g.Scene3DLoaded) threed::Load3DScene();
   forms::get<SubMind>().drawDreamView();
 }
 

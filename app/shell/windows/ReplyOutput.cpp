@@ -15,6 +15,7 @@
 #include "presentation/SoundChannels.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/ViewStart.h"
 
 void UnlockInputBoxes() {
   forms::get<MainInterface>().inputBox().setLocked(false);
@@ -45,6 +46,7 @@ bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
 }
 
 void characterMouthAtRest(MainInterface& main) {
+  threed::HeadMouthAtRest();
   main.Speech.Mouths.MorvekMouth =
       g.SmileActive != 0 ? kCharacterMouthRestSmiling : kCharacterMouthRest;
   Q_EMIT main.Speech.mouthChanged();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "threed/RenderPass.h"
+#include "threed/ViewStart.h"
 #include "threed_fixture.h"
 
 namespace {
@@ -132,16 +133,12 @@ TEST_F(SetupTest, DreamStartLoadsItsBackgroundAndEntersNoPass) {
   EXPECT_FALSE(threed::RenderPassRunning());
   EXPECT_EQ(fake->callsStartingWith({"LoadTexture", "DeleteTexture", "CreateTexture"}),
             Calls{"LoadTexture(\"Pictures\\Night.JPG\", \"\")"});
-  const threed::Id first = threed::threeD().DreamBackgroundTexture;
-  EXPECT_GT(first, 0);
+  EXPECT_GT(threed::threeD().DreamBackgroundTexture, 0);
 
-  // A second start makes no second engine and holds one copy of the background.
+  // A second start makes no second engine and no second copy of the background.
   fake->calls.clear();
   threed::Load3DScene();
-  EXPECT_EQ(fake->callsStartingWith({"CreateViewport"}), Calls{});
-  EXPECT_EQ(fake->callsStartingWith({"LoadTexture", "DeleteTexture"}),
-            (Calls{"DeleteTexture(" + std::to_string(first) + ")",
-                   "LoadTexture(\"Pictures\\Night.JPG\", \"\")"}));
+  EXPECT_EQ(fake->callsStartingWith({"CreateViewport", "LoadTexture", "DeleteTexture"}), Calls{});
 }
 
 }  // namespace

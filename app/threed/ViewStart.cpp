@@ -1,0 +1,87 @@
+// The start of a 3D view, the closing rules of its windows and what the speech and the blink
+// do to the head.
+#include "threed/ViewStart.h"
+
+#include <QByteArray>
+
+#include "core/Globals.h"
+#include "threed/HeadModel.h"
+#include "threed/HeadViews.h"
+#include "threed/RenderPass.h"
+#include "threed/ThreeDSetup.h"
+#include "threed/ThreeDState.h"
+
+namespace threed {
+namespace {
+
+HeadViews*& installedViews() {
+  static HeadViews* views = nullptr;
+  return views;
+}
+
+bool IsMode(const char* mode) {
+  return QByteArray::fromStdString(g.Scene3DMode).compare(mode, Qt::CaseInsensitive) == 0;
+}
+
+bool HeadWanted() {
+  const ThreeDState& state = threeD();
+  return state.Engine && state.HeadActor != 0 && g.Engine3DStarted;
+}
+
+}  // namespace
+
+void setHeadViews(HeadViews* views) { installedViews() = views; }
+HeadViews* headViews() { return installedViews(); }
+
+void Load3DScene() {
+  ThreeDState& state = threeD();
+  state.CurrentFaceProfile = "LastRun";
+  if (!g.Engine3DReady) Init3DEngine();
+  const bool dream = IsMode(kDreamMode);
+  if (!dream && !state.Head3DLoaded) {
+    BuildHead();
+    if (HeadViews* views = headViews()) views->headLoaded();
+  }
+  g.Scene3DLoaded = true;
+  if (IsMode(kNewsMode))
+    if (HeadViews* views = headViews()) views->widenNewsWindow();
+  LoadDreamBackgroundOnce();
+  if (!dream) RenderLoop();
+}
+
+bool HeadViewShown() {
+  const ViewSurface* view = RegisteredView(kHeadView);
+  return view && view->shown();
+}
+
+void HeadWindowClosing(bool dreamWindowShown) {
+  if (!dreamWindowShown && !g.Closing3DView) g.Engine3DStarted = false;
+}
+
+void DreamWindowClosing() {
+  if (!HeadViewShown() && !g.Closing3DView) g.Engine3DStarted = false;
+}
+
+void HeadMouth(float ahh, float ooh) {
+  const ThreeDState& state = threeD();
+  if (!state.Head3DOn || !HeadWanted()) return;
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", ahh);
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", ooh);
+}
+
+void HeadMouthAtRest() {
+  const ThreeDState& state = threeD();
+  if (!state.Engine || state.HeadActor == 0) return;
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", 0);
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", 0);
+}
+
+void HeadBlink(int frame) {
+  const ThreeDState& state = threeD();
+  if (!state.Head3DLoaded || !HeadWanted()) return;
+  static constexpr float kWeights[] = {0.0f, 0.33f, 0.66f, 1.0f};
+  if (frame < 1 || frame > 4) return;
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Blink", kWeights[frame - 1]);
+}
+
+}  // namespace threed

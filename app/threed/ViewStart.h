@@ -1,0 +1,35 @@
+// The one entry into the 3D views: a menu command or the news window shows its window, stores
+// its mode word in Scene3DMode, sets Engine3DStarted and calls Load3DScene, which sets the
+// engine up once, builds the head once per run (not for the dream window), loads the dream
+// background (once per picture) and starts the render pass. The closing rules of the windows
+// that show a view say when the render pass is told to stop.
+#pragma once
+
+namespace threed {
+
+// Mode words (compared without regard to letter case); any other word is "mainmenu".
+inline constexpr const char* kDreamMode = "morvekland";
+inline constexpr const char* kNewsMode = "news";
+
+void Load3DScene();
+
+// The head window's picture is on screen.
+bool HeadViewShown();
+// The head window closes: the render pass is told to stop unless the dream window is shown or
+// the news window's 3D view is on (Closing3DView).
+void HeadWindowClosing(bool dreamWindowShown);
+// The dream window closes: the render pass is told to stop unless the head window is shown or
+// the news window's 3D view is on.
+void DreamWindowClosing();
+
+// The head's mouth from the companion's lip-sync: "Face1Ahh" (jaw open) and "Face1Ooh" (rounded
+// lips), set while the head is on (Head3DOn) and the render pass is wanted (Engine3DStarted).
+void HeadMouth(float ahh, float ooh);
+// The mouth closed when speech ends or is stopped: both weights 0 whenever a head exists.
+void HeadMouthAtRest();
+// The blink's step `frame` (1 open to 5 closed) on "Face1Blink" while the head is loaded and
+// the render pass is wanted: 1 gives 0, 2 gives 0.33, 3 gives 0.66, 4 gives 1; other steps
+// leave the weight.
+void HeadBlink(int frame);
+
+}  // namespace threed

@@ -1,0 +1,104 @@
+// What the talking head costs: the whole program started on the default data root, "Heads 3D"
+// opened from the main menu (the head window, the Avatar Room and the chat window), then
+// measured while nothing happens (ten seconds) and while Mira speaks a long line (lip-sync on
+// real espeak-ng speech, her blinks running). Counters: "fps", the frames the head window's
+// picture showed a second, and "core_percent", the share of one core the process used. The
+// renderer is the one the program picks: the software renderer offscreen, OpenGL on a display
+// (`xvfb-run -a head_window_bench`).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <ctime>
+
+#include "core/Globals.h"
+#include "platform/windows/Forms.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
+#include "shell/windows/ReplyOutput.h"
+#include "threed/ThreeDState.h"
+#include "threed/windows/Main3d.h"
+#include "whole_program_main.h"
+
+namespace {
+
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Counts the paintings of the head's picture: one for each frame it shows.
+class FrameCounter : public QObject {
+ public:
+  int frames = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++frames;
+    return false;
+  }
+};
+
+FrameCounter& openHead() {
+  static FrameCounter* counter = nullptr;
+  if (counter) return *counter;
+  StartWholeProgramOnce();
+  g.OpeningLineDone = true;
+  forms::get<MainMenus>().Launch3D->trigger();
+  counter = new FrameCounter;
+  forms::get<Main3d>().Picture1.installEventFilter(counter);
+  QEventLoop settle;
+  QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+  settle.exec();
+  return *counter;
+}
+
+// Runs `body` and reports the frames a second and the share of a core it took.
+template <typename Body>
+void measure(benchmark::State& state, FrameCounter& counter, Body body) {
+  double cpu = 0, wall = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    const double before = processSeconds();
+    const int framesBefore = counter.frames;
+    body();
+    cpu += processSeconds() - before;
+    wall += clock.elapsed() / 1000.0;
+    frames += counter.frames - framesBefore;
+  }
+  state.counters["fps"] = frames / wall;
+  state.counters["core_percent"] = 100 * cpu / wall;
+  state.SetLabel(threed::threeD().Renderer);
+}
+
+void HeadIdle(benchmark::State& state) {
+  FrameCounter& counter = openHead();
+  measure(state, counter, [] {
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+  });
+}
+
+void HeadTalking(benchmark::State& state) {
+  FrameCounter& counter = openHead();
+  measure(state, counter, [] {
+    g.Speaker = "Morvek";
+    g.LastOutMessage =
+        "I have been thinking about the evening light in my window, how it turns from gold to "
+        "a soft violet, and how the lamp in the corner hums along while we talk about "
+        "everything and nothing at all, which is my favourite kind of talk.";
+    SpeakOutMessage();
+  });
+}
+
+}  // namespace
+
+BENCHMARK(HeadIdle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HeadTalking)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) { return RunWholeProgramBenchmarks(argc, argv); }
