@@ -25,6 +25,8 @@
 #include "threed/RenderPass.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ThreeDState.h"
+#include "threed/ViewStart.h"
+#include "threed/windows/Options3D.h"
 
 namespace {
 
@@ -47,9 +49,7 @@ void mouthAtRest() {
 
 // The 3D head window or the dream window shows a view of the running 3D engine.
 bool otherViewsShown() {
-  const threed::ThreeDState& state = threed::threeD();
-  threed::ViewSurface* head = state.Engine ? state.Engine->View(threed::kHeadView) : nullptr;
-  return (head && head->shown()) || (forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible());
+  return threed::HeadViewShown() || (forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible());
 }
 
 // Her reply display and speech: the story (or the time-out) shown and spoken as her reply.
@@ -243,8 +243,6 @@ MorvekNews::MorvekNews()
                                      {inRow(Image5.geometry()), "3D"}}}));
   Background.lower();
   Picture5.setStyleSheet(QStringLiteral("background: white; border: 1px solid #555;"));
-  // The avatar room comes with the 3D head window, which opens it; until then it stays greyed.
-  Image6.setEnabled(false);
 
   connect(&List2, &QListWidget::itemClicked, this,
           [this] { errorreport::run(kWindow, "List2_Click", [this] { List2_Click(); }); });
@@ -344,15 +342,12 @@ void MorvekNews::Image5_Click() {
 // The news view: the engine set up and the head built when they are not yet, the window
 // widened, and the render pass started, which draws the head into Picture5 while it shows.
 void MorvekNews::load3DView() {
-  if (!g.Engine3DReady) threed::Init3DEngine();
-  if (threed::threeD().Engine && !threed::threeD().Head3DLoaded) threed::BuildHead();
-  g.Scene3DLoaded = true;
   setOuterWidth(kWideTwips);
   threed::ForgetDrawnViews();
-  threed::RenderLoop();
+  threed::Load3DScene();
 }
 
-void MorvekNews::Image6_Click() {}
+void MorvekNews::Image6_Click() { forms::get<Options3D>().Show(); }
 
 // NewsWorld.
 void MorvekNews::addFeed(const std::string& name) { List2.addItem(text1252::toQString(name)); }
@@ -390,12 +385,7 @@ void MorvekNews::stopVoices() {
   errorreport::trySilently([] { speech().Voice().purge(); });
   errorreport::trySilently([] { speech().DirectSS1().purge(); });
   errorreport::trySilently(mouthAtRest);
-  errorreport::trySilently([] {
-    threed::ThreeDState& state = threed::threeD();
-    if (!state.Engine || !state.Head3DLoaded) return;
-    state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", 0);
-    state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", 0);
-  });
+  errorreport::trySilently(threed::HeadMouthAtRest);
 }
 
 void MorvekNews::publishAndSpeak() { speakAsHerReply(); }
