@@ -284,7 +284,8 @@ class Figure:
         across = (0.0, 0.0, 1.0)  # the palm's width runs front to back
         thick = norm(sh.cross(d, across))
         hw = f["hand_w"]
-        rows = [(-0.5, 0.7, 0.95), (1.0, 0.85, 1.0), (4.0, 1.0, 1.05), (7.0, 1.0, 0.95),
+        # The palm starts inside the wrist, narrower than it, so that no ledge shows there.
+        rows = [(-1.2, 0.55, 0.8), (0.8, 0.78, 0.95), (4.0, 1.0, 1.05), (7.0, 1.0, 0.95),
                 (8.6, 0.92, 0.8)]
         stations = []
         for s, wf, tf in rows:
@@ -313,7 +314,7 @@ class Figure:
                       weights(sk, (side + finger + "2", 1.0)))
         # The thumb, from the palm's front edge, forward and down.
         tb = add(wrist, add(mul(d, 2.2), (0.0, 0.0, -hw * 0.75)))
-        td = norm(add(mul(d, 0.75), (0.0, 0.0, -0.66)))
+        td = norm(add(mul(d, 0.88), (0.0, 0.0, -0.47)))
         st = []
         for fr in (0.0, 0.35, 0.7, 1.0):
             c = add(tb, mul(td, 5.6 * hw / 3.9 * fr))
