@@ -3,8 +3,8 @@
 // groups; a body, garment or hair and each of its morph meshes share one vertex order; the
 // skeletons hold the neck and the look-at joint at the numbers the neck turn uses; every
 // range of the clip files moves and the idles loop without a jump; his cuts are short and her
-// long hair long; the pictures, presets and
-// first appearance file name only files that are there.
+// long hair long; the pictures, presets and first appearance file name only files that are
+// there.
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
