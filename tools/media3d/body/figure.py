@@ -41,7 +41,7 @@ FIGURES = {
           "thigh": 8.0, "knee": 4.8, "calf": 5.8, "ankle": 2.9, "upper_arm": 4.6,
           "elbow": 3.5, "forearm": 4.1, "wrist": 2.7, "deltoid": 5.0, "hand_w": 4.4,
           "hand_t": 1.45, "finger_r": 0.92, "foot_w": 4.4, "foot_h": 9.0, "sole": 0.8,
-          "muscle": 0.0},
+          "muscle": 0.6},
 }
 
 
