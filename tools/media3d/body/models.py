@@ -59,7 +59,11 @@ class Character:
         return fg.Figure(self.sk, f)
 
     def uv(self, name):
-        return BODY_UV[name] if self.key == "A" else avatar_uv(BODY_UV[name])
+        """The part's rectangle of the skin picture, kept a few texels inside it, so that the
+        picture's filtering never draws in the colour of the rectangle next to it."""
+        u0, v0, u1, v1 = BODY_UV[name] if self.key == "A" else avatar_uv(BODY_UV[name])
+        e = 0.004
+        return (u0 + e, v0 + e, u1 - e, v1 - e)
 
     # Bodies.
 

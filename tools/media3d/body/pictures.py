@@ -233,15 +233,15 @@ def recolour(rows, colour):
 
 def band(parts, names, within, y_lo, y_hi):
     """The rectangle of the picture that the named parts' vertices between two heights use
-    within the rectangle `within` of the picture."""
-    us, vs = [], []
+    within the rectangle `within` of the picture, across the whole width of `within` (the
+    parts go all the way round)."""
+    vs = []
     for part in parts:
         for p, (u, v) in zip(part.pos, part.uv):
             if (y_lo <= p[1] <= y_hi and part.name in names and within[0] <= u <= within[2]
                     and within[1] <= v <= within[3]):
-                us.append(u)
                 vs.append(v)
-    return (min(us), min(vs), max(us), max(vs) + 1.0 / 256)
+    return (within[0], min(vs), within[2], max(vs) + 1.0 / 256)
 
 
 def make(root, a, b):
