@@ -51,7 +51,7 @@ class Character:
         self.faces = {}
         self.head_scale = 0.112 if key == "A" else 0.118
         # The avatar's face: the companion's reshaped into a man's (see character.manly_shift).
-        self.face = {} if key == "A" else {"BTs": 1.0, "BTh": 0.45}
+        self.face = {} if key == "A" else {"BTs": 1.0, "BTh": 0.9}
 
     def figure(self, **changes):
         f = dict(fg.FIGURES[self.key])
