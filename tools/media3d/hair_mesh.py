@@ -29,7 +29,7 @@ class Style:
     def __init__(self, offset, fringe_y, side_end, back_end, opening, rows, columns=60,
                  tuck=0.0, curl=0.0, volume=0.0, sweep=0.0, seed=1, lock=(4, 4), ridge=0.0,
                  spread=0.0, hug=-5.0, taper=0.0, flare=0.0, curl_period=40.0, flick=0.0,
-                 bell=0.0, smooth=0):
+                 bell=0.0, smooth=0, fringe_phi=None, side_phi=-5.0):
         self.offset, self.fringe_y, self.sweep = offset, fringe_y, sweep
         self.side_end, self.back_end, self.opening = side_end, back_end, opening
         self.rows, self.columns, self.tuck, self.curl = rows, columns, tuck, curl
@@ -37,6 +37,9 @@ class Style:
         self.spread, self.hug, self.taper, self.flare = spread, hug, taper, flare
         self.curl_period, self.flick, self.bell = curl_period, flick, bell
         self.smooth = smooth
+        # A short cut: the fringe ends at this elevation (degrees) rather than at a height in the
+        # face, and the cap at the sides ends at `side_phi` (above the ears when high).
+        self.fringe_phi, self.side_phi = fringe_phi, side_phi
 
 
 STYLES = {
@@ -140,6 +143,8 @@ def _lock(P, style, theta, lock):
                 phi_end = phi10 / 10.0
                 break
         phi_end = phi_end if phi_end is not None else 10.0
+        if style.fringe_phi is not None:
+            phi_end = style.fringe_phi
         n = style.rows // 2
         for k in range(n):
             f = k / (n - 1)
@@ -153,7 +158,7 @@ def _lock(P, style, theta, lock):
     # How much of the lock lies at the back of the head (0 at the sides, 1 at the back).
     back = max(0.0, math.cos(a - math.pi) if abs(theta) > 90 else 0.0)
     # Over the skull: from near the crown down past the temples; at the back further down.
-    phi_low = -5.0 + (style.hug + 5.0) * back
+    phi_low = style.side_phi + (style.hug - style.side_phi) * back
     n_cap = style.rows // 2
     for k in range(n_cap):
         f = k / (n_cap - 1)

@@ -92,20 +92,24 @@ def write_hair(folder):
         clearance = hair_clearance(pos)
         if clearance < 2.0:
             raise SystemExit("%s comes within %.1f mm of the head" % (stem, clearance))
-        faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
-        normals = xfile.vertex_normals(pos, faces, keys)
-        # The inner side: the same vertices again, facing inward. The hair is drawn blended,
-        # without writing depth, in the order of its faces: the inner side first, so that the
-        # outer side, wherever both face the viewer, lies over it.
-        n = len(pos)
-        pos2 = pos + pos
-        uv2 = uv + uv
-        normals2 = [(-a, -b, -c) for a, b, c in normals] + normals
-        faces2 = [(a, c, b) for a, b, c in faces] + [(a + n, b + n, c + n) for a, b, c in faces]
-        xfile.write_x(os.path.join(folder, stem + ".tvm"), "Hair", pos2, normals2, uv2, faces2,
-                      [0] * len(faces2), HAIR_MATERIALS)
-        print("%s: %d vertices, %d faces, %.1f mm clear of the head" % (stem, len(pos2),
-                                                                       len(faces2), clearance))
+        m = two_sided_hair(pos, uv, faces, keys)
+        xfile.write_x(os.path.join(folder, stem + ".tvm"), "Hair", m["pos"], m["normals"],
+                      m["uv"], m["faces"], [0] * len(m["faces"]), HAIR_MATERIALS)
+        print("%s: %d vertices, %d faces, %.1f mm clear of the head" % (stem, len(m["pos"]),
+                                                                       len(m["faces"]), clearance))
+
+
+def two_sided_hair(pos, uv, faces, keys):
+    """A hair model from the hair maker's one layer: its faces turned outward, and the inner
+    side, the same vertices again facing inward. The hair is drawn blended, without writing
+    depth, in the order of its faces: the inner side first, so that the outer side, wherever
+    both face the viewer, lies over it."""
+    faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
+    normals = xfile.vertex_normals(pos, faces, keys)
+    n = len(pos)
+    return {"pos": pos + pos, "uv": uv + uv,
+            "normals": [(-a, -b, -c) for a, b, c in normals] + normals,
+            "faces": [(a, c, b) for a, b, c in faces] + [(a + n, b + n, c + n) for a, b, c in faces]}
 
 
 def _faces_out(pos, f):

@@ -5,12 +5,14 @@
 //
 //   render_body DATA_ROOT OUT.png [key=value ...]
 //     char=A|B  frame=800  yaw=0 (degrees, 0 = from the front)  size=360x480
-//     dressed=1|0  hair=1|2|3|0  colour=Red  look=0,90,0 (the point looked at)  distance=430
+//     dressed=1|0  hair=1|2|3|0  look=0,90,0 (the point looked at)  distance=430
+//     colour=Red (the hair's colour; by default the character's own in "Character3D.dat")
 //     morph=ChatGirl-Smile1B.X:1,... (the body's morph meshes by file, weights 0 to 1)
 //     preset=Ildara (skin preset)
 
 #include <irrlicht/irrlicht.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
                                                                 {"size", "360x480"},
                                                                 {"dressed", "1"},
                                                                 {"hair", "1"},
-                                                                {"colour", "Red"},
+                                                                {"colour", ""},
                                                                 {"look", "0,88,0"},
                                                                 {"distance", "430"}});
   unsigned width = 360, height = 480;
@@ -175,6 +177,15 @@ int main(int argc, char** argv) {
   Renderer r{device, device->getVideoDriver(), device->getSceneManager(),
              std::string(argv[1]) + "/3DMedia/Data/"};
   const bool a = args["char"] == "A";
+  if (args["colour"].empty()) {
+    // The first run's appearance names the colour in lower case ("brown"); pictures take it
+    // capitalised ("HBrown.jpg").
+    std::string colour =
+        Value(ReadFile(r.data + "Character3D.dat"), a ? "GirlHairColor=" : "BoyHairColor=");
+    if (colour.empty() || colour[0] == '<') colour = a ? "red" : "brown";
+    colour[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(colour[0])));
+    args["colour"] = colour;
+  }
   scene::IAnimatedMesh* anim = LoadModel(device, r.data + (a ? "BeachAnims1.X" : "TordoAnim1.X"));
   if (!anim) {
     std::fprintf(stderr, "cannot load the animation\n");

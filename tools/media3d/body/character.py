@@ -69,11 +69,48 @@ def atlas_uv(uv, rect):
     return (rect[0] + (rect[2] - rect[0]) * u, rect[1] + (rect[3] - rect[1]) * v)
 
 
-def head_parts(src, sk, props, mix, scale, groups, atlas, brow=0.0):
+def manly_shift(p):
+    """How far a point of the head (millimetres) moves to give it a man's face: a broader jaw
+    and a squarer, stronger chin, a brow ridge, a larger nose and a thicker neck."""
+    x, y, z = p
+    ax = abs(x)
+    sx = math.copysign(1.0, x)
+    dx = dy = dz = 0.0
+    front = 1.0 - sh.smoothstep(-20.0, 40.0, z)
+    # The jaw: the sides of the lower face move out, the more the farther from the mouth.
+    jaw = sh.smoothstep(5.0, -45.0, y) * (1.0 - sh.smoothstep(-95.0, -125.0, y))
+    dx += sx * 6.0 * sh.smoothstep(18.0, 48.0, ax) * jaw * front
+    # The chin: squarer, forward and a little lower.
+    chin = math.exp(-(x / 30.0) ** 2 - ((y + 82.0) / 16.0) ** 2) * (1.0 - sh.smoothstep(-75.0, -45.0, z))
+    dz -= 6.0 * chin
+    dy -= 4.0 * chin
+    dx += x * 0.25 * chin
+    # The brow ridge over the eyes.
+    brow = math.exp(-(x / 42.0) ** 4 - ((y - 44.0) / 9.0) ** 2) * (1.0 - sh.smoothstep(-70.0, -50.0, z))
+    dz -= 4.5 * brow
+    # The nose: longer and broader.
+    nose = math.exp(-(x / 16.0) ** 2 - ((y + 4.0) / 20.0) ** 2) * (1.0 - sh.smoothstep(-95.0, -80.0, z))
+    dz -= 3.0 * nose
+    dx += x * 0.18 * nose
+    # The neck, thicker from under the jaw down.
+    neck = sh.smoothstep(-92.0, -115.0, y)
+    dx += x * 0.2 * neck
+    dz += (z + 5.0) * 0.15 * neck
+    return (dx, dy, dz)
+
+
+def head_parts(src, sk, props, mix, scale, groups, atlas, brow=0.0, manly=False):
     """The head as parts: `groups` maps each head group to a body group (None leaves it out);
-    `atlas` maps each head group to its rectangle of the picture."""
+    `atlas` maps each head group to its rectangle of the picture; `manly` gives the face a
+    man's shape (the eyes keep theirs)."""
     pos, nrm = src.shape(mix)
     centre = props["head_centre"]
+    if manly:
+        base = src.meshes["B1"]["pos"]
+        for k, v in enumerate(src.keep):
+            if src.vertex_group[k] >= 2:
+                d = manly_shift(base[v])
+                pos[k] = (pos[k][0] + d[0], pos[k][1] + d[1], pos[k][2] + d[2])
     if brow:
         # The right brow (the character's right, -X) rises.
         for k, p in enumerate(pos):
@@ -100,7 +137,28 @@ def head_parts(src, sk, props, mix, scale, groups, atlas, brow=0.0):
     for f, g in zip(src.faces, src.face_groups):
         if g in parts:
             parts[g].faces.append(tuple(mapping[v][1] for v in f))
+    if manly:
+        for g, part in parts.items():
+            if g >= 2:
+                part.normals = reshaded(part)
     return [parts[g] for g in sorted(parts)]
+
+
+def reshaded(part):
+    """A reshaped part's normals from its faces, each on the side of its former normal."""
+    acc = {}
+    keys = [tuple(round(c, 3) for c in p) for p in part.pos]
+    for a, b, c in part.faces:
+        n = sh.cross(sh.sub(part.pos[b], part.pos[a]), sh.sub(part.pos[c], part.pos[a]))
+        for k in (a, b, c):
+            t = acc.setdefault(keys[k], [0.0, 0.0, 0.0])
+            for i in range(3):
+                t[i] += n[i]
+    out = []
+    for key, old in zip(keys, part.normals):
+        n = sh.norm(tuple(acc.get(key, old)))
+        out.append(n if sh.dot(n, old) >= 0 else tuple(-c for c in n))
+    return out
 
 
 def ear_place(src, scale):

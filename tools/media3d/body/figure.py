@@ -12,32 +12,36 @@ import shapes as sh
 from shapes import Station, add, mul, sub, norm
 
 TORSO_SEGMENTS, LIMB_SEGMENTS, ARM_SEGMENTS = 28, 16, 12
+# How far the rounded top of an arm (and of a sleeve) rises over the shoulder joint, in radii:
+# low, so that the shoulder runs on from the torso's slope.
+SHOULDER_CAP = 0.4
 
 # Torso rings: height, half width, front depth, back depth, centre z.
 TORSO_A = [(77.0, 9.0, 6.0, 6.5, 0.5), (81.0, 13.0, 7.5, 8.5, 0.5), (86.0, 15.5, 8.5, 10.0, 0.5),
            (92.0, 16.5, 8.5, 10.0, 0.5), (98.0, 15.5, 8.0, 9.0, 0.5), (104.0, 13.0, 7.5, 8.0, 0.5),
            (109.0, 12.6, 7.6, 8.0, 0.5), (115.0, 13.5, 8.3, 8.3, 0.3), (121.0, 14.5, 8.6, 8.6, 0.2),
            (127.0, 15.2, 8.4, 8.6, 0.2), (131.5, 15.6, 7.8, 8.0, 0.4), (135.0, 15.6, 6.9, 7.3, 0.8),
-           (137.5, 14.2, 6.0, 6.4, 1.0), (139.5, 9.0, 4.8, 5.3, 1.2), (141.5, 3.6, 3.2, 3.4, 1.4)]
-TORSO_B = [(83.0, 9.5, 6.5, 6.5, 0.5), (88.0, 13.5, 8.0, 8.5, 0.5), (94.0, 15.5, 9.0, 9.5, 0.5),
-           (100.0, 15.8, 9.0, 9.5, 0.5), (106.0, 15.2, 9.0, 9.0, 0.5), (112.0, 14.8, 9.2, 9.0, 0.5),
-           (118.0, 15.5, 9.8, 9.4, 0.3), (125.0, 17.0, 10.5, 9.8, 0.2), (132.0, 18.5, 10.8, 9.8, 0.2),
-           (139.0, 19.2, 10.0, 9.6, 0.4), (144.5, 19.6, 8.8, 9.0, 0.8), (148.5, 17.6, 7.4, 7.8, 1.0),
-           (151.5, 10.5, 5.6, 6.2, 1.2), (153.5, 4.2, 3.6, 3.8, 1.4)]
+           (137.0, 14.2, 6.1, 6.5, 1.0), (138.8, 11.2, 5.2, 5.7, 1.1), (140.3, 7.4, 4.3, 4.6, 1.3),
+           (141.5, 3.6, 3.2, 3.4, 1.4)]
+TORSO_B = [(83.0, 9.5, 6.5, 6.5, 0.5), (88.0, 13.3, 8.0, 8.5, 0.5), (94.0, 15.0, 9.0, 9.5, 0.5),
+           (100.0, 15.2, 9.0, 9.3, 0.5), (106.0, 14.6, 8.9, 8.8, 0.5), (112.0, 14.5, 9.1, 8.9, 0.5),
+           (118.0, 15.6, 9.8, 9.4, 0.3), (125.0, 17.4, 10.6, 9.8, 0.2), (132.0, 19.0, 10.9, 9.9, 0.2),
+           (139.0, 20.0, 10.1, 9.7, 0.4), (144.0, 20.0, 8.9, 9.1, 0.8), (147.0, 17.8, 7.8, 8.2, 1.0),
+           (149.5, 14.0, 6.6, 7.2, 1.1), (151.5, 9.6, 5.6, 6.2, 1.2), (153.5, 4.8, 4.0, 4.2, 1.4)]
 
 FIGURES = {
     "A": {"torso": TORSO_A, "exponent": 2.4, "bust": 3.0, "bust_x": 8.0, "bust_y": 123.5,
           "buttocks": 2.2, "butt_y": 88.0, "hips_extra": 0.0, "chest_extra": 0.0,
-          "thigh": 7.6, "knee": 4.4, "calf": 5.0, "ankle": 2.6, "upper_arm": 3.7,
-          "elbow": 3.0, "forearm": 3.1, "wrist": 2.3, "deltoid": 4.2, "hand_w": 3.9,
+          "thigh": 7.6, "knee": 4.3, "calf": 5.2, "ankle": 2.5, "upper_arm": 3.7,
+          "elbow": 2.9, "forearm": 3.3, "wrist": 2.3, "deltoid": 4.2, "hand_w": 3.9,
           "hand_t": 1.25, "finger_r": 0.78, "foot_w": 3.9, "foot_h": 8.4, "sole": 0.8,
           "muscle": 0.0},
-    "B": {"torso": TORSO_B, "exponent": 2.6, "bust": 0.0, "bust_x": 9.5, "bust_y": 133.0,
+    "B": {"torso": TORSO_B, "exponent": 2.35, "bust": 0.0, "bust_x": 9.5, "bust_y": 133.0,
           "buttocks": 1.4, "butt_y": 94.0, "hips_extra": 0.0, "chest_extra": 0.0,
-          "thigh": 8.3, "knee": 5.0, "calf": 5.6, "ankle": 3.0, "upper_arm": 4.5,
-          "elbow": 3.6, "forearm": 3.8, "wrist": 2.7, "deltoid": 5.0, "hand_w": 4.4,
+          "thigh": 8.0, "knee": 4.8, "calf": 5.8, "ankle": 2.9, "upper_arm": 4.6,
+          "elbow": 3.5, "forearm": 4.1, "wrist": 2.7, "deltoid": 5.0, "hand_w": 4.4,
           "hand_t": 1.45, "finger_r": 0.92, "foot_w": 4.4, "foot_h": 9.0, "sole": 0.8,
-          "muscle": 0.0},
+          "muscle": 0.6},
 }
 
 
@@ -147,11 +151,17 @@ class Figure:
         hip, knee, ankle = (self.at[side + n] for n in ("UpLeg", "Leg", "Foot"))
         sk = self.sk
         # fraction along hip->ankle by height, radii (front-back, side)
-        table = [(0.0, f["thigh"], f["thigh"] * 1.02), (0.12, f["thigh"] * 0.97, f["thigh"]),
-                 (0.3, f["thigh"] * 0.86, f["thigh"] * 0.84), (0.46, f["knee"] * 1.2, f["knee"] * 1.15),
-                 (0.52, f["knee"], f["knee"]), (0.6, f["calf"], f["calf"] * 0.9),
-                 (0.7, f["calf"] * 0.95, f["calf"] * 0.85), (0.82, f["calf"] * 0.7, f["calf"] * 0.62),
-                 (0.93, f["ankle"] * 1.1, f["ankle"]), (1.0, f["ankle"], f["ankle"] * 0.92)]
+        # The calf swells behind, the knee cap shows in front: (fraction, front, back, side).
+        table = [(0.0, f["thigh"], f["thigh"], f["thigh"] * 1.02),
+                 (0.12, f["thigh"] * 1.0, f["thigh"] * 0.95, f["thigh"]),
+                 (0.3, f["thigh"] * 0.9, f["thigh"] * 0.8, f["thigh"] * 0.82),
+                 (0.44, f["knee"] * 1.25, f["knee"] * 1.05, f["knee"] * 1.12),
+                 (0.5, f["knee"] * 1.12, f["knee"] * 0.92, f["knee"]),
+                 (0.57, f["calf"] * 0.82, f["calf"] * 1.08, f["calf"] * 0.9),
+                 (0.66, f["calf"] * 0.8, f["calf"] * 1.2, f["calf"] * 0.9),
+                 (0.78, f["calf"] * 0.66, f["calf"] * 0.8, f["calf"] * 0.64),
+                 (0.9, f["ankle"] * 1.1, f["ankle"] * 1.15, f["ankle"] * 1.02),
+                 (1.0, f["ankle"], f["ankle"], f["ankle"] * 0.92)]
         out = []
         total = hip[1] - ankle[1]
         # A garment's edge gets a ring of its own, the radii read between the table's rows.
@@ -159,14 +169,14 @@ class Figure:
         rows = sorted(set([r[0] for r in table] + [c for c in cuts if 0.0 < c < 1.0]))
 
         def radii(fr):
-            for (fa, a1, a2), (fb, b1, b2) in zip(table, table[1:]):
-                if fa <= fr <= fb:
-                    t = (fr - fa) / (fb - fa)
-                    return a1 + (b1 - a1) * t, a2 + (b2 - a2) * t
+            for a, b in zip(table, table[1:]):
+                if a[0] <= fr <= b[0]:
+                    t = (fr - a[0]) / (b[0] - a[0])
+                    return tuple(x + (z - x) * t for x, z in zip(a[1:], b[1:]))
             return table[-1][1:]
 
         for fr in rows:
-            r1, r2 = radii(fr)
+            front, back, r2 = radii(fr)
             y = hip[1] - fr * total
             if (y_min is not None and y < y_min - 1e-6) or (y_max is not None and y > y_max + 1e-6):
                 continue
@@ -186,7 +196,7 @@ class Figure:
                 w = blend(sk, side + "Leg", side + "Foot", 0.5)
             d = sub(knee, hip) if y >= knee[1] else sub(ankle, knee)
             axes = sh.frame_for(d, (0.0, 0.0, -1.0))
-            shape = sh.ellipse(r1, r2)
+            shape = sh.egg(front, back, r2)
             out.append(Station(c, axes, sh.grown(shape, grow) if grow else shape, w))
         return out
 
@@ -228,10 +238,10 @@ class Figure:
         f = self.f
         shoulder, elbow, wrist = (self.at[side + n] for n in ("Arm", "ForeArm", "Hand"))
         sk = self.sk
-        table = [(0.0, f["deltoid"], f["deltoid"]), (0.15, f["upper_arm"] * 1.12, f["upper_arm"] * 1.05),
-                 (0.32, f["upper_arm"], f["upper_arm"] * 0.95), (0.5, f["elbow"] * 1.05, f["elbow"]),
-                 (0.56, f["elbow"], f["elbow"] * 0.95), (0.66, f["forearm"] * 1.05, f["forearm"]),
-                 (0.8, f["forearm"] * 0.88, f["forearm"] * 0.78), (1.0, f["wrist"], f["wrist"] * 0.8)]
+        table = [(0.0, f["deltoid"], f["deltoid"]), (0.12, f["upper_arm"] * 1.15, f["upper_arm"] * 1.08),
+                 (0.3, f["upper_arm"] * 1.02, f["upper_arm"] * 0.92), (0.5, f["elbow"] * 1.05, f["elbow"]),
+                 (0.56, f["elbow"], f["elbow"] * 0.95), (0.64, f["forearm"] * 1.05, f["forearm"]),
+                 (0.8, f["forearm"] * 0.82, f["forearm"] * 0.72), (1.0, f["wrist"], f["wrist"] * 0.78)]
         upper = math.dist(shoulder, elbow)
         lower = math.dist(elbow, wrist)
         split = upper / (upper + lower)
@@ -243,6 +253,10 @@ class Figure:
             else:
                 c = sh.lerp(elbow, wrist, (fr - 0.5) / 0.5)
                 d = sub(wrist, elbow)
+            if fr == 0.0:
+                # The top of the arm leans in over the shoulder, so that its round runs on
+                # into the torso's slope.
+                c = add(c, (-math.copysign(0.5 * f["deltoid"], shoulder[0]), 0.2 * f["deltoid"], 0.0))
             if fr < 0.4:
                 w = weights(sk, (side + "Arm", 1.0))
             elif fr < 0.62:
@@ -259,7 +273,7 @@ class Figure:
 
     def arm(self, part, side, uv_rect, grow=0.0, caps=(True, True), u_repeat=1.0):
         return sh.tube(part, self.arm_stations(side, grow), ARM_SEGMENTS, uv_rect, caps=caps,
-                       cap_depth=0.5, u_repeat=u_repeat)
+                       cap_depth=SHOULDER_CAP, u_repeat=u_repeat)
 
     def hand(self, part, nails, side, uv_rect):
         """Palm and fingers: the palm faces the thigh, the fingers hang along the arm."""
@@ -270,7 +284,8 @@ class Figure:
         across = (0.0, 0.0, 1.0)  # the palm's width runs front to back
         thick = norm(sh.cross(d, across))
         hw = f["hand_w"]
-        rows = [(-0.5, 0.7, 0.95), (1.0, 0.85, 1.0), (4.0, 1.0, 1.05), (7.0, 1.0, 0.95),
+        # The palm starts inside the wrist, narrower than it, so that no ledge shows there.
+        rows = [(-1.2, 0.55, 0.8), (0.8, 0.78, 0.95), (4.0, 1.0, 1.05), (7.0, 1.0, 0.95),
                 (8.6, 0.92, 0.8)]
         stations = []
         for s, wf, tf in rows:
@@ -299,7 +314,7 @@ class Figure:
                       weights(sk, (side + finger + "2", 1.0)))
         # The thumb, from the palm's front edge, forward and down.
         tb = add(wrist, add(mul(d, 2.2), (0.0, 0.0, -hw * 0.75)))
-        td = norm(add(mul(d, 0.75), (0.0, 0.0, -0.66)))
+        td = norm(add(mul(d, 0.88), (0.0, 0.0, -0.47)))
         st = []
         for fr in (0.0, 0.35, 0.7, 1.0):
             c = add(tb, mul(td, 5.6 * hw / 3.9 * fr))

@@ -182,7 +182,7 @@ def companion(data, c):
         F.torso(body, 87.0, 139.8, rect(53.0, 95.0), grow=1.6, caps=(False, False))
         for side in SIDES:
             st = F.arm_stations(side, 1.0)[:-1]
-            sh.tube(sleeves, st, fg.ARM_SEGMENTS, rect(46.0, 26.0), caps=(True, False), cap_depth=0.5)
+            sh.tube(sleeves, st, fg.ARM_SEGMENTS, rect(46.0, 26.0), caps=(True, False), cap_depth=fg.SHOULDER_CAP)
         return finish(c, "sweater", [body, sleeves])
 
     write(data, c, "GirlSweater1.x", sweater(), [CLOTH],
@@ -214,29 +214,47 @@ def companion(data, c):
     hair(data, c, "A")
 
 
-# The avatar's own cuts, made by the head's hair maker: long (to the neck), short (above the
-# ears) and messy (tousled curls to the jaw). Positions in the head's millimetres.
+# The avatar's own cuts, made by the head's hair maker, all men's: a classic short cut parted
+# to the side, a crew cut and a tousled short cut; each clears the ears and ends at the nape.
+# Positions in the head's millimetres.
 AVATAR_STYLES = {
-    "H1B.x": dict(offset=6.0, fringe_y=60.0, side_end=-95.0, back_end=-125.0, opening=40.0,
-                  rows=28, volume=5.0, sweep=-9.0, seed=55),
-    "H2B.x": dict(offset=5.0, fringe_y=64.0, side_end=-18.0, back_end=-48.0, opening=38.0,
-                  rows=22, volume=3.0, sweep=-6.0, seed=44),
-    "H3B.x": dict(offset=10.0, fringe_y=58.0, side_end=-60.0, back_end=-85.0, opening=40.0,
-                  rows=26, curl=4.0, volume=10.0, seed=66),
+    "H1B.x": dict(offset=5.0, fringe_y=0.0, fringe_phi=40.0, side_end=12.0, back_end=-62.0,
+                  opening=44.0, rows=24, volume=6.0, sweep=-14.0, seed=55, taper=10.0,
+                  side_phi=24.0, hug=-45.0),
+    "H2B.x": dict(offset=3.0, fringe_y=0.0, fringe_phi=46.0, side_end=16.0, back_end=-58.0,
+                  opening=46.0, rows=20, volume=1.5, sweep=-3.0, seed=44, taper=6.0,
+                  side_phi=30.0, hug=-50.0),
+    "H3B.x": dict(offset=8.0, fringe_y=0.0, fringe_phi=34.0, side_end=6.0, back_end=-62.0,
+                  opening=44.0, rows=24, curl=3.0, curl_period=26.0, volume=8.0, seed=66,
+                  side_phi=20.0, hug=-40.0),
 }
 
 
-def avatar_hair(name):
+def avatar_hair(name, columns=None):
+    """A hair model by the head's hair maker: the avatar's own cut, or a head's hair (by its
+    stem) with `columns` locks around, fewer than the head view's own."""
+    import copy
     import head_media
     import hair_mesh
-    hair_mesh.STYLES.setdefault(name, hair_mesh.Style(**AVATAR_STYLES[name]))
-    pos, uv, faces, keys = hair_mesh.build(name)
-    faces = [f if head_media._faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
-    normals = xfile.vertex_normals(pos, faces, keys)
-    n = len(pos)
-    return {"pos": pos + pos, "uv": uv + uv,
-            "normals": normals + [(-a, -b, -c) for a, b, c in normals],
-            "faces": faces + [(a + n, c + n, b + n) for a, b, c in faces]}
+    if columns:
+        style = copy.copy(hair_mesh.STYLES[name])
+        style.columns = columns
+        name = name + "-body"
+        hair_mesh.STYLES.setdefault(name, style)
+    if name not in hair_mesh.STYLES:
+        hair_mesh.STYLES[name] = hair_mesh.Style(**AVATAR_STYLES[name])
+    return head_media.two_sided_hair(*hair_mesh.build(name))
+
+
+def down_the_back(p):
+    """Long hair on a body: the head view shows it to the shoulders; on the body the locks
+    behind the shoulders fall on down the back (head millimetres), clear of it."""
+    x, y, z = p
+    f = sh.smoothstep(-110.0, -225.0, y) * sh.smoothstep(20.0, 70.0, z) * (
+        1.0 - sh.smoothstep(105.0, 150.0, abs(x)))
+    if f <= 0.0:
+        return p
+    return (x * (1.0 - 0.25 * f), y - 110.0 * f, z + f * max(0.0, 108.0 - z))
 
 
 def hair(data, c, key):
@@ -247,12 +265,14 @@ def hair(data, c, key):
     files = (("HA1.x", "BH1"), ("HA2.x", "BH2"), ("HA3.x", "BH3")) if key == "A" else \
         (("H1B.x", None), ("H2B.x", None), ("H3B.x", None))
     for name, stem in files:
-        m = xfile.read_x_mesh(os.path.join(data, stem + ".tvm")) if stem else avatar_hair(name)
+        m = avatar_hair(stem, 40) if stem else avatar_hair(name)
 
         def build(bust=0.0, m=m):
             part = sh.Part("hair", 0)
             part.normals = list(m["normals"])
             for p, uv in zip(m["pos"], m["uv"]):
+                if name == "HA1.x":
+                    p = down_the_back(p)
                 q = (hc[0] + p[0] * s, hc[1] + p[1] * s, hc[2] + p[2] * s)
                 if bust and q[2] < 0:
                     for bx in (8.0, -8.0):
@@ -287,14 +307,14 @@ def avatar(data, c):
             grow=2.0, caps=(False, False))
     for side in SIDES:
         st = F.arm_stations(side, 1.8)[:-1]
-        sh.tube(sleeves, st, fg.ARM_SEGMENTS, rect(50.0, 30.0), caps=(True, False), cap_depth=0.5)
+        sh.tube(sleeves, st, fg.ARM_SEGMENTS, rect(50.0, 30.0), caps=(True, False), cap_depth=fg.SHOULDER_CAP)
     write(data, c, "jacket1.x", finish(c, "jacket", [jacket, sleeves]), [CLOTH])
     shirt, short = sh.Part("shirt", 0), sh.Part("sleeves", 0)
     F.torso(shirt, c.props["hips_y"] - 3.0, F.f["torso"][-2][0] + 0.3, rect(55.0, 100.0),
             grow=0.9, caps=(False, False))
     for side in SIDES:
         st = F.arm_stations(side, 1.1)[:3]
-        sh.tube(short, st, fg.ARM_SEGMENTS, rect(14.0, 28.0), caps=(True, False), cap_depth=0.5)
+        sh.tube(short, st, fg.ARM_SEGMENTS, rect(14.0, 28.0), caps=(True, False), cap_depth=fg.SHOULDER_CAP)
     write(data, c, "tshirt1.x", finish(c, "tshirt", [shirt, short]), [CLOTH])
     for side, sneaker, shoe in (("Right", "BoySneakers1R.x", "BoyShoeR.x"),
                                 ("Left", "BoySneakers1L.x", "BoyShoeL.x")):

@@ -50,8 +50,8 @@ class Character:
         self.head = head_source
         self.faces = {}
         self.head_scale = 0.112 if key == "A" else 0.118
-        # The avatar's face: the companion's, with a stronger jaw and brow.
-        self.face = {} if key == "A" else {"BTs": 1.0, "BFt": 0.35, "BTh": 0.2}
+        # The avatar's face: the companion's reshaped into a man's (see character.manly_shift).
+        self.face = {} if key == "A" else {"BTs": 1.0, "BTh": 0.9}
 
     def figure(self, **changes):
         f = dict(fg.FIGURES[self.key])
@@ -59,7 +59,11 @@ class Character:
         return fg.Figure(self.sk, f)
 
     def uv(self, name):
-        return BODY_UV[name] if self.key == "A" else avatar_uv(BODY_UV[name])
+        """The part's rectangle of the skin picture, kept a few texels inside it, so that the
+        picture's filtering never draws in the colour of the rectangle next to it."""
+        u0, v0, u1, v1 = BODY_UV[name] if self.key == "A" else avatar_uv(BODY_UV[name])
+        e = 0.004
+        return (u0 + e, v0 + e, u1 - e, v1 - e)
 
     # Bodies.
 
@@ -110,7 +114,7 @@ class Character:
         for k, v in (mix or {}).items():
             mixed[k] = mixed.get(k, 0.0) + v
         parts += ch.head_parts(self.head, self.sk, self.props, mixed, self.head_scale, groups,
-                               atlas, brow)
+                               atlas, brow, manly=not A)
         ear_part = sh.Part("ears", 4 if A else 1)
         ear_uv = ch.atlas_uv((0.08, 0.55), atlas[2])
         ch.ears(ear_part, self.sk, self.props, elf, ear_uv,

@@ -176,40 +176,72 @@ def sneaker(upper, trim):
 
 
 def manly(face, tone):
-    """A face picture without rouge: reds stronger than the skin's own go back to skin."""
-    skin_red = tone[0] - tone[1]
+    """A man's face picture from a head skin picture: no rouge on the cheeks, lips of the
+    skin's own colour, the painted hairline and sideburns of her hair back to skin (his hair
+    is a model of its own), the lashes down to a soft lid line and the brows darker."""
+    # The forehead's own colour (the cheeks' carries rouge) is the skin's.
+    forehead = tuple(0.5 * (a + b) for a, b in zip(sample(face, 0.45, 0.15),
+                                                   sample(face, 0.55, 0.15)))
+    skin_red = forehead[0] - forehead[1]
+    skin_warm = forehead[0] - forehead[2]
+    skin_lum = lum(forehead)
+    lip = (tone[0] * 0.93, tone[1] * 0.87, tone[2] * 0.85)
+    lid = shade(tone, 0.55)
+    brow = (0.32, 0.23, 0.18)
+    h, w = len(face), len(face[0])
     out = []
-    for row in face:
+    for y, row in enumerate(face):
+        v = (y + 0.5) / h
         line = []
-        for c in row:
+        for x, c in enumerate(row):
+            u = (x + 0.5) / w
+            brows = 0.25 < u < 0.75 and 0.15 < v < 0.3
+            eyes = 0.2 < u < 0.8 and 0.2 < v < 0.42
+            lips = 0.33 < u < 0.67 and 0.5 < v < 0.68
+            # How surely a pixel is painted hair: warmer and darker than the skin.
+            hair = min(1.0, max(0.0, ((c[0] - c[2]) - skin_warm - 0.01) / 0.06)) * min(
+                1.0, max(0.0, (skin_lum - lum(c) - 0.01) / 0.05))
+            if not (brows or v < 0.14 or u < 0.22 or u > 0.78):
+                hair = 0.0
+            if brows and hair > 0.0:
+                c = tuple(x + (y - x) * hair for x, y in zip(c, brow))
+            elif hair > 0.0 and lum(c) > 0.3:
+                c = tuple(x + (y - x) * hair for x, y in zip(c, forehead))
             red = (c[0] - c[1]) - skin_red
-            k = min(1.0, max(0.0, red * 6.0)) * 0.9
-            lip = (tone[0] * 0.93, tone[1] * 0.87, tone[2] * 0.85)
-            line.append(tuple(x + (y - x) * k for x, y in zip(c, lip)))
+            k = min(1.0, max(0.0, red * 12.0))
+            # Rouge goes back to skin as light as the pixel's red (rouge keeps the red).
+            plain = shade(forehead, c[0] / max(forehead[0], 1e-3))
+            c = tuple(x + (y - x) * k for x, y in zip(c, lip if lips else plain))
+            if eyes and lum(c) < 0.35:
+                c = tuple(x + (y - x) * 0.75 for x, y in zip(c, lid))
+            line.append(c)
         out.append(line)
     return out
+
+
+def lum(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
 
 
 def recolour(rows, colour):
     """A hair colour picture: the strands' light and dark kept, in another colour."""
     out = []
     for row in rows:
-        out.append([shade(colour, 0.35 + 1.3 * (0.299 * r + 0.587 * g + 0.114 * b))
-                    for r, g, b in row])
+        out.append([shade(colour, 0.35 + 1.3 * lum(c)) for c in row])
     return out
 
 
 def band(parts, names, within, y_lo, y_hi):
     """The rectangle of the picture that the named parts' vertices between two heights use
-    within the rectangle `within` of the picture."""
-    us, vs = [], []
+    within the rectangle `within` of the picture, across the whole width of `within` (the
+    parts go all the way round)."""
+    vs = []
     for part in parts:
         for p, (u, v) in zip(part.pos, part.uv):
             if (y_lo <= p[1] <= y_hi and part.name in names and within[0] <= u <= within[2]
                     and within[1] <= v <= within[3]):
-                us.append(u)
                 vs.append(v)
-    return (min(us), min(vs), max(us), max(vs) + 1.0 / 256)
+    return (within[0], min(vs), within[2], max(vs) + 1.0 / 256)
 
 
 def make(root, a, b):

@@ -96,6 +96,17 @@ def ellipse(r1, r2, exponent=2.0):
     return shape
 
 
+def egg(front, back, side):
+    """A ring fuller on one side of its first axis than on the other: `front` along the axis,
+    `back` against it, `side` across."""
+
+    def shape(t):
+        c, s = math.cos(t), math.sin(t)
+        return ((front if c > 0 else back) * c, side * s)
+
+    return shape
+
+
 def grown(shape, amount):
     """The ring `shape` grown outward by `amount` (along the ring's own outward direction)."""
 

@@ -2,8 +2,9 @@
 // root: every model the characters load by name reads through Irrlicht's X loader with its
 // groups; a body, garment or hair and each of its morph meshes share one vertex order; the
 // skeletons hold the neck and the look-at joint at the numbers the neck turn uses; every
-// range of the clip files moves and the idles loop without a jump; the pictures, presets and
-// first appearance file name only files that are there.
+// range of the clip files moves and the idles loop without a jump; his cuts are short and her
+// long hair long; the pictures, presets and first appearance file name only files that are
+// there.
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
@@ -151,6 +152,23 @@ TEST_F(BodyMedia, TheBodiesGroupsHoldWhatTheirNumbersName) {
     EXPECT_GE(lowest, 0.0f) << file;
     EXPECT_LT(lowest, 1.5f) << file;
   }
+}
+
+// His three cuts are men's: each ends above the top of his torso (his neck shows under it).
+// Her long hair falls past her shoulders, down her back.
+TEST_F(BodyMedia, HisCutsAreShortAndHerLongHairFallsPastHerShoulders) {
+  scene::ISkinnedMesh* girl = Model("Morvek4.X");
+  scene::ISkinnedMesh* boy = Model("Tordo1.X");
+  ASSERT_TRUE(girl && boy);
+  const f32 his_torso_top = boy->getMeshBuffer(0)->getBoundingBox().MaxEdge.Y;
+  for (const char* file : {"H1B.x", "H2B.x", "H3B.x"}) {
+    scene::ISkinnedMesh* hair = Model(file);
+    ASSERT_TRUE(hair) << file;
+    EXPECT_GT(Lowest(hair), his_torso_top + 3.0f) << file;
+  }
+  scene::ISkinnedMesh* long_hair = Model("HA1.x");
+  ASSERT_TRUE(long_hair);
+  EXPECT_LT(Lowest(long_hair), girl->getMeshBuffer(0)->getBoundingBox().MaxEdge.Y - 15.0f);
 }
 
 // A mesh and its morph meshes: the same groups, vertex counts, faces and texture points.
