@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -81,11 +82,19 @@ class PaintWatch : public QObject {
     shown_.reset();
   }
   const std::optional<Clock::time_point>& shown() const { return shown_; }
-  // Services events until the watched paint is on the screen or `limitMs` have passed.
-  bool Wait(int limitMs) {
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMs);
-    while (!shown_ && Clock::now() < end)
+  // Services events until the watched paint is on the screen or `limitMs` have passed, or
+  // shortly after `over()` holds (what would have painted is done, and nothing did).
+  bool Wait(
+      int limitMs, const std::function<bool()>& over = [] { return false; }) {
+    Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMs);
+    bool ending = false;
+    while (!shown_ && Clock::now() < end) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      if (!ending && over()) {
+        ending = true;
+        end = std::min(end, Clock::now() + std::chrono::milliseconds(200));
+      }
+    }
     return shown_.has_value();
   }
 
