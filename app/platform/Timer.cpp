@@ -27,7 +27,7 @@ void Timer::arm() {
   }
   if (clock_) clock_->remove(this);
   if (running) {
-    timer_.start(std::max(interval_, kShortestInterval));
+    timer_.start(std::max(interval_, precise_ ? 1 : kShortestInterval));
   } else {
     timer_.stop();
   }
@@ -45,6 +45,12 @@ void Timer::setFrameClock(FrameClock* clock) {
   clock_ = clock;
   if (clock_) clock_->join(this);
   arm();
+}
+
+void Timer::setPrecise(bool precise) {
+  if (precise == precise_) return;
+  precise_ = precise;
+  if (enabled_) arm();
 }
 
 void Timer::setInterval(int milliseconds) {
