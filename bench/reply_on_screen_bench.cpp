@@ -1,7 +1,8 @@
 // The reply as the user sees it: the whole program on a real X server, a line typed into the
-// input box that has the keyboard, and the clock started when Enter is pressed (through the
-// server, as a keyboard presses it) and stopped when the reply box has been painted with the
-// reply and the picture is on the screen. The first turn after the start is reported apart
+// input box that has the keyboard (by xdotool, through the server), and the clock started when
+// Enter is pressed (through the server, as a keyboard presses it) and stopped when the reply box
+// has been painted with the reply and the picture is on the screen. The first turn after the start
+// is reported apart
 // ("first_ms"); then the median and worst of the later turns. The voice is off, so that turns
 // follow each other at once; the program is otherwise as a new user finds it.
 //
@@ -12,6 +13,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -60,14 +62,42 @@ void StartOnce() {
 struct Boxes {
   TextBox& input;
   TextBox& reply;
+  Timer& turnTimer;
 };
 Boxes VisibleBoxes() {
   if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Visible()) {
     ChatWindow& chat = forms::get<ChatWindow>();
-    return {chat.inputBox(), chat.replyBox()};
+    return {chat.inputBox(), chat.replyBox(), chat.Timer25};
   }
   MainInterface& main = forms::get<MainInterface>();
-  return {main.inputBox(), main.replyBox()};
+  return {main.inputBox(), main.replyBox(), main.Timer25};
+}
+
+// Where a turn's time goes: when the release of Enter reached the input box, when the turn
+// timer ticked for the last time before the reply (the turn runs on that tick), and when the
+// reply box began to paint.
+class TurnSteps : public QObject {
+ public:
+  explicit TurnSteps(const Boxes& boxes) : boxes_(boxes) {
+    boxes.input.editor()->installEventFilter(this);
+    connect(&boxes.turnTimer, &Timer::ticked, this, [this] { lastTick = bench::Clock::now(); });
+  }
+  bench::Clock::time_point released, lastTick;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) released = bench::Clock::now();
+    return false;
+  }
+
+ private:
+  const Boxes& boxes_;
+};
+
+// The median of `times`, which it sorts.
+double Median(std::vector<double>& times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
 }
 
 void ReplyOnScreen(benchmark::State& state) {
@@ -86,17 +116,24 @@ void ReplyOnScreen(benchmark::State& state) {
   bench::PaintWatch watch(
       x, [&boxes](const QWidget& w) { return bench::Within(w, boxes.reply); },
       [&] { return !boxes.reply.Text().empty() && boxes.reply.Text() != before; });
-  std::vector<double> times;
+  TurnSteps steps(boxes);
+  std::vector<double> times, toRelease, toTurn, turnToPaint, paint;
   size_t i = 0, misses = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The line is in the box and the box has the keyboard, as after typing it.
     boxes.input.window()->activateWindow();
     boxes.input.SetFocus();
-    boxes.input.setText(bench::kChatLines[i++ % std::size(bench::kChatLines)]);
     for (int waited = 0; QApplication::focusWidget() != boxes.input.editor() && waited < 2000;
          waited += 10)
       runEvents(10);
+    // The line typed through the server, as a person types it.
+    const std::string line = bench::kChatLines[i++ % std::size(bench::kChatLines)];
+    QProcess typing;
+    typing.start(QStringLiteral("xdotool"),
+                 {"type", "--delay", "5", "--", QString::fromStdString(line)});
+    for (int waited = 0; boxes.input.Text() != line && waited < 5000; waited += 10) runEvents(10);
+    typing.waitForFinished();
     runEvents(50);
     before = boxes.reply.Text();
     watch.Arm();
@@ -112,6 +149,10 @@ void ReplyOnScreen(benchmark::State& state) {
       continue;
     }
     times.push_back(bench::MillisecondsBetween(pressed, *watch.shown()));
+    toRelease.push_back(bench::MillisecondsBetween(pressed, steps.released));
+    toTurn.push_back(bench::MillisecondsBetween(steps.released, steps.lastTick));
+    turnToPaint.push_back(bench::MillisecondsBetween(steps.lastTick, *watch.painting()));
+    paint.push_back(bench::MillisecondsBetween(*watch.painting(), *watch.shown()));
     state.SetIterationTime(times.back() / 1000.0);
   }
   if (times.empty()) {
@@ -119,11 +160,23 @@ void ReplyOnScreen(benchmark::State& state) {
     return;
   }
   state.counters["first_ms"] = times.front();
+  state.counters["first_release_ms"] = toRelease.front();
+  state.counters["first_ticks_ms"] = toTurn.front();
+  state.counters["first_turn_ms"] = turnToPaint.front();
+  state.counters["first_paint_ms"] = paint.front();
   std::vector<double> later(times.begin() + 1, times.end());
   std::sort(later.begin(), later.end());
   if (!later.empty()) {
     state.counters["median_ms"] = later[later.size() / 2];
     state.counters["worst_ms"] = later.back();
+    // The later turns' steps, each a median: Enter's release reaching the box, the turn
+    // timer's ticks up to the one the turn runs on, the turn up to the reply box's paint,
+    // and the paint up to the screen.
+    for (auto* steps : {&toRelease, &toTurn, &turnToPaint, &paint}) steps->erase(steps->begin());
+    state.counters["release_ms"] = Median(toRelease);
+    state.counters["ticks_ms"] = Median(toTurn);
+    state.counters["turn_ms"] = Median(turnToPaint);
+    state.counters["paint_ms"] = Median(paint);
   }
   state.counters["unchanged"] = static_cast<double>(misses);
   state.counters["records"] = static_cast<double>(bench::GeneratedRecords());

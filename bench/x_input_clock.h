@@ -7,6 +7,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// Xlib's names that Qt uses for its own.
+#undef KeyPress
+#undef KeyRelease
+#undef FocusIn
+#undef FocusOut
+#undef None
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -79,9 +85,12 @@ class PaintWatch : public QObject {
 
   void Arm() {
     armed_ = true;
+    painting_.reset();
     shown_.reset();
   }
   const std::optional<Clock::time_point>& shown() const { return shown_; }
+  // When the watched paint began.
+  const std::optional<Clock::time_point>& painting() const { return painting_; }
   // Services events until the watched paint is on the screen or `limitMs` have passed, or
   // shortly after `over()` holds (what would have painted is done, and nothing did).
   bool Wait(
@@ -103,6 +112,7 @@ class PaintWatch : public QObject {
     if (!armed_ || event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     if (!isWatched_(*static_cast<QWidget*>(watched)) || !ready_()) return false;
     armed_ = false;
+    painting_ = Clock::now();
     // The paint runs after this filter, and the picture goes to the server at the end of the
     // same repaint; the next pass of the event loop comes after both.
     QTimer::singleShot(0, this, [this] {
@@ -117,7 +127,7 @@ class PaintWatch : public QObject {
   std::function<bool(const QWidget&)> isWatched_;
   std::function<bool()> ready_;
   bool armed_ = false;
-  std::optional<Clock::time_point> shown_;
+  std::optional<Clock::time_point> painting_, shown_;
 };
 
 // Whether `widget` is `ancestor` or lies inside it.
