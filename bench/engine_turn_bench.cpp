@@ -170,10 +170,12 @@ void BM_DeliverMessage(benchmark::State& state) {
   };
   g_pumpCalls = 0;
   const Times first = turn(kLines[0]);
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, firstLineLater;
   size_t next = 1;
   for (auto _ : state) {
+    const bool firstLine = next % std::size(kLines) == 0;
     const Times t = turn(kLines[next++ % std::size(kLines)]);
+    if (firstLine) firstLineLater.push_back(t.wall);
     state.SetIterationTime(t.wall / 1000.0);
     wall.push_back(t.wall);
     cpu.push_back(t.cpu);
@@ -190,6 +192,10 @@ void BM_DeliverMessage(benchmark::State& state) {
   state.counters["load_cpu"] = loadCpu;
   state.counters["first_ms"] = first.wall;
   state.counters["first_cpu"] = first.cpu;
+  // The first turn's line said again later: what the first turn costs beyond its line.
+  std::sort(firstLineLater.begin(), firstLineLater.end());
+  if (!firstLineLater.empty())
+    state.counters["first_line_later_ms"] = firstLineLater[firstLineLater.size() / 2];
   state.counters["median_ms"] = wall[wall.size() / 2];
   state.counters["median_cpu"] = cpu[cpu.size() / 2];
   state.counters["worst_ms"] = wall.back();

@@ -117,7 +117,7 @@ void ReplyOnScreen(benchmark::State& state) {
       x, [&boxes](const QWidget& w) { return bench::Within(w, boxes.reply); },
       [&] { return !boxes.reply.Text().empty() && boxes.reply.Text() != before; });
   TurnSteps steps(boxes);
-  std::vector<double> times, toRelease, toTurn, turnToPaint, paint;
+  std::vector<double> times, toRelease, toTurn, turnToPaint, paint, firstLineLater;
   size_t i = 0, misses = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -128,6 +128,7 @@ void ReplyOnScreen(benchmark::State& state) {
          waited += 10)
       runEvents(10);
     // The line typed through the server, as a person types it.
+    const bool firstLine = i % std::size(bench::kChatLines) == 0;
     const std::string line = bench::kChatLines[i++ % std::size(bench::kChatLines)];
     QProcess typing;
     typing.start(QStringLiteral("xdotool"),
@@ -149,6 +150,7 @@ void ReplyOnScreen(benchmark::State& state) {
       continue;
     }
     times.push_back(bench::MillisecondsBetween(pressed, *watch.shown()));
+    if (firstLine && times.size() > 1) firstLineLater.push_back(times.back());
     toRelease.push_back(bench::MillisecondsBetween(pressed, steps.released));
     toTurn.push_back(bench::MillisecondsBetween(steps.released, steps.lastTick));
     turnToPaint.push_back(bench::MillisecondsBetween(steps.lastTick, *watch.painting()));
@@ -160,6 +162,8 @@ void ReplyOnScreen(benchmark::State& state) {
     return;
   }
   state.counters["first_ms"] = times.front();
+  // The first turn's line said again later: what the first turn costs beyond its line.
+  state.counters["first_line_later_ms"] = Median(firstLineLater);
   state.counters["first_release_ms"] = toRelease.front();
   state.counters["first_ticks_ms"] = toTurn.front();
   state.counters["first_turn_ms"] = turnToPaint.front();
