@@ -78,7 +78,7 @@ Boxes VisibleBoxes() {
 // reply box began to paint.
 class TurnSteps : public QObject {
  public:
-  explicit TurnSteps(const Boxes& boxes) : boxes_(boxes) {
+  explicit TurnSteps(const Boxes& boxes) {
     boxes.input.editor()->installEventFilter(this);
     connect(&boxes.turnTimer, &Timer::ticked, this, [this] { lastTick = bench::Clock::now(); });
   }
@@ -89,9 +89,6 @@ class TurnSteps : public QObject {
     if (event->type() == QEvent::KeyRelease) released = bench::Clock::now();
     return false;
   }
-
- private:
-  const Boxes& boxes_;
 };
 
 // The median of `times`, which it sorts.
