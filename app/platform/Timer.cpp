@@ -27,6 +27,7 @@ void Timer::arm() {
   }
   if (clock_) clock_->remove(this);
   if (running) {
+    preciseTicks_ = 0;
     timer_.start(std::max(interval_, precise_ ? 1 : kShortestInterval));
   } else {
     timer_.stop();
@@ -60,6 +61,9 @@ void Timer::setInterval(int milliseconds) {
 
 void Timer::fire() {
   if (reporting_) return;
+  if (precise_ && interval_ < kShortestInterval && timer_.isActive() &&
+      ++preciseTicks_ == kPreciseTicks)
+    timer_.setInterval(kShortestInterval);
   Q_EMIT ticked();
   if (!handler_) return;
   const std::string procedure = name_ + "_Timer";
