@@ -28,47 +28,16 @@
 #include "core/TurnDriver.h"
 #include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
-#include "generated_knowledge.h"
+#include "generated_personality.h"
 #include "platform/Events.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
+#include "process_memory.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "whole_program_main.h"
 
 namespace {
-
-// Lines whose words the default personality knows, so that the engine answers each (and so
-// does a generated memory).
-const char* const kLines[] = {"What do you like to do?",
-                              "Do you like music?",
-                              "The weather is cold today.",
-                              "I like the rain.",
-                              "My friend reads a book in the garden.",
-                              "I like the red apple."};
-
-size_t GeneratedRecords() {
-  const char* records = std::getenv("BENCH_PERSONALITY_RECORDS");
-  return records ? static_cast<size_t>(std::strtoul(records, nullptr, 10)) : 0;
-}
-
-// Replaces the memory and related words of the default personality with generated ones.
-void WriteGeneratedPersonality(size_t records) {
-  const bench::Knowledge k = bench::Generator().Make(records);
-  const auto write = [](const char* relative, const std::string& bytes) {
-    std::ofstream(DataPath(relative).toStdString(), std::ios::binary) << bytes;
-  };
-  write("Personalities\\Mira.mem", k.memory + "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n");
-  write("Personalities\\Mira.dt2", k.relatedWords);
-}
-
-long PeakKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
 
 double g_startupMs = 0;
 
@@ -99,10 +68,8 @@ void startOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  static QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
-  if (const size_t records = GeneratedRecords()) WriteGeneratedPersonality(records);
+  Splash& splash = StartInHomeOfItsOwn();
+  if (const size_t records = bench::GeneratedRecords()) bench::WriteGeneratedPersonality(records);
   QElapsedTimer load;
   load.start();
   LoadSettings();
@@ -122,7 +89,7 @@ void EngineReplyModeOne(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     breaker.arm();
-    GetEngineReply(kLines[i++ % std::size(kLines)]);
+    GetEngineReply(bench::kChatLines[i++ % std::size(bench::kChatLines)]);
     breaker.disarm();
     benchmark::DoNotOptimize(g.LastOutMessage);
   }
@@ -148,7 +115,7 @@ void WholeTurnSpeechOff(benchmark::State& state) {
   size_t i = 0;
   std::vector<double> times;
   for (auto _ : state) {
-    g.InMessage = g.InMessagePlain = kLines[i++ % std::size(kLines)];
+    g.InMessage = g.InMessagePlain = bench::kChatLines[i++ % std::size(bench::kChatLines)];
     g.TurnFromUser = true;
     g.TurnPending = true;
     QElapsedTimer turn;
@@ -160,9 +127,9 @@ void WholeTurnSpeechOff(benchmark::State& state) {
     benchmark::DoNotOptimize(main.Text1.Text());
   }
   state.counters["waits"] = breaker.waits;
-  state.counters["records"] = static_cast<double>(GeneratedRecords());
+  state.counters["records"] = static_cast<double>(bench::GeneratedRecords());
   state.counters["startup_ms"] = g_startupMs;
-  state.counters["peak_MB"] = PeakKilobytes() / 1024.0;
+  state.counters["peak_MB"] = bench::StatusKilobytes("VmHWM:") / 1024.0;
   TimeCounters(state, times);
   if (main.Text1.Text().empty()) state.SkipWithError("no reply shown");
 }
@@ -191,7 +158,7 @@ void EngineAlone(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     s_turn.start();
-    deliver(kLines[i++ % std::size(kLines)]);
+    deliver(bench::kChatLines[i++ % std::size(bench::kChatLines)]);
     benchmark::DoNotOptimize(engine::GetFinalOutMessage());
     times.push_back(static_cast<double>(s_turn.nsecsElapsed()) / 1e6);
   }

@@ -1,9 +1,15 @@
-// Loading a large memory text: LoadMemory (and the memory-file parser) on 100,000 records of
-// about 5 MB, split into the memory list. Reports the time and the process's peak memory.
+// Loading a large memory text: LoadMemory (and the memory-file parser) on 100,000 records,
+// split into the memory list with every index a search needs. Two memories: four sentences
+// copied over and over (about 5 MB), and generated real talk with tens of thousands of
+// distinct words (bench/generated_knowledge.h), whose vocabulary index is what a real memory
+// costs. Reports the time, the process's peak memory and its resident memory after the load.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <string>
+
+#include "generated_knowledge.h"
+#include "process_memory.h"
 
 #include "memory_text.h"
 #include "parsers.h"
@@ -15,7 +21,7 @@ namespace {
 constexpr int kRecords = 100000;
 
 // Records of about 50 characters each, separated by blank lines, some with a use counter.
-std::string MemoryTextOfRecords(int records) {
+std::string CopiedMemoryText(int records) {
   static const char* sentences[] = {
       "I really like walking by the river in the evening.",
       "What do you think about the weather we are having?",
@@ -29,6 +35,13 @@ std::string MemoryTextOfRecords(int records) {
     text += sentences[i % 4];
   }
   return text;
+}
+
+enum Memory { kCopies = 0, kRealTalk = 1 };
+
+std::string MemoryTextOfRecords(int records, Memory memory = kCopies) {
+  if (memory == kCopies) return CopiedMemoryText(records);
+  return bench::Generator().Make(records, bench::Variety::kRealTalk, false).memory;
 }
 
 double PeakResidentMegabytes() {
@@ -47,15 +60,24 @@ double LoadedMemoryMegabytes() {
 }
 
 void BM_LoadMemory(benchmark::State& state) {
-  const std::string text = MemoryTextOfRecords(kRecords);
+  const std::string text = MemoryTextOfRecords(kRecords, static_cast<Memory>(state.range(0)));
   // The high-water mark before the first load: the process, the state tables and the text.
   static const double before = PeakResidentMegabytes();
-  for (auto _ : state) LoadMemory(text.c_str());
+  for (auto _ : state) {
+    // Each load describes every record anew, as the first load of a session does (a load of
+    // the same text again keeps what the index already holds).
+    state.PauseTiming();
+    xaro::ResetEngineState();
+    state.ResumeTiming();
+    LoadMemory(text.c_str());
+  }
   state.counters["held_MB"] = LoadedMemoryMegabytes();
   state.counters["records"] = static_cast<double>(xaro::g.memoryList.size());
   state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
   state.counters["peak_rss_MB"] = PeakResidentMegabytes();
   state.counters["peak_rss_before_MB"] = before;
+  state.counters["rss_MB"] = bench::StatusKilobytes("VmRSS:") / 1024.0;
+  state.counters["pieces"] = static_cast<double>(xaro::g.memoryIndex.VocabularySize());
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
@@ -69,5 +91,9 @@ void BM_ParseMemoryFileText(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoadMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemory)
+    ->ArgName("copies0_talk1")
+    ->Arg(kCopies)
+    ->Arg(kRealTalk)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseMemoryFileText)->Unit(benchmark::kMillisecond);

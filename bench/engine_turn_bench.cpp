@@ -1,11 +1,16 @@
 // One turn of the engine (DeliverMessage) over generated small-talk memories of 1,000, 10,000
-// and 100,000 records, fed in two ways: as the program feeds the engine at start-up (its
-// settings text, trivial-word lists, part-of-speech list and first-run tuning from the
-// default data root, then the personality's related words and memory; word weights off) and
-// with a word-weight map of matching size and word weights on. Reports the time of the loaders
-// (every index a search needs included), the first turn, the median and worst of the later
-// turns (wall clock and the thread's own processor time, which a busy machine inflates less),
-// and the engine's peak memory above what the process held before loading.
+// and 100,000 records, of two varieties (a few templates over 3,000 nouns, or real talk with
+// tens of thousands of distinct words: bench/generated_knowledge.h), fed in two ways: as the
+// program feeds the engine at start-up (its settings text, trivial-word lists, part-of-speech list
+// and first-run tuning from the default data root, then the personality's related words and memory;
+// word weights off) and with a word-weight map of matching size and word weights on. Reports the
+// time of the loaders (every index a search needs included), the first turn, the median and worst
+// of the later turns (wall clock and the thread's own processor time, which a busy machine inflates
+// less), the engine's peak memory above what the process held before loading, and the whole
+// process's resident memory: its peak over the load and the turns ("peak_rss_MB", with the
+// memory and related-words texts the host holds while it loads them) and after them, once the
+// host has let go of its texts ("rss_MB"). Run one case per process for the whole-process
+// figures (--benchmark_filter='BM_DeliverMessage/records:100000/feed:0/variety:1').
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -15,25 +20,19 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "generated_knowledge.h"
+#include "process_memory.h"
 #include "state.h"
 #include "xarocore.h"
 
 namespace {
 
 // ---- Measurement. ------------------------------------------------------------------------
-
-long StatusKilobytes(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
-  return 0;
-}
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -136,21 +135,27 @@ void FeedWithWordWeights(const bench::Knowledge& k) {
 void BM_DeliverMessage(benchmark::State& state) {
   const size_t recordCount = static_cast<size_t>(state.range(0));
   const Feed feed = static_cast<Feed>(state.range(1));
+  const auto variety = static_cast<bench::Variety>(state.range(2));
   xaro::ResetEngineState();
-  const bench::Knowledge k = bench::Generator().Make(recordCount);
+  auto k = std::make_unique<bench::Knowledge>(
+      bench::Generator().Make(recordCount, variety, feed == kWordWeights));
+  const size_t distinctWords = k->distinctWords;
+  const size_t memoryBytes = k->memory.size();
+  k->records = {};  // the host holds only the texts it feeds
   malloc_trim(0);
-  const long baseline = StatusKilobytes("VmRSS:");
+  const long baseline = bench::StatusKilobytes("VmRSS:");
   ResetPeakMemory();
 
   const auto loadStart = Clock::now();
   const double loadCpuStart = ThreadMilliseconds();
   if (feed == kProgramFeed) {
-    FeedAsTheProgram(k);
+    FeedAsTheProgram(*k);
   } else {
-    FeedWithWordWeights(k);
+    FeedWithWordWeights(*k);
   }
   const double loadCpu = ThreadMilliseconds() - loadCpuStart;
   const double load = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
+  k.reset();
   SetHostMessagePump(&Pump);
 
   struct Times {
@@ -165,10 +170,12 @@ void BM_DeliverMessage(benchmark::State& state) {
   };
   g_pumpCalls = 0;
   const Times first = turn(kLines[0]);
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, firstLineLater;
   size_t next = 1;
   for (auto _ : state) {
+    const bool firstLine = next % std::size(kLines) == 0;
     const Times t = turn(kLines[next++ % std::size(kLines)]);
+    if (firstLine) firstLineLater.push_back(t.wall);
     state.SetIterationTime(t.wall / 1000.0);
     wall.push_back(t.wall);
     cpu.push_back(t.cpu);
@@ -176,18 +183,28 @@ void BM_DeliverMessage(benchmark::State& state) {
   SetHostMessagePump(nullptr);
   std::sort(wall.begin(), wall.end());
   std::sort(cpu.begin(), cpu.end());
-  const long peak = StatusKilobytes("VmHWM:") - baseline;
+  const long peakRss = bench::StatusKilobytes("VmHWM:");
+  const long peak = peakRss - baseline;
+  malloc_trim(0);
+  const long rss = bench::StatusKilobytes("VmRSS:");
   state.counters["records"] = static_cast<double>(recordCount);
   state.counters["load_ms"] = load;
   state.counters["load_cpu"] = loadCpu;
   state.counters["first_ms"] = first.wall;
   state.counters["first_cpu"] = first.cpu;
+  // The first turn's line said again later: what the first turn costs beyond its line.
+  std::sort(firstLineLater.begin(), firstLineLater.end());
+  if (!firstLineLater.empty())
+    state.counters["first_line_later_ms"] = firstLineLater[firstLineLater.size() / 2];
   state.counters["median_ms"] = wall[wall.size() / 2];
   state.counters["median_cpu"] = cpu[cpu.size() / 2];
   state.counters["worst_ms"] = wall.back();
   state.counters["worst_cpu"] = cpu.back();
-  state.counters["memory_MB"] = k.memory.size() / 1e6;
+  state.counters["memory_MB"] = memoryBytes / 1e6;
+  state.counters["words"] = static_cast<double>(distinctWords);
   state.counters["peak_MB"] = peak / 1024.0;
+  state.counters["peak_rss_MB"] = peakRss / 1024.0;
+  state.counters["rss_MB"] = rss / 1024.0;
   state.counters["candidates"] = xaro::g.recNumber;
   state.counters["pumps"] = static_cast<double>(g_pumpCalls) / (wall.size() + 1);
   state.counters["waits"] = static_cast<double>(g_waits);
@@ -197,8 +214,11 @@ void BM_DeliverMessage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DeliverMessage)
-    ->ArgNames({"records", "feed"})
-    ->ArgsProduct({{1000, 10000, 100000}, {kProgramFeed, kWordWeights}})
+    ->ArgNames({"records", "feed", "variety"})
+    ->ArgsProduct({{1000, 10000, 100000},
+                   {kProgramFeed, kWordWeights},
+                   {static_cast<int>(bench::Variety::kTemplates),
+                    static_cast<int>(bench::Variety::kRealTalk)}})
     ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

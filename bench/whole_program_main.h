@@ -16,15 +16,21 @@
 #include "platform/ScriptedDialogs.h"
 #include "shell/windows/MainInterface.h"
 
+// The program's start up to the splash window, in a home folder of its own (a first run, which
+// installs the default data root there), with scripted dialogs.
+inline Splash& StartInHomeOfItsOwn() {
+  static QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  return *StartProgram([] { ScriptedDialogs::install(); });
+}
+
 // The program started on the default data root in a home folder of its own, with scripted
 // dialogs, and left to speak its opening line; once per process.
 inline void StartWholeProgramOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  static QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  Splash& splash = *StartProgram([] { ScriptedDialogs::install(); });
+  Splash& splash = StartInHomeOfItsOwn();
   LoadSettings();
   forms::get<MainInterface>().Show();
   splash.Hide();

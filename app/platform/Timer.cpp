@@ -27,7 +27,8 @@ void Timer::arm() {
   }
   if (clock_) clock_->remove(this);
   if (running) {
-    timer_.start(std::max(interval_, kShortestInterval));
+    preciseTicks_ = 0;
+    timer_.start(std::max(interval_, precise_ ? 1 : kShortestInterval));
   } else {
     timer_.stop();
   }
@@ -47,6 +48,12 @@ void Timer::setFrameClock(FrameClock* clock) {
   arm();
 }
 
+void Timer::setPrecise(bool precise) {
+  if (precise == precise_) return;
+  precise_ = precise;
+  if (enabled_) arm();
+}
+
 void Timer::setInterval(int milliseconds) {
   interval_ = std::max(0, milliseconds);
   arm();
@@ -54,6 +61,9 @@ void Timer::setInterval(int milliseconds) {
 
 void Timer::fire() {
   if (reporting_) return;
+  if (precise_ && interval_ < kShortestInterval && timer_.isActive() &&
+      ++preciseTicks_ == kPreciseTicks)
+    timer_.setInterval(kShortestInterval);
   Q_EMIT ticked();
   if (!handler_) return;
   const std::string procedure = name_ + "_Timer";

@@ -17,7 +17,8 @@ class FrameClock;
 class Timer : public QObject {
   Q_OBJECT
  public:
-  // Intervals below this many milliseconds are served at this interval.
+  // Intervals below this many milliseconds are served at this interval, unless the timer
+  // is a precise one (setPrecise).
   static constexpr int kShortestInterval = 10;
 
   Timer(QObject* parent, std::string window, std::string name, int interval = 0,
@@ -34,6 +35,12 @@ class Timer : public QObject {
   // the clock's other timers. A timer that moves pictures ticks no faster than the display
   // shows them, and what several such timers move is drawn once per frame.
   void setFrameClock(FrameClock* clock);
+  // A precise timer is served at its interval down to 1 ms, the event loop's real minimum, for
+  // its first kPreciseTicks ticks after it is enabled: the few short ticks that pace a user's
+  // turn, where every millisecond is the user's wait. Ticking on past them (a turn held back
+  // while another runs), it goes on at the floor of kShortestInterval.
+  void setPrecise(bool precise);
+  static constexpr int kPreciseTicks = 10;
 
   // The tick handler (the window's TimerN_Timer).
   void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -54,6 +61,8 @@ class Timer : public QObject {
   std::function<void()> handler_;
   int interval_ = 0;
   bool enabled_ = false;
+  bool precise_ = false;
+  int preciseTicks_ = 0;  // ticks at the precise interval since the timer was last armed
   bool reporting_ = false;
 };
 

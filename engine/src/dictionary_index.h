@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace xaro {
 
@@ -29,13 +30,22 @@ class DictionaryIndex {
   std::optional<std::string_view> Find(const std::string& text, std::string_view word);
 
  private:
+  // A word's line: where its word starts in the text and where its separator stands.
+  struct Line {
+    uint32_t word = 0;
+    uint32_t separator = 0;  // 0: a free slot (no line's separator stands at the text's start)
+  };
   void Build(const std::string& text);
+  // The slot of `word` in the table, or the free slot it would take.
+  size_t Slot(std::string_view text, std::string_view word) const;
 
   bool indexed_ = false;
   const char* indexedData_ = nullptr;  // the text the index was built over: a lookup on any
   size_t indexedSize_ = 0;             //   other buffer or length indexes again
-  // Word to flags, both viewing the indexed text; later lines replace earlier ones.
-  std::unordered_map<std::string_view, std::string_view> flags_;
+  // Word to line, by open addressing over the indexed text (a few bytes a word, where a node
+  // map takes tens); later lines replace earlier ones. Empty for a text too long for it,
+  // which is searched plainly.
+  std::vector<Line> lines_;
 };
 
 }  // namespace xaro

@@ -110,9 +110,17 @@ void MemoryRecordIndex::Truncate(size_t count) {
       if (!holders.empty() && holders.back() == record) holders.pop_back();
     });
   }
-  const RecordFacts& first = facts_[count];
-  lowered_.resize(first.lowered);
-  subjects_.resize(first.ruleSubject);
+  // The subject pool ends behind the last pooled subject of the records kept.
+  size_t pooled = 0;
+  for (size_t record = count; record-- > 0;) {
+    const RecordFacts& kept = facts_[record];
+    if (kept.rule == RecordFacts::Rule::kSetsSubject && !kept.subjectInRecord) {
+      pooled = kept.ruleSubject + kept.ruleSubjectLength;
+      break;
+    }
+  }
+  lowered_.resize(facts_[count].lowered);
+  subjects_.resize(pooled);
   facts_.resize(count);
 }
 
@@ -158,7 +166,6 @@ void MemoryRecordIndex::Append(std::string_view d) {
   const uint32_t record = static_cast<uint32_t>(facts_.size());
   RecordFacts& facts = facts_.emplace_back();
   facts.lowered = static_cast<uint32_t>(lowered_.size());
-  facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
   lowered_.resize(lowered_.size() + d.size() + 2, ' ');
   char* const lowered = lowered_.data() + facts.lowered + 1;
   for (size_t i = 0; i < d.size(); ++i) lowered[i] = LowerChar(d[i]);
@@ -210,7 +217,13 @@ void MemoryRecordIndex::Append(std::string_view d) {
   }
   if (facts.rule == RecordFacts::Rule::kSetsSubject) {
     facts.ruleSubjectLength = static_cast<uint32_t>(g.ruleWorkSubject.size());
-    subjects_ += g.ruleWorkSubject;
+    if (const size_t at = d.find(g.ruleWorkSubject); at != std::string_view::npos) {
+      facts.subjectInRecord = true;
+      facts.ruleSubject = static_cast<uint32_t>(at);
+    } else {
+      facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
+      subjects_ += g.ruleWorkSubject;
+    }
   }
   g.ruleAnswerText = std::move(savedText);
   g.ruleAnswerSubject = std::move(savedSubject);

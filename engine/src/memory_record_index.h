@@ -35,10 +35,13 @@ struct RecordFacts {
 
   uint16_t flags = 0;
   Rule rule = Rule::kKeepsSubject;
-  bool subjectFound = false;   // the rule answer's subject is non-empty
-  bool ruleTextFound = false;  // the rule answer's text is non-empty
-  uint32_t lowered = 0;        // start of the lower-cased record in the lowered pool
-  uint32_t ruleSubject = 0;    // the working subject it sets, in the subject pool
+  bool subjectFound = false;     // the rule answer's subject is non-empty
+  bool ruleTextFound = false;    // the rule answer's text is non-empty
+  bool subjectInRecord = false;  // the subject it sets is a piece of the record itself
+  uint32_t lowered = 0;          // start of the lower-cased record in the lowered pool
+  // The working subject it sets: where it starts in the record (subjectInRecord), or else in
+  // the subject pool. Most subjects are the record's own words, which are not kept twice.
+  uint32_t ruleSubject = 0;
   uint32_t ruleSubjectLength = 0;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
@@ -124,9 +127,11 @@ class MemoryRecordIndex {
   }
   // The records that piece `id` stands in, in memory order.
   const RecordList& RecordsWith(size_t id) const { return recordsWithPiece_[id]; }
-  std::string_view RuleSubject(size_t record) const {
-    return std::string_view(subjects_).substr(facts_[record].ruleSubject,
-                                              facts_[record].ruleSubjectLength);
+  // The working subject that `record` sets; `text` is the record as it was described.
+  std::string_view RuleSubject(size_t record, std::string_view text) const {
+    const RecordFacts& facts = facts_[record];
+    return (facts.subjectInRecord ? text : std::string_view(subjects_))
+        .substr(facts.ruleSubject, facts.ruleSubjectLength);
   }
 
  private:
@@ -137,7 +142,7 @@ class MemoryRecordIndex {
   void GrowPieceTable();
 
   std::string lowered_;
-  std::string subjects_;
+  std::string subjects_;  // the subjects that are not a piece of their record
   std::vector<RecordFacts> facts_;
   std::string vocabulary_;  // the distinct pieces end to end
   std::vector<uint32_t> vocabularyEnds_;

@@ -4,6 +4,7 @@
 #include "rule_answers.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "state.h"
@@ -43,17 +44,28 @@ constexpr std::array<std::string_view, 13> kFollowUpPatterns{
 constexpr std::array<std::string_view, 10> kPossessiveVerbs{"are",   "has",  "is",    "was", "were",
                                                             "could", "will", "might", "may", "can"};
 
+// A wildcard test behind a cheap one: every fixed piece of the pattern (`pieces`) stands in a
+// text the pattern matches, so a text that lacks one is no match, found without the matcher.
+// The rule answer asks this of every record of a memory as it is loaded.
+bool LikeTextHolding(const std::string& text, std::string_view pattern,
+                     std::initializer_list<std::string_view> pieces) {
+  for (const std::string_view piece : pieces) {
+    if (!Contains(text, piece)) return false;
+  }
+  return LikeText(text, pattern);
+}
+
 void RemoveFinal(std::string& text, std::string_view ending) {
   if (text.ends_with(ending)) text.erase(text.size() - ending.size());
 }
 
 // The working subject for a record with blanks, or false when the record has no subject.
 bool SubjectOfSentence(const std::string& record, std::string& subject) {
-  if (LikeText(record, "* means *")) {
+  if (LikeTextHolding(record, "* means *", {" means "})) {
     subject = TextBetween(record, "", "means");
     return true;
   }
-  if (LikeText(record, "*'s * *")) {
+  if (LikeTextHolding(record, "*'s * *", {"'s "})) {
     for (std::string_view verb : kPossessiveVerbs) {
       if (!LikeText(record, "* " + std::string(verb) + " *")) continue;
       const std::string marker = " " + std::string(verb) + " ";
@@ -68,7 +80,7 @@ bool SubjectOfSentence(const std::string& record, std::string& subject) {
     subject = "I";
     return true;
   }
-  if (LikeText(record, "*subject*[?]*")) return false;
+  if (LikeTextHolding(record, "*subject*[?]*", {"subject", "?"})) return false;
   if (LikeText(record, "Who is it[?]*") || LikeText(record, "Who am I speaking to[?]*") ||
       LikeText(record, "Who am I talking to[?]*")) {
     subject = "My name";
@@ -79,7 +91,7 @@ bool SubjectOfSentence(const std::string& record, std::string& subject) {
     subject = "My name";
     return true;
   }
-  if (LikeText(record, "* the *est [a-z]*[?]*")) {
+  if (LikeTextHolding(record, "* the *est [a-z]*[?]*", {" the ", "est ", "?"})) {
     subject = "the " + TextBetween(record, "the ", "?");
     return true;
   }

@@ -561,7 +561,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       bool subjectFound = facts.subjectFound;
       bool ruleTextFound = facts.ruleTextFound;
       if (facts.rule == RecordFacts::Rule::kSetsSubject) {
-        workSubject.SetFromIndex(index.RuleSubject(record));
+        workSubject.SetFromIndex(index.RuleSubject(record, d));
       } else if (facts.rule == RecordFacts::Rule::kDependsOnSubject) {
         const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
         g.ruleWorkSubject = workSubject.get();

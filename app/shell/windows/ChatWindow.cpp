@@ -60,6 +60,7 @@ ChatWindow::ChatWindow()
   Text2.onKeyUp([this](int keyCode, int shift) { Text2_KeyUp(keyCode, shift); });
   Timer1.onTimer([this] { Timer1_Timer(); });
   Timer25.onTimer([this] { Timer25_Timer(); });
+  Timer25.setPrecise(true);  // its two ticks are the user's wait for a reply
 }
 
 // Errors of the load are skipped: a window that cannot be scaled or named still opens.

@@ -120,6 +120,7 @@ MainInterface::MainInterface()
   Image7.setToolTip(QStringLiteral("Pause or resume the self-talk"));
 
   Timer25.onTimer([this] { Timer25_Timer(); });
+  Timer25.setPrecise(true);  // its two ticks are the user's wait for a reply
   ResponseTimeTimer.onTimer([this] { ResponseTimeTimer_Timer(); });
   Timer3.onTimer([this] { Timer3_Timer(); });
   Timer26.onTimer([this] { Timer26_Timer(); });
