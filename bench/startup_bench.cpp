@@ -8,7 +8,7 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/StartupLoader.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"

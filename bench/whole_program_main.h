@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/StartupLoader.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"

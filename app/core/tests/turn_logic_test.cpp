@@ -1,11 +1,11 @@
 // The chat turn's logic without a window: the typed line's clean-up, the reply modes, the
 // wrap-up's texts, the chat log's limit and the intimacy-word check, on the recording engine
 // stand-in, with a recording turn view in place of the windows. This program links no window.
-#include "core/ChatLogging.h"
-#include "core/EngineReply.h"
-#include "core/IntimacyCheck.h"
-#include "core/TurnLine.h"
-#include "core/TurnWrapUp.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/EngineReply.h"
+#include "core/turn/IntimacyCheck.h"
+#include "core/turn/TurnLine.h"
+#include "core/turn/TurnWrapUp.h"
 #include "recording_views.h"
 #include "turn_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/PersonalityLoadDisplay.h"
+#include "core/personality/PersonalityLoadDisplay.h"
 #include "platform/Events.h"
 #include "platform/Text1252.h"
 #include "platform/windows/Forms.h"

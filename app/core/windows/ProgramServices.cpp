@@ -2,7 +2,7 @@
 #include "core/windows/ProgramServices.h"
 
 #include "controls/ControlError.h"
-#include "core/SettingsWriter.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/windows/LoadPersonality.h"
 #include "editors/windows/Sequence.h"
 #include "generation/Dreamer.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/DreamTextFixes.h"
+#include "core/text/DreamTextFixes.h"
 #include "generation/MarkovText.h"
 #include "generation/windows/ReadText.h"
 #include "generation_fixture.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <tuple>
 
-#include "core/ScriptedResponders.h"
-#include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/text/ScriptedResponders.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/Intro.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/POptions.h"

@@ -1,11 +1,11 @@
 // The turn and the buttons shared by the console and the chat window.
 #include "shell/windows/ChatTurnControls.h"
 
-#include "core/ChatLogging.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/TurnDriver.h"
-#include "core/TurnLine.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TurnLine.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/POptions.h"
 #include "platform/Dialogs.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "core/Globals.h"
-#include "core/TurnDriver.h"
+#include "core/turn/TurnDriver.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"

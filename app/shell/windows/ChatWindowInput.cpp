@@ -1,7 +1,7 @@
 // The chat window's own copy of the user's turn: typing, Enter, and the turn timer that shows
 // the thinking indicator on its first tick and runs the turn on its second.
 #include "core/Globals.h"
-#include "core/TurnDriver.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/POptions.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"

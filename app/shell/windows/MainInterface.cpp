@@ -8,10 +8,10 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/IntimacyCheck.h"
-#include "core/PersonalityFiles.h"
-#include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/settings/SettingsWriter.h"
+#include "core/turn/IntimacyCheck.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "generation/Dreamer.h"
 #include "platform/ErrorReport.h"

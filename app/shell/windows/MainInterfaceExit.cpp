@@ -4,9 +4,9 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
-#include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/settings/SettingsWriter.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/windows/Forms.h"

@@ -3,11 +3,11 @@
 // line, the idle self-talk with its pause toggle, and the reply-correction button.
 #include <QByteArray>
 
-#include "core/ChatTurnBindings.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/ScriptedResponders.h"
-#include "core/TurnDriver.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/ScriptedResponders.h"
+#include "core/turn/TurnDriver.h"
 #include "platform/ErrorReport.h"
 #include "presentation/SoundChannels.h"
 #include "shell/windows/ChatTurnControls.h"

@@ -3,10 +3,10 @@
 
 #include <QByteArray>
 
-#include "core/ChatTurnBindings.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/ReplyFormatting.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/ReplyFormatting.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
 #include "presentation/MouthShapes.h"
