@@ -111,7 +111,6 @@ MainInterface::MainInterface()
   Image1.onClick([this] { Image1_Click(); });
   Image2.onClick([this] { Image2_Click(); });
   Timer14.onTimer([this] { Timer14_Timer(); });
-  Speech.WindowsVersion = &WindowsVersion;
   Image6.setGeometry(656, 490, 21, 22);
   Image5.setGeometry(20, 490, 21, 22);
   Image5.setPicture(ButtonFace(ButtonMark::Correction));

@@ -9,6 +9,7 @@
 #include "core/text/ScriptedResponders.h"
 #include "core/turn/TurnDriver.h"
 #include "platform/ErrorReport.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/SoundChannels.h"
 #include "shell/windows/ChatTurnControls.h"
 #include "shell/windows/ChatWindow.h"
@@ -68,7 +69,7 @@ void MainInterface::Timer11_Timer() {
     PublishOutMessage();
     SpeakOutMessage();
     g.OutMessage.clear();
-    Speech.DirectSS1().purge();
+    ProgramSpeech().DirectSS1().purge();
     LoadIntroSound("toodoo");
     PlaySound(7);
     g.OpeningLineDone = true;
@@ -86,7 +87,7 @@ void MainInterface::Timer11_Timer() {
 void MainInterface::Timer3_Timer() {
   if (engine::LastReplyWasDefault() == 1 && !g.LearningModeOne) return;
   if (g.NewsReading || g.GreetingGiven) return;
-  if (Speech.DirectSS1().isSpeaking()) return;
+  if (ProgramSpeech().DirectSS1().isSpeaking()) return;
   if (OptionsWindowShown() || g.TurnPending) return;
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible() ? !chat.inputBox().Text().empty() : !Text2.Text().empty()) return;

@@ -11,6 +11,7 @@
 #include "core/windows/WordWeights.h"
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SkinSizes.h"
 #include "presentation/windows/SceneManager.h"
@@ -160,7 +161,7 @@ class StartupWindows : public StartupView {
     forms::get<MindEd>().LoadMindProfile(name);
   }
   void checkLibrary() override { forms::get<DizevirEdod>().librarySwitch().setValue(1); }
-  void speakLoad() override { mainWindow().SpeakLoad(); }
+  void speakLoad() override { ProgramSpeech().SpeakLoad(); }
   void sizeMainWindow(int sceneWidth) override {
     auto& main = mainWindow();
     scenes().SizeMainWindow(sceneWidth);

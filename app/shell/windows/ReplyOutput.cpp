@@ -9,6 +9,7 @@
 #include "core/text/ReplyFormatting.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
 #include "presentation/SceneSounds.h"
 #include "presentation/SequencePlayers.h"
@@ -44,15 +45,15 @@ bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
   return !stopped;
 }
 
-void characterMouthAtRest(MainInterface& main) {
-  main.Speech.Mouths.MorvekMouth =
+void characterMouthAtRest(MainInterface&) {
+  ProgramSpeech().Mouths.MorvekMouth =
       g.SmileActive != 0 ? kCharacterMouthRestSmiling : kCharacterMouthRest;
-  Q_EMIT main.Speech.mouthChanged();
+  Q_EMIT ProgramSpeech().mouthChanged();
 }
 
-void userMouthAtRest(MainInterface& main) {
-  main.Speech.Mouths.UserMouth = kUserMouthRest;
-  Q_EMIT main.Speech.mouthChanged();
+void userMouthAtRest(MainInterface&) {
+  ProgramSpeech().Mouths.UserMouth = kUserMouthRest;
+  Q_EMIT ProgramSpeech().mouthChanged();
 }
 
 bool holdsSequenceForTalk() {
@@ -108,7 +109,7 @@ void speakTail() {
 
 // The paths of SpeakOutMessage; false when the call ends without its tail.
 bool speakCharacterSapi5(MainInterface& main) {
-  auto& voice = main.Speech.Voice();
+  auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.XSapi5Voice);
   sequenceHold(main, false);
   soundPause(main);
@@ -126,7 +127,7 @@ bool speakCharacterSapi5(MainInterface& main) {
 
 bool speakCharacterSapi4(MainInterface& main) {
   sequenceHold(main, false);
-  auto& control = main.Speech.DirectSS1();
+  auto& control = ProgramSpeech().DirectSS1();
   control.purge();
   control.purge();
   control.selectMode(g.XSapi4Voice.toLong());
@@ -141,7 +142,7 @@ bool speakCharacterSapi4(MainInterface& main) {
 bool speakUserSapi5(MainInterface& main) {
   sequenceHold(main, true);
   const std::string line = UserAvatarLine(g.LastOutMessage);
-  auto& voice = main.Speech.Voice();
+  auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible()) chat.replyBox().setText(line);
@@ -162,7 +163,7 @@ bool speakUserSapi4(MainInterface& main) {
   sequenceHold(main, true);
   if (g.OpeningLineDone) ChangeYourForMyEtc(g.LastOutMessage);
   FormatOutMessage(g.LastOutMessage);
-  auto& control = main.Speech.DirectSS1();
+  auto& control = ProgramSpeech().DirectSS1();
   control.selectMode(g.OpeningLineDone ? g.USapi4Voice.toLong() : g.XSapi4Voice.toLong());
   control.speak(g.LastOutMessage);
   if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End")
@@ -255,7 +256,7 @@ void SpeakInMessageUser() {
     errorreport::run("MainInterface", "SpeakInMessageUser", [&] {
       if (isVersion(g.USapiVers, 5)) {
         g.Speaker = "User";
-        auto& voice = main.Speech.Voice();
+        auto& voice = ProgramSpeech().Voice();
         voice.purge();
         voice.selectVoiceByIndex(g.USapi5Voice.toLong());
         userLineChecks(main, false);
@@ -274,7 +275,7 @@ void SpeakInMessageUser() {
       } else if (isVersion(g.USapiVers, 4)) {
         g.Speaker = "User";
         userLineChecks(main, true);
-        auto& control = main.Speech.DirectSS1();
+        auto& control = ProgramSpeech().DirectSS1();
         control.purge();
         control.selectMode(g.USapi4Voice.toLong());
         control.speak(g.InMessage);
