@@ -53,7 +53,12 @@ void WrapItUp() {
   g.TurnPending = false;
   g.TicksSinceReply = 0;
   if (!g.FullscreenActive) errorreport::run("MainInterface", "GetLastRel", [] { GetLastRel(); });
-  view.unlockInput();
+  UnlockInputBoxes();
+}
+
+void UnlockInputBoxes() {
+  views::turn().unlockInput();
+  g.TypedTurnsHeld = false;
 }
 
 void GetLastRel() {

@@ -9,6 +9,9 @@
 void WrapItUp();
 void GetLastRel();
 
+// Both input boxes take typing and Enter again, and a line held since the start may run.
+void UnlockInputBoxes();
+
 // The memory item of a turn: the line closed by the period rule, then an empty line.
 std::string MemoryItem(std::string line);
 

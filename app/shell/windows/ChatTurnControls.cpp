@@ -1,4 +1,4 @@
-// The turn and the buttons shared by the console and the chat window.
+// The typed turn, shared by the console and the chat window.
 #include "shell/windows/ChatTurnControls.h"
 
 #include "core/Engine.h"
@@ -6,51 +6,50 @@
 #include "core/turn/ChatLogging.h"
 #include "core/turn/TurnDriver.h"
 #include "core/turn/TurnLine.h"
-#include "core/windows/MsgReplace.h"
-#include "core/windows/POptions.h"
 #include "platform/Dialogs.h"
-#include "platform/windows/PictureControls.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
 
-bool OptionsWindowShown() {
-  return forms::isLoaded<POptions>() && forms::get<POptions>().Visible();
-}
+namespace {
 
-void ArmTurnOnEnter(int keyCode, Timer& turnTimer) {
+// The longest the chat window's turn waits for a blink of the character to end; a blink takes
+// well under a second, so only a blink timer that never stops reaches it.
+constexpr int kBlinkWaitMs = 3000;
+
+// Whether a turn may start now; see ConsoleTurnTick.
+bool turnHeld() { return TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading; }
+
+}  // namespace
+
+bool OptionsWindowShown() { return views::turn().optionsWindowShown(); }
+
+void ArmTurnOnEnter(int keyCode, TurnInput box) {
   const bool options = OptionsWindowShown();
   if (options) MsgBox("Please close the Options Windows to continue.");
   if (keyCode != 13 || options) return;
   engine::ForceReturn();
   g.TurnPending = true;
-  auto& main = forms::get<MainInterface>();
-  main.ResponseTimeTimer.setEnabled(true);
-  main.ResponseTimer2.setEnabled(true);
-  turnTimer.setEnabled(true);
+  TurnView& view = views::turn();
+  view.startResponseTimers();
+  view.setTurnTimer(box, true);
 }
 
-void ShowThinking() {
-  auto& main = forms::get<MainInterface>();
-  main.thinkingIndicator().setPicture(main.thinkingLook());
-  QLabel& indicator = forms::get<ChatWindow>().thinkingIndicator();
-  indicator.setPixmap(main.thinkingLook().scaled(indicator.size(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
-}
+void ShowThinking() { views::turn().showThinking(); }
 
-void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
-  step(5, [&input] {
-    const TurnLine prepared = PrepareTurnLine(input.Text(), g.PreviousReply, g.Spelling);
+void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
+  TurnView& view = views::turn();
+  step(5, [&] {
+    const TurnLine prepared = PrepareTurnLine(view.typedLine(box), g.PreviousReply, g.Spelling);
     g.InMessagePlain = prepared.plain;
     g.InMessage = prepared.line;
   });
-  step(14, [] {
-    if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
+  step(14, [&] {
+    if (g.Talkative) view.setSelfTalk(true);
   });
-  step(15, [] {
+  step(15, [&] {
     if (g.ChatWithUserVoice || g.LearningModeOne) {
       g.Speaker = "Morvek";
-      SpeakInMessageUser();
+      view.speakUserLine();
     }
   });
   step(16, [] { AppendChatLogLine(g.UsersName.text(), g.InMessage); });
@@ -59,34 +58,63 @@ void RunTypedTurn(TextBox& input, const TurnStepRunner& step) {
     g.GreetingGiven = false;
     g.TurnFromUser = true;
   });
-  step(19, [&input] { input.setText(""); });
+  step(19, [&] { view.clearTypedLine(box); });
   step(20, [] { CPPEngineStart(g.InMessage); });
   step(21, [] {
-    forms::get<MainInterface>().ResponseTimeTimer.setEnabled(false);
+    views::turn().stopResponseTimer();
     g.ResponseTicks = 0;
   });
 }
 
-void OpenReplyCorrection() {
-  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
-  g.HoldInitiative = true;
-  auto& correction = forms::get<MsgReplace>();
-  correction.Check3.setValue(0);
-  correction.Check4.setValue(0);
-  correction.Check6.setValue(0);
-  correction.Text8.setText("");
-  correction.Show();
+void ConsoleTurnTick(int16_t& ticks) {
+  if (ticks == 0) {
+    errorreport::trySilently([] { ShowThinking(); });
+    ticks = 1;
+    return;
+  }
+  if (turnHeld()) return;
+  ticks = 0;
+  views::turn().setTurnTimer(TurnInput::Console, false);
+  // Every step of this turn is skipped quietly when it fails.
+  RunTypedTurn(TurnInput::Console,
+               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
 }
 
-void ToggleChatPause(PictureImage& button) {
-  auto& main = forms::get<MainInterface>();
-  if (!g.ChatPaused) {
-    button.setPicture(main.pausedLook());
-    if (g.Talkative) main.selfTalkTimer().setEnabled(false);
-    g.ChatPaused = true;
-  } else {
-    button.clearPicture();
-    if (g.Talkative) main.selfTalkTimer().setEnabled(true);
-    g.ChatPaused = false;
+void ChatTurnTick(int16_t& ticks) {
+  if (ticks == 0) {
+    ShowThinking();
+    ticks = 1;
+    return;
   }
+  if (turnHeld()) return;
+  ticks = 0;
+  views::turn().setTurnTimer(TurnInput::Chat, false);
+  if (!g.UseCPPEngine) {
+    ticks = 1;
+    return;
+  }
+  errorreport::Steps step("ChatWindow", "Timer25_Timer");
+  step(3, [] {
+    if (views::turn().blinking() && views::settings().multithreadedChecked())
+      events::waitUntil([] { return !views::turn().blinking(); }, kBlinkWaitMs);
+  });
+  step(13, [] {
+    g.TurnCounter = 0;
+    g.InitiativeTurns = 0;
+  });
+  RunTypedTurn(TurnInput::Chat,
+               [&step](int line, const std::function<void()>& body) { step(line, body); });
+}
+
+void OpenReplyCorrection() {
+  TurnView& view = views::turn();
+  if (g.Talkative) view.setSelfTalk(false);
+  g.HoldInitiative = true;
+  view.openReplyCorrection();
+}
+
+bool ToggleChatPause() {
+  g.ChatPaused = !g.ChatPaused;
+  if (g.Talkative) views::turn().setSelfTalk(!g.ChatPaused);
+  return g.ChatPaused;
 }

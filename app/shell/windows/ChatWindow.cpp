@@ -107,7 +107,12 @@ void ChatWindow::Image1_Click() { showMinimized(); }
 
 void ChatWindow::Image3_Click() { OpenReplyCorrection(); }
 
-void ChatWindow::Image5_Click() { ToggleChatPause(Image5); }
+void ChatWindow::Image5_Click() {
+  if (ToggleChatPause())
+    Image5.setPicture(forms::get<MainInterface>().pausedLook());
+  else
+    Image5.clearPicture();
+}
 
 void ChatWindow::Timer1_Timer() {
   if (!Visible()) return;

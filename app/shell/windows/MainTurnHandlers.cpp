@@ -8,6 +8,7 @@
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ScriptedResponders.h"
 #include "core/turn/TurnDriver.h"
+#include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/SoundChannels.h"
@@ -21,24 +22,11 @@ void MainInterface::Text2_Change() {
   g.HoldInitiative = !Text2.Text().empty();
 }
 
-void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) { ArmTurnOnEnter(keyCode, Timer25); }
-
-void MainInterface::Timer25_Timer() {
-  if (TurnTimerTicks == 0) {
-    errorreport::trySilently([] { ShowThinking(); });
-    TurnTimerTicks = 1;
-    return;
-  }
-  // An Enter pressed while a turn runs (its waits service events) is held here until that
-  // turn has ended: a turn never starts inside another; one pressed before the opening line
-  // waits for it, and so does one pressed while a memory loads.
-  if (TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading) return;
-  TurnTimerTicks = 0;
-  Timer25.setEnabled(false);
-  // Every step of this turn is skipped quietly when it fails.
-  RunTypedTurn(Text2,
-               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
+void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) {
+  ArmTurnOnEnter(keyCode, TurnInput::Console);
 }
+
+void MainInterface::Timer25_Timer() { ConsoleTurnTick(TurnTimerTicks); }
 
 void MainInterface::ResponseTimeTimer_Timer() {
   g.ResponseTicks = static_cast<int16_t>(g.ResponseTicks + 1);
@@ -123,4 +111,9 @@ void MainInterface::Timer26_Timer() {
 
 void MainInterface::Image5_Click() { OpenReplyCorrection(); }
 
-void MainInterface::Image7_Click() { ToggleChatPause(Image7); }
+void MainInterface::Image7_Click() {
+  if (ToggleChatPause())
+    Image7.setPicture(pausedLook());
+  else
+    Image7.clearPicture();
+}

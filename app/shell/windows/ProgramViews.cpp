@@ -41,16 +41,60 @@ BoxFont fontOf(const TextBox& box) {
   return {box.FontName(), box.FontSize(), box.FontBold(), box.FontItalic(), box.ForeColor()};
 }
 
+TextBox& inputBox(TurnInput box) {
+  return box == TurnInput::Console ? mainWindow().inputBox() : chatWindow().inputBox();
+}
+
 class TurnWindows : public TurnView {
  public:
+  bool optionsWindowShown() override { return forms::isLoaded<POptions>() && options().Visible(); }
+  std::string typedLine(TurnInput box) override { return inputBox(box).Text(); }
+  void clearTypedLine(TurnInput box) override { inputBox(box).setText(""); }
+  void setTurnTimer(TurnInput box, bool on) override {
+    (box == TurnInput::Console ? mainWindow().Timer25 : chatWindow().Timer25).setEnabled(on);
+  }
+  void startResponseTimers() override {
+    mainWindow().ResponseTimeTimer.setEnabled(true);
+    mainWindow().ResponseTimer2.setEnabled(true);
+  }
   void stopResponseTimer() override { mainWindow().ResponseTimeTimer.setEnabled(false); }
+  void showThinking() override {
+    auto& main = mainWindow();
+    main.thinkingIndicator().setPicture(main.thinkingLook());
+    QLabel& indicator = chatWindow().thinkingIndicator();
+    indicator.setPixmap(main.thinkingLook().scaled(indicator.size(), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation));
+  }
   void clearThinkingPictures() override {
     mainWindow().thinkingIndicator().clearPicture();
     chatWindow().thinkingIndicator().clear();
   }
-  void unlockInput() override { UnlockInputBoxes(); }
+  void setSelfTalk(bool on) override { mainWindow().selfTalkTimer().setEnabled(on); }
+  bool blinking() override { return mainWindow().blinkTimer().Enabled(); }
+  void openReplyCorrection() override {
+    auto& correction = forms::get<MsgReplace>();
+    correction.Check3.setValue(0);
+    correction.Check4.setValue(0);
+    correction.Check6.setValue(0);
+    correction.Text8.setText("");
+    correction.Show();
+  }
+  void unlockInput() override {
+    for (TextBox* box : inputBoxes()) box->setLocked(false);
+  }
+  void unlockConsoleInput() override { mainWindow().inputBox().setLocked(false); }
+  void speakUserLine() override { SpeakInMessageUser(); }
   void publishReply() override { PublishOutMessage(); }
   void speakReply() override { SpeakOutMessage(); }
+  void showReply(const std::string& text) override {
+    if (chatWindow().Visible())
+      chatWindow().replyBox().setText(text);
+    else
+      mainWindow().replyBox().setText(text);
+  }
+  void showReplyInChatWindow(const std::string& text) override {
+    if (chatWindow().Visible()) chatWindow().replyBox().setText(text);
+  }
   bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
   void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
   void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }

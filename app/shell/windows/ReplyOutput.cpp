@@ -1,29 +1,25 @@
-// The reply output and the user-line voice of the main window.
+// The reply output and the user-line voice.
 #include "shell/windows/ReplyOutput.h"
 
 #include <QByteArray>
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ReplyFormatting.h"
+#include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
 #include "presentation/SceneSounds.h"
+#include "presentation/SceneWorld.h"
 #include "presentation/SequencePlayers.h"
-#include "presentation/SoundChannels.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
-
-void UnlockInputBoxes() {
-  forms::get<MainInterface>().inputBox().setLocked(false);
-  forms::get<ChatWindow>().inputBox().setLocked(false);
-  g.TypedTurnsHeld = false;
-}
 
 namespace {
+
+SceneWorld& world() { return sceneworld::current(); }
 
 // Whether the version value names speech interface `version` (a text "5" counts as 5).
 bool isVersion(const Variant& value, int version) { return value.equals(version); }
@@ -45,107 +41,96 @@ bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
   return !stopped;
 }
 
-void characterMouthAtRest(MainInterface&) {
-  ProgramSpeech().Mouths.MorvekMouth =
-      g.SmileActive != 0 ? kCharacterMouthRestSmiling : kCharacterMouthRest;
-  Q_EMIT ProgramSpeech().mouthChanged();
+void characterMouthAtRest() {
+  MainSpeech& speech = ProgramSpeech();
+  speech.Mouths.MorvekMouth = g.SmileActive != 0 ? kCharacterMouthRestSmiling : kCharacterMouthRest;
+  Q_EMIT speech.mouthChanged();
 }
 
-void userMouthAtRest(MainInterface&) {
-  ProgramSpeech().Mouths.UserMouth = kUserMouthRest;
-  Q_EMIT ProgramSpeech().mouthChanged();
+void userMouthAtRest() {
+  MainSpeech& speech = ProgramSpeech();
+  speech.Mouths.UserMouth = kUserMouthRest;
+  Q_EMIT speech.mouthChanged();
 }
 
 bool holdsSequenceForTalk() {
   return (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End") && g.MainAnimMPause != "No";
 }
 
-void showMouths(MainInterface& main, bool shown) {
-  SceneWorld& world = main.sceneWorld();
-  world.setPictureVisible(ScenePicture::MorvekMouth, shown);
-  world.setPictureVisible(ScenePicture::UserMouth, shown);
+void showMouths(bool shown) {
+  world().setPictureVisible(ScenePicture::MorvekMouth, shown);
+  world().setPictureVisible(ScenePicture::UserMouth, shown);
 }
 
 // Waits, servicing events, until the main picture's sequence stands at `frame` (never longer
 // than the sequence needs to get there), then holds it there with the mouths shown.
-void holdSequenceAt(MainInterface& main, int frame) {
-  HoldMainAnimationForTalk(main.sceneWorld(), frame);
-}
+void holdSequenceAt(int frame) { HoldMainAnimationForTalk(world(), frame); }
 
 // The sequence hold before a line: the user avatar's lines wait only in a scene with a user
 // mouth.
-void sequenceHold(MainInterface& main, bool userLine) {
+void sequenceHold(bool userLine) {
   if (g.MainAnimMPause == "No" || (userLine && g.SceneHasUserMouth != "True")) return;
-  if (g.MainAnimTalk == "Start") holdSequenceAt(main, 1);
-  if (g.MainAnimTalk == "End") holdSequenceAt(main, g.MainAnimLastFrame + 1);
+  if (g.MainAnimTalk == "Start") holdSequenceAt(1);
+  if (g.MainAnimTalk == "End") holdSequenceAt(g.MainAnimLastFrame + 1);
 }
 
 // After the line: the mouths go back behind the sequence, which runs again.
-void sequenceRelease(MainInterface& main) {
+void sequenceRelease() {
   if (!holdsSequenceForTalk()) return;
-  showMouths(main, false);
-  main.Timer7.setEnabled(true);
+  showMouths(false);
+  world().setTimerEnabled(SceneTimer::Timer7, true);
 }
 
 // A looping ambient sound that pauses for talk stops before the character speaks.
-void soundPause(MainInterface& main) { PauseAmbientForTalk(main.sceneWorld()); }
-
-void writeReplyBox(const std::string& text) {
-  auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible())
-    chat.replyBox().setText(text);
-  else
-    forms::get<MainInterface>().replyBox().setText(text);
-}
+void soundPause() { PauseAmbientForTalk(world()); }
 
 void speakTail() {
   if (g.Talkative && !g.LearningModeOne && g.Speaker == "Morvek") g.Speaker = "User";
   // The ambient sound that paused for the line comes back after its loop delay.
-  ResumeAmbientAfterTalk(forms::get<MainInterface>().sceneWorld());
+  ResumeAmbientAfterTalk(world());
   UnlockInputBoxes();
   g.NewsReading = false;
   g.ReplySpeaking = false;
 }
 
 // The paths of SpeakOutMessage; false when the call ends without its tail.
-bool speakCharacterSapi5(MainInterface& main) {
+bool speakCharacterSapi5() {
   auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.XSapi5Voice);
-  sequenceHold(main, false);
-  soundPause(main);
+  sequenceHold(false);
+  soundPause();
   voice.speak(g.LastOutMessage, true);
   waitForSpeech(voice, g.LastOutMessage, [] {
     g.SpeechPlaying = true;
     return true;
   });
   g.SpeechPlaying = false;
-  main.blinkTimer().setEnabled(true);
-  characterMouthAtRest(main);
-  sequenceRelease(main);
+  world().setTimerEnabled(SceneTimer::Timer2, true);
+  characterMouthAtRest();
+  sequenceRelease();
   return true;
 }
 
-bool speakCharacterSapi4(MainInterface& main) {
-  sequenceHold(main, false);
+bool speakCharacterSapi4() {
+  sequenceHold(false);
   auto& control = ProgramSpeech().DirectSS1();
   control.purge();
   control.purge();
   control.selectMode(g.XSapi4Voice.toLong());
-  soundPause(main);
+  soundPause();
   control.speak(g.LastOutMessage);
   waitForSpeech(control, g.LastOutMessage);
-  characterMouthAtRest(main);
-  sequenceRelease(main);
+  characterMouthAtRest();
+  sequenceRelease();
   return true;
 }
 
-bool speakUserSapi5(MainInterface& main) {
-  sequenceHold(main, true);
+bool speakUserSapi5() {
+  sequenceHold(true);
   const std::string line = UserAvatarLine(g.LastOutMessage);
   auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
-  auto& chat = forms::get<ChatWindow>();
-  if (chat.Visible()) chat.replyBox().setText(line);
+  views::turn().showReplyInChatWindow(line);
   voice.speak(line, true);
   // The user starting to type ends the call at once, without the tail.
   const bool finished = waitForSpeech(voice, line, [] {
@@ -154,13 +139,13 @@ bool speakUserSapi5(MainInterface& main) {
   });
   g.SpeechPlaying = false;
   if (!finished) return false;
-  userMouthAtRest(main);
-  sequenceRelease(main);
+  userMouthAtRest();
+  sequenceRelease();
   return true;
 }
 
-bool speakUserSapi4(MainInterface& main) {
-  sequenceHold(main, true);
+bool speakUserSapi4() {
+  sequenceHold(true);
   if (g.OpeningLineDone) ChangeYourForMyEtc(g.LastOutMessage);
   FormatOutMessage(g.LastOutMessage);
   auto& control = ProgramSpeech().DirectSS1();
@@ -168,18 +153,17 @@ bool speakUserSapi4(MainInterface& main) {
   control.speak(g.LastOutMessage);
   if (g.MainAnimTalk == "Start" || g.MainAnimTalk == "End")
     waitForSpeech(control, g.LastOutMessage);
-  userMouthAtRest(main);
-  sequenceRelease(main);
+  userMouthAtRest();
+  sequenceRelease();
   return true;
 }
 
 // The checks before the user's own line: only a scene with a user mouth waits for the main
 // picture's sequence; the SAPI 4 voice's start check also honours the sequence's pause switch.
-void userLineChecks(MainInterface& main, bool sapi4) {
+void userLineChecks(bool sapi4) {
   if (g.SceneHasUserMouth != "True") return;
-  if (g.MainAnimTalk == "Start" && (!sapi4 || g.MainAnimMPause != "No")) holdSequenceAt(main, 1);
-  if (g.MainAnimTalk == "End" && g.MainAnimMPause != "No")
-    holdSequenceAt(main, g.MainAnimLastFrame + 1);
+  if (g.MainAnimTalk == "Start" && (!sapi4 || g.MainAnimMPause != "No")) holdSequenceAt(1);
+  if (g.MainAnimTalk == "End" && g.MainAnimMPause != "No") holdSequenceAt(g.MainAnimLastFrame + 1);
 }
 
 }  // namespace
@@ -210,9 +194,9 @@ void PublishOutMessage() {
   if (g.Speaker == "User") {
     const std::string shown = UserAvatarLine(g.LastOutMessage);
     FormatOutMessage(g.LastOutMessage);
-    writeReplyBox(shown);
+    views::turn().showReply(shown);
   } else if (g.Speaker == "Morvek") {
-    writeReplyBox(g.LastOutMessage);
+    views::turn().showReply(g.LastOutMessage);
   }
 }
 
@@ -227,17 +211,16 @@ void SpeakOutMessage() {
     g.ReplySpeaking = false;
     return;
   }
-  auto& main = forms::get<MainInterface>();
   bool tail = true;
   try {
     if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 5))
-      tail = speakCharacterSapi5(main);
+      tail = speakCharacterSapi5();
     else if (g.Speaker == "Morvek" && isVersion(g.XSapiVers, 4))
-      tail = speakCharacterSapi4(main);
+      tail = speakCharacterSapi4();
     else if (g.Speaker == "User" && isVersion(g.USapiVers, 5))
-      tail = speakUserSapi5(main);
+      tail = speakUserSapi5();
     else if (g.Speaker == "User" && isVersion(g.USapiVers, 4))
-      tail = speakUserSapi4(main);
+      tail = speakUserSapi4();
   } catch (...) {
     // A failing voice ends the call quietly; the user can still type.
     UnlockInputBoxes();
@@ -249,7 +232,6 @@ void SpeakOutMessage() {
 }
 
 void SpeakInMessageUser() {
-  auto& main = forms::get<MainInterface>();
   g.UserTalkAnimPending = true;
   const bool userMouth = g.SceneHasUserMouth == "True";
   if (g.ChatWithUserVoice || g.LearningModeOne) {
@@ -259,31 +241,31 @@ void SpeakInMessageUser() {
         auto& voice = ProgramSpeech().Voice();
         voice.purge();
         voice.selectVoiceByIndex(g.USapi5Voice.toLong());
-        userLineChecks(main, false);
+        userLineChecks(false);
         voice.speak(g.InMessage, true);
         waitForSpeech(voice, g.InMessage, [] {
           g.SpeechPlaying = true;
           return true;
         });
         g.SpeechPlaying = false;
-        main.inputBox().setLocked(false);
-        userMouthAtRest(main);
+        views::turn().unlockConsoleInput();
+        userMouthAtRest();
         if (userMouth &&
             ((g.MainAnimTalk == "End" && g.MainAnimMPause != "No") || g.MainAnimTalk == "Start"))
-          main.Timer7.setEnabled(true);
-        if (userMouth && holdsSequenceForTalk()) showMouths(main, false);
+          world().setTimerEnabled(SceneTimer::Timer7, true);
+        if (userMouth && holdsSequenceForTalk()) showMouths(false);
       } else if (isVersion(g.USapiVers, 4)) {
         g.Speaker = "User";
-        userLineChecks(main, true);
+        userLineChecks(true);
         auto& control = ProgramSpeech().DirectSS1();
         control.purge();
         control.selectMode(g.USapi4Voice.toLong());
         control.speak(g.InMessage);
         waitForSpeech(control, g.InMessage);
-        main.inputBox().setLocked(false);
-        userMouthAtRest(main);
-        if (g.MainAnimTalk == "End") main.Timer7.setEnabled(true);
-        if (userMouth && holdsSequenceForTalk()) showMouths(main, false);
+        views::turn().unlockConsoleInput();
+        userMouthAtRest();
+        if (g.MainAnimTalk == "End") world().setTimerEnabled(SceneTimer::Timer7, true);
+        if (userMouth && holdsSequenceForTalk()) showMouths(false);
       }
     });
     g.SpeechPlaying = false;

@@ -1,7 +1,10 @@
 // Putting a finished reply in front of the user: PublishOutMessage shows LastOutMessage in the
 // reply box (the chat window's while that window is shown, else the main window's),
-// SpeakOutMessage speaks it with the character's or the user avatar's voice while the
-// lip-sync events move the mouths, and SpeakInMessageUser reads the user's own line aloud.
+// SpeakOutMessage speaks it with the character's or the user avatar's voice (the program's
+// voice) while the lip-sync events move the mouths, holding the main picture's sequence and
+// pausing the ambient sound for the line, and SpeakInMessageUser reads the user's own line
+// aloud. The windows are reached through the turn view and the scene world, so all of it runs
+// without a window.
 // `Speaker` ("Morvek" or "User") says whose line it is; in the self-talk modes the character
 // plays both sides and the two procedures move `Speaker` from one side to the other.
 //
@@ -13,8 +16,6 @@
 #include <string>
 
 void PublishOutMessage();
-// Both input boxes take typing and Enter again, and a line held since the start may run.
-void UnlockInputBoxes();
 void SpeakOutMessage();
 void SpeakInMessageUser();
 
