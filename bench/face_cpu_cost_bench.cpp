@@ -17,8 +17,8 @@
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
+#include "presentation/ReplyOutput.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 #include "whole_program_main.h"
 
 namespace {

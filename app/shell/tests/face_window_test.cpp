@@ -12,9 +12,9 @@
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "core/Globals.h"
 #include "core/turn/TurnDriver.h"
+#include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
 #include "shell/windows/ChatBackground.h"
-#include "shell/windows/ChatTurnControls.h"
 #include "shell/windows/ConsoleButtons.h"
 #include "shell/windows/MainInterface.h"
 

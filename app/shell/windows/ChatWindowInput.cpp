@@ -1,7 +1,7 @@
 // The chat window's own copy of the user's turn: typing, Enter, and the turn timer, whose
 // ticks run the typed turn (see ChatTurnControls).
 #include "core/Globals.h"
-#include "shell/windows/ChatTurnControls.h"
+#include "core/turn/TypedTurn.h"
 #include "shell/windows/ChatWindow.h"
 
 void ChatWindow::Text2_Change() {

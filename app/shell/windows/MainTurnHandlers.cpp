@@ -9,13 +9,13 @@
 #include "core/text/ScriptedResponders.h"
 #include "core/turn/TurnDriver.h"
 #include "core/turn/TurnWrapUp.h"
+#include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
 #include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
 #include "presentation/SoundChannels.h"
-#include "shell/windows/ChatTurnControls.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 
 void MainInterface::Text2_Change() {
   g.IdleTicks = 0;

@@ -12,6 +12,7 @@
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SkinSizes.h"
 #include "presentation/windows/SceneManager.h"
@@ -20,7 +21,6 @@
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The typed turn, shared by the console and the chat window.
-#include "shell/windows/ChatTurnControls.h"
+#include "core/turn/TypedTurn.h"
 
 #include "core/Engine.h"
 #include "core/Globals.h"

@@ -1,5 +1,5 @@
 // The reply output and the user-line voice.
-#include "shell/windows/ReplyOutput.h"
+#include "presentation/ReplyOutput.h"
 
 #include <QByteArray>
 
