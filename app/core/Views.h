@@ -61,10 +61,8 @@ class TurnView {
   // The trigger picture shown at once, without animation.
   virtual void showStillTriggerPicture() {}
 
-  // The chat log's transcript.
-  virtual std::string chatLogText() { return {}; }
-  // Replaces the transcript and scrolls to its end.
-  virtual void setChatLogText(const std::string&) {}
+  // The chat log window shows `transcript` whole, scrolled to its end.
+  virtual void showChatLog(const std::string& /*transcript*/) {}
 
   // The tuning window's relevance read-out shows `LastRelevanceText`.
   virtual void showLastRelevance(const std::string&) {}

@@ -35,8 +35,7 @@ class RecordingTurnView : public TurnView {
   bool triggerHeld() override { return held; }
   void animateTriggerPicture() override { calls += "animateTriggerPicture;"; }
   void showStillTriggerPicture() override { calls += "showStillTriggerPicture;"; }
-  std::string chatLogText() override { return log; }
-  void setChatLogText(const std::string& text) override { log = text; }
+  void showChatLog(const std::string& transcript) override { log = transcript; }
   void showUserName(const std::string& name) override { calls += "showUserName:" + name + ";"; }
 
   std::string calls;

@@ -176,16 +176,17 @@ TEST(ChatLogTest, TheLogIsEmptiedOnlyPastItsLimit) {
   g.BotsName = "Mira";
   g.LastOutMessage = "new";
   for (size_t length : {kChatLogLimit, kChatLogLimit + 1}) {
-    view.log = std::string(length, 'x');
+    SetChatLogTranscript(std::string(length, 'x'));
     ChatLogPublish();
-    EXPECT_EQ(view.log.size(), (length == kChatLogLimit ? length : 0) + 11) << length;
+    EXPECT_EQ(ChatLogTranscript().size(), (length == kChatLogLimit ? length : 0) + 11) << length;
+    EXPECT_EQ(view.log, ChatLogTranscript());
   }
   g.Speaker = "User";
   g.LearningModeOne = true;
   g.UsersName = "Anna";
-  view.log.clear();
+  SetChatLogTranscript("Mira: hello\r\n");
   ChatLogPublish();
-  EXPECT_EQ(view.log, "Anna: new\r\n");
+  EXPECT_EQ(view.log, "Mira: hello\r\nAnna: new\r\n");
 }
 
 TEST(IntimacyCheckTest, WordListsByTheirSwitches) {

@@ -25,6 +25,7 @@ class TypedTurnTest : public ::testing::Test {
     g.Elaborate = "1";
     engine::LoadMemoryDirect(
         "I like green tea with honey.\r\n\r\nGreen tea is good for you.\r\n\r\n");
+    SetChatLogTranscript("");
     views::install(&view_, nullptr, nullptr, nullptr);
   }
   void TearDown() override {
@@ -69,6 +70,7 @@ TEST_F(TypedTurnTest, TheSecondTickRunsTheTypedLine) {
   EXPECT_TRUE(view_.typed[0].empty());
   EXPECT_FALSE(g.LastOutMessage.empty());
   EXPECT_EQ(view_.log, "Anna: I like green tea.\r\nMira: " + g.LastOutMessage + "\r\n");
+  EXPECT_EQ(ChatLogTranscript(), view_.log);
   // The turn timer stops before the line is read; the box is emptied before the engine
   // answers; the response limit ends last.
   const std::string expected = "turnTimer:console:off;clearTypedLine:console;";

@@ -5,16 +5,24 @@
 #include "core/Views.h"
 #include "core/turn/ChatLogText.h"
 
+namespace {
+
+std::string& transcript() { return g.ChatTranscript; }
+
+}  // namespace
+
+const std::string& ChatLogTranscript() { return transcript(); }
+
+void SetChatLogTranscript(const std::string& text) { transcript() = text; }
+
 void AppendChatLogLine(const std::string& name, const std::string& message) {
-  TurnView& view = views::turn();
-  view.setChatLogText(view.chatLogText() + name + ": " + message + "\r\n");
+  transcript() += name + ": " + message + "\r\n";
+  views::turn().showChatLog(transcript());
 }
 
 void ChatLogPublish() {
-  TurnView& view = views::turn();
   // A long transcript loses its oldest lines, never the whole conversation.
-  if (view.chatLogText().size() > kChatLogLimit)
-    view.setChatLogText(TrimmedTranscript(view.chatLogText()));
+  if (transcript().size() > kChatLogLimit) transcript() = TrimmedTranscript(transcript());
   const bool userSpeaks = g.Speaker == "User" && g.LearningModeOne;
   AppendChatLogLine(userSpeaks ? g.UsersName.text() : g.BotsName.text(), g.LastOutMessage);
 }

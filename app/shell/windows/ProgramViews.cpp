@@ -98,11 +98,8 @@ class TurnWindows : public TurnView {
   bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
   void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
   void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
-  std::string chatLogText() override { return forms::get<ChatLog>().transcriptBox().Text(); }
-  void setChatLogText(const std::string& text) override {
-    auto& log = forms::get<ChatLog>();
-    log.transcriptBox().setText(text);
-    log.transcriptBox().setSelStart(65000);
+  void showChatLog(const std::string& transcript) override {
+    forms::get<ChatLog>().showTranscript(transcript);
   }
   void showLastRelevance(const std::string& text) override {
     forms::get<MindEd>().showLastRelevance(text);
