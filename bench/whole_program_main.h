@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "core/startup/StartupLoader.h"
-#include "core/windows/ProgramStart.h"
+#include "program/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
 #include "shell/windows/MainInterface.h"

@@ -1,5 +1,5 @@
 // Wiring the platform services together at start.
-#include "core/windows/ProgramServices.h"
+#include "program/ProgramServices.h"
 
 #include "controls/ControlError.h"
 #include "core/settings/SettingsWriter.h"

@@ -1,13 +1,13 @@
 // Starting the program through its splash window.
-#include "core/windows/ProgramStart.h"
+#include "program/ProgramStart.h"
 
 #include <cstdio>
 
-#include "core/windows/ProgramServices.h"
 #include "core/windows/Splash.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/windows/Forms.h"
+#include "program/ProgramServices.h"
 
 Splash* StartProgram(const std::function<void()>& afterServices) {
   InstallProgramServices();
