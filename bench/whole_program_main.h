@@ -11,9 +11,10 @@
 #include <QTimer>
 
 #include "core/startup/StartupLoader.h"
-#include "program/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
+#include "program/ProgramStart.h"
+#include "program/ProgramViews.h"
 #include "shell/windows/MainInterface.h"
 
 // The program started on the default data root in a home folder of its own, with scripted
@@ -38,6 +39,7 @@ inline int RunWholeProgramBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication application(argc, argv);
+  InstallProgramViews();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -14,8 +14,10 @@
 #include "platform/Random.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WidgetDialogs.h"
+#include "program/ProgramViews.h"
 
 void InstallProgramServices() {
+  InstallProgramViews();
   installDialogService(std::make_unique<WidgetDialogs>());
   controls::setErrorHandler([](const controls::ControlError& error) {
     const RuntimeError runtime(error.number, text1252::fromQString(error.description));

@@ -1,11 +1,12 @@
-// The windows' side of the views: each step the logic asks for, on the controls of the window
-// that shows it. Installed when the windows library is loaded, so every program that links
-// the windows has them from its first line on.
+// The windows' side of the views.
+#include "program/ProgramViews.h"
+
 #include <QPixmap>
 #include <cmath>
 
 #include "core/Views.h"
 #include "core/windows/LoadPersonality.h"
+#include "core/windows/MemoryLoadNotice.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/POptions.h"
 #include "core/windows/WordWeights.h"
@@ -267,14 +268,13 @@ class SceneWindows : public SceneView {
   void startChannelPoll() override { mainWindow().channelPollTimer().setEnabled(true); }
 };
 
-TurnWindows turnWindows;
-SettingsWindows settingsWindows;
-StartupWindows startupWindows;
-SceneWindows sceneWindows;
-
-const bool installed = [] {
-  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
-  return true;
-}();
-
 }  // namespace
+
+void InstallProgramViews() {
+  static TurnWindows turnWindows;
+  static SettingsWindows settingsWindows;
+  static StartupWindows startupWindows;
+  static SceneWindows sceneWindows;
+  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
+  InstallMemoryLoadNoticeWindow();
+}
