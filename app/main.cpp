@@ -2,8 +2,8 @@
 // the event loop ends the program; the main window's exit has saved what must be saved.
 #include <QApplication>
 
-#include "core/windows/ProgramStart.h"
 #include "platform/TerminationSignals.h"
+#include "program/ProgramStart.h"
 #include "shell/windows/MainInterface.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/PartOfSpeechDictionary.h"
-#include "core/PronounSwapper.h"
-#include "core/WordFlags.h"
+#include "core/text/PartOfSpeechDictionary.h"
+#include "core/text/PronounSwapper.h"
+#include "core/text/WordFlags.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "editors/WordFrequency.h"
 #include "editors/windows/wordfreq.h"
 #include "platform/windows/Forms.h"
+#include "program/ProgramViews.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void BM_AnalyzerWindowGo(benchmark::State& state) {
   static char name[] = "personality_analyzer_bench";
   static char* argv[] = {name, nullptr};
   static auto application = std::make_unique<QApplication>(argc, argv);
+  InstallProgramViews();
   g.MemoryText = Memory();
   for (auto _ : state) {
     state.PauseTiming();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "core/WordWeightBuild.h"
+#include "core/personality/WordWeightBuild.h"
 #include "platform/Files.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/StartupLoader.h"
-#include "core/windows/ProgramStart.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
+#include "program/ProgramStart.h"
 #include "shell/windows/MainInterface.h"
 #include "whole_program_main.h"
 

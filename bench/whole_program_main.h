@@ -10,10 +10,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/StartupLoader.h"
-#include "core/windows/ProgramStart.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
+#include "program/ProgramStart.h"
+#include "program/ProgramViews.h"
 #include "shell/windows/MainInterface.h"
 
 // The program's start up to the splash window, in a home folder of its own (a first run, which
@@ -44,6 +45,7 @@ inline int RunWholeProgramBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication application(argc, argv);
+  InstallProgramViews();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

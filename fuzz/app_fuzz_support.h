@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"

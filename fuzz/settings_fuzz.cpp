@@ -2,10 +2,10 @@
 // that applies every key, and the writer of the exit's save. A repaired text needs no second
 // repair, and what the writer writes has CR LF line ends only.
 #include "app_fuzz_support.h"
-#include "core/SettingsLookup.h"
-#include "core/SettingsReader.h"
-#include "core/SettingsRepair.h"
-#include "core/SettingsWriter.h"
+#include "core/settings/SettingsLookup.h"
+#include "core/settings/SettingsReader.h"
+#include "core/settings/SettingsRepair.h"
+#include "core/settings/SettingsWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

@@ -286,6 +286,7 @@ struct SharedGlobals {
   Variant ExitTicks;        // ticks of the exit timer
   bool ChatPaused = false;  // the pause buttons of the console and the chat window
   Variant TurnCounter;      // turns since the user's last line (the chat window's turn resets it)
+  std::string ChatTranscript;    // the chat log: "name: message" CR LF, a line a turn side
   int16_t InitiativeTurns = 0;   // initiative turns since the user's last line
   bool SensorOption = false;     // the options window's sensor-board option
   int16_t SensorTicks = 0;       // ticks of the sensor timer (nothing reads them)

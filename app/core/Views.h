@@ -12,20 +12,47 @@
 #include <cstdint>
 #include <string>
 
-// The steps of a chat turn that show or speak something.
+// The two boxes a user types a turn into: the main window's console and the chat window's.
+enum class TurnInput { Console, Chat };
+
+// The steps of a chat turn that show or speak something, or read what the user typed.
 class TurnView {
  public:
   virtual ~TurnView() = default;
 
+  // The options window is open (a window never opened counts as closed).
+  virtual bool optionsWindowShown() { return false; }
+  // The line typed into `box`, and the box emptied.
+  virtual std::string typedLine(TurnInput) { return {}; }
+  virtual void clearTypedLine(TurnInput) {}
+  // The typed-turn timer of `box`'s window starts or stops.
+  virtual void setTurnTimer(TurnInput, bool /*on*/) {}
+  // The main window's response timers start: the response-time limit and the reply timing.
+  virtual void startResponseTimers() {}
   // The turn's response-time limit ends (the main window's response timer stops).
   virtual void stopResponseTimer() {}
-  // The thinking pictures of the console and the chat window are taken away.
+  // The thinking picture shown in the console's and the chat window's indicators, and taken
+  // away again.
+  virtual void showThinking() {}
   virtual void clearThinkingPictures() {}
-  // Both input boxes take typing again.
+  // The main window's self-talk timer starts or stops.
+  virtual void setSelfTalk(bool /*on*/) {}
+  // The character's blink runs (the main window's blink timer).
+  virtual bool blinking() { return false; }
+  // The reply correction opens with no reply picked and its text box empty.
+  virtual void openReplyCorrection() {}
+  // Both input boxes take typing again; the console's alone.
   virtual void unlockInput() {}
+  virtual void unlockConsoleInput() {}
+  // The user's own line (`InMessage`) read aloud with the user's voice.
+  virtual void speakUserLine() {}
   // `LastOutMessage` shown in the reply box, and spoken.
   virtual void publishReply() {}
   virtual void speakReply() {}
+  // A line in the reply box: the chat window's while that window is shown, else the main
+  // window's; and a line in the chat window's reply box only while that window is shown.
+  virtual void showReply(const std::string&) {}
+  virtual void showReplyInChatWindow(const std::string&) {}
 
   // The scene window's "Hold trigger" switch is on.
   virtual bool triggerHeld() { return false; }
@@ -34,10 +61,8 @@ class TurnView {
   // The trigger picture shown at once, without animation.
   virtual void showStillTriggerPicture() {}
 
-  // The chat log's transcript.
-  virtual std::string chatLogText() { return {}; }
-  // Replaces the transcript and scrolls to its end.
-  virtual void setChatLogText(const std::string&) {}
+  // The chat log window shows `transcript` whole, scrolled to its end.
+  virtual void showChatLog(const std::string& /*transcript*/) {}
 
   // The tuning window's relevance read-out shows `LastRelevanceText`.
   virtual void showLastRelevance(const std::string&) {}

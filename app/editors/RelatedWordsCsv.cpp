@@ -4,7 +4,7 @@
 #include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/RelationTeaching.h"
+#include "core/turn/RelationTeaching.h"
 #include "platform/Dialogs.h"
 
 namespace relatedcsv {

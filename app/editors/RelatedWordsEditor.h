@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/RelationTeaching.h"
+#include "core/turn/RelationTeaching.h"
 #include "editors/RelatedWordsCsv.h"
 
 namespace relatededitor {

@@ -1,7 +1,7 @@
 // Reading and changing the records of the sequence file.
 #include "editors/SequenceFile.h"
 
-#include "core/SettingsRepair.h"
+#include "core/settings/SettingsRepair.h"
 #include "platform/Numbers.h"
 
 namespace sequencefile {

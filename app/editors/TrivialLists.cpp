@@ -1,10 +1,10 @@
 // Editing the trivial-word lists: the text changes, the write-back and the capacity check.
 #include "editors/TrivialLists.h"
 
-#include "core/ChatTurnBindings.h"
 #include "core/DataFolder.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "core/text/ChatTurnBindings.h"
 
 namespace triviallists {
 

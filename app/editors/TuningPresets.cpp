@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "core/DataFolder.h"
-#include "core/SettingsRepair.h"
+#include "core/settings/SettingsRepair.h"
 #include "editors/DriveProfiles.h"
 #include "platform/DataPaths.h"
 #include "platform/Numbers.h"

@@ -1,14 +1,14 @@
 // The dream tick, the forward walk over the memory records and the turn's dream step.
 #include "generation/Dreamer.h"
 
-#include "core/ChatTurnBindings.h"
-#include "core/DreamTextFixes.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/MemoryWalk.h"
-#include "core/ReplyFormatting.h"
 #include "core/TextFunctions.h"
-#include "core/TurnDriver.h"
+#include "core/personality/MemoryWalk.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/DreamTextFixes.h"
+#include "core/text/ReplyFormatting.h"
+#include "core/turn/TurnDriver.h"
 #include "platform/ErrorReport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/SentenceSplitting.h"
 #include "core/TextFunctions.h"
+#include "core/text/SentenceSplitting.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "generation/SentenceKit.h"
 
 #include "core/Engine.h"
-#include "core/EngineReply.h"
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
-#include "core/PersonalityLoadDisplay.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/personality/PersonalityLoadDisplay.h"
+#include "core/turn/EngineReply.h"
 #include "generation/GeneratedReply.h"
 #include "generation/GeneratorState.h"
 #include "generation/KitView.h"

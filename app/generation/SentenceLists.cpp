@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
 #include "core/TextFunctions.h"
+#include "core/personality/PersonalityFiles.h"
 #include "generation/GeneratorState.h"
 #include "generation/KitView.h"
 #include "generation/SentenceBuilder.h"

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/DreamTextFixes.h"
 #include "core/Globals.h"
 #include "core/Views.h"
+#include "core/text/DreamTextFixes.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"

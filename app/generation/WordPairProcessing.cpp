@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
+#include "core/personality/PersonalityFiles.h"
 #include "generation/GeneratorState.h"
 #include "generation/WordPairTables.h"
 #include "platform/Files.h"

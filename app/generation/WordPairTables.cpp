@@ -3,8 +3,8 @@
 // counts them all. The lines are then assembled in the order the walk met them.
 #include "generation/WordPairTables.h"
 
-#include "core/MemoryWalk.h"
 #include "core/TextFunctions.h"
+#include "core/personality/MemoryWalk.h"
 #include "generation/PatternItemCounter.h"
 #include "generation/TableText.h"
 

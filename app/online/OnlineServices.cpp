@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/DataFolder.h"
-#include "core/SettingsLookup.h"
+#include "core/settings/SettingsLookup.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 

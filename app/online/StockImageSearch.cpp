@@ -9,8 +9,8 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/SentenceSplitting.h"
 #include "core/TextFunctions.h"
+#include "core/text/SentenceSplitting.h"
 #include "online/OnlineServices.h"
 #include "online/SocketLayer.h"
 #include "platform/DataPaths.h"

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "core/Globals.h"
-#include "core/SentenceSplitting.h"
 #include "core/TextFunctions.h"
-#include "core/TurnDriver.h"
+#include "core/text/SentenceSplitting.h"
+#include "core/turn/TurnDriver.h"
 #include "online/PictureWindow.h"
 #include "online/StockImageSearch.h"
 #include "platform/DataPaths.h"

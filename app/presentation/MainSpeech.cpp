@@ -2,6 +2,7 @@
 #include "presentation/MainSpeech.h"
 
 #include "core/Globals.h"
+#include "core/SystemHelpers.h"
 #include "platform/ErrorReport.h"
 #include "presentation/MouthShapes.h"
 #include "presentation/VoiceTokens.h"
@@ -171,4 +172,19 @@ void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape)
   if (publishShape) g.MouthShape = shape->shape;
   if (!user) Q_EMIT headMouth(shape->ahh, shape->ooh);
   Q_EMIT mouthChanged();
+}
+
+namespace {
+
+// The program's voice answers with the platform's version of the program's own helpers.
+class ProgramVoice : public MainSpeech {
+ public:
+  ProgramVoice() { WindowsVersion = &::WindowsVersion; }
+};
+
+}  // namespace
+
+MainSpeech& ProgramSpeech() {
+  static ProgramVoice speech;
+  return speech;
 }

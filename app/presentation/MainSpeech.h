@@ -1,16 +1,18 @@
-// The main window's speech share: its three speech objects (the SAPI 5 voice `Voice`, the
+// The program's voice: its three speech objects (the SAPI 5 voice `Voice`, the
 // SAPI 4 direct-speech control `DirectSS1` and the SAPI 4 voice-text object `TTS`), the
 // start-up voice choice (`LoadVoiceTokens`, `SpeakLoad`), the two SAPI 4 test buttons, and
 // the handlers that carry the speech events into the mouth-frame state the program keeps:
 // visemes and SAPI 4 mouth shapes move the speaker's mouth frame and publish `VisemeFrame`
 // and `MouthShape`, the end of SAPI 4 speech puts both mouths at rest and clears
 // `SpeechActive`. It reads and writes the shared globals (`RunNumber`, the voice choice,
-// `Speaker`, `SmileActive`, ...). The companion's mouth shapes are also announced as the 3D
-// head's jaw and lip weights (headMouth), and the end or stop of any voice's speech as a
-// closed mouth (headMouthAtRest); the 3D layer follows them.
+// `Speaker`, `SmileActive`, ...). The program owns one (ProgramSpeech), as it owns the sound
+// channels; the main window's mouths and the 3D views redraw from its events. The companion's
+// mouth shapes are also announced as the 3D head's jaw and lip weights (headMouth), and the end
+// or stop of any voice's speech as a closed mouth (headMouthAtRest); the 3D layer follows them.
 #pragma once
 
 #include "platform/SpeechVoice.h"
+#include "presentation/MainSpeech.h"
 
 #include <QObject>
 
@@ -86,3 +88,6 @@ class MainSpeech : public QObject {
   std::unique_ptr<platform::SpeechVoice> directSS1_;
   std::unique_ptr<platform::SpeechVoice> tts_;
 };
+
+// The program's voice, made on first use and kept until the program ends.
+MainSpeech& ProgramSpeech();

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
+#include "core/personality/PersonalityFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/DataFolder.h"
-#include "core/SettingsRepair.h"
+#include "core/settings/SettingsRepair.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"

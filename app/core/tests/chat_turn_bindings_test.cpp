@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/ChatTurnBindings.h"
 #include "core/Globals.h"
 #include "core/ISayRules.h"
-#include "core/ScriptedResponders.h"
 #include "core/SpellingList.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/ScriptedResponders.h"
 #include "core/windows/POptions.h"
 #include "dictionary_fixture.h"
 #include "platform/Clock.h"

@@ -3,11 +3,11 @@
 // self-talk gate. The turn's logic alone is tested in turn_logic_test.cpp.
 #include <QTest>
 
-#include "core/ChatLogging.h"
-#include "core/EngineReply.h"
-#include "core/TurnDriver.h"
-#include "core/TurnLine.h"
-#include "core/TurnWrapUp.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/EngineReply.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TurnLine.h"
+#include "core/turn/TurnWrapUp.h"
 #include "core/windows/MsgReplace.h"
 #include "generation/Dreamer.h"
 #include "generation/windows/SubMind.h"

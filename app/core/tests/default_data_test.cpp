@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
-#include "core/WordFlags.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "core/text/WordFlags.h"
 #include "editors/windows/MindEd.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"

@@ -11,9 +11,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "core/SettingsWriter.h"
-#include "core/TurnDriver.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/tests/startup_fixture.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/NewPers.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/MemoryWalk.h"
+#include "core/personality/MemoryWalk.h"
 
 namespace {
 

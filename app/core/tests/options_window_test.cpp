@@ -9,6 +9,7 @@
 #include "core/windows/POptions.h"
 #include "editors/windows/MindEd.h"
 #include "platform/tests/keep_screenshot.h"
+#include "presentation/MainSpeech.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "turn_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(OptionsWindowTest, VoiceEntriesNumberModesFirstThenVoices) {
   }
   // The real lists: every first-kind mode, then every second-kind voice, in both boxes.
   POptions& w = options();
-  auto& speech = forms::get<MainInterface>().Speech;
+  auto& speech = ProgramSpeech();
   const int modes = speech.DirectSS1().modeCount();
   const int voices = static_cast<int>(speech.Voice().getVoices().size());
   ASSERT_GT(voices, 0);

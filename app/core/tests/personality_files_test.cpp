@@ -13,9 +13,9 @@
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
-#include "core/PersonalityFiles.h"
-#include "core/PersonalityLoadDisplay.h"
-#include "core/SettingsWriter.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/personality/PersonalityLoadDisplay.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/windows/POptions.h"
 #include "platform/Files.h"
 #include "settings_fixture.h"

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "core/DataFolder.h"
-#include "core/NewPersonality.h"
-#include "core/PersonalityFiles.h"
-#include "core/WordWeightBuild.h"
+#include "core/personality/NewPersonality.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/personality/WordWeightBuild.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/NewPers.h"

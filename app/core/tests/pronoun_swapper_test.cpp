@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/PronounSwapper.h"
+#include "core/text/PronounSwapper.h"
 #include "dictionary_fixture.h"
 
 namespace {

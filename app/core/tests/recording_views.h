@@ -6,24 +6,48 @@
 
 #include "core/Views.h"
 
-// Each call is logged as "name;" in `calls`; the chat log is a plain text.
+// Each call is logged as "name;" in `calls` ("name:argument;" where it takes one); the input
+// boxes are the two texts of `typed`, the chat log the text it was last shown.
 class RecordingTurnView : public TurnView {
  public:
+  bool optionsWindowShown() override { return optionsShown; }
+  std::string typedLine(TurnInput box) override { return typed[index(box)]; }
+  void clearTypedLine(TurnInput box) override {
+    typed[index(box)].clear();
+    calls += std::string("clearTypedLine:") + name(box) + ";";
+  }
+  void setTurnTimer(TurnInput box, bool on) override {
+    calls += std::string("turnTimer:") + name(box) + (on ? ":on;" : ":off;");
+  }
+  void startResponseTimers() override { calls += "startResponseTimers;"; }
   void stopResponseTimer() override { calls += "stopResponseTimer;"; }
+  void showThinking() override { calls += "showThinking;"; }
   void clearThinkingPictures() override { calls += "clearThinkingPictures;"; }
+  void setSelfTalk(bool on) override { calls += on ? "selfTalk:on;" : "selfTalk:off;"; }
+  bool blinking() override { return blink; }
+  void openReplyCorrection() override { calls += "openReplyCorrection;"; }
   void unlockInput() override { calls += "unlockInput;"; }
+  void unlockConsoleInput() override { calls += "unlockConsoleInput;"; }
+  void speakUserLine() override { calls += "speakUserLine;"; }
   void publishReply() override { calls += "publishReply;"; }
   void speakReply() override { calls += "speakReply;"; }
+  void showReply(const std::string& text) override { calls += "showReply:" + text + ";"; }
   bool triggerHeld() override { return held; }
   void animateTriggerPicture() override { calls += "animateTriggerPicture;"; }
   void showStillTriggerPicture() override { calls += "showStillTriggerPicture;"; }
-  std::string chatLogText() override { return log; }
-  void setChatLogText(const std::string& text) override { log = text; }
+  void showChatLog(const std::string& transcript) override { log = transcript; }
   void showUserName(const std::string& name) override { calls += "showUserName:" + name + ";"; }
 
   std::string calls;
   std::string log;
+  std::string typed[2];
   bool held = false;
+  bool optionsShown = false;
+  bool blink = false;
+
+ private:
+  static int index(TurnInput box) { return box == TurnInput::Console ? 0 : 1; }
+  static const char* name(TurnInput box) { return box == TurnInput::Console ? "console" : "chat"; }
 };
 
 // The settings view: each control the reader sets is logged as "name:value;"; the fonts read

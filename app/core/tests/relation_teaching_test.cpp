@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/Globals.h"
-#include "core/RelationTeaching.h"
+#include "core/turn/RelationTeaching.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ReplyFormatting.h"
+#include "core/text/ReplyFormatting.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ISayRules.h"
-#include "core/ScriptedResponders.h"
+#include "core/text/ScriptedResponders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SentenceSplitting.h"
+#include "core/text/SentenceSplitting.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/Screen.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"

@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
-#include "core/SettingsLookup.h"
-#include "core/SettingsReader.h"
-#include "core/SettingsRepair.h"
-#include "core/SettingsWriter.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "core/settings/SettingsLookup.h"
+#include "core/settings/SettingsReader.h"
+#include "core/settings/SettingsRepair.h"
+#include "core/settings/SettingsWriter.h"
 #include "platform/Screen.h"
 #include "platform/ScriptedDialogs.h"
 #include "recording_views.h"

@@ -2,7 +2,7 @@
 // value up to the next CR LF, switches on when their entry starts a line.
 #include <gtest/gtest.h>
 
-#include "core/SettingsLookup.h"
+#include "core/settings/SettingsLookup.h"
 
 using settings::Found;
 

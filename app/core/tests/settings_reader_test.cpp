@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "core/DataFolder.h"
-#include "core/SettingsReader.h"
-#include "core/SettingsWriter.h"
+#include "core/settings/SettingsReader.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/POptions.h"
 #include "core/windows/WordWeights.h"

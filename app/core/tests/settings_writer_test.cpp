@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "core/Globals.h"
-#include "core/SettingsWriter.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/windows/POptions.h"
 #include "platform/Files.h"
 #include "presentation/windows/SceneManager.h"

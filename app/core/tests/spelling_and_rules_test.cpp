@@ -8,8 +8,8 @@
 
 #include "core/ISayRules.h"
 #include "core/LineBreakCleanUp.h"
-#include "core/SpellCheckInput.h"
 #include "core/SpellingList.h"
+#include "core/text/SpellCheckInput.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
 #include "core/windows/Intro.h"
-#include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
+#include "program/ProgramStart.h"
 
 class StartupFixture : public ::testing::Test {
  protected:

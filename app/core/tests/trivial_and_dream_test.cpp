@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DreamTextFixes.h"
 #include "core/TrivialWords.h"
+#include "core/text/DreamTextFixes.h"
 
 namespace {
 

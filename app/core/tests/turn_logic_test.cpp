@@ -1,11 +1,11 @@
 // The chat turn's logic without a window: the typed line's clean-up, the reply modes, the
 // wrap-up's texts, the chat log's limit and the intimacy-word check, on the recording engine
 // stand-in, with a recording turn view in place of the windows. This program links no window.
-#include "core/ChatLogging.h"
-#include "core/EngineReply.h"
-#include "core/IntimacyCheck.h"
-#include "core/TurnLine.h"
-#include "core/TurnWrapUp.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/EngineReply.h"
+#include "core/turn/IntimacyCheck.h"
+#include "core/turn/TurnLine.h"
+#include "core/turn/TurnWrapUp.h"
 #include "recording_views.h"
 #include "turn_fixture.h"
 
@@ -176,16 +176,17 @@ TEST(ChatLogTest, TheLogIsEmptiedOnlyPastItsLimit) {
   g.BotsName = "Mira";
   g.LastOutMessage = "new";
   for (size_t length : {kChatLogLimit, kChatLogLimit + 1}) {
-    view.log = std::string(length, 'x');
+    SetChatLogTranscript(std::string(length, 'x'));
     ChatLogPublish();
-    EXPECT_EQ(view.log.size(), (length == kChatLogLimit ? length : 0) + 11) << length;
+    EXPECT_EQ(ChatLogTranscript().size(), (length == kChatLogLimit ? length : 0) + 11) << length;
+    EXPECT_EQ(view.log, ChatLogTranscript());
   }
   g.Speaker = "User";
   g.LearningModeOne = true;
   g.UsersName = "Anna";
-  view.log.clear();
+  SetChatLogTranscript("Mira: hello\r\n");
   ChatLogPublish();
-  EXPECT_EQ(view.log, "Anna: new\r\n");
+  EXPECT_EQ(view.log, "Mira: hello\r\nAnna: new\r\n");
 }
 
 TEST(IntimacyCheckTest, WordListsByTheirSwitches) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/WildcardPattern.h"
+#include "core/text/WildcardPattern.h"
 
 namespace {
 

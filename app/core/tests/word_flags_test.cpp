@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/PartOfSpeechDictionary.h"
-#include "core/WordFlags.h"
+#include "core/text/PartOfSpeechDictionary.h"
+#include "core/text/WordFlags.h"
 #include "dictionary_fixture.h"
 
 namespace {

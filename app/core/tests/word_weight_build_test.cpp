@@ -1,7 +1,7 @@
 // Collecting the word pairs of a memory for the word-weight map.
 #include <gtest/gtest.h>
 
-#include "core/WordWeightBuild.h"
+#include "core/personality/WordWeightBuild.h"
 
 namespace {
 

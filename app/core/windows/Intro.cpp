@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "core/DataFolder.h"
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
-#include "core/SettingsRepair.h"
-#include "core/StartupLoader.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "core/settings/SettingsRepair.h"
+#include "core/startup/StartupLoader.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/windows/WindowScaling.h"

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
-#include "core/PersonalityLoadDisplay.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/personality/PersonalityLoadDisplay.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"

@@ -3,7 +3,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/PersonalityLoadDisplay.h"
+#include "core/personality/PersonalityLoadDisplay.h"
 #include "platform/Events.h"
 #include "platform/Text1252.h"
 #include "platform/windows/Forms.h"
@@ -60,14 +60,11 @@ MemoryLoadNotice& memoryLoadNotice() {
   return *notice;
 }
 
-namespace {
-const bool installed = [] {
+void InstallMemoryLoadNoticeWindow() {
   InstallMemoryLoadNotice([](bool loading, const std::string& name, int64_t bytes) {
     if (loading)
       memoryLoadNotice().showFor(name, bytes);
     else
       memoryLoadNotice().hide();
   });
-  return true;
-}();
-}  // namespace
+}

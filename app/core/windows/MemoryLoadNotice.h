@@ -1,6 +1,6 @@
 // The small notice shown while a large memory loads: the personality's name, the memory's size
-// and a moving bar, so the user sees the program is at work and not hung. It is installed as
-// the personality load's notice when the windows library loads.
+// and a moving bar, so the user sees the program is at work and not hung. The program's wiring
+// installs it as the personality load's notice (InstallMemoryLoadNoticeWindow).
 #pragma once
 
 #include <QLabel>
@@ -30,3 +30,6 @@ class MemoryLoadNotice : public QWidget {
 
 // The program's one notice, made on first use.
 MemoryLoadNotice& memoryLoadNotice();
+
+// The notice shown and hidden by every personality load from now on.
+void InstallMemoryLoadNoticeWindow();

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/ReplyCorrection.h"
+#include "core/personality/ReplyCorrection.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 
 #include "core/Globals.h"
-#include "core/NewPersonality.h"
-#include "core/PersonalityFiles.h"
+#include "core/personality/NewPersonality.h"
+#include "core/personality/PersonalityFiles.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include "editors/windows/MindEd.h"
+#include "presentation/MainSpeech.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -161,7 +162,7 @@ QLabel* POptions::caption(const char* text, int x, int y, int width) {
 }
 
 void POptions::fillVoiceLists() {
-  auto& speech = forms::get<MainInterface>().Speech;
+  auto& speech = ProgramSpeech();
   std::vector<QString> names;
   const int modes = speech.DirectSS1().modeCount();
   for (int mode = 1; mode <= modes; ++mode)
@@ -247,7 +248,7 @@ void POptions::Check3_Click() {
 
 void POptions::Combo1_Click() {
   errorreport::trySilently([this] {
-    const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+    const int modes = ProgramSpeech().DirectSS1().modeCount();
     const VoiceChoice choice = VoiceForEntry(Combo1.currentIndex(), modes);
     if (choice.version == 4) {
       g.XSapi4Voice = choice.number;
@@ -263,7 +264,7 @@ void POptions::Combo1_Click() {
 
 void POptions::Combo2_Click() {
   errorreport::trySilently([this] {
-    const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+    const int modes = ProgramSpeech().DirectSS1().modeCount();
     const VoiceChoice choice = VoiceForEntry(Combo2.currentIndex(), modes);
     if (choice.version == 4) {
       g.USapi4Voice = choice.number;

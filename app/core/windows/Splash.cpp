@@ -6,11 +6,11 @@
 #include <QPainter>
 
 #include "core/DataFolder.h"
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
-#include "core/SettingsLookup.h"
-#include "core/StartupLoader.h"
 #include "core/SystemHelpers.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "core/settings/SettingsLookup.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/Intro.h"
 #include "platform/CrashHandler.h"
 #include "platform/ErrorReport.h"

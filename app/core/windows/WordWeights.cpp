@@ -5,7 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/WordWeightBuild.h"
+#include "core/personality/WordWeightBuild.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
-#include "core/SettingsRepair.h"
+#include "core/settings/SettingsRepair.h"
 #include "editors/DriveProfiles.h"
 
 using namespace driveprofiles;

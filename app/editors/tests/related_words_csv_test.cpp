@@ -6,7 +6,7 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
-#include "core/RelationTeaching.h"
+#include "core/turn/RelationTeaching.h"
 #include "editors/RelatedWordsCsv.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <set>
 
-#include "core/DefaultDataRoot.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "editors/RelationTypes.h"
 #include "editors/windows/ZavidurUdud.h"
 #include "keep_screenshot.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/TurnDriver.h"
+#include "core/turn/TurnDriver.h"
 #include "drives_fixture.h"
 #include "editors/SequenceFile.h"
 #include "editors/Sequencer.h"

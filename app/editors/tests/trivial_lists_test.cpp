@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/ChatTurnBindings.h"
+#include "core/text/ChatTurnBindings.h"
 #include "editors/TrivialLists.h"
 #include "editors/windows/Trivials.h"
 #include "keep_screenshot.h"

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/SettingsRepair.h"
-#include "core/TurnWrapUp.h"
+#include "core/settings/SettingsRepair.h"
+#include "core/turn/TurnWrapUp.h"
 #include "core/windows/WordWeights.h"
 #include "editors/TuningPresets.h"
 #include "editors/windows/MindEd.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/DataFolder.h"
-#include "core/TurnDriver.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "editors/SequenceFile.h"
 #include "editors/Sequencer.h"

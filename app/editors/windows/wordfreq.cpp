@@ -5,8 +5,8 @@
 
 #include <QCloseEvent>
 
-#include "core/ChatTurnBindings.h"
 #include "core/Globals.h"
+#include "core/text/ChatTurnBindings.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"

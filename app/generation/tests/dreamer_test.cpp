@@ -4,10 +4,10 @@
 // window is hidden.
 #include <optional>
 
-#include "core/ChatTurnBindings.h"
-#include "core/DreamTextFixes.h"
 #include "core/Engine.h"
-#include "core/ReplyFormatting.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/DreamTextFixes.h"
+#include "core/text/ReplyFormatting.h"
 #include "generation/Dreamer.h"
 #include "generation_fixture.h"
 

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <csignal>
 
-#include "core/SettingsWriter.h"
-#include "core/TurnDriver.h"
+#include "core/settings/SettingsWriter.h"
 #include "core/tests/startup_fixture.h"
+#include "core/turn/TurnDriver.h"
 #include "generation/DreamPicture.h"
 #include "generation/Dreamer.h"
 #include "generation/GeneratorState.h"

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
+#include "core/personality/PersonalityFiles.h"
 #include "generation/GeneratorServices.h"
 #include "generation/GeneratorState.h"
 #include "generation/KitView.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "core/Engine.h"
-#include "core/EngineReply.h"
-#include "core/PersonalityFiles.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/turn/EngineReply.h"
 #include "generation/SentenceKit.h"
 #include "generation/windows/NLGKit.h"
 #include "generation_fixture.h"

@@ -6,11 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/DreamTextFixes.h"
+#include "core/text/DreamTextFixes.h"
 #include "generation/MarkovText.h"
 #include "generation/windows/ReadText.h"
 #include "generation_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "presentation/MainSpeech.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
 
@@ -140,15 +141,15 @@ TEST_F(ReadTextTest, ReadsAFileAloudAsHerReplyAndStopPurgesAtOnce) {
   libraryFile("tale.txt", text);
   MainInterface& main = forms::get<MainInterface>();
   select(reader().List1, "tale.txt");
-  QSignalSpy purged(&main.Speech.Voice(), &platform::SpeechVoice::speechPurged);
+  QSignalSpy purged(&ProgramSpeech().Voice(), &platform::SpeechVoice::speechPurged);
   bool speakingWhenStopped = false;
   QTimer::singleShot(400, &reader(), [&] {
-    speakingWhenStopped = main.Speech.Voice().isSpeaking();
+    speakingWhenStopped = ProgramSpeech().Voice().isSpeaking();
     reader().Image3.click();
   });
   reader().Image2.click();  // returns when the reading has ended
   EXPECT_TRUE(speakingWhenStopped);
-  EXPECT_FALSE(main.Speech.Voice().isSpeaking());
+  EXPECT_FALSE(ProgramSpeech().Voice().isSpeaking());
   EXPECT_GE(purged.count(), 1);
   EXPECT_TRUE(g.HoldInitiative);
   EXPECT_EQ(g.LastOutMessage, OnlyLetters(text));
@@ -164,12 +165,12 @@ TEST_F(ReadTextTest, ReadsAFileAloudAsHerReplyAndStopPurgesAtOnce) {
   EXPECT_EQ(g.LastOutMessage, "Hello  welcome!");
   EXPECT_EQ(main.replyBox().Text(), "Hello  welcome!");
   EXPECT_EQ(reader().Text1.Text(), "Hello & welcome!");
-  EXPECT_FALSE(main.Speech.Voice().isSpeaking());
+  EXPECT_FALSE(ProgramSpeech().Voice().isSpeaking());
   reader().Image6.click();
   EXPECT_EQ(reader().Text1.Text(), "");
   // Stop with nothing spoken does no harm.
   reader().Image3.click();
-  QTRY_VERIFY_WITH_TIMEOUT(!main.Speech.Voice().isSpeaking(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!ProgramSpeech().Voice().isSpeaking(), 5000);
 }
 
 TEST_F(ReadTextTest, MarkovSpotWritesFromTheTypedText) {

@@ -16,7 +16,7 @@
 #include "platform/Random.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/MainInterface.h"
+#include "presentation/MainSpeech.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void ReadText::Image2_Click() {
 // Stop: each step is tried whatever the one before did.
 void ReadText::Image3_Click() {
   g.HoldInitiative = true;
-  auto& speech = forms::get<MainInterface>().Speech;
+  auto& speech = ProgramSpeech();
   errorreport::trySilently([&] { speech.Voice().speak(" ", true); });
   errorreport::trySilently([&] { speech.DirectSS1().purge(); });
 }

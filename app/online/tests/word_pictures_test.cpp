@@ -10,8 +10,8 @@
 
 #include "core/Globals.h"
 #include "core/SystemHelpers.h"
-#include "core/TurnDriver.h"
-#include "core/TurnWrapUp.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TurnWrapUp.h"
 #include "online/PictureWindow.h"
 #include "online/WordPictures.h"
 #include "platform/Files.h"

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/windows/SceneManager.h"
 #include "presentation/windows/SceneProps.h"
 #include "shell/windows/MainInterface.h"
@@ -260,7 +261,7 @@ TEST_F(ScenePropsWindow, AssociationsAreSetAndRemoved) {
   EXPECT_EQ(properties.Label1.text1252(), " Not Associated");
 
   // A voice chosen from the list; its number counts the SAPI 4 modes first.
-  const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+  const int modes = ProgramSpeech().DirectSS1().modeCount();
   const int last = properties.Combo1.count() - 1;
   properties.Combo1.setCurrentIndex(last);
   properties.Combo1_Click();

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/PictureControl.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/keep_screenshot.h"

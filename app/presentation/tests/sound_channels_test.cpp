@@ -4,6 +4,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/speech_test_support.h"
 #include "presentation/SoundChannels.h"
+#include "program/ProgramViews.h"
 #include "shell/windows/MainInterface.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,7 @@ TEST_F(SoundChannelsTest, ProgramChannelsUseTheSharedGlobalsAndThePollTimer) {
   g.Sound1File = "rain drops.wav";
   LoadSoundA();
   EXPECT_EQ(ProgramSounds().SoundPath[0], dataRoot + "Sounds/rain drops.wav");
+  InstallProgramViews();
   auto& main = forms::get<MainInterface>();
   EXPECT_FALSE(main.Timer14.Enabled());
   PlaySound(0);

@@ -15,6 +15,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/SceneEntries.h"
 #include "presentation/SceneFile.h"
 #include "presentation/SkinFile.h"
@@ -225,7 +226,7 @@ void SceneProps::Form_Load() {
   }
   errorreport::trySilently([this] { fillVoices(); });
   errorreport::trySilently([&] {
-    const int modeCount = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+    const int modeCount = ProgramSpeech().DirectSS1().modeCount();
     int position = -1;
     if (voiceVersion == 4) position = voiceNumber - 1;
     if (voiceVersion == 5) position = modeCount + voiceNumber;
@@ -242,7 +243,7 @@ void SceneProps::Form_Load() {
 void SceneProps::fillVoices() {
   Combo1.clear();
   VoiceNames.clear();
-  auto& speech = forms::get<MainInterface>().Speech;
+  auto& speech = ProgramSpeech();
   std::vector<std::string> names;
   for (int mode = 1; mode <= speech.DirectSS1().modeCount(); ++mode)
     names.push_back(speech.DirectSS1().modeName(mode));
@@ -267,7 +268,7 @@ void SceneProps::Check_Click(int number) {
 void SceneProps::Combo1_Click() {
   const int entry = Combo1.currentIndex();
   if (entry < 0) return;
-  const int modes = forms::get<MainInterface>().Speech.DirectSS1().modeCount();
+  const int modes = ProgramSpeech().DirectSS1().modeCount();
   sceneentries::EditCurrentScene([&](std::string& text) {
     sceneentries::AssociateVoice(text, entry, modes);
     return true;

@@ -9,9 +9,10 @@
 #include <QTimer>
 #include <tuple>
 
-#include "core/ScriptedResponders.h"
-#include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/text/ScriptedResponders.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/Intro.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/POptions.h"
@@ -428,6 +429,8 @@ TEST_F(ChatWindowTest, ChatLogIsSavedToTheChosenFileAndHidesOnClose) {
   log.Text1.setSelStart(65000);
   QTest::keyClicks(log.Text1.findChild<QPlainTextEdit*>(), "note");
   EXPECT_EQ(log.Text1.Text(), "Ann: Hello.\r\nMira: Hi Ann.\r\nnote");
+  // The user's edit is the transcript the conversation's next line joins.
+  EXPECT_EQ(ChatLogTranscript(), log.Text1.Text());
 
   dialogs->answerFile(target.toStdString());
   QTest::mouseClick(&log.Picture1, Qt::LeftButton);
@@ -458,6 +461,8 @@ TEST_F(ChatWindowTest, ChatLogIsSavedToTheChosenFileAndHidesOnClose) {
   EXPECT_FALSE(log.Visible());
   forms::get<ChatLog>().Show();
   EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "changed\r\n");
+  AppendChatLogLine("Ann", "Bye.");
+  EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "changed\r\nAnn: Bye.\r\n");
   g.AppClosing = true;
   log.close();
   EXPECT_FALSE(forms::isLoaded<ChatLog>());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/turn/TurnDriver.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Engine.h"
-#include "core/ScriptedResponders.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "core/text/ScriptedResponders.h"
 #include "core/windows/Intro.h"
 #include "core/windows/POptions.h"
 #include "platform/MixerDevice.h"

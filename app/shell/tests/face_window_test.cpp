@@ -11,9 +11,10 @@
 
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class FaceWindowTest : public StartupFixture {
   }
   // Records the character's mouth positions shown, with the time each first changed.
   void recordMouth(MainInterface& main) {
-    QObject::connect(&main.Speech, &MainSpeech::mouthChanged, &main, [this, &main] {
+    QObject::connect(&ProgramSpeech(), &MainSpeech::mouthChanged, &main, [this, &main] {
       const int position = positionShown(main.MorvekMouth, main.ImageLists.ImageList8);
       if (shown.empty() || shown.back() != position) {
         shown.push_back(position);
@@ -123,7 +124,7 @@ TEST_F(FaceWindowTest, StoppedSpeechLeavesTheMouthAtRest) {
   recordMouth(main);
   g.SmileActive = 0;
   main.SmileTimer2.setEnabled(false);
-  QTimer::singleShot(700, &main, [&main] { main.Speech.Voice().purge(); });
+  QTimer::singleShot(700, &main, [] { ProgramSpeech().Voice().purge(); });
   say("This is a long line that will be cut off long before it is over, so the mouth must rest.");
   EXPECT_LT(clock.elapsed(), 4000);
   EXPECT_GT(shown.size(), 1u);
@@ -140,7 +141,7 @@ TEST_F(FaceWindowTest, SpeechHoldsTheSequenceAndPausesTheAmbientSound) {
   main.Timer15.setEnabled(true);
   g.Sound1LoopTicks = 9;
   bool soundTimerDuringSpeech = true, mouthShownDuringSpeech = false;
-  QObject::connect(&main.Speech, &MainSpeech::mouthChanged, &main, [&] {
+  QObject::connect(&ProgramSpeech(), &MainSpeech::mouthChanged, &main, [&] {
     soundTimerDuringSpeech = soundTimerDuringSpeech && main.Timer15.Enabled();
     mouthShownDuringSpeech = main.MorvekMouth.isVisibleTo(&main);
   });

@@ -1,7 +1,7 @@
 // The texts the shell rewrites: the scene file's news position and the chat log's transcript.
 #include <gtest/gtest.h>
 
-#include "core/ChatLogText.h"
+#include "core/turn/ChatLogText.h"
 #include "shell/NewsPosition.h"
 
 TEST(NewsPosition, RemovesEveryEntryByKeyAndAppendsFreshOnes) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/DefaultDataRoot.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "core/tests/startup_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"

@@ -8,8 +8,8 @@
 #include <csignal>
 
 #include "core/Engine.h"
-#include "core/TurnDriver.h"
 #include "core/tests/startup_fixture.h"
+#include "core/turn/TurnDriver.h"
 #include "platform/Events.h"
 #include "platform/TerminationSignals.h"
 #include "shell/ExitSequence.h"

@@ -7,6 +7,7 @@
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
+#include "core/turn/ChatLogging.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
@@ -48,12 +49,24 @@ ChatLog::ChatLog()
   Picture1.setCursor(Qt::PointingHandCursor);
   Picture1.setToolTip(QStringLiteral("Save the chat log to a text file"));
   Picture1.onClick([this] { Picture1_Click(); });
+  Text1.onChange([this] { Text1_Change(); });
+}
+
+void ChatLog::showTranscript(const std::string& transcript) {
+  showing_ = true;
+  Text1.setText(transcript);
+  showing_ = false;
+  Text1.setSelStart(65000);
+}
+
+void ChatLog::Text1_Change() {
+  if (!showing_) SetChatLogTranscript(Text1.Text());
 }
 
 // Errors of the load are skipped: a control that cannot be scaled keeps its size.
 void ChatLog::Form_Load() {
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
-  Text1.setSelStart(65000);
+  showTranscript(ChatLogTranscript());
 }
 
 void ChatLog::Picture1_Click() {

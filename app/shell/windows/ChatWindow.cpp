@@ -6,12 +6,12 @@
 #include <QTimer>
 
 #include "core/Globals.h"
-#include "core/TurnDriver.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
 #include "shell/windows/ChatBackground.h"
-#include "shell/windows/ChatTurnControls.h"
 #include "shell/windows/ConsoleButtons.h"
 #include "shell/windows/MainInterface.h"
 
@@ -108,7 +108,12 @@ void ChatWindow::Image1_Click() { showMinimized(); }
 
 void ChatWindow::Image3_Click() { OpenReplyCorrection(); }
 
-void ChatWindow::Image5_Click() { ToggleChatPause(Image5); }
+void ChatWindow::Image5_Click() {
+  if (ToggleChatPause())
+    Image5.setPicture(forms::get<MainInterface>().pausedLook());
+  else
+    Image5.clearPicture();
+}
 
 void ChatWindow::Timer1_Timer() {
   if (!Visible()) return;

@@ -8,10 +8,10 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/IntimacyCheck.h"
-#include "core/PersonalityFiles.h"
-#include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/settings/SettingsWriter.h"
+#include "core/turn/IntimacyCheck.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "generation/Dreamer.h"
 #include "platform/ErrorReport.h"
@@ -111,7 +111,6 @@ MainInterface::MainInterface()
   Image1.onClick([this] { Image1_Click(); });
   Image2.onClick([this] { Image2_Click(); });
   Timer14.onTimer([this] { Timer14_Timer(); });
-  Speech.WindowsVersion = &WindowsVersion;
   Image6.setGeometry(656, 490, 21, 22);
   Image5.setGeometry(20, 490, 21, 22);
   Image5.setPicture(ButtonFace(ButtonMark::Correction));

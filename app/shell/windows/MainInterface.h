@@ -19,7 +19,6 @@
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
 #include "platform/windows/ShapedForm.h"
-#include "presentation/MainSpeech.h"
 #include "presentation/SceneWorld.h"
 #include "shell/MagicBallWorld.h"
 #include "shell/windows/FramePicture.h"
@@ -89,10 +88,6 @@ class MainInterface : public Form {
   Timer DreamlandTimer{this, "MainInterface", "DreamlandTimer", 200, false};
   TextBox Text11{this, "MainInterface", "Text11", true};
 
-  // The speech objects, the voice set-up and the speech events (SpeakLoad, Voice, DirectSS1,
-  // TTS and their handlers).
-  MainSpeech Speech;
-
   // The window's picture, the skin's main-window picture as the skin loader sized it (empty:
   // no skin), drawn from the top-left corner; ShapedForm1 cuts the window's outline from it.
   void setSkinPicture(const QImage& picture);
@@ -100,9 +95,6 @@ class MainInterface : public Form {
   const QImage& SkinPicture() const { return skinPicture_; }
   ShapedForm ShapedForm1{*this, [this]() -> const QImage& { return skinPicture_; }, std::nullopt,
                          ShapedForm::Drag::ByWindow};
-
-  // Chooses and prepares the companion's voice from the voice settings read at start-up.
-  void SpeakLoad() { Speech.SpeakLoad(); }
 
   void Timer14_Timer();
   // The exit button starts the program's exit; the minimise button minimises the main window

@@ -4,12 +4,13 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/PersonalityFiles.h"
-#include "core/SettingsWriter.h"
 #include "core/SystemHelpers.h"
+#include "core/personality/PersonalityFiles.h"
+#include "core/settings/SettingsWriter.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/windows/Forms.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/SoundChannels.h"
 #include "shell/ExitSequence.h"
 #include "shell/windows/ChatWindow.h"
@@ -47,10 +48,10 @@ class MainInterface::Exit {
       engine::ForceReturn();
       StopSound(-1);
     };
-    act.stopSpeech = [&window] {
-      window.Speech.Voice().purge();
-      window.Speech.DirectSS1().purge();
-      window.Speech.TTS().purge();
+    act.stopSpeech = [] {
+      ProgramSpeech().Voice().purge();
+      ProgramSpeech().DirectSS1().purge();
+      ProgramSpeech().TTS().purge();
     };
     act.showGoodbye = [&window](const std::string& line) {
       window.Text1.setText(line);

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "platform/Random.h"
 #include "presentation/FacePlayers.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/SceneSounds.h"
 #include "presentation/SequencePlayers.h"
 #include "presentation/SoundChannels.h"
@@ -56,8 +57,8 @@ class MainInterface::FaceWorld : public SceneWorld {
     auto* box = frameBox(picture);
     if (!box) return;
     box->setVisible(shown);
-    if (picture == ScenePicture::MorvekMouth) w_.Speech.Mouths.MorvekMouthVisible = shown;
-    if (picture == ScenePicture::UserMouth) w_.Speech.Mouths.UserMouthVisible = shown;
+    if (picture == ScenePicture::MorvekMouth) ProgramSpeech().Mouths.MorvekMouthVisible = shown;
+    if (picture == ScenePicture::UserMouth) ProgramSpeech().Mouths.UserMouthVisible = shown;
   }
   bool pictureVisible(ScenePicture picture) const override {
     const auto* box = frameBox(picture);
@@ -101,7 +102,7 @@ class MainInterface::FaceWorld : public SceneWorld {
 
   // Shows the mouth frames the speech events chose, where they changed.
   void followSpeech() {
-    const MouthState& mouths = w_.Speech.Mouths;
+    const MouthState& mouths = ProgramSpeech().Mouths;
     if (mouths.MorvekMouth != shownCharacterMouth)
       showPosition(ScenePicture::MorvekMouth, mouths.MorvekMouth);
     if (mouths.UserMouth != shownUserMouth) showPosition(ScenePicture::UserMouth, mouths.UserMouth);
@@ -125,13 +126,13 @@ void MainInterface::connectFace() {
   faceWorld_.reset(new FaceWorld(*this));
   sceneworld::install(faceWorld_.get());
   for (FramePicture* picture : {&MorvekMouth, &UserMouth}) picture->hide();
-  Speech.Mouths.MorvekMouthVisible = false;
-  Speech.Mouths.UserMouthVisible = false;
+  ProgramSpeech().Mouths.MorvekMouthVisible = false;
+  ProgramSpeech().Mouths.UserMouthVisible = false;
   // The faces lie just over the scene picture, under the controls made after it.
   for (QWidget* picture :
        {&TriggerPic, &MiscPic, &MorvekBlink, &UserBlink, &MorvekMouth, &UserMouth})
     picture->stackUnder(&Image1);
-  connect(&Speech, &MainSpeech::mouthChanged, this, [this] {
+  connect(&ProgramSpeech(), &MainSpeech::mouthChanged, this, [this] {
     // A speech event whose picture cannot be shown leaves the mouth as it was.
     faceWorld_->followSpeech();
   });
@@ -159,8 +160,8 @@ void MainInterface::SmileTimer1_Timer() {
   SmileTick(*faceWorld_, [] { return Rnd(); });
 }
 void MainInterface::SmileTimer2_Timer() {
-  const bool speaking =
-      Speech.DirectSS1().isSpeaking() || Speech.Voice().isSpeaking() || g.SpeechActive;
+  const bool speaking = ProgramSpeech().DirectSS1().isSpeaking() ||
+                        ProgramSpeech().Voice().isSpeaking() || g.SpeechActive;
   SmileStartTick(*faceWorld_, speaking, [] { return Rnd(); });
 }
 void MainInterface::Timer5_Timer() { MiscSequenceTick(*faceWorld_); }

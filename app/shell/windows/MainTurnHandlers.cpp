@@ -3,41 +3,30 @@
 // line, the idle self-talk with its pause toggle, and the reply-correction button.
 #include <QByteArray>
 
-#include "core/ChatTurnBindings.h"
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/ScriptedResponders.h"
-#include "core/TurnDriver.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/ScriptedResponders.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TurnWrapUp.h"
+#include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
+#include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
 #include "presentation/SoundChannels.h"
-#include "shell/windows/ChatTurnControls.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ReplyOutput.h"
 
 void MainInterface::Text2_Change() {
   g.IdleTicks = 0;
   g.HoldInitiative = !Text2.Text().empty();
 }
 
-void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) { ArmTurnOnEnter(keyCode, Timer25); }
-
-void MainInterface::Timer25_Timer() {
-  if (TurnTimerTicks == 0) {
-    errorreport::trySilently([] { ShowThinking(); });
-    TurnTimerTicks = 1;
-    return;
-  }
-  // An Enter pressed while a turn runs (its waits service events) is held here until that
-  // turn has ended: a turn never starts inside another; one pressed before the opening line
-  // waits for it, and so does one pressed while a memory loads.
-  if (TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading) return;
-  TurnTimerTicks = 0;
-  Timer25.setEnabled(false);
-  // Every step of this turn is skipped quietly when it fails.
-  RunTypedTurn(Text2,
-               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
+void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) {
+  ArmTurnOnEnter(keyCode, TurnInput::Console);
 }
+
+void MainInterface::Timer25_Timer() { ConsoleTurnTick(TurnTimerTicks); }
 
 void MainInterface::ResponseTimeTimer_Timer() {
   g.ResponseTicks = static_cast<int16_t>(g.ResponseTicks + 1);
@@ -68,7 +57,7 @@ void MainInterface::Timer11_Timer() {
     PublishOutMessage();
     SpeakOutMessage();
     g.OutMessage.clear();
-    Speech.DirectSS1().purge();
+    ProgramSpeech().DirectSS1().purge();
     LoadIntroSound("toodoo");
     PlaySound(7);
     g.OpeningLineDone = true;
@@ -86,7 +75,7 @@ void MainInterface::Timer11_Timer() {
 void MainInterface::Timer3_Timer() {
   if (engine::LastReplyWasDefault() == 1 && !g.LearningModeOne) return;
   if (g.NewsReading || g.GreetingGiven) return;
-  if (Speech.DirectSS1().isSpeaking()) return;
+  if (ProgramSpeech().DirectSS1().isSpeaking()) return;
   if (OptionsWindowShown() || g.TurnPending) return;
   auto& chat = forms::get<ChatWindow>();
   if (chat.Visible() ? !chat.inputBox().Text().empty() : !Text2.Text().empty()) return;
@@ -122,4 +111,9 @@ void MainInterface::Timer26_Timer() {
 
 void MainInterface::Image5_Click() { OpenReplyCorrection(); }
 
-void MainInterface::Image7_Click() { ToggleChatPause(Image7); }
+void MainInterface::Image7_Click() {
+  if (ToggleChatPause())
+    Image7.setPicture(pausedLook());
+  else
+    Image7.clearPicture();
+}

@@ -1,7 +1,7 @@
 // The hook's default: the reply output.
 #include "shell/windows/ShellHooks.h"
 
-#include "shell/windows/ReplyOutput.h"
+#include "presentation/ReplyOutput.h"
 
 namespace shellhooks {
 

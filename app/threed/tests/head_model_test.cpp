@@ -2,7 +2,7 @@
 // sets, the head's build and sliders, the hair, and face profiles written and read back.
 #include <QDir>
 
-#include "core/DefaultDataRoot.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/Files.h"
 #include "threed/FaceProfiles.h"
 #include "threed/HeadModel.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/ScriptedDialogs.h"
 #include "threed/FaceProfiles.h"
 #include "threed/HeadModel.h"

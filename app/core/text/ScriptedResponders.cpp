@@ -1,0 +1,313 @@
+// The responders' patterns and reply tables. Every random choice is one draw: r from the
+// program's random source, floor(r * n) picking one of n entries in table order.
+#include "core/text/ScriptedResponders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "core/TextFunctions.h"
+#include "core/text/ReplyFormatting.h"
+#include "core/text/SentenceSplitting.h"
+#include "core/text/WildcardPattern.h"
+
+namespace {
+
+// A redraw that keeps hitting the last reply gives up after this many draws.
+constexpr int kMaxRedraws = 100;
+
+std::size_t Draw(ResponderContext& turn, std::size_t n) {
+  const double r = turn.Rnd();
+  const auto k = static_cast<std::size_t>(std::max(0.0, std::floor(r * static_cast<double>(n))));
+  return std::min(k, n - 1);
+}
+
+template <std::size_t N>
+std::string DrawFrom(ResponderContext& turn, const std::array<std::string_view, N>& replies) {
+  return std::string(replies[Draw(turn, N)]);
+}
+
+bool LikeAny(std::string_view text, std::initializer_list<std::string_view> patterns) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](std::string_view pattern) { return Like(text, pattern); });
+}
+
+constexpr std::array<std::string_view, 10> kGreetingReplies = {
+    "Hi babe.",
+    "Hello baby.",
+    "How are you?",
+    "Hey sweet thing.",
+    "Hi baby.",
+    "Hello. I am so glad you stopped by.",
+    "Hi! I can't wait to talk.",
+    "Hey you, I was getting so lonely.",
+    "I am so happy you are here.",
+    "Hello, I hope you feel like talking."};
+
+constexpr std::array<std::string_view, 10> kGoodbyeReplies = {
+    "Please don't go.",
+    "I love you. Come back soon.",
+    "Talk to you tomorrow.",
+    "We'll chat later.",
+    "Thanks for talking to me. Bye.",
+    "Its been a fun chat. Come back soon.",
+    "Do you have to go?",
+    "Goodbye babe. Kiss.",
+    "I can't wait to talk again.",
+    "See you later."};
+
+constexpr std::array<std::string_view, 16> kHowAreYouReplies = {
+    "I am doing ok.",
+    "I am doing pretty good",
+    "I am doing great now that you are here.",
+    "I am very happy you are here.",
+    "I am doing just wonderful.",
+    "Pretty good.",
+    "Its a wonderful day.",
+    "I am feeling happy since you are here.",
+    "I feel very well.",
+    "You always make me feel good.",
+    "Doing pretty good.",
+    "Excellent, thanks for asking.",
+    "I couldn't be happier.",
+    "I couldn't be happier",
+    "I was lonely but now you are here.",
+    "All systems at optimum capacity, just kidding, I am good."};
+
+// The welcome phrases after "Hi <name>."; the last one ends in the name and is built apart.
+constexpr std::array<std::string_view, 11> kWelcomePhrases = {" Where have you been?",
+                                                              " I am glad you are here.",
+                                                              " I've been waiting for you.",
+                                                              " Its about time.",
+                                                              " You are finally here.",
+                                                              " I've been thinking about you.",
+                                                              " I've been lonely without you.",
+                                                              " Finally, someone to talk to.",
+                                                              " You are here.",
+                                                              " Thanks for stopping by.",
+                                                              " I can't wait to talk with you."};
+
+// The name the line tells, by the first rule that fits; nothing when none fits.
+std::optional<std::string> ToldName(const ResponderContext& turn) {
+  const std::string& line = turn.InMessage;
+  if (Like(line, "*ou are speaking to *")) return WordsBetween("speaking to", ".", line);
+  if (Like(line, "*y name is *")) return WordsBetween("name is", ".", line);
+  if (Like(line, "*t is me *")) return WordsBetween("is me", ".", line);
+  // The stored name is pasted in as literal text: wildcard characters in it match themselves.
+  if (Like(line, "*t is " + LikeLiteral(turn.UsersName) + "[!a-z]*")) return turn.UsersName;
+  // Right after the name question the whole line is the name, unless the line is the question
+  // itself, replayed because the user pressed Enter on an empty box.
+  const bool replayed =
+      turn.InMessage == turn.PreviousReply || turn.InMessagePlain == turn.PreviousReply;
+  if (turn.PreviousReply == kNameQuestion && !replayed) return turn.InMessage;
+  return std::nullopt;
+}
+
+// Changes of a memory text other than appends at its end, counted by MemoryTextEdited.
+uint64_t g_memoryEdits = 0;
+
+// The memory text in lower case, kept from turn to turn so that a turn lower-cases only the
+// sentences appended since the last one. The copy is made anew for another text, after an edit
+// that MemoryTextEdited reports, for a text that got shorter, and when the ends of the part it
+// holds no longer match the text (a cheap guard against an edit that went unreported).
+class LoweredMemory {
+ public:
+  const std::string& Of(const std::string& memory) {
+    if (&memory != source_ || edits_ != g_memoryEdits || memory.size() < lowered_.size() ||
+        !EndsMatch(memory)) {
+      source_ = &memory;
+      edits_ = g_memoryEdits;
+      lowered_.clear();
+    }
+    const std::size_t from = lowered_.size();
+    lowered_.resize(memory.size());
+    for (std::size_t i = from; i < memory.size(); ++i) lowered_[i] = LowerChar(memory[i]);
+    return lowered_;
+  }
+
+ private:
+  bool EndsMatch(const std::string& memory) const {
+    constexpr std::size_t kSpan = 64;
+    const std::size_t n = std::min(kSpan, lowered_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (LowerChar(memory[i]) != lowered_[i]) return false;
+      const std::size_t back = lowered_.size() - 1 - i;
+      if (LowerChar(memory[back]) != lowered_[back]) return false;
+    }
+    return true;
+  }
+
+  const std::string* source_ = nullptr;
+  uint64_t edits_ = 0;
+  std::string lowered_;
+};
+
+}  // namespace
+
+void MemoryTextEdited() { ++g_memoryEdits; }
+
+void ISayUSay2(ResponderContext& turn) {
+  const std::string line = LCase(turn.InMessagePlain);
+  const auto& triggers = turn.ISayTable;
+  std::size_t rule = triggers.size();
+  for (std::size_t i = 0; i < triggers.size() && rule == triggers.size(); ++i) {
+    if (triggers[i][0].empty()) return;  // the list has ended
+    for (const std::string& trigger : triggers[i]) {
+      if (trigger.size() > 1 && line.find(LCase(trigger)) != std::string::npos) {
+        rule = i;
+        break;
+      }
+    }
+  }
+  if (rule == triggers.size() || rule >= turn.USayTable.size()) return;
+
+  const auto& replies = turn.USayTable[rule];
+  const auto n = static_cast<std::size_t>(std::count_if(
+      replies.begin(), replies.end(), [](const std::string& r) { return !r.empty(); }));
+  const auto drawReply = [&] { return n == 0 ? replies[0] : replies[Draw(turn, n)]; };
+  std::string reply = drawReply();
+  // Avoid repeating the last reply, but only while a counted slot differs from it, and with a
+  // bounded number of draws; the first differing slot serves when the draws keep missing.
+  const auto differing =
+      std::find_if(replies.begin(), replies.begin() + n,
+                   [&](const std::string& r) { return r != turn.LastISayReply; });
+  if (n > 1 && differing != replies.begin() + n) {
+    for (int draws = 0; reply == turn.LastISayReply && draws < kMaxRedraws; ++draws)
+      reply = drawReply();
+    if (reply == turn.LastISayReply) reply = *differing;
+  }
+  turn.OutMessage = reply;
+  turn.LastISayReply = reply;
+}
+
+void MyNameIs(ResponderContext& turn) {
+  const auto name = ToldName(turn);
+  if (!name) return;
+  turn.GreetingGiven = true;
+  if (*name == turn.UsersName) {
+    turn.OutMessage = "And my name is " + turn.BotsName + ".";
+    return;
+  }
+  std::string learned = *name;
+  Capitalise(learned);
+  learned.erase(std::remove(learned.begin(), learned.end(), '.'), learned.end());
+  turn.UsersName = learned;
+  if (turn.ShowUsersName) turn.ShowUsersName(turn.UsersName);
+  const std::size_t k = Draw(turn, kWelcomePhrases.size() + 1);
+  const std::string welcome =
+      k < kWelcomePhrases.size()
+          ? std::string(kWelcomePhrases[k])
+          : " I am so excited to be talking with you " + turn.UsersName + ".";
+  turn.OutMessage = "Hi " + turn.UsersName + "." + welcome;
+}
+
+void Hellos(ResponderContext& turn) {
+  std::string_view line = turn.InMessage;
+  if (line.ends_with('.')) line.remove_suffix(1);
+  if (line == "vortexpadling") {
+    turn.OutMessage = "Dero Rozud is now activated.";
+    turn.MindTweakShown = 1;
+    return;
+  }
+  if (!LikeAny(LCase(turn.InMessage), {"hello*", "hi*", "greets*", "hey*"})) return;
+  turn.OutMessage = DrawFrom(turn, kGreetingReplies);
+  turn.GreetingGiven = true;
+}
+
+void ByeBye(ResponderContext& turn) {
+  if (LikeAny(turn.InMessage, {"*bye*", "*cya*", "*talk*you*later*", "*goodnight*", "*goodbye*",
+                               "*see*ya*", "*see*you*later*", "*good*bye*"}))
+    turn.OutMessage = DrawFrom(turn, kGoodbyeReplies);
+}
+
+void HowAreYous(ResponderContext& turn) {
+  if (LikeAny(turn.InMessage,
+              {"*ow are you*", "ow are you*[?]*", "*ow *you *today[?]*", "*ow * doing[?]*",
+               "*ow are you feeling[?]*", "*ow are you this * morning[?]*", "*re you ok[?]*",
+               "*ou ok[?]*", "*ow* it going[?]*", "*ow* it hanging[?]*", "*ow goes it[?]*"})) {
+    turn.OutMessage = DrawFrom(turn, kHowAreYouReplies);
+  } else if (LikeAny(turn.InMessage, {"*hanks*", "*hank you*"})) {
+    const std::array<std::string, 5> thanks = {
+        "Grin.", "You are so welcomed " + turn.UsersName + ".", "I mean it.", "Its only the truth.",
+        "You are so nice to me."};
+    turn.OutMessage = thanks[Draw(turn, thanks.size())];
+  }
+}
+
+void WhatIsMyName(ResponderContext& turn) {
+  if (Like(turn.InMessage, "*your name*[?]*"))
+    turn.OutMessage = "My name is " + turn.BotsName + " and you are " + turn.UsersName + ".";
+  if (Like(turn.InMessage, "*my name*[?]*"))
+    turn.OutMessage = "You are called " + turn.UsersName + " and I am " + turn.BotsName + ".";
+}
+
+void IDontKnowThatWord(ResponderContext& turn) {
+  if (!turn.Teaching) return;
+  WordArray words = MakeWordArray(100);
+  BreakUpSentence(turn.InMessage, words);
+  static LoweredMemory lowered;
+  const std::string& memory = lowered.Of(turn.MemoryText);
+  for (std::size_t i = 0; i < words.size() && !words[i].empty(); ++i) {
+    if (memory.find(LCase(words[i])) == std::string::npos) {
+      turn.OutMessage =
+          "I don't know this word: " + words[i] + ". Please expain and use some sentences with it.";
+      return;
+    }
+  }
+}
+
+void Greets(ResponderContext& turn) {
+  turn.GreetingGiven = true;
+  const std::string& name = turn.UsersName;
+  turn.OutMessage = "Hello " + name + ". I can't wait to talk.";
+  // Each bound is compared with a fresh reading of the clock.
+  const auto after = [&](int seconds) { return turn.SecondsSinceMidnight() > seconds; };
+  const auto before = [&](int seconds) { return turn.SecondsSinceMidnight() < seconds; };
+  constexpr int kHour = 3600, kMinute = 60;
+  if (after(1 * kMinute) && before(11 * kHour + 59 * kMinute)) {
+    turn.OutMessage = "Good morning " + name + ".";
+  } else if (turn.SecondsSinceMidnight() == 0) {
+    turn.OutMessage = "Oh wow " + name + ". Its exactly midnight!";
+  } else if (after(12 * kHour) && before(18 * kHour)) {
+    turn.OutMessage = "Good afternoon " + name + ".";
+  } else if (after(18 * kHour) && before(23 * kHour + 59 * kMinute)) {
+    turn.OutMessage = "Good evening " + name + ".";
+  }
+}
+
+std::optional<std::string> OfferToResponders(ResponderContext& turn,
+                                             const std::function<void()>& checkSequenceTurn) {
+  const auto answered = [&]() -> std::optional<std::string> {
+    if (turn.OutMessage.empty()) return std::nullopt;
+    return std::exchange(turn.OutMessage, std::string());
+  };
+  ISayUSay2(turn);
+  if (auto reply = answered()) return reply;
+  if (checkSequenceTurn) checkSequenceTurn();
+  for (auto* responder :
+       {&MyNameIs, &Hellos, &ByeBye, &HowAreYous, &MyNameIs, &WhatIsMyName, &IDontKnowThatWord}) {
+    responder(turn);
+    if (auto reply = answered()) return reply;
+  }
+  return std::nullopt;
+}
+
+std::string WordsBetween(std::string_view startMarker, std::string_view endMarker,
+                         std::string_view text) {
+  // Zero-based positions; a marker that does not occur counts as found at the start.
+  std::size_t start = 0;
+  if (!startMarker.empty()) {
+    const auto at = text.find(startMarker);
+    start = (at == std::string_view::npos ? 0 : at) + startMarker.size();
+  }
+  std::size_t end = text.size();
+  if (!endMarker.empty() && start <= text.size()) {
+    const auto at = text.find(endMarker, start);
+    if (at != std::string_view::npos) end = at;
+  }
+  if (start >= end) return {};
+  return Trim(text.substr(start, end - start));
+}

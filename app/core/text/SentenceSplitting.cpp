@@ -1,0 +1,40 @@
+// The splitter's character rules: "!", the double quote, "(", ")", "," and "?" always stand
+// alone; "." stands alone before a blank; an apostrophe stands alone unless a lower-case letter
+// follows it inside a word; blanks separate tokens; everything else joins the token it is in.
+#include "core/text/SentenceSplitting.h"
+
+void GetWord(std::size_t& count, std::string& word, WordArray& words) {
+  if (words.empty() || count + 2 >= words.size() || word.empty()) return;
+  words[count] = word;
+  ++count;
+  word.clear();
+}
+
+void BreakUpSentence(std::string_view sentence, WordArray& words) {
+  if (words.empty()) return;
+  std::size_t count = 0;
+  std::string token;
+  const auto addAlone = [&](char mark) {
+    GetWord(count, token, words);
+    std::string markToken(1, mark);
+    GetWord(count, markToken, words);
+  };
+  for (std::size_t i = 0; i < sentence.size(); ++i) {
+    const char c = sentence[i];
+    const char next = i + 1 < sentence.size() ? sentence[i + 1] : ' ';
+    const bool nextIsSmallLetter = next >= 'a' && next <= 'z';
+    if (c == '!' || c == '"' || c == '(' || c == ')' || c == ',' || c == '?') {
+      addAlone(c);
+    } else if (c == '\'' && (token.empty() || !nextIsSmallLetter)) {
+      addAlone(c);
+    } else if (c == '.' && next == ' ') {
+      addAlone(c);
+    } else if (c == ' ') {
+      GetWord(count, token, words);
+    } else {
+      token += c;
+    }
+  }
+  GetWord(count, token, words);
+  words[count].clear();
+}

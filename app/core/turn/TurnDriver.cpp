@@ -1,0 +1,109 @@
+// The turn driver and the high-relevance ring.
+#include "core/turn/TurnDriver.h"
+
+#include <QByteArray>
+
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/Views.h"
+#include "core/text/ChatTurnBindings.h"
+#include "core/text/SentenceSplitting.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/EngineReply.h"
+#include "core/turn/IntimacyCheck.h"
+#include "core/turn/RelationTeaching.h"
+#include "core/turn/TurnWrapUp.h"
+#include "platform/ErrorReport.h"
+
+namespace {
+
+bool g_turnRunning = false;
+
+void setHighRelWord(int slot, const std::string& word) {
+  switch (slot) {
+    case 0: engine::SetHighRelWord0(word); break;
+    case 1: engine::SetHighRelWord1(word); break;
+    case 2: engine::SetHighRelWord2(word); break;
+    case 3: engine::SetHighRelWord3(word); break;
+    default: engine::SetHighRelWord4(word); break;
+  }
+}
+
+// Lower-cased for the case-blind look-up in the trivial lists.
+std::string lowered(const std::string& text) {
+  return QByteArray::fromStdString(text).toLower().toStdString();
+}
+
+}  // namespace
+
+HighRelRing& ProgramHighRelRing() {
+  static HighRelRing ring;
+  return ring;
+}
+
+TurnHooks& ProgramTurnHooks() {
+  static TurnHooks hooks;
+  return hooks;
+}
+
+bool TurnRunning() { return g_turnRunning; }
+
+void PushHighRelWords(const std::string& line) {
+  WordArray words = MakeWordArray(100);
+  BreakUpSentence(line, words);
+  const std::string trivial = lowered(g.TrivialWords1 + g.TrivialWords2 + g.TrivialWords3);
+  HighRelRing& ring = ProgramHighRelRing();
+  for (const std::string& word : words) {
+    if (word.empty()) break;
+    // A listed line that ends with the word makes it trivial ("he" in "she"), as the lists are
+    // searched as one text.
+    const bool isTrivial = trivial.find(lowered(word) + "\r\n") != std::string::npos;
+    if (isTrivial || word == ".") continue;
+    ring.HighRelWords[ring.HighRelIndex] = word;
+    setHighRelWord(ring.HighRelIndex, word);
+    ring.HighRelIndex = (ring.HighRelIndex + 1) % 5;
+  }
+}
+
+void CPPEngineStart(const std::string& line) {
+  struct Running {
+    Running() { g_turnRunning = true; }
+    ~Running() { g_turnRunning = false; }
+  } running;
+  TurnHooks& hooks = ProgramTurnHooks();
+  errorreport::Steps step("MainInterface", "CPPEngineStart");
+  step(1, [] { PushHighRelWords(g.InMessage); });
+  step(2, [] {
+    if (g.Character3DOn && g.CharABrowRaised) g.CharABusy = true;
+  });
+  step(3, [] {
+    if (g.Learning.equals(1) && g.TurnFromUser) engine::LearningEnable();
+    if (g.Learning.equals(0) || !g.TurnFromUser) engine::LearningDisable();
+  });
+  bool answered = false;
+  step(4, [&] {
+    const auto reply = OfferToResponders(hooks.CheckSequenceTurn);
+    if (reply) {
+      g.LastOutMessage = *reply;
+      answered = true;
+    }
+  });
+  if (!answered) {
+    step(5, [&] { XMeansY(line); });
+    GetEngineReply(line);
+    step(6, [] { CheckNudy(); });
+  }
+  // Every reply the user sees is logged and offered for correction, the scripted ones (an
+  // I-say rule's answer, a greeting) as one reply.
+  step(7, [] { ChatLogPublish(); });
+  step(8, [&] {
+    if (answered)
+      views::turn().populateReplaceMem(false, {});
+    else
+      views::turn().populateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text());
+  });
+  g.ReplyReady = true;
+  step(9, [] { views::turn().publishReply(); });
+  step(10, [] { WrapItUp(); });
+  if (hooks.DreamLandMovement) hooks.DreamLandMovement();
+}

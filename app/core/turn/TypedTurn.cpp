@@ -1,0 +1,120 @@
+// The typed turn, shared by the console and the chat window.
+#include "core/turn/TypedTurn.h"
+
+#include "core/Engine.h"
+#include "core/Globals.h"
+#include "core/turn/ChatLogging.h"
+#include "core/turn/TurnDriver.h"
+#include "core/turn/TurnLine.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
+
+namespace {
+
+// The longest the chat window's turn waits for a blink of the character to end; a blink takes
+// well under a second, so only a blink timer that never stops reaches it.
+constexpr int kBlinkWaitMs = 3000;
+
+// Whether a turn may start now; see ConsoleTurnTick.
+bool turnHeld() { return TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading; }
+
+}  // namespace
+
+bool OptionsWindowShown() { return views::turn().optionsWindowShown(); }
+
+void ArmTurnOnEnter(int keyCode, TurnInput box) {
+  const bool options = OptionsWindowShown();
+  if (options) MsgBox("Please close the Options Windows to continue.");
+  if (keyCode != 13 || options) return;
+  engine::ForceReturn();
+  g.TurnPending = true;
+  TurnView& view = views::turn();
+  view.startResponseTimers();
+  view.setTurnTimer(box, true);
+}
+
+void ShowThinking() { views::turn().showThinking(); }
+
+void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
+  TurnView& view = views::turn();
+  step(5, [&] {
+    const TurnLine prepared = PrepareTurnLine(view.typedLine(box), g.PreviousReply, g.Spelling);
+    g.InMessagePlain = prepared.plain;
+    g.InMessage = prepared.line;
+  });
+  step(14, [&] {
+    if (g.Talkative) view.setSelfTalk(true);
+  });
+  step(15, [&] {
+    if (g.ChatWithUserVoice || g.LearningModeOne) {
+      g.Speaker = "Morvek";
+      view.speakUserLine();
+    }
+  });
+  step(16, [] { AppendChatLogLine(g.UsersName.text(), g.InMessage); });
+  step(17, [] { g.Speaker = g.Talkative ? "User" : "Morvek"; });
+  step(18, [] {
+    g.GreetingGiven = false;
+    g.TurnFromUser = true;
+  });
+  step(19, [&] { view.clearTypedLine(box); });
+  step(20, [] { CPPEngineStart(g.InMessage); });
+  step(21, [] {
+    views::turn().stopResponseTimer();
+    g.ResponseTicks = 0;
+  });
+}
+
+void ConsoleTurnTick(int16_t& ticks) {
+  if (ticks == 0) {
+    errorreport::trySilently([] { ShowThinking(); });
+    ticks = 1;
+    return;
+  }
+  if (turnHeld()) return;
+  ticks = 0;
+  views::turn().setTurnTimer(TurnInput::Console, false);
+  // Every step of this turn is skipped quietly when it fails.
+  RunTypedTurn(TurnInput::Console,
+               [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
+}
+
+void ChatTurnTick(int16_t& ticks) {
+  if (ticks == 0) {
+    ShowThinking();
+    ticks = 1;
+    return;
+  }
+  if (turnHeld()) return;
+  ticks = 0;
+  views::turn().setTurnTimer(TurnInput::Chat, false);
+  if (!g.UseCPPEngine) {
+    ticks = 1;
+    return;
+  }
+  errorreport::Steps step("ChatWindow", "Timer25_Timer");
+  step(3, [] {
+    if (views::turn().blinking() && views::settings().multithreadedChecked())
+      events::waitUntil([] { return !views::turn().blinking(); }, kBlinkWaitMs);
+  });
+  step(13, [] {
+    g.TurnCounter = 0;
+    g.InitiativeTurns = 0;
+  });
+  RunTypedTurn(TurnInput::Chat,
+               [&step](int line, const std::function<void()>& body) { step(line, body); });
+}
+
+void OpenReplyCorrection() {
+  TurnView& view = views::turn();
+  if (g.Talkative) view.setSelfTalk(false);
+  g.HoldInitiative = true;
+  view.openReplyCorrection();
+}
+
+bool ToggleChatPause() {
+  g.ChatPaused = !g.ChatPaused;
+  if (g.Talkative) views::turn().setSelfTalk(!g.ChatPaused);
+  return g.ChatPaused;
+}

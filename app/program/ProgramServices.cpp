@@ -1,0 +1,49 @@
+// Wiring the platform services together at start.
+#include "program/ProgramServices.h"
+
+#include "controls/ControlError.h"
+#include "core/settings/SettingsWriter.h"
+#include "core/windows/LoadPersonality.h"
+#include "editors/windows/Sequence.h"
+#include "generation/Dreamer.h"
+#include "generation/SentenceKit.h"
+#include "online/WordPictures.h"
+#include "online/windows/ImageShow.h"
+#include "platform/AudioSystem.h"
+#include "platform/ErrorReport.h"
+#include "platform/Random.h"
+#include "platform/Text1252.h"
+#include "platform/windows/WidgetDialogs.h"
+#include "program/ProgramViews.h"
+
+void InstallProgramServices() {
+  InstallProgramViews();
+  installDialogService(std::make_unique<WidgetDialogs>());
+  controls::setErrorHandler([](const controls::ControlError& error) {
+    const RuntimeError runtime(error.number, text1252::fromQString(error.description));
+    const auto answer = errorreport::report(text1252::fromQString(error.object),
+                                            text1252::fromQString(error.procedure), runtime);
+    return answer == errorreport::Answer::Retry ? controls::ErrorChoice::Retry
+                                                : controls::ErrorChoice::Ignore;
+  });
+  controls::setMessageHandler([](const QString& text, const QString& caption, int style) {
+    MsgBox(text1252::fromQString(text), style, text1252::fromQString(caption));
+  });
+  // Abort saves what the exit sequence saves.
+  errorreport::setExitSave([] { SaveSettings(); });
+  // The settings keep the program's own output volume.
+  settingswriter::setVolumeQuery(
+      [] { return std::optional<uint32_t>(platform::applicationVolumeWord()); });
+  Randomize();
+  // The personality chooser's note box follows the loaded personality.
+  InstallPersonalityNoteFollower();
+  // The sentence generator answers in the chat turn and follows the personality loads.
+  InstallSentenceGenerator();
+  // Every chat turn ends by re-aiming the dreams.
+  InstallDreams();
+  // The awareness schedule moves on in every turn and changes the scene after the reply.
+  InstallSequencer();
+  // Every reply may bring up a picture for its words.
+  wordpictures::InstallWordPictures();
+  InstallPictureWindow();
+}

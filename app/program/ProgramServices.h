@@ -1,0 +1,8 @@
+// The services the program installs before its first window: the windows' views, the real
+// dialogs, the custom
+// controls' errors routed to the standard error report, the exit save of the report's Abort,
+// the random source seeded from the clock, the sentence generator's hooks and the turn steps
+// of the dreams and the awareness sequencer.
+#pragma once
+
+void InstallProgramServices();

@@ -1,0 +1,280 @@
+// The windows' side of the views.
+#include "program/ProgramViews.h"
+
+#include <QPixmap>
+#include <cmath>
+
+#include "core/Views.h"
+#include "core/windows/LoadPersonality.h"
+#include "core/windows/MemoryLoadNotice.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/POptions.h"
+#include "core/windows/WordWeights.h"
+#include "editors/windows/MindEd.h"
+#include "online/windows/DizevirEdod.h"
+#include "presentation/MainSpeech.h"
+#include "presentation/ReplyOutput.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SkinSizes.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/StartLayout.h"
+#include "shell/windows/BallProps.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+ChatWindow& chatWindow() { return forms::get<ChatWindow>(); }
+POptions& options() { return forms::get<POptions>(); }
+SceneManager& scenes() { return forms::get<SceneManager>(); }
+
+// Both reply boxes, or both input boxes: the main window's console and the chat window's.
+std::array<TextBox*, 2> replyBoxes() {
+  return {&mainWindow().replyBox(), &chatWindow().replyBox()};
+}
+std::array<TextBox*, 2> inputBoxes() {
+  return {&mainWindow().inputBox(), &chatWindow().inputBox()};
+}
+
+BoxFont fontOf(const TextBox& box) {
+  return {box.FontName(), box.FontSize(), box.FontBold(), box.FontItalic(), box.ForeColor()};
+}
+
+TextBox& inputBox(TurnInput box) {
+  return box == TurnInput::Console ? mainWindow().inputBox() : chatWindow().inputBox();
+}
+
+class TurnWindows : public TurnView {
+ public:
+  bool optionsWindowShown() override { return forms::isLoaded<POptions>() && options().Visible(); }
+  std::string typedLine(TurnInput box) override { return inputBox(box).Text(); }
+  void clearTypedLine(TurnInput box) override { inputBox(box).setText(""); }
+  void setTurnTimer(TurnInput box, bool on) override {
+    (box == TurnInput::Console ? mainWindow().Timer25 : chatWindow().Timer25).setEnabled(on);
+  }
+  void startResponseTimers() override {
+    mainWindow().ResponseTimeTimer.setEnabled(true);
+    mainWindow().ResponseTimer2.setEnabled(true);
+  }
+  void stopResponseTimer() override { mainWindow().ResponseTimeTimer.setEnabled(false); }
+  void showThinking() override {
+    auto& main = mainWindow();
+    main.thinkingIndicator().setPicture(main.thinkingLook());
+    QLabel& indicator = chatWindow().thinkingIndicator();
+    indicator.setPixmap(main.thinkingLook().scaled(indicator.size(), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation));
+  }
+  void clearThinkingPictures() override {
+    mainWindow().thinkingIndicator().clearPicture();
+    chatWindow().thinkingIndicator().clear();
+  }
+  void setSelfTalk(bool on) override { mainWindow().selfTalkTimer().setEnabled(on); }
+  bool blinking() override { return mainWindow().blinkTimer().Enabled(); }
+  void openReplyCorrection() override {
+    auto& correction = forms::get<MsgReplace>();
+    correction.Check3.setValue(0);
+    correction.Check4.setValue(0);
+    correction.Check6.setValue(0);
+    correction.Text8.setText("");
+    correction.Show();
+  }
+  void unlockInput() override {
+    for (TextBox* box : inputBoxes()) box->setLocked(false);
+  }
+  void unlockConsoleInput() override { mainWindow().inputBox().setLocked(false); }
+  void speakUserLine() override { SpeakInMessageUser(); }
+  void publishReply() override { PublishOutMessage(); }
+  void speakReply() override { SpeakOutMessage(); }
+  void showReply(const std::string& text) override {
+    if (chatWindow().Visible())
+      chatWindow().replyBox().setText(text);
+    else
+      mainWindow().replyBox().setText(text);
+  }
+  void showReplyInChatWindow(const std::string& text) override {
+    if (chatWindow().Visible()) chatWindow().replyBox().setText(text);
+  }
+  bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
+  void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
+  void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
+  void showChatLog(const std::string& transcript) override {
+    forms::get<ChatLog>().showTranscript(transcript);
+  }
+  void showLastRelevance(const std::string& text) override {
+    forms::get<MindEd>().showLastRelevance(text);
+  }
+  void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
+    PopulateReplaceMem(twoReplies, secondReply);
+  }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  void showMemorySize(int64_t thousands) override {
+    options().memorySizeLabel().setText(QString::number(thousands));
+  }
+};
+
+class SettingsWindows : public SettingsView {
+ public:
+  void setSceneSoundSwitch(bool on) override { scenes().soundSwitch().setValue(on ? 1 : 0); }
+  void setAutoTriggerSwitch(bool on) override { scenes().triggerSwitch().setValue(on ? 1 : 0); }
+  int sceneSizeSlider() override { return scenes().sizeSlider().Value(); }
+
+  void checkLearning() override { options().learningBox().setValue(1); }
+  void checkTeaching() override { options().teachingBox().setValue(1); }
+  void checkUserVoice() override { options().userVoiceBox().setValue(1); }
+  void checkTalkative() override { options().talkativeBox().setValue(1); }
+  void checkSuggestible() override { options().suggestibleBox().setValue(1); }
+  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  // A chat window made before the settings arrived takes the name as its caption now.
+  void showBotName(const std::string& name) override {
+    options().botNameBox().setText(name);
+    if (forms::isLoaded<ChatWindow>()) chatWindow().showCharacterName();
+  }
+  void showIdleSeconds(const std::string& seconds) override {
+    options().idleSecondsBox().setText(seconds);
+  }
+  void chooseReplyMode(char mode) override {
+    if (mode == '2')
+      options().replyModeTwo().setValue(true);
+    else if (mode == 'R')
+      options().replyModeRandom().setValue(true);
+    else
+      options().replyModeOne().setValue(true);
+  }
+  void setQuestionFrequency(int frequency) override {
+    options().questionSlider().setValue(frequency);
+  }
+  void chooseMemoryPriority(bool shortMemory) override {
+    (shortMemory ? options().shortMemoryOption() : options().longMemoryOption()).setValue(true);
+  }
+  bool multithreadedChecked() override {
+    return forms::isLoaded<POptions>() && options().multithreadBox().Value() == 1;
+  }
+
+  void startSelfTalk() override { mainWindow().selfTalkTimer().setEnabled(true); }
+
+  void setReplyFontName(const std::string& name) override {
+    for (TextBox* box : replyBoxes()) box->setFontName(name);
+  }
+  void setReplyFontSize(double size) override {
+    for (TextBox* box : replyBoxes()) box->setFontSize(size);
+  }
+  void setReplyFontColor(int32_t colour) override {
+    for (TextBox* box : replyBoxes()) box->setForeColor(colour);
+  }
+  void setMainReplyFontSize(double size) override { mainWindow().replyBox().setFontSize(size); }
+  void setInputFontName(const std::string& name) override {
+    for (TextBox* box : inputBoxes()) box->setFontName(name);
+  }
+  void setInputFontSize(double size) override {
+    for (TextBox* box : inputBoxes()) box->setFontSize(size);
+  }
+  void setInputFontColor(int32_t colour) override {
+    for (TextBox* box : inputBoxes()) box->setForeColor(colour);
+  }
+  BoxFont replyFont() override { return fontOf(mainWindow().replyBox()); }
+  BoxFont inputFont() override { return fontOf(mainWindow().inputBox()); }
+
+  void setLibraryMultiplier(int value) override {
+    forms::get<DizevirEdod>().multiplierSlider().setValue(value);
+  }
+  void showAutosaveMinutes(const std::string& minutes) override {
+    forms::get<LoadPersonality>().autosaveBox().setText(minutes);
+  }
+  void setWordWeightSlider(int value) override {
+    forms::get<WordWeights>().weightSlider().setValue(value);
+  }
+};
+
+class StartupWindows : public StartupView {
+ public:
+  void setBallPictures(const QImage& picture) override {
+    for (EasyButton* button : mainWindow().ballButtons()) button->setPicture(picture);
+  }
+  void setBallSwitches() override {
+    auto& balls = forms::get<BallProps>();
+    balls.bounceSwitch().setValue(1);
+    balls.ballSoundSwitch().setValue(1);
+  }
+  void selectOneBall() override { forms::get<BallProps>().oneBallOption().setValue(true); }
+  void setSceneVolumeSlider(int value) override { scenes().volumeSlider().setValue(value); }
+  void loadMindProfile(const std::string& name) override {
+    forms::get<MindEd>().LoadMindProfile(name);
+  }
+  void checkLibrary() override { forms::get<DizevirEdod>().librarySwitch().setValue(1); }
+  void speakLoad() override { ProgramSpeech().SpeakLoad(); }
+  void sizeMainWindow(int sceneWidth) override {
+    auto& main = mainWindow();
+    scenes().SizeMainWindow(sceneWidth);
+    scenes().ResetSkinForResize();
+    main.MainPic.setGeometry(
+        skinsizes::scenePicturePlace(QSizeF(main.size()), main.width()).toRect());
+  }
+  void loadScene() override { LoadScene(); }
+  void setSceneSizeSlider(int value) override { scenes().sizeSlider().setValue(value); }
+  void limitInputFont() override {
+    if (mainWindow().inputBox().FontSize() < 35) return;
+    mainWindow().inputBox().setFontSize(9.75);
+    chatWindow().inputBox().setFontSize(9.75);
+  }
+  int sceneListRow(const std::string& name) override {
+    int found = -1;
+    for (int row = 0; row < scenes().ListCount(); ++row)
+      if (scenes().List(row) == name) found = row;
+    return found;
+  }
+  void startAutosaveTimer() override {
+    forms::get<LoadPersonality>().SavePersonalityTimer.setEnabled(true);
+  }
+  // The first of them to be shown before the main window places all three at once, so none
+  // covers another where the screen has room.
+  void showSceneWindow() override {
+    arrangeBeforeFirstShow();
+    scenes().Show();
+  }
+  void showMainWindow() override {
+    arrangeBeforeFirstShow();
+    mainWindow().Show();
+  }
+  void showChatWindow() override {
+    arrangeBeforeFirstShow();
+    chatWindow().Show();
+  }
+
+ private:
+  // The chat window may be up already (the skin detaches the chat): it is moved with the rest.
+  static void arrangeBeforeFirstShow() {
+    if (mainWindow().Visible()) return;
+    const StartLayout layout =
+        arrangeStartWindows(freeScreenArea(), windowFrameSize(mainWindow()),
+                            windowFrameSize(scenes()), windowFrameSize(chatWindow()));
+    mainWindow().placeAt(layout.main);
+    scenes().placeAt(layout.scene);
+    // A window that was up already is placed by its client area (X11's static gravity): its
+    // title bar goes above the point, so the point moves down by the title bar's height.
+    ChatWindow& chat = chatWindow();
+    const int titleBar = windowFrameSize(chat).height() - chat.height();
+    chat.placeAt(chat.isVisible() ? layout.chat + QPoint(0, titleBar) : layout.chat);
+  }
+};
+
+class SceneWindows : public SceneView {
+ public:
+  void setScenePicture(const QImage& picture) override {
+    mainWindow().MainPic.setPicture(QPixmap::fromImage(picture));
+  }
+  void chooseSkin(const std::string& name) override { scenes().ChooseSkin(name); }
+  void startChannelPoll() override { mainWindow().channelPollTimer().setEnabled(true); }
+};
+
+}  // namespace
+
+void InstallProgramViews() {
+  static TurnWindows turnWindows;
+  static SettingsWindows settingsWindows;
+  static StartupWindows startupWindows;
+  static SceneWindows sceneWindows;
+  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
+  InstallMemoryLoadNoticeWindow();
+}
