@@ -16,9 +16,9 @@
 
 #include "core/Globals.h"
 #include "platform/windows/Forms.h"
+#include "presentation/ReplyOutput.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "shell/windows/ReplyOutput.h"
 #include "threed/ThreeDState.h"
 #include "threed/windows/Main3d.h"
 #include "whole_program_main.h"

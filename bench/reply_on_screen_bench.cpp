@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "core/Globals.h"
-#include "core/StartupLoader.h"
-#include "core/windows/ProgramStart.h"
+#include "core/startup/StartupLoader.h"
 #include "core/windows/Splash.h"
 #include "generated_personality.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/windows/Forms.h"
 #include "process_memory.h"
+#include "program/ProgramStart.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "whole_program_main.h"

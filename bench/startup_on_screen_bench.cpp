@@ -24,11 +24,11 @@
 
 #include "core/Globals.h"
 #include "core/windows/Intro.h"
-#include "core/windows/ProgramStart.h"
 #include "core/windows/Splash.h"
 #include "generated_personality.h"
 #include "platform/windows/Forms.h"
 #include "process_memory.h"
+#include "program/ProgramStart.h"
 #include "shell/windows/MainInterface.h"
 #include "x_input_clock.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 // The two boxes a user types a turn into: the main window's console and the chat window's.
-enum class TurnInput { Console, Chat };
+enum class TurnInput { Console, Chat, FullScreen };
 
 // The steps of a chat turn that show or speak something, or read what the user typed.
 class TurnView {
@@ -39,6 +39,8 @@ class TurnView {
   virtual void setSelfTalk(bool /*on*/) {}
   // The character's blink runs (the main window's blink timer).
   virtual bool blinking() { return false; }
+  // The 3D head window shows its view.
+  virtual bool headViewShown() { return false; }
   // The reply correction opens with no reply picked and its text box empty.
   virtual void openReplyCorrection() {}
   // Both input boxes take typing again; the console's alone.

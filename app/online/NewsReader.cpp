@@ -7,8 +7,8 @@
 #include <QImage>
 
 #include "core/DataFolder.h"
-#include "core/DreamTextFixes.h"
 #include "core/Globals.h"
+#include "core/text/DreamTextFixes.h"
 #include "online/NewsFeeds.h"
 #include "online/OnlineServices.h"
 #include "online/XmlWebClient.h"

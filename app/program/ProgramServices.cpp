@@ -14,7 +14,9 @@
 #include "platform/Random.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WidgetDialogs.h"
+#include "presentation/MainSpeech.h"
 #include "program/ProgramViews.h"
+#include "threed/windows/Main3d.h"
 
 void InstallProgramServices() {
   InstallProgramViews();
@@ -46,4 +48,6 @@ void InstallProgramServices() {
   // Every reply may bring up a picture for its words.
   wordpictures::InstallWordPictures();
   InstallPictureWindow();
+  // The 3D head, in whichever window shows it, moves its mouth with the companion's voice.
+  FollowSpeech(ProgramSpeech());
 }

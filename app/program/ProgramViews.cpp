@@ -16,12 +16,15 @@
 #include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SkinSizes.h"
+#include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/StartLayout.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/ViewStart.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -43,7 +46,21 @@ BoxFont fontOf(const TextBox& box) {
 }
 
 TextBox& inputBox(TurnInput box) {
-  return box == TurnInput::Console ? mainWindow().inputBox() : chatWindow().inputBox();
+  switch (box) {
+    case TurnInput::Console: return mainWindow().inputBox();
+    case TurnInput::Chat: return chatWindow().inputBox();
+    case TurnInput::FullScreen: break;
+  }
+  return forms::get<Full3D>().Text1;
+}
+
+Timer& turnTimer(TurnInput box) {
+  switch (box) {
+    case TurnInput::Console: return mainWindow().Timer25;
+    case TurnInput::Chat: return chatWindow().Timer25;
+    case TurnInput::FullScreen: break;
+  }
+  return forms::get<Full3D>().Timer25;
 }
 
 class TurnWindows : public TurnView {
@@ -51,9 +68,7 @@ class TurnWindows : public TurnView {
   bool optionsWindowShown() override { return forms::isLoaded<POptions>() && options().Visible(); }
   std::string typedLine(TurnInput box) override { return inputBox(box).Text(); }
   void clearTypedLine(TurnInput box) override { inputBox(box).setText(""); }
-  void setTurnTimer(TurnInput box, bool on) override {
-    (box == TurnInput::Console ? mainWindow().Timer25 : chatWindow().Timer25).setEnabled(on);
-  }
+  void setTurnTimer(TurnInput box, bool on) override { turnTimer(box).setEnabled(on); }
   void startResponseTimers() override {
     mainWindow().ResponseTimeTimer.setEnabled(true);
     mainWindow().ResponseTimer2.setEnabled(true);
@@ -72,6 +87,7 @@ class TurnWindows : public TurnView {
   }
   void setSelfTalk(bool on) override { mainWindow().selfTalkTimer().setEnabled(on); }
   bool blinking() override { return mainWindow().blinkTimer().Enabled(); }
+  bool headViewShown() override { return threed::HeadViewShown(); }
   void openReplyCorrection() override {
     auto& correction = forms::get<MsgReplace>();
     correction.Check3.setValue(0);
@@ -277,4 +293,5 @@ void InstallProgramViews() {
   static SceneWindows sceneWindows;
   views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
   InstallMemoryLoadNoticeWindow();
+  InstallHeadWindows();
 }

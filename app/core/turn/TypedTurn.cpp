@@ -80,7 +80,13 @@ void ConsoleTurnTick(int16_t& ticks) {
                [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
 }
 
-void ChatTurnTick(int16_t& ticks) {
+namespace {
+
+// The tick of a window that has its own input box beside the main window's console: the chat
+// window and the full-screen window. Its turn waits for a blink of the character to end (with
+// the options' multithreading, or for the full screen also while the 3D head shows), starts the
+// self-talk's counts again and reports a failing step under the window's name.
+void DetachedTurnTick(int16_t& ticks, TurnInput box, const char* window, int countsLine) {
   if (ticks == 0) {
     ShowThinking();
     ticks = 1;
@@ -88,22 +94,32 @@ void ChatTurnTick(int16_t& ticks) {
   }
   if (turnHeld()) return;
   ticks = 0;
-  views::turn().setTurnTimer(TurnInput::Chat, false);
+  views::turn().setTurnTimer(box, false);
   if (!g.UseCPPEngine) {
     ticks = 1;
     return;
   }
-  errorreport::Steps step("ChatWindow", "Timer25_Timer");
-  step(3, [] {
-    if (views::turn().blinking() && views::settings().multithreadedChecked())
+  errorreport::Steps step(window, "Timer25_Timer");
+  step(3, [box] {
+    TurnView& view = views::turn();
+    const bool wait = views::settings().multithreadedChecked() ||
+                      (box == TurnInput::FullScreen && view.headViewShown());
+    if (view.blinking() && wait)
       events::waitUntil([] { return !views::turn().blinking(); }, kBlinkWaitMs);
   });
-  step(13, [] {
+  step(countsLine, [] {
     g.TurnCounter = 0;
     g.InitiativeTurns = 0;
   });
-  RunTypedTurn(TurnInput::Chat,
-               [&step](int line, const std::function<void()>& body) { step(line, body); });
+  RunTypedTurn(box, [&step](int line, const std::function<void()>& body) { step(line, body); });
+}
+
+}  // namespace
+
+void ChatTurnTick(int16_t& ticks) { DetachedTurnTick(ticks, TurnInput::Chat, "ChatWindow", 13); }
+
+void FullScreenTurnTick(int16_t& ticks) {
+  DetachedTurnTick(ticks, TurnInput::FullScreen, "Full3D", 7);
 }
 
 void OpenReplyCorrection() {

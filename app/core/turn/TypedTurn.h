@@ -43,6 +43,9 @@ void ConsoleTurnTick(int16_t& ticks);
 // without the engine the line stays in the box and the next Enter comes straight back to the
 // turn.
 void ChatTurnTick(int16_t& ticks);
+// The same for the full-screen window, whose turn also waits for a blink while the 3D head
+// window shows its view.
+void FullScreenTurnTick(int16_t& ticks);
 
 // The R button: holds the self-talk back and opens the reply correction with nothing picked.
 void OpenReplyCorrection();

@@ -10,12 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/DefaultDataRoot.h"
 #include "core/SystemHelpers.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "loopback_server.h"
 #include "online/windows/MorvekNews.h"
 #include "online_fixture.h"
 #include "platform/tests/keep_screenshot.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
@@ -126,7 +127,9 @@ TEST_F(NewsWindowTest, ReadsTheStoryAloudWithItsPictureAndPauseHoldsIt) {
   int step = 0;
   size_t heardAtPause = 0;
   std::vector<int> visemes;
-  QObject::connect(&main.Speech.Voice(), &platform::SpeechVoice::visemeReached, &news(),
+  // The program's voice outlives the test: the listener goes with the test's scope.
+  QObject listening;
+  QObject::connect(&ProgramSpeech().Voice(), &platform::SpeechVoice::visemeReached, &listening,
                    [&](int viseme) { visemes.push_back(viseme); });
   whileReading([&] {
     if (step == 0 && visemes.size() > 3) {
@@ -139,8 +142,8 @@ TEST_F(NewsWindowTest, ReadsTheStoryAloudWithItsPictureAndPauseHoldsIt) {
       ++step;  // half a second paused
     } else if (step == 25) {
       pausedHeld = news().NewsPaused() && news().Image1.hasPicture() &&
-                   main.Speech.Voice().isSpeaking() && visemes.size() <= heardAtPause + 2 &&
-                   main.Speech.Mouths.MorvekMouth == kCharacterMouthRest;
+                   ProgramSpeech().Voice().isSpeaking() && visemes.size() <= heardAtPause + 2 &&
+                   ProgramSpeech().Mouths.MorvekMouth == kCharacterMouthRest;
       QTest::mouseClick(&news().Image1, Qt::LeftButton);  // resume
       resumed = !news().NewsPaused() && !news().Image1.hasPicture();
       return true;
@@ -152,7 +155,7 @@ TEST_F(NewsWindowTest, ReadsTheStoryAloudWithItsPictureAndPauseHoldsIt) {
   EXPECT_TRUE(pausedHeld);
   EXPECT_TRUE(resumed);
   EXPECT_GT(visemes.size(), heardAtPause + 5);
-  EXPECT_FALSE(main.Speech.Voice().isSpeaking());
+  EXPECT_FALSE(ProgramSpeech().Voice().isSpeaking());
   const std::string story = g.LastOutMessage;
   EXPECT_EQ(story.rfind("  A storm hit the coast on Monday. The wind tore roofs", 0), 0u) << story;
   EXPECT_EQ(main.replyBox().Text(), story);
@@ -172,12 +175,12 @@ TEST_F(NewsWindowTest, StopAfterPauseDropsTheSpeechAndTheBrowserOpensTheArticle)
   clickRow(news().List2, 0);
   bool stopped = false;
   whileReading([&] {
-    if (!main.Speech.Voice().isSpeaking()) return false;
+    if (!ProgramSpeech().Voice().isSpeaking()) return false;
     QTest::mouseClick(&news().Image1, Qt::LeftButton);  // pause
     QTest::mousePress(&news().Image2, Qt::LeftButton);
     const bool pressedLook = samePicture(news().Image2.Picture(), news().Picture2);
     QTest::mouseRelease(&news().Image2, Qt::LeftButton);  // stop
-    stopped = pressedLook && !news().Image2.hasPicture() && !main.Speech.Voice().isSpeaking();
+    stopped = pressedLook && !news().Image2.hasPicture() && !ProgramSpeech().Voice().isSpeaking();
     return true;
   });
   clickRow(news().List1, 0);
@@ -187,7 +190,7 @@ TEST_F(NewsWindowTest, StopAfterPauseDropsTheSpeechAndTheBrowserOpensTheArticle)
   EXPECT_TRUE(news().Image1.hasPicture());
   QTest::mouseClick(&news().Image1, Qt::LeftButton);
   EXPECT_FALSE(news().NewsPaused());
-  EXPECT_FALSE(main.Speech.Voice().paused());
+  EXPECT_FALSE(ProgramSpeech().Voice().paused());
 
   QTest::mouseClick(&news().Image3, Qt::LeftButton);
   EXPECT_EQ(opened, std::vector<std::string>{server.url("/article")});

@@ -18,6 +18,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
 #include "shell/windows/MainInterface.h"
 #include "threed/FaceProfiles.h"
@@ -38,7 +39,7 @@ constexpr int kFrameTwips = MorvekNews::kNarrowTwips - 7335;  // outer less clie
 const QSize kNewsImageSize(243, 171);
 
 // The voice objects of the program.
-MainSpeech& speech() { return forms::get<MainInterface>().Speech; }
+MainSpeech& speech() { return ProgramSpeech(); }
 
 // Her mouth at rest, smiling or not.
 void mouthAtRest() {

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "core/TurnDriver.h"
 #include "core/Views.h"
+#include "core/turn/TurnDriver.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/windows/Full3D.h"
 #include "presentation/windows/FullScreenInfo.h"
@@ -73,8 +73,7 @@ TEST_F(FullScreenWindowTest, GoFullscreenShowsTheSceneAndChatsThere) {
   EXPECT_FALSE(g.LastOutMessage.empty());
   EXPECT_EQ(full().Text1.Text(), "");
   EXPECT_EQ(g.TypedText3D, "");
-  EXPECT_NE(views::turn().chatLogText().find(": What is your name."), std::string::npos)
-      << views::turn().chatLogText();
+  EXPECT_NE(g.ChatTranscript.find(": What is your name."), std::string::npos) << g.ChatTranscript;
   const QImage withReply = frame();
   const QPoint reply(static_cast<int>(fullScreen.text.outX) + 4,
                      static_cast<int>(fullScreen.text.outY));

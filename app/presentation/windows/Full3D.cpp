@@ -7,32 +7,18 @@
 #include <QPainter>
 
 #include "core/Globals.h"
-#include "core/TurnDriver.h"
-#include "core/windows/POptions.h"
+#include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
-#include "platform/Events.h"
 #include "platform/Text1252.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/windows/FullScreenInfo.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatTurnControls.h"
-#include "shell/windows/MainInterface.h"
 #include "threed/RenderPass.h"
-#include "threed/ThreeDState.h"
+#include "threed/ViewStart.h"
 
 namespace {
 
 constexpr const char* kWindow = "Full3D";
-constexpr int kBlinkWaitMs = 3000;
-
-bool OptionsMultithreadChecked() {
-  return forms::isLoaded<POptions>() && forms::get<POptions>().multithreadBox().Value() == 1;
-}
-
-// The typed turn's steps that every input box shares; the full-screen box is one more of them.
-void RunFullScreenTurn(TextBox& input, const errorreport::Steps& step) {
-  RunTypedTurn(input, [&step](int line, const std::function<void()>& body) { step(line, body); });
-}
 
 }  // namespace
 
@@ -152,35 +138,10 @@ void Full3D::TextCursorTimer_Timer() {
 
 void Full3D::Text1_KeyUp(int keyCode, int /*shift*/) {
   if (keyCode == 13 && !OptionsWindowShown()) TextCursorTimer.setEnabled(false);
-  ArmTurnOnEnter(keyCode, Timer25);
+  ArmTurnOnEnter(keyCode, TurnInput::FullScreen);
 }
 
-void Full3D::Timer25_Timer() {
-  if (TurnStep == 0) {
-    ShowThinking();
-    TurnStep = 1;
-    return;
-  }
-  // A turn never starts inside another: the Enter waits for the running one.
-  if (TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading) return;
-  TurnStep = 0;
-  Timer25.setEnabled(false);
-  if (!g.UseCPPEngine) {
-    TurnStep = 1;
-    return;
-  }
-  const errorreport::Steps step(kWindow, "Timer25_Timer");
-  step(3, [this] {
-    Timer& blink = forms::get<MainInterface>().blinkTimer();
-    if (blink.Enabled() && (OptionsMultithreadChecked() || headViewShown()))
-      events::waitUntil([&blink] { return !blink.Enabled(); }, kBlinkWaitMs);
-  });
-  step(7, [] {
-    g.TurnCounter = 0;
-    g.InitiativeTurns = 0;
-  });
-  RunFullScreenTurn(Text1, step);
-}
+void Full3D::Timer25_Timer() { FullScreenTurnTick(TurnStep); }
 
 void Full3D::showHint() { forms::get<FullScreenInfo>().Show(); }
 
@@ -210,11 +171,7 @@ void Full3D::leaveFullScreen() {
   hide();
 }
 
-bool Full3D::headViewShown() {
-  const threed::ThreeDState& state = threed::threeD();
-  threed::ViewSurface* head = state.Engine ? state.Engine->View(threed::kHeadView) : nullptr;
-  return head && head->shown();
-}
+bool Full3D::headViewShown() { return threed::HeadViewShown(); }
 
 void Full3D::enterRenderLoop() { threed::RenderLoop(); }
 

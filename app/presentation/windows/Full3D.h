@@ -60,7 +60,7 @@ class Full3D : public Form, public FullScreenFrameWorld {
   FullScreenScaled scaled_;
   FullScreenFonts fonts_;
   std::string FullTypedText_;
-  int TurnStep = 0;
+  int16_t TurnStep = 0;  // 0: Timer25's next tick shows the indicator, 1: it runs the turn
   QPoint lastPointer_;
   bool pointerKnown_ = false;
   FullScreenMouse mouse_;

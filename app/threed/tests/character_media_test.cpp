@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DefaultDataRoot.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "threed/IrrlichtEngine.h"
 
 namespace {

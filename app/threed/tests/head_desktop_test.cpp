@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/x_input.h"
 #include "platform/windows/Forms.h"

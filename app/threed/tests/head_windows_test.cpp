@@ -13,9 +13,9 @@
 #include <QUrl>
 #include <functional>
 
-#include "core/DefaultDataRoot.h"
 #include "core/Globals.h"
 #include "core/SystemHelpers.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/POptions.h"
 #include "editors/windows/Awareness.h"

@@ -1,5 +1,5 @@
 // The head's windows as the head's logic sees them (threed::HeadViews): the head window and the
-// Avatar Room. Installed when the windows library is loaded, as the program's other views are.
+// Avatar Room, installed with the program's other views.
 #include "threed/HeadViews.h"
 #include "threed/windows/Main3d.h"
 #include "threed/windows/Options3D.h"
@@ -12,7 +12,7 @@ class HeadWindows : public threed::HeadViews {
     forms::get<Main3d>().setWindowTitle(QString::fromLatin1(kHeadCaption));
     forms::get<Options3D>().setWindowTitle(QString::fromLatin1(kAvatarRoomCaption));
   }
-  // The news window is not part of the program: there is nothing to widen.
+  // The news window widens itself before it starts its view.
   void widenNewsWindow() override {}
   // Shown without its change: the logic has already set the head from it. A room not made yet
   // takes the sliders' values when it is made.
@@ -28,11 +28,9 @@ class HeadWindows : public threed::HeadViews {
   }
 };
 
-HeadWindows headWindows;
-
-const bool installed = [] {
-  threed::setHeadViews(&headWindows);
-  return true;
-}();
-
 }  // namespace
+
+void InstallHeadWindows() {
+  static HeadWindows headWindows;
+  threed::setHeadViews(&headWindows);
+}

@@ -100,7 +100,7 @@ Main3d::Main3d()
   MenuBar.addMenu(&menu3d);
   setSizedByProgram();  // the user sizes it; the picture follows
   resize(kClientWidth, kClientHeight + MenuBar.sizeHint().height());
-  FollowSpeech(HeadSpeech());
+  FollowSpeech(ProgramSpeech());
 }
 
 QAction* Main3d::addItem(const char* name, const char* caption, void (Main3d::*handler)()) {
@@ -201,9 +201,10 @@ void MenuPictureUp() {
     }
 }
 
-MainSpeech& HeadSpeech() { return forms::get<MainInterface>().Speech; }
-
 void FollowSpeech(MainSpeech& speech) {
+  // Connected once for each voice, whichever window asks first.
+  if (speech.property("followedByHead").toBool()) return;
+  speech.setProperty("followedByHead", true);
   QObject::connect(&speech, &MainSpeech::headMouth, &speech,
                    [](float ahh, float ooh) { threed::HeadMouth(ahh, ooh); });
   QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech,

@@ -66,16 +66,15 @@ class Main3d : public Form {
 // "Heads 3D": the Avatar Room, the head window and the chat window shown, the head window
 // centred on the screen at its first showing and the other two beside it.
 void ShowHeadWindows();
+// The head window and the Avatar Room become the head logic's views.
+void InstallHeadWindows();
 // The main window's menu picture: its press tells the render pass to stop while the head or
 // the dream window is shown, so the menu opens over still views; its release, after the menu,
 // starts the pass again for a shown head or dream window outside the full-screen mode.
 void MenuPictureDown();
 void MenuPictureUp();
 
-// The program's speech object, whose lip-sync the head follows: the one place that knows where
-// it lives.
-MainSpeech& HeadSpeech();
-// The head follows the companion's lip-sync and the end of speech of `speech`.
+// The head follows the companion's lip-sync and the end of speech of `speech` (once per voice).
 void FollowSpeech(MainSpeech& speech);
 
 // The head window's caption until the head is loaded, and after.
