@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "threed/HeadModel.h"
+#include "threed/HeadViews.h"
 #include "threed/ThreeDState.h"
 
 namespace threed {
@@ -154,10 +155,16 @@ void Load3DFaceProfile(const std::string& name) {
   if (fat == 0 && thin == 0) SetFaceSlider(8, 0);
   SetFaceSlider(9, values[9]);
   SetFaceSlider(10, values[10]);
-  if (model != state.CurrentHairModel) {
-    state.CurrentHairModel = model;
-    for (size_t i = 0; i < kHairModels.size(); ++i)
-      if (model == kHairModels[i].model) LoadHairModel(static_cast<int>(i));
+  // A new hair model is loaded (which marks its option); the one already on the head is only
+  // marked, so the Avatar Room shows it from its first showing.
+  const bool newModel = model != state.CurrentHairModel;
+  state.CurrentHairModel = model;
+  for (size_t i = 0; i < kHairModels.size(); ++i) {
+    if (model != kHairModels[i].model) continue;
+    if (newModel)
+      LoadHairModel(static_cast<int>(i));
+    else if (HeadViews* views = headViews())
+      views->markHairModel(static_cast<int>(i));
   }
   LoadHairColor(state.CurrentHairColor);
   LoadTextureSet(state.CurrentTextureSet);

@@ -119,6 +119,9 @@ TEST_F(HeadWindowsTest, HeadsThreeDShowsTheHeadInFrontOfTheBeachWithTheRoomAndTh
   EXPECT_TRUE(forms::get<ChatWindow>().isVisible());
   EXPECT_EQ(head().windowTitle(), "morvek 3D");
   EXPECT_EQ(room().windowTitle(), "Avatar Room");
+  // The hair style she wears ("LastRun": natural) is marked from the room's first showing.
+  EXPECT_TRUE(room().Option1.isChecked());
+  EXPECT_FALSE(room().Option2.isChecked() || room().Option3.isChecked());
   EXPECT_TRUE(threed::RenderPassRunning());
   EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
   // All three on the screen (the desktop test, on a large one, places them side by side).
