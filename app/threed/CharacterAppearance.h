@@ -52,12 +52,8 @@ struct CharacterAppearance {
 inline constexpr const char* kDefaultGirlPreset = "Ildara";
 inline constexpr const char* kDefaultBoyPreset = "Brask";
 
-// The body's morph weights the file keeps (index of the body's morph set): face, chest, hips,
-// elf ears.
-inline constexpr std::array<int, 4> kSavedBodyMorphs = {4, 7, 8, 9};
-
-// The file's text of `look`: `bodyWeights` are the body's live weights of kSavedBodyMorphs,
-// each written as weight x 100 rounded down.
+// The file's text of `look`: `bodyWeights` are the body's live weights of the face, chest, hip
+// and elf-ears morphs, each written as weight x 100 rounded down.
 std::string AppearanceText(const CharacterAppearance& look,
                            const std::array<float, 4>& bodyWeights);
 

@@ -29,6 +29,10 @@ uint32_t ColourOf(int32_t red, int32_t green, int32_t blue) {
   return static_cast<uint32_t>(red + 256 * green + 65536 * blue);
 }
 
+// The shapes in the appearance file's order.
+constexpr BodyShape kShapesSaved[] = {BodyShape::Face, BodyShape::Chest, BodyShape::Hips,
+                                      BodyShape::ElfEars};
+
 // The look's percent as an opacity.
 float Fraction(int32_t percent) { return static_cast<float>(percent / 100.0); }
 
@@ -135,8 +139,8 @@ void SaveCharacterSettings() {
   const int32_t saved[] = {state.look.CharALumiraMorph, state.look.CharAChestMorph,
                            state.look.CharAHipMorph, state.look.CharAElfEarsMorph};
   for (size_t i = 0; i < weights.size(); ++i)
-    weights[i] = state.characters ? state.characters->BodyMorphWeight(kSavedBodyMorphs[i])
-                                  : Fraction(saved[i]);
+    weights[i] =
+        state.characters ? state.characters->ShapeWeight(kShapesSaved[i]) : Fraction(saved[i]);
   if (state.look.CharBWear[0] && state.characters)
     state.characters->SetOpacity(Opacity::AvatarGroup3, 0);
   errorreport::run(kModule, "SaveCharacterSettings", [&] {

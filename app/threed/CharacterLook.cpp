@@ -86,8 +86,8 @@ void EngineCharacterLook::SetItemColour(ClothingItem item, const QImage& bitmap)
   engine_.SetActorTexture(place.actor, kept, place.group);
 }
 
-float EngineCharacterLook::BodyMorphWeight(int index) const {
-  return engine_.GetMorphWeight(parts_.body, index);
+float EngineCharacterLook::ShapeWeight(BodyShape shape) const {
+  return engine_.GetMorphWeight(parts_.body, parts_.shapeTargets[static_cast<size_t>(shape)]);
 }
 
 std::vector<Id> WornActors(const CharacterParts& parts, const CharacterAppearance& look) {

@@ -49,8 +49,8 @@ class CharacterLook {
   virtual void SetSkirtPicture(const QImage& picture) = 0;
   // Replaces the item's texture by `bitmap` on the item's group.
   virtual void SetItemColour(ClothingItem item, const QImage& bitmap) = 0;
-  // The companion body's live weight of morph target `index`.
-  virtual float BodyMorphWeight(int index) const = 0;
+  // The companion body's live weight of the shape's morph target.
+  virtual float ShapeWeight(BodyShape shape) const = 0;
 };
 
 // The engine ids of the characters, as their loader makes them.
@@ -64,6 +64,10 @@ struct CharacterParts {
   // The body's chest and hip targets and the long hair's chest target.
   std::string chestTarget = "CharAChest", hipsTarget = "CharAHips",
               hairChestTarget = "CharALongHairBigTits";
+  // The body's morph targets of the chest, hips, face and elf ears by the layer's number (the
+  // reference uncounted): the set is the reference, "CharAAhh", "CharAOoh", "CharABlink",
+  // "CharALumira", "CharASmile", "CharARightBrow", the chest, the hips, "CharAElfEars", ...
+  std::array<int, 4> shapeTargets = {6, 7, 3, 8};
   // The garment actors by worn flag: girlGarments[n - 1] for CharAWear<n>, boyGarments[n - 1]
   // for CharBWear<n>; hair actors by style (1 to 3).
   std::array<std::vector<Id>, 9> girlGarments;
@@ -90,7 +94,7 @@ class EngineCharacterLook : public CharacterLook {
   void SetOpacity(Opacity material, float opacity) override;
   void SetSkirtPicture(const QImage& picture) override;
   void SetItemColour(ClothingItem item, const QImage& bitmap) override;
-  float BodyMorphWeight(int index) const override;
+  float ShapeWeight(BodyShape shape) const override;
 
  private:
   Engine3D& engine_;
