@@ -21,8 +21,8 @@ struct SliderRow {
   QRect place;                     // the slider; its caption stands above it
 };
 const SliderRow kSliders[] = {
-    {1, "Bra", &DressingRoom::FrameTransparency, {12, 40, 172, 24}},
-    {2, "Panties", &DressingRoom::FrameTransparency, {12, 98, 172, 24}},
+    {1, "Bra", &DressingRoom::FrameTransparency, {10, 40, 136, 24}},
+    {2, "Panties", &DressingRoom::FrameTransparency, {10, 98, 136, 24}},
     {6, "Hue", &DressingRoom::FrameSkirt, {12, 38, 180, 24}},
     {7, "Transparency", &DressingRoom::FrameSkirt, {208, 38, 180, 24}},
     {3, "Breast Size", nullptr, {8, 470, 196, 24}},
@@ -38,14 +38,14 @@ struct CheckRow {
 };
 // Check1 to Check11.
 const CheckRow kChecks[] = {
-    {" Jeans", nullptr, {10, 164, 70, 22}},
-    {"Sneakers", nullptr, {84, 164, 82, 22}},
-    {"Sweater", nullptr, {170, 164, 76, 22}},
+    {" Jeans", nullptr, {8, 164, 66, 22}},
+    {"Sneakers", nullptr, {76, 164, 84, 22}},
+    {"Sweater", nullptr, {162, 164, 78, 22}},
     {"TShirt On", nullptr, {10, 164, 80, 22}},
     {"Skirt On", &DressingRoom::FrameSkirt, {12, 68, 90, 22}},
-    {"Marriage Ring", nullptr, {250, 164, 104, 22}},
+    {"Marriage Ring", nullptr, {242, 164, 112, 22}},
     {"Dress", nullptr, {10, 164, 60, 22}},
-    {"Horns", nullptr, {356, 164, 56, 22}},
+    {"Horns", nullptr, {354, 164, 60, 22}},
     {"Long Hair", &DressingRoom::FrameGirl, {276, 30, 110, 22}},
     {"Bobbed", &DressingRoom::FrameGirl, {276, 60, 110, 22}},
     {"Curly Hair", &DressingRoom::FrameGirl, {276, 90, 110, 22}},
@@ -97,8 +97,8 @@ DressingRoom::DressingRoom()
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowTitleHint);
   setFixedSize(6240 / 15, 8385 / 15);
-  FrameColours.setGeometry(8, 8, 196, 148);
-  FrameTransparency.setGeometry(212, 8, 196, 148);
+  FrameColours.setGeometry(8, 8, 236, 148);
+  FrameTransparency.setGeometry(252, 8, 156, 148);
   FrameSkirt.setGeometry(8, 194, 400, 98);
   FrameGirl.setGeometry(8, 300, 400, 142);
   List1.setObjectName(QStringLiteral("List1"));
@@ -109,7 +109,7 @@ DressingRoom::DressingRoom()
     auto& button = Commands[static_cast<size_t>(i)];
     button = std::make_unique<QPushButton>(QString::fromLatin1(kButtons[i]), &FrameColours);
     button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-    button->setGeometry(10 + (i % 2) * 90, 24 + (i / 2) * 40, 86, 32);
+    button->setGeometry(8 + (i % 2) * 112, 24 + (i / 2) * 40, 108, 32);
     const int n = i + 1;
     connect(button.get(), &QPushButton::clicked, this, [this, n] {
       errorreport::run(kWindow, "Command" + std::to_string(n) + "_Click",

@@ -48,10 +48,11 @@ DressingRoomUser::DressingRoomUser()
   // The design's width; its height ends below the garment switches, where its controls end.
   setFixedSize(7860 / 15, 2985 / 15);
   Frame3.setGeometry(Twips(270, 210, 7215, 1920));
-  LabelSkin.setGeometry(Twips(840, 240, 615, 255));
-  LabelHairColor.setGeometry(Twips(2400, 240, 855, 255));
-  LabelHairType.setGeometry(Twips(4200, 240, 855, 255));
-  LabelIrisColor.setGeometry(Twips(5760, 240, 855, 255));
+  // The captions are a little wider than designed, so that this font's letters fit.
+  LabelSkin.setGeometry(Twips(840, 240, 915, 255));
+  LabelHairColor.setGeometry(Twips(2400, 240, 1155, 255));
+  LabelHairType.setGeometry(Twips(4200, 240, 1155, 255));
+  LabelIrisColor.setGeometry(Twips(5760, 240, 1155, 255));
   List1.setGeometry(Twips(180, 600, 1545, 1035));
   List2.setGeometry(Twips(2025, 600, 1545, 1035));
   List3.setGeometry(Twips(5490, 570, 1545, 1035));
@@ -61,7 +62,7 @@ DressingRoomUser::DressingRoomUser()
   Check1.setGeometry(Twips(435, 2370, 870, 495));
   Check2.setGeometry(Twips(1620, 2370, 870, 495));
   Check3.setGeometry(Twips(2595, 2400, 870, 495));
-  Check4.setGeometry(Twips(3540, 2400, 990, 495));
+  Check4.setGeometry(Twips(3540, 2400, 1110, 495));
   Check5.setGeometry(Twips(4665, 2400, 990, 495));
   List1.setObjectName(QStringLiteral("List1"));
   List2.setObjectName(QStringLiteral("List2"));
