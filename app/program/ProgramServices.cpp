@@ -16,6 +16,8 @@
 #include "platform/windows/WidgetDialogs.h"
 #include "presentation/MainSpeech.h"
 #include "program/ProgramViews.h"
+#include "threed/CharacterDressing.h"
+#include "threed/windows/DressingRoom.h"
 #include "threed/windows/Main3d.h"
 
 void InstallProgramServices() {
@@ -50,4 +52,8 @@ void InstallProgramServices() {
   InstallPictureWindow();
   // The 3D head, in whichever window shows it, moves its mouth with the companion's voice.
   FollowSpeech(ProgramSpeech());
+  // The characters' look: the settings save writes it once the land has run, and reading it
+  // fills the companion's dressing room.
+  settingswriter::setCharacterSettingsSaver([] { threed::SaveCharacterSettings(); });
+  threed::setDressingRoomUpdate([] { UpdateDressingRoom(); });
 }

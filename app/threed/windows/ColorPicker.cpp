@@ -272,7 +272,9 @@ void frmColorPicker::closeEvent(QCloseEvent* event) {
   forms::unload(*this);
 }
 
-void ShowColourPicker(const std::string& item) {
+void ShowColourPicker(const std::string& item, const QWidget* beside) {
   threed::dressing().ColorItem = item;
-  forms::get<frmColorPicker>().Show();
+  frmColorPicker& picker = forms::get<frmColorPicker>();
+  if (beside && !picker.isVisible()) picker.placeBeside(*beside);
+  picker.Show();
 }

@@ -67,5 +67,5 @@ inline constexpr int kPickerWideTwips = 5490, kPickerNarrowTwips = 3315;
 inline constexpr const char* kPickerNumberRefused = "Number between 0 to 255 only!";
 
 // Names the item the picker colours ("bra", "panties", "fingers", "toes", "string", "beads")
-// and shows the picker.
-void ShowColourPicker(const std::string& item);
+// and shows the picker; a picker not yet on screen opens beside `beside` when given.
+void ShowColourPicker(const std::string& item, const QWidget* beside = nullptr);

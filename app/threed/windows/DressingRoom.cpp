@@ -259,7 +259,7 @@ void DressingRoom::Hair_Click(int n) {
   state.DressingRoomFilling = false;
 }
 
-void DressingRoom::Command_Click(int n) { ShowColourPicker(kItems[n - 1]); }
+void DressingRoom::Command_Click(int n) { ShowColourPicker(kItems[n - 1], this); }
 
 void DressingRoom::closeEvent(QCloseEvent* event) {
   event->accept();
