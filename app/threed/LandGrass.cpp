@@ -159,10 +159,12 @@ Failures UpdateGrassCount(Engine3D& engine, const QString& levels) {
   return failures;
 }
 
+bool HasGrassSection() { return landLevel().LevelText.find("#grasstexture=") != std::string::npos; }
+
 bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& path,
                        Failures& failures) {
   LandLevelState& s = landLevel();
-  if (s.LevelText.find("#grasstexture=") != std::string::npos) return false;
+  if (HasGrassSection()) return false;
   s.GrassPlaceFile = path.toStdString();
   s.GrassBladeFile = kNewGrassBlade;
   s.GrassCount = kNewGrassCount;

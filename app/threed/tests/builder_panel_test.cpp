@@ -210,6 +210,13 @@ TEST_F(BuilderPanelTest, LandscapePictureButtonsCheckThenChangeTheLand) {
 TEST_F(BuilderPanelTest, GrassSwitchStartsTheGrassOnceAndThenShowsAndHidesIt) {
   start();
   EXPECT_EQ(panel->Check9.Value(), 0);
+  EXPECT_EQ(panel->Text11.Text(), "");
+  // Without a grass section the grass buttons and "Set" do nothing.
+  for (QPushButton* button : {&panel->Command10, &panel->Command11, &panel->Command13})
+    button->click();
+  EXPECT_TRUE(dialogs->shown().empty());
+  expectUnchanged();
+  EXPECT_EQ(landLevel().GrassCopies, 0);
   // Before the opening line: only the switch.
   g.StartupComplete = false;
   panel->Check9.click();

@@ -273,6 +273,7 @@ void BuilderPanel::Command9_Click() {
   loadPicture("Command9_Click", kHeightMapFilter, &UpdateSkyTexture);
 }
 void BuilderPanel::Command11_Click() {
+  if (!HasGrassSection()) return;
   loadPicture("Command11_Click", kHeightMapFilter, &UpdateGrassPlaceTexture);
 }
 
@@ -313,7 +314,7 @@ void BuilderPanel::Check9_Click() {
 }
 
 void BuilderPanel::Command10_Click() {
-  if (!engine_) return;
+  if (!engine_ || !HasGrassSection()) return;
   const std::string path = choosePicture(kBladeFilter);
   if (path.empty()) return;
   if (!HasLevelsNamesake(levels_, QString::fromStdString(path))) {
@@ -325,7 +326,7 @@ void BuilderPanel::Command10_Click() {
 }
 
 void BuilderPanel::Command13_Click() {
-  if (engine_) report("Command13_Click", UpdateGrassCount(*engine_, levels_));
+  if (engine_ && HasGrassSection()) report("Command13_Click", UpdateGrassCount(*engine_, levels_));
 }
 
 void BuilderPanel::Command2_Click() {
