@@ -77,7 +77,7 @@ class BuilderPanelTest : public ::testing::Test {
     ResetLandLevel();
     ResetBuilder();
   }
-  // The land started on a level of `grass` and `models` lines, the panel on it and shown.
+  // The land started on a level of `grass` and `models` lines, and the panel on it.
   void start(const std::string& grass = {}, const std::string& models = {}) {
     ASSERT_FALSE(files::writeWhole(
         inLevels("Sanctuary.lvl"),
@@ -85,7 +85,8 @@ class BuilderPanelTest : public ::testing::Test {
     LoadLandGround(*engine, levels);
     panel = std::make_unique<BuilderPanel>();
     panel->landStarted(engine.get(), levels);
-    panel->setShown(true);
+    EXPECT_TRUE(builder().BuilderPanelShown);
+    EXPECT_TRUE(builder().RecordOnMouseUp);
     panel->onSelectionChanged = [this] { ++selectionChanges; };
     text = lastFile = levelFile();
   }

@@ -183,7 +183,6 @@ TEST(GuideLinesTest, TwelveSegmentsAreTheBoxEdgesEachOnce) {
 TEST_F(WorldBuilderTest, TheGuideBoxFollowsTheModelWhereItStands) {
   load(kLine4);
   select(1);
-  builder().BuilderPanelShown = true;
   engine->SetMeshScale(object(1), {2, 3, 1});
   Vector3 minimum, maximum;
   engine->GetMeshBoundingBox(object(1), minimum, maximum);

@@ -210,6 +210,9 @@ void BuilderPanel::landStarted(Engine3D* engine, const QString& levels) {
   for (CheckBox* axis : {&Check12, &Check13, &Check14}) axis->setValue(1);
   Option1.setValue(true);
   PopulateWBData();
+  // The panel is shown when the land opens.
+  builder().BuilderPanelShown = true;
+  setVisible(true);
 }
 
 void BuilderPanel::setShown(bool shown) {

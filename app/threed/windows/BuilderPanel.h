@@ -29,7 +29,7 @@ class BuilderPanel : public QTabWidget {
   explicit BuilderPanel(QWidget* parent = nullptr);
 
   // The land is built: the engine and Levels folder to work on, the lists and boxes filled
-  // from the level, the axis switches on and "Position" chosen.
+  // from the level, the axis switches on, "Position" chosen, recording on and the panel shown.
   void landStarted(threed::Engine3D* engine, const QString& levels);
   // Shows or hides the panel; the builder edits exactly while it is shown. Hiding it puts the
   // camera back on the companion.
