@@ -131,6 +131,33 @@ class BuilderPanelTest : public ::testing::Test {
   int selectionChanges = 0;
 };
 
+TEST_F(BuilderPanelTest, TheShippedLevelFillsThePanelWithoutRunningItsHandlers) {
+  ASSERT_TRUE(QFile::remove(inLevels("square.x")));
+  for (const QString& file : QDir(ShippedLevels()).entryList(QDir::Files)) {
+    QFile::remove(inLevels(file));
+    ASSERT_TRUE(QFile::copy(ShippedLevels() + "/" + file, inLevels(file)));
+  }
+  LoadLandGround(*engine, levels);
+  const Id grass = landLevel().GrassCopies;
+  BuilderPanel shipped;
+  shipped.landStarted(engine.get(), levels);
+  EXPECT_EQ(shipped.Text5.Text(), "2");
+  EXPECT_EQ(shipped.Text6.Text(), "3");
+  EXPECT_EQ(shipped.Text11.Text(), "30000");
+  EXPECT_EQ(shipped.Check9.Value(), 1);
+  // Ticking the switch at the start neither asks nor builds the grass again.
+  EXPECT_TRUE(dialogs->shown().empty());
+  EXPECT_EQ(landLevel().GrassCopies, grass);
+  EXPECT_EQ(shipped.List2.count(), static_cast<int>(landLevel().ModelList.size()));
+  EXPECT_EQ(shipped.List2.item(0)->text(), "pathstones.x id=219346");
+  const auto available = shipped.List1.findItems(QStringLiteral("*"), Qt::MatchWildcard);
+  EXPECT_EQ(available.size(), 12);  // the ten models, the grass blade and the sky sphere
+  EXPECT_TRUE(shipped.Check12.isChecked() && shipped.Check13.isChecked() &&
+              shipped.Check14.isChecked());
+  EXPECT_TRUE(shipped.Option1.isChecked());
+  EXPECT_TRUE(builder().EditPosition);
+}
+
 TEST_F(BuilderPanelTest, LandscapeSizeScaleAndHeightBoxes) {
   start();
   EXPECT_EQ(panel->Text5.Text(), "1");
