@@ -175,6 +175,13 @@ class Engine3D {
   virtual void SetMeshTexture(Id mesh, Id texture, int group) = 0;
   virtual void DrawMesh(Id mesh) = 0;
   virtual void DestroyMesh(Id mesh) = 0;
+  // The box around a mesh or an actor where it stands, in world units (after its place, turn and
+  // size): its minimum and maximum corner (zeros for an unknown one).
+  virtual void GetMeshBoundingBox(Id mesh, Vector3& minimum, Vector3& maximum) const = 0;
+  virtual void GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const = 0;
+  // A line of the frame's 3D scene, in world units, drawn over the objects of the scene (guide
+  // lines); it lasts until the frame is presented.
+  virtual void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) = 0;
 
   // Mesh copies: `copies` copies (numbered from 0) of `mesh`.
   virtual Id CreateMeshCopies(const std::string& name, Id mesh, int copies) = 0;

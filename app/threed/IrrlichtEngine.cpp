@@ -277,6 +277,13 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
   }
   scene_->drawAll();
+  if (!lines_.empty()) {
+    driver_->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+    video::SMaterial plain;
+    plain.Lighting = false;
+    driver_->setMaterial(plain);
+    for (const Line& line : lines_) driver_->draw3DLine(line.from, line.to, line.colour);
+  }
   for (auto& [id, s] : shapes_)
     if (s.node) s.node->setVisible(false);
   for (auto& [id, land] : lands_)
@@ -332,6 +339,7 @@ void IrrlichtEngine::Present() {
   }
   drawTextBatch(frame);
   steps_.clear();
+  lines_.clear();
   view.presentedChanges = changes();
   view.presentedSize = size;
   if (surface) surface->showFrame(frame);
@@ -342,6 +350,13 @@ void IrrlichtEngine::DrawActor(Id actor, bool) {
   if (!s || !s->node) return;
   s->drawThisFrame = true;
   steps_.push_back(DrawStep::scene());
+}
+
+void IrrlichtEngine::Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) {
+  lines_.push_back(Line{core::vector3df(from.x, from.y, from.z), core::vector3df(to.x, to.y, to.z),
+                        ToSColor(colour)});
+  steps_.push_back(DrawStep::scene());
+  changed();
 }
 
 void IrrlichtEngine::DrawLandscape(Id land) {

@@ -183,6 +183,11 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetMeshMaterial(Id mesh, Id material, int group) override;
   void SetMeshTexture(Id mesh, Id texture, int group) override;
   void DrawMesh(Id mesh) override { DrawActor(mesh, true); }
+  void GetMeshBoundingBox(Id mesh, Vector3& minimum, Vector3& maximum) const override {
+    GetActorBoundingBox(mesh, minimum, maximum);
+  }
+  void GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const override;
+  void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) override;
   void DestroyMesh(Id mesh) override;
 
   Id CreateMeshCopies(const std::string& name, Id mesh, int copies) override;
@@ -267,6 +272,12 @@ class IrrlichtEngine final : public ScreenLayer {
   std::vector<Material> materials_;
   std::vector<irr::scene::ILightSceneNode*> lights_;
   std::vector<DrawStep> steps_;
+  // The frame's 3D lines, drawn after the scene's objects.
+  struct Line {
+    irr::core::vector3df from, to;
+    irr::video::SColor colour;
+  };
+  std::vector<Line> lines_;
   Id current_ = 0;
   Id nextId_ = 1;
   bool lighting_ = true;

@@ -241,6 +241,16 @@ Vector3 IrrlichtEngine::GetActorScale(Id actor) const {
   return s && s->node ? FromIrr(s->node->getScale()) : Vector3{};
 }
 
+void IrrlichtEngine::GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const {
+  minimum = maximum = Vector3{};
+  const Shape* s = shape(actor);
+  if (!s || !s->node) return;
+  s->node->updateAbsolutePosition();
+  const core::aabbox3df box = s->node->getTransformedBoundingBox();
+  minimum = FromIrr(box.MinEdge);
+  maximum = FromIrr(box.MaxEdge);
+}
+
 int IrrlichtEngine::GetBoneId(Id actor, const std::string& bone) const {
   const Shape* s = shape(actor);
   if (!s || !s->skinned) return -1;

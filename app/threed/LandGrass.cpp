@@ -24,11 +24,6 @@ int32_t BandLow(int32_t red) { return red < 5 ? 0 : std::min(10, red / 25 + 1); 
 // The system's colour value of a pixel: red + 256 green + 65536 blue.
 int32_t ColourValue(QRgb pixel) { return qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel); }
 
-// Releases the texture of that name, if there is one.
-void ReleaseTexture(Engine3D& engine, const char* name) {
-  if (const Id id = engine.FindTexture(name)) engine.DeleteTexture(id);
-}
-
 // Destroys the grass of the last build, if any.
 void RemoveGrass(Engine3D& engine) {
   LandLevelState& s = landLevel();
@@ -162,6 +157,36 @@ Failures UpdateGrassCount(Engine3D& engine, const QString& levels) {
   RecordLevelKeys(levels, "//Grass", {{"#grasscount=", numbers::formatWhole(s.GrassCount)}},
                   failures);
   return failures;
+}
+
+bool HasGrassSection() { return landLevel().LevelText.find("#grasstexture=") != std::string::npos; }
+
+bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& path,
+                       Failures& failures) {
+  LandLevelState& s = landLevel();
+  if (HasGrassSection()) return false;
+  s.GrassPlaceFile = path.toStdString();
+  s.GrassBladeFile = kNewGrassBlade;
+  s.GrassCount = kNewGrassCount;
+  const QString temp = InLevels(levels, kGrassTemp);
+  if (auto failure = ConvertLevelPicture(path, temp, kGrassGrid))
+    failures.push_back(std::move(*failure));
+  const QString blade = InLevels(levels, kNewGrassBlade);
+  s.GrassBladeTextureId = engine.LoadTexture(blade.toStdString(), "grass");
+  if (s.GrassBladeTextureId == 0)
+    failures.push_back({53, "File not found: " + blade.toStdString()});
+  s.GrassPlaceTextureId = engine.LoadTexture(temp.toStdString(), "grassplace");
+  for (files::Failure& failure : PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId))
+    failures.push_back(std::move(failure));
+  const std::string header = std::string("//Grass") + kLineEnd;
+  const std::string section = header + "#grasstexture=" + s.GrassBladeFile + kLineEnd +
+                              "#grassplacetexture=" + s.GrassPlaceFile + kLineEnd +
+                              "#grasscount=" + numbers::formatWhole(s.GrassCount) + kLineEnd;
+  for (size_t at = s.LevelText.find(header); at != std::string::npos;
+       at = s.LevelText.find(header, at + section.size()))
+    s.LevelText.replace(at, header.size(), section);
+  WriteLevelFile(levels, failures);
+  return true;
 }
 
 }  // namespace threed

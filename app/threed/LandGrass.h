@@ -59,4 +59,18 @@ Failures UpdateGrassBladeTexture(Engine3D& engine, const QString& levels, const 
 Failures UpdateGrassPlaceTexture(Engine3D& engine, const QString& levels, const QString& fileName);
 Failures UpdateGrassCount(Engine3D& engine, const QString& levels);
 
+// True when the level text names a blade picture ("#grasstexture="): the level has its grass
+// section. Before that the builder's blade, placement and count changes do nothing (they
+// rewrite keys that are not there yet); the grass switch creates the section.
+bool HasGrassSection();
+
+// A level's first grass, from the placement picture `path`: the blade picture "Flower1.dds" of
+// the Levels folder, 5000 blades, the grass built and its three lines put under the level's
+// "//Grass" heading, the level file written. False (nothing done) when the level already names a
+// blade picture.
+inline constexpr const char* kNewGrassBlade = "Flower1.dds";
+inline constexpr int32_t kNewGrassCount = 5000;
+bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& path,
+                       Failures& failures);
+
 }  // namespace threed

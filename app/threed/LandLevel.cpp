@@ -87,6 +87,10 @@ void RecordLevelKeys(const QString& levels, const char* header,
   WriteLevelFile(levels, failures);
 }
 
+void ReleaseTexture(Engine3D& engine, const char* name) {
+  if (const Id id = engine.FindTexture(name)) engine.DeleteTexture(id);
+}
+
 LandLevelState& landLevel() {
   static LandLevelState state;
   return state;
@@ -198,6 +202,31 @@ Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QStr
   const float n = static_cast<float>(s.LandSize);
   BuildTerrain(engine, temp, s.LandSize, s.LandScale, s.LandHeight, -(n * s.LandScale * 128),
                failures);
+  return failures;
+}
+
+Failures UpdateLandColorMap(Engine3D& engine, const QString& levels, const QString& path) {
+  Failures failures;
+  LandLevelState& s = landLevel();
+  ReleaseTexture(engine, "landscapecolor1");
+  const QString temp = InFolder(levels, kColorTemp);
+  Note(failures, ConvertLevelPicture(path, temp));
+  s.ColorMapFile = Native(path);
+  s.ColorMapTextureIds[1] = Texture(engine, temp, "landscapecolor1", failures);
+  engine.SetTerrainTexture(s.Land, s.ColorMapTextureIds[1]);
+  RecordLevelKeys(levels, "//Landscape", {{"#colormap=", TruncDir(Native(path))}}, failures);
+  return failures;
+}
+
+Failures UpdateSkyTexture(Engine3D& engine, const QString& levels, const QString& path) {
+  Failures failures;
+  LandLevelState& s = landLevel();
+  s.SkyTextureFile = Native(path);
+  ReleaseTexture(engine, "skytexture");
+  s.SkyTextureId = Texture(engine, path, "skytexture", failures);
+  // Our layer hands the new texture a new id: the sky is given it.
+  engine.SetMeshTexture(s.SkyMesh, s.SkyTextureId, -1);
+  RecordLevelKeys(levels, "//SkyTexture", {{"#skytexture=", TruncDir(Native(path))}}, failures);
   return failures;
 }
 

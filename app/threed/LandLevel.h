@@ -89,7 +89,15 @@ Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, f
 Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size);
 Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QString& path);
 
+// The builder's picture changes: the colour map (converted into "landscapecolortemp.bmp" and
+// put on the whole terrain) and the sky texture (loaded from `path` itself and put on the sky);
+// each records the picture's file name in the level.
+Failures UpdateLandColorMap(Engine3D& engine, const QString& levels, const QString& path);
+Failures UpdateSkyTexture(Engine3D& engine, const QString& levels, const QString& path);
+
 // Shared by the land's other level editors:
+// Deletes the texture named `name`, if there is one.
+void ReleaseTexture(Engine3D& engine, const char* name);
 // The picture at `source` converted (and resized to `side` square when given) into `target`.
 std::optional<files::Failure> ConvertLevelPicture(const QString& source, const QString& target,
                                                   int side = 0);

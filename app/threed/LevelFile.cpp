@@ -11,7 +11,6 @@
 namespace threed {
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr size_t npos = std::string::npos;
 
 // The text between `open` (found at or after `from`) and the next `close`; `from` moves past
@@ -260,6 +259,13 @@ void RecordModelLine(std::string& text, LevelModel& model, const std::vector<int
     return;
   }
   ReplaceAll(text, text.substr(line->first, line->second - line->first), ModelLineText(model));
+}
+
+bool RemoveModelLine(std::string& text, int32_t id) {
+  const auto line = id == 0 ? std::nullopt : FindModelLine(text, id);
+  if (!line) return false;
+  ReplaceAll(text, text.substr(line->first, line->second - line->first), {});
+  return true;
 }
 
 bool RewriteLevelKey(std::string& text, const std::string& header, const std::string& key,

@@ -30,6 +30,7 @@ class RandomSource;
 namespace threed {
 
 inline constexpr const char* kLevelFileName = "Sanctuary.lvl";
+inline constexpr const char* kLineEnd = "\r\n";
 
 // One model line.
 struct LevelModel {
@@ -87,6 +88,10 @@ int32_t CreateRandNumber(RandomSource& random, double low, double high);
 // it, and its line is appended at the end of the text.
 void RecordModelLine(std::string& text, LevelModel& model, const std::vector<int32_t>& listedIds,
                      RandomSource& random);
+
+// Removes the line of the model with id `id` (the line that ends with " id=" and the id, from
+// its "#" to its CR LF) wherever that line's text occurs; false when there is no such line.
+bool RemoveModelLine(std::string& text, int32_t id);
 
 // Replaces the entry of `key` (the key and its value, up to the CR LF) after the first
 // `header` by the key and `value`, wherever that entry occurs. False when the header, the key

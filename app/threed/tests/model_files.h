@@ -6,8 +6,11 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,4 +103,16 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(bytes);
+}
+
+// The shipped Levels folder of the source tree.
+inline QString ShippedLevels() {
+  return QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) + "/data/3DMedia/Data/Levels";
+}
+
+// A picture of one colour, saved as its name's type (BMP unless it ends in ".jpg").
+inline bool SolidPicture(const QString& path, int width, int height, QColor colour) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(colour);
+  return picture.save(path, QFileInfo(path).suffix().toLower() == "jpg" ? "JPG" : "BMP");
 }

@@ -315,6 +315,21 @@ class RecordingEngine : public ScreenLayer {
     record(std::string("HeightAt(") + Show(land) + ", " + Show(x) + ", " + Show(z) + ")");
     return 0;
   }
+  // The box every mesh and actor answers.
+  Vector3 shapeMinimum, shapeMaximum;
+  void GetMeshBoundingBox(Id mesh, Vector3& minimum, Vector3& maximum) const override {
+    record("GetMeshBoundingBox(" + Show(mesh) + ")");
+    minimum = shapeMinimum;
+    maximum = shapeMaximum;
+  }
+  void GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const override {
+    record("GetActorBoundingBox(" + Show(actor) + ")");
+    minimum = shapeMinimum;
+    maximum = shapeMaximum;
+  }
+  void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) override {
+    record("Draw3DLine(" + Show(from) + ", " + Show(to) + ", " + Show(colour) + ")");
+  }
   // The box every landscape answers.
   Vector3 landMinimum, landMaximum;
   void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const override {
