@@ -3,15 +3,12 @@
 // benchmark start from.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <memory>
 #include <string>
 
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
-#include "platform/ScriptedDialogs.h"
 #include "threed/CharacterClothing.h"
 #include "threed/CharacterHair.h"
 #include "threed/CharacterModels.h"
@@ -87,25 +84,5 @@ inline void DrawFrame(threed::Id view) {
   threed::DrawCharacters();
   engine.Present();
 }
-
-// Both characters built afresh for each test, with scripted dialogs; no box shown meanwhile.
-class CharacterFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g = SharedGlobals{};
-    dialogs = &ScriptedDialogs::install();
-    ASSERT_TRUE(StartEngine());
-    engine = threed::threeD().Engine.get();
-    BuildCharacters();
-    ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
-  }
-  void TearDown() override {
-    threed::ResetCharacters();
-    threed::ResetThreeD();
-  }
-
-  ScriptedDialogs* dialogs = nullptr;
-  threed::Engine3D* engine = nullptr;
-};
 
 }  // namespace charactertest

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "character_build.h"
+#include "character_fixture.h"
 #include "platform/ErrorReport.h"
 #include "platform/ScriptedDialogs.h"
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "character_build.h"
+#include "character_fixture.h"
 #include "platform/ScriptedDialogs.h"
 
 namespace {
