@@ -40,7 +40,8 @@
 //
 // Texture layers: layer 0 is the picture; the layer code 130 of the texture-layer call names
 // layer 0 as well. Materials are kept by id: an actor's group wears its material's current
-// values, so a later change of the material (its opacity, say) shows on every group wearing it.
+// values, so a later change of the material shows on every group wearing it; a material of
+// opacity 0 hides its groups (other opacities only set the diffuse colour's alpha).
 //
 // Landscape. GenerateTerrain stretches a height map over its chunks, 256 units each at scale 1,
 // from the landscape's position (its minimum corner): picture column i along +X and row j along

@@ -56,6 +56,14 @@ struct Shape {
   irr::u32 blendStart = 0, blendMs = 0;
   // Per group: the material (its values applied when drawn) and the layer-0 texture given.
   std::vector<Id> groupMaterials, groupTextures;
+  // Groups hidden by a material of opacity 0, with what they showed before.
+  struct Hidden {
+    irr::video::E_MATERIAL_TYPE type;
+    irr::f32 param;
+    irr::video::ITexture* texture;
+    bool depthWrite;
+  };
+  std::map<irr::u32, Hidden> hidden;
   bool drawThisFrame = false;
 };
 
@@ -288,6 +296,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
   std::vector<Material> materials_;
+  irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
   std::vector<irr::scene::ILightSceneNode*> lights_;
   std::vector<DrawStep> steps_;
   Id current_ = 0;

@@ -432,6 +432,30 @@ void IrrlichtEngine::wearMaterials(Shape& s) {
     m.SpecularColor = values.SpecularColor;
     m.EmissiveColor = values.EmissiveColor;
     m.Shininess = values.Shininess;
+    // A material of opacity 0 hides its groups: a see-through picture under the alpha test.
+    const bool hide = materials_[material - 1].set.opacity <= 0;
+    const auto found = s.hidden.find(static_cast<u32>(i));
+    if (hide) {
+      if (!clear_) {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.fill(Qt::transparent);
+        clear_ = textures_[addTexture(pixel, "")].texture;
+      }
+      if (found == s.hidden.end() || m.getTexture(0) != clear_ ||
+          m.MaterialType != video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF)
+        s.hidden[static_cast<u32>(i)] = {m.MaterialType, m.MaterialTypeParam, m.getTexture(0),
+                                         m.ZWriteEnable};
+      m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
+      m.MaterialTypeParam = 0.5f;
+      m.setTexture(0, clear_);
+      m.ZWriteEnable = false;
+    } else if (found != s.hidden.end()) {
+      m.MaterialType = found->second.type;
+      m.MaterialTypeParam = found->second.param;
+      m.setTexture(0, found->second.texture);
+      m.ZWriteEnable = found->second.depthWrite;
+      s.hidden.erase(found);
+    }
   }
 }
 

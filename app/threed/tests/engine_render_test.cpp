@@ -132,6 +132,16 @@ TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
   EXPECT_LT(qGray(still.pixel(5, 5)), 10) << "the clear colour around it";
   compareWithGolden(still, "square", 24);
 
+  // A material of opacity 0 hides the groups that wear it until it is seen again.
+  const Id fading = engine().CreateMaterial("fading");
+  engine().SetActorMaterial(square, fading, 0);
+  engine().SetMaterialOpacity(fading, 0);
+  const QImage hidden = frame();
+  EXPECT_LT(qGray(hidden.pixel(upperLeft)), 10) << "group 0 hidden";
+  EXPECT_GT(qGreen(hidden.pixel(lowerRight)), 150) << "group 1 as it was";
+  engine().SetMaterialOpacity(fading, 1);
+  EXPECT_GT(qRed(frame().pixel(upperLeft)), 150) << "group 0 back with its picture";
+
   engine().BeginMorphTargets(square);
   EXPECT_FALSE(engine().AddMorphTarget(square, "odd", odd, false)) << "another vertex count";
   ASSERT_TRUE(engine().AddMorphTarget(square, "tall", tall, false));
