@@ -35,7 +35,13 @@
 // span of frames of animation 0; speed is in frames per second (default 30); a blend to a range
 // fades from the pose where the actor stands over the given seconds. BindToActor makes an actor
 // follow another one's skeleton pose (joints matched by name), place and turn, computed once per
-// drawn frame of the source.
+// drawn frame of the source; the follower's own position (set before or after binding) stays an
+// offset in the source's frame, turned and scaled with it.
+//
+// Texture layers: layer 0 is the picture; the layer code 130 of the texture-layer call names
+// layer 0 as well. Materials are kept by id: an actor's group wears its material's current
+// values, so a later change of the material shows on every group wearing it; a material of
+// opacity 0 hides its groups (other opacities only set the diffuse colour's alpha).
 //
 // Landscape. GenerateTerrain stretches a height map over its chunks, 256 units each at scale 1,
 // from the landscape's position (its minimum corner): picture column i along +X and row j along
@@ -73,6 +79,9 @@ struct MouseState {
 };
 
 using Id = int32_t;
+
+// The texture-layer call's code for the picture layer (the same as layer 0).
+inline constexpr int kPictureLayerCode = 130;
 
 // Where a viewport's picture is shown: a picture box of a window. The layer asks it for its size
 // and visibility on every pass and hands it each presented frame.
@@ -158,6 +167,12 @@ class Engine3D {
   virtual void SetAnimationSpeed(Id actor, float framesPerSecond) = 0;
   virtual void BindToActor(Id actor, Id source) = 0;
   virtual void DrawActor(Id actor, bool) = 0;
+  // The frame the actor's clip stands at (0 when it has none).
+  virtual float GetAnimationFrame(Id) const { return 0; }
+  // The actor's groups; the material and the layer-0 texture last given to a group (0: none).
+  virtual int GetGroupCount(Id) const { return 0; }
+  virtual Id GetActorMaterial(Id, int) const { return 0; }
+  virtual Id GetActorTexture(Id, int) const { return 0; }
 
   // Meshes.
   virtual bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) = 0;
@@ -222,6 +237,13 @@ class Engine3D {
   virtual void SetMaterialEmissive(Id material, Colour4 c) = 0;
   virtual void SetMaterialPower(Id material, float power) = 0;
   virtual void SetMaterialOpacity(Id material, float opacity) = 0;
+  // A material's name and values as set (opacity 1 until set); empty for an unknown id.
+  struct MaterialValues {
+    std::string name;
+    Colour4 ambient, diffuse, specular, emissive;
+    float power = 0, opacity = 1;
+  };
+  virtual MaterialValues GetMaterialValues(Id) const { return {}; }
 
   // Lights.
   virtual void SetAmbientColour(Colour4 c) = 0;

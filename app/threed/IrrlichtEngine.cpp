@@ -76,6 +76,10 @@ video::SColor ToSColor(Colour4 c) {
 
 video::SColorf ToSColorf(Colour4 c) { return video::SColorf(c.r, c.g, c.b, c.a); }
 
+Colour4 FromSColor(video::SColor c) {
+  return {c.getRed() / 255.0f, c.getGreen() / 255.0f, c.getBlue() / 255.0f, c.getAlpha() / 255.0f};
+}
+
 IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
   SIrrlichtCreationParameters parameters;
   parameters.DriverType = driver;
@@ -128,6 +132,9 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
   logReceiver().engine = this;
   driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
   driver_->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
+  // A blended part that asks for depth writing gets it: a garment drawn over a body that is
+  // blended too is otherwise painted over by the body when the body comes later.
+  scene_->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
 }
 
 IrrlichtEngine::~IrrlichtEngine() {
@@ -264,6 +271,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
     blendMorphs(s);
+    wearMaterials(s);
     s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
     // Normals scaled with their shape (the head at 0.1) would light it ten times over under
     // OpenGL and a tenth as much in the software renderer.
@@ -452,45 +460,66 @@ Id IrrlichtEngine::FindTexture(const std::string& name) const {
 // Materials.
 
 Id IrrlichtEngine::CreateMaterial(const std::string& name) {
-  materials_.push_back(Material{name, video::SMaterial()});
+  Material material{name, video::SMaterial(), {}};
+  const video::SMaterial& m = material.values;
+  material.set.name = name;
+  material.set.ambient = FromSColor(m.AmbientColor);
+  material.set.diffuse = FromSColor(m.DiffuseColor);
+  material.set.specular = FromSColor(m.SpecularColor);
+  material.set.emissive = FromSColor(m.EmissiveColor);
+  material.set.power = m.Shininess;
+  materials_.push_back(material);
   return static_cast<Id>(materials_.size());
+}
+
+Engine3D::MaterialValues IrrlichtEngine::GetMaterialValues(Id material) const {
+  if (material < 1 || material > static_cast<Id>(materials_.size())) return {};
+  return materials_[material - 1].set;
 }
 
 Id IrrlichtEngine::CreateMaterialFromColour(Colour4 colour, const std::string& name) {
   const Id id = CreateMaterial(name);
   video::SMaterial& m = materials_.back().values;
   m.AmbientColor = m.DiffuseColor = ToSColor(colour);
+  materials_.back().set.ambient = materials_.back().set.diffuse = colour;
   return id;
 }
 
 #define MATERIAL(id)                                                 \
   if ((id) < 1 || (id) > static_cast<Id>(materials_.size())) return; \
   video::SMaterial& m = materials_[(id)-1].values;                   \
+  MaterialValues& set = materials_[(id)-1].set;                      \
   changed()
 
 void IrrlichtEngine::SetMaterialAmbient(Id material, Colour4 c) {
   MATERIAL(material);
   m.AmbientColor = ToSColor(c);
+  set.ambient = c;
 }
 void IrrlichtEngine::SetMaterialDiffuse(Id material, Colour4 c) {
   MATERIAL(material);
   m.DiffuseColor = ToSColor(c);
+  set.diffuse = c;
 }
 void IrrlichtEngine::SetMaterialSpecular(Id material, Colour4 c) {
   MATERIAL(material);
   m.SpecularColor = ToSColor(c);
+  set.specular = c;
 }
 void IrrlichtEngine::SetMaterialEmissive(Id material, Colour4 c) {
   MATERIAL(material);
   m.EmissiveColor = ToSColor(c);
+  set.emissive = c;
 }
 void IrrlichtEngine::SetMaterialPower(Id material, float power) {
   MATERIAL(material);
   m.Shininess = power;
+  set.power = power;
 }
 void IrrlichtEngine::SetMaterialOpacity(Id material, float opacity) {
   MATERIAL(material);
   m.DiffuseColor.setAlpha(static_cast<u32>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+  set.opacity = opacity;
 }
 
 // Lights.

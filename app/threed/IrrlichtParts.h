@@ -45,6 +45,25 @@ struct Shape {
   bool looping = true;
   float speed = 30;
   Id poseSource = 0;
+  irr::core::vector3df offset;  // a follower's place in its source's frame
+  // The place, turn and size of a shape without a model (a helper that only marks a point).
+  irr::core::vector3df place, turn, size{1, 1, 1};
+  // A blend's start: the joints' places, turns and sizes when it began, its start and length.
+  struct JointPose {
+    irr::core::vector3df position, rotation, scale;
+  };
+  std::vector<JointPose> blendFrom;
+  irr::u32 blendStart = 0, blendMs = 0;
+  // Per group: the material (its values applied when drawn) and the layer-0 texture given.
+  std::vector<Id> groupMaterials, groupTextures;
+  // Groups hidden by a material of opacity 0, with what they showed before.
+  struct Hidden {
+    irr::video::E_MATERIAL_TYPE type;
+    irr::f32 param;
+    irr::video::ITexture* texture;
+    bool depthWrite;
+  };
+  std::map<irr::u32, Hidden> hidden;
   bool drawThisFrame = false;
 };
 
@@ -96,6 +115,7 @@ struct Texture {
 struct Material {
   std::string name;
   irr::video::SMaterial values;
+  Engine3D::MaterialValues set;  // as given, for the queries
 };
 
 // A step of the frame being drawn, replayed in order at Present.
@@ -168,6 +188,10 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetAnimationSpeed(Id actor, float framesPerSecond) override;
   void BindToActor(Id actor, Id source) override;
   void DrawActor(Id actor, bool) override;
+  float GetAnimationFrame(Id actor) const override;
+  int GetGroupCount(Id actor) const override;
+  Id GetActorMaterial(Id actor, int group) const override;
+  Id GetActorTexture(Id actor, int group) const override;
 
   bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) override;
   std::string GetMeshName(Id mesh) const override { return GetActorName(mesh); }
@@ -219,6 +243,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetMaterialEmissive(Id material, Colour4 c) override;
   void SetMaterialPower(Id material, float power) override;
   void SetMaterialOpacity(Id material, float opacity) override;
+  MaterialValues GetMaterialValues(Id material) const override;
 
   void SetAmbientColour(Colour4 c) override;
   void SetLighting(bool on) override;
@@ -246,7 +271,13 @@ class IrrlichtEngine final : public ScreenLayer {
   bool placeModel(Shape& s, irr::scene::IAnimatedMesh* mesh);
   void blendMorphs(Shape& s);
   void animateShapes();
+  // The shape's joints, place and turn for this moment: a source's joints from its clip, faded
+  // from where a running blend began; a follower's copied from its source (posed first when
+  // `poseSource`).
+  void poseJoints(const Shape& s, bool poseSource = true) const;
   void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
+  // The groups' materials' current values onto the node.
+  void wearMaterials(Shape& s);
   Id addTexture(const QImage& picture, const std::string& name);
   void renderScene(Viewport& view);
   // Gives the node the land's scale (times the vertex step) and position.
@@ -270,6 +301,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
   std::vector<Material> materials_;
+  irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
   std::vector<irr::scene::ILightSceneNode*> lights_;
   std::vector<DrawStep> steps_;
   // The frame's 3D lines, drawn after the scene's objects.

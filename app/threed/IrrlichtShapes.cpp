@@ -213,16 +213,23 @@ bool IrrlichtEngine::LoadMeshFile(Id mesh, const std::string& path, bool a, bool
   if (!s || !s->node) return
 
 void IrrlichtEngine::SetActorPosition(Id actor, Vector3 v) {
+  if (Shape* bare = shape(actor); bare && !bare->node) bare->place = ToIrr(v);
   SHAPE(actor);
-  s->node->setPosition(ToIrr(v));
+  if (s->poseSource) {
+    s->offset = ToIrr(v);
+    s->morphDirty = true;
+  } else
+    s->node->setPosition(ToIrr(v));
   changed();
 }
 void IrrlichtEngine::SetActorRotation(Id actor, Vector3 v) {
+  if (Shape* bare = shape(actor); bare && !bare->node) bare->turn = ToIrr(v);
   SHAPE(actor);
   s->node->setRotation(ToIrr(v));
   changed();
 }
 void IrrlichtEngine::SetActorScale(Id actor, Vector3 v) {
+  if (Shape* bare = shape(actor); bare && !bare->node) bare->size = ToIrr(v);
   SHAPE(actor);
   s->node->setScale(ToIrr(v));
   changed();
@@ -230,15 +237,18 @@ void IrrlichtEngine::SetActorScale(Id actor, Vector3 v) {
 
 Vector3 IrrlichtEngine::GetActorPosition(Id actor) const {
   const Shape* s = shape(actor);
-  return s && s->node ? FromIrr(s->node->getPosition()) : Vector3{};
+  if (!s) return {};
+  return FromIrr(s->node ? s->node->getPosition() : s->place);
 }
 Vector3 IrrlichtEngine::GetActorRotation(Id actor) const {
   const Shape* s = shape(actor);
-  return s && s->node ? FromIrr(s->node->getRotation()) : Vector3{};
+  if (!s) return {};
+  return FromIrr(s->node ? s->node->getRotation() : s->turn);
 }
 Vector3 IrrlichtEngine::GetActorScale(Id actor) const {
   const Shape* s = shape(actor);
-  return s && s->node ? FromIrr(s->node->getScale()) : Vector3{};
+  if (!s) return {};
+  return FromIrr(s->node ? s->node->getScale() : s->size);
 }
 
 void IrrlichtEngine::GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const {
@@ -261,10 +271,16 @@ Vector3 IrrlichtEngine::GetBonePosition(Id actor, int bone) const {
   const Shape* s = shape(actor);
   if (!s || !s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount())
     return {};
-  s->node->animateJoints();
-  s->node->updateAbsolutePosition();
-  for (u32 j = 0; j <= static_cast<u32>(bone); ++j)
-    s->node->getJointNode(j)->updateAbsolutePosition();
+  poseJoints(*s);
+  // The chain from the node down to the joint, placed from the top (a parent joint may come
+  // after its child in the file's order).
+  std::vector<scene::ISceneNode*> chain;
+  for (scene::ISceneNode* at = s->node->getJointNode(static_cast<u32>(bone)); at;
+       at = at->getParent()) {
+    chain.push_back(at);
+    if (at == s->node) break;
+  }
+  for (auto at = chain.rbegin(); at != chain.rend(); ++at) (*at)->updateAbsolutePosition();
   return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getAbsolutePosition());
 }
 
@@ -272,7 +288,7 @@ Vector3 IrrlichtEngine::GetBoneRotation(Id actor, int bone) const {
   const Shape* s = shape(actor);
   if (!s || !s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount())
     return {};
-  s->node->animateJoints();
+  poseJoints(*s);
   return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getRotation());
 }
 
@@ -335,6 +351,12 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
   if (!s.morphDirty || (!s.own && !s.skinned)) return;
   s.morphDirty = false;
   scene::IMesh* mesh = s.own ? s.own : static_cast<scene::IMesh*>(s.loaded);
+  // A skinned follower's offset moves its vertices where its skeleton binds them, so that the
+  // part keeps its place on the joints that carry it however they turn.
+  const core::vector3df shift = s.skinned && s.poseSource ? s.offset : core::vector3df();
+  if (s.referencePositions.empty() && shift != core::vector3df())
+    if (scene::IMesh* buffers = MorphBuffers(s))
+      ReadShape(buffers, s.referencePositions, s.referenceNormals);
   // Every vertex's blended place and normal, per group.
   std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
                                             normals = s.referenceNormals;
@@ -345,6 +367,7 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
         positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
         normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
       }
+      positions[b][v] += shift;
       normals[b][v].normalize();
     }
   for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
@@ -385,16 +408,80 @@ void IrrlichtEngine::applyToGroups(Id id, int group,
   changed();
 }
 
+namespace {
+
+// Records `id` for the group (or every group) of a shape's per-group list.
+void RecordForGroups(std::vector<Id>& list, u32 groups, int group, Id id) {
+  list.resize(groups, 0);
+  for (u32 i = 0; i < groups; ++i)
+    if (group < 0 || static_cast<u32>(group) == i) list[i] = id;
+}
+
+Id RecordedForGroup(const std::vector<Id>& list, int group) {
+  return group >= 0 && static_cast<size_t>(group) < list.size() ? list[group] : 0;
+}
+
+}  // namespace
+
 void IrrlichtEngine::SetActorMaterial(Id actor, Id material, int group) {
   if (material < 1 || material > static_cast<Id>(materials_.size())) return;
-  const video::SMaterial values = materials_[material - 1].values;
-  applyToGroups(actor, group, [&](video::SMaterial& m) {
+  SHAPE(actor);
+  RecordForGroups(s->groupMaterials, s->node->getMaterialCount(), group, material);
+  wearMaterials(*s);
+  changed();
+}
+
+void IrrlichtEngine::wearMaterials(Shape& s) {
+  for (size_t i = 0; i < s.groupMaterials.size() && i < s.node->getMaterialCount(); ++i) {
+    const Id material = s.groupMaterials[i];
+    if (material < 1 || material > static_cast<Id>(materials_.size())) continue;
+    const video::SMaterial& values = materials_[material - 1].values;
+    video::SMaterial& m = s.node->getMaterial(static_cast<u32>(i));
     m.AmbientColor = values.AmbientColor;
     m.DiffuseColor = values.DiffuseColor;
     m.SpecularColor = values.SpecularColor;
     m.EmissiveColor = values.EmissiveColor;
     m.Shininess = values.Shininess;
-  });
+    // A material of opacity 0 hides its groups: a see-through picture under the alpha test.
+    const bool hide = materials_[material - 1].set.opacity <= 0;
+    const auto found = s.hidden.find(static_cast<u32>(i));
+    if (hide) {
+      if (!clear_) {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.fill(Qt::transparent);
+        clear_ = textures_[addTexture(pixel, "")].texture;
+      }
+      if (found == s.hidden.end() || m.getTexture(0) != clear_ ||
+          m.MaterialType != video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF)
+        s.hidden[static_cast<u32>(i)] = {m.MaterialType, m.MaterialTypeParam, m.getTexture(0),
+                                         m.ZWriteEnable};
+      m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
+      m.MaterialTypeParam = 0.5f;
+      m.setTexture(0, clear_);
+      m.ZWriteEnable = false;
+    } else if (found != s.hidden.end()) {
+      m.MaterialType = found->second.type;
+      m.MaterialTypeParam = found->second.param;
+      m.setTexture(0, found->second.texture);
+      m.ZWriteEnable = found->second.depthWrite;
+      s.hidden.erase(found);
+    }
+  }
+}
+
+int IrrlichtEngine::GetGroupCount(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? static_cast<int>(s->node->getMaterialCount()) : 0;
+}
+
+Id IrrlichtEngine::GetActorMaterial(Id actor, int group) const {
+  const Shape* s = shape(actor);
+  return s ? RecordedForGroup(s->groupMaterials, group) : 0;
+}
+
+Id IrrlichtEngine::GetActorTexture(Id actor, int group) const {
+  const Shape* s = shape(actor);
+  return s ? RecordedForGroup(s->groupTextures, group) : 0;
 }
 
 void IrrlichtEngine::SetActorTexture(Id actor, Id texture, int group) {
@@ -404,7 +491,12 @@ void IrrlichtEngine::SetActorTexture(Id actor, Id texture, int group) {
 void IrrlichtEngine::SetActorTextureLayer(Id actor, int layer, Id texture, int group) {
   const auto found = textures_.find(texture);
   video::ITexture* picture = found == textures_.end() ? nullptr : found->second.texture;
+  if (layer == kPictureLayerCode) layer = 0;
   if (layer < 0 || layer >= static_cast<int>(video::MATERIAL_MAX_TEXTURES)) return;
+  if (layer == 0) {
+    SHAPE(actor);
+    RecordForGroups(s->groupTextures, s->node->getMaterialCount(), group, texture);
+  }
   applyToGroups(actor, group,
                 [&](video::SMaterial& m) { m.setTexture(static_cast<u32>(layer), picture); });
 }
@@ -470,7 +562,19 @@ void IrrlichtEngine::BlendToRange(Id actor, int range, float seconds) {
   SHAPE(actor);
   if (range < 0 || range >= static_cast<int>(s->ranges.size())) return;
   s->currentRange = range;
-  s->node->setTransitionTime(std::max(0.0f, seconds));
+  // The blend is ours (Irrlicht's own leaves a blend running after a jump at once): the joints
+  // as they stand now, faded out over the given time.
+  s->blendMs = 0;
+  if (s->skinned && seconds > 0) {
+    poseJoints(*s);
+    s->blendFrom.clear();
+    for (u32 j = 0; j < s->node->getJointCount(); ++j) {
+      const scene::IBoneSceneNode* joint = s->node->getJointNode(j);
+      s->blendFrom.push_back({joint->getPosition(), joint->getRotation(), joint->getScale()});
+    }
+    s->blendStart = device_->getTimer()->getTime();
+    s->blendMs = static_cast<u32>(seconds * 1000);
+  }
   s->node->setFrameLoop(s->ranges[range].first, s->ranges[range].last);
   s->node->setLoopMode(s->looping);
   changed();
@@ -485,8 +589,60 @@ void IrrlichtEngine::SetAnimationSpeed(Id actor, float framesPerSecond) {
 
 void IrrlichtEngine::BindToActor(Id actor, Id source) {
   SHAPE(actor);
+  if (!s->poseSource) s->offset = s->node->getPosition();
   s->poseSource = source;
+  s->morphDirty = true;
   changed();
+}
+
+float IrrlichtEngine::GetAnimationFrame(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? s->node->getFrameNr() : 0;
+}
+
+void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
+  if (!s.node) return;
+  if (!s.poseSource) {
+    if (!s.skinned) return;
+    s.node->animateJoints();
+    const u32 elapsed = device_->getTimer()->getTime() - s.blendStart;
+    if (s.blendMs == 0 || elapsed >= s.blendMs || s.blendFrom.size() != s.node->getJointCount())
+      return;
+    const f32 t = static_cast<f32>(elapsed) / static_cast<f32>(s.blendMs);
+    for (u32 j = 0; j < s.node->getJointCount(); ++j) {
+      scene::IBoneSceneNode* joint = s.node->getJointNode(j);
+      const Shape::JointPose& from = s.blendFrom[j];
+      joint->setPosition(from.position.getInterpolated(joint->getPosition(), 1 - t));
+      joint->setScale(from.scale.getInterpolated(joint->getScale(), 1 - t));
+      core::quaternion a(from.rotation * core::DEGTORAD), b(joint->getRotation() * core::DEGTORAD),
+          q;
+      q.slerp(a, b, t);
+      core::vector3df turn;
+      q.toEuler(turn);
+      joint->setRotation(turn * core::RADTODEG);
+    }
+    return;
+  }
+  const Shape* source = shape(s.poseSource);
+  if (!source || !source->node) return;
+  if (poseSource) poseJoints(*source);
+  core::matrix4 turn;
+  turn.setRotationDegrees(source->node->getRotation());
+  core::vector3df offset =
+      s.skinned && source->skinned ? core::vector3df() : s.offset * source->node->getScale();
+  turn.rotateVect(offset);
+  s.node->setPosition(source->node->getPosition() + offset);
+  s.node->setRotation(source->node->getRotation());
+  s.node->setScale(source->node->getScale());
+  if (!s.skinned || !source->skinned) return;
+  for (u32 j = 0; j < s.node->getJointCount(); ++j) {
+    scene::IBoneSceneNode* joint = s.node->getJointNode(j);
+    scene::IBoneSceneNode* from = source->node->getJointNode(joint->getName());
+    if (!from) continue;
+    joint->setPosition(from->getPosition());
+    joint->setRotation(from->getRotation());
+    joint->setScale(from->getScale());
+  }
 }
 
 // The poses of one frame: skinned actors move their joints, and followers copy their source's
@@ -504,25 +660,10 @@ void IrrlichtEngine::animateShapes() {
       s.node->OnAnimate(now);
       s.node->setVisible(false);
     }
-    if (s.skinned && !s.poseSource) s.node->animateJoints();
+    if (!s.poseSource) poseJoints(s);
   }
-  for (auto& [id, s] : shapes_) {
-    if (!s.drawThisFrame || !s.poseSource || !s.node) continue;
-    const Shape* source = shape(s.poseSource);
-    if (!source || !source->node) continue;
-    s.node->setPosition(source->node->getPosition());
-    s.node->setRotation(source->node->getRotation());
-    s.node->setScale(source->node->getScale());
-    if (!s.skinned || !source->skinned) continue;
-    for (u32 j = 0; j < s.node->getJointCount(); ++j) {
-      scene::IBoneSceneNode* joint = s.node->getJointNode(j);
-      scene::IBoneSceneNode* from = source->node->getJointNode(joint->getName());
-      if (!from) continue;
-      joint->setPosition(from->getPosition());
-      joint->setRotation(from->getRotation());
-      joint->setScale(from->getScale());
-    }
-  }
+  for (auto& [id, s] : shapes_)
+    if (s.drawThisFrame && s.poseSource) poseJoints(s, false);
 }
 
 }  // namespace threed

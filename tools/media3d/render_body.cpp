@@ -35,6 +35,8 @@ namespace {
 // instantiation may name private members, which is how the morph blend reaches it (as the 3D
 // layer's does).
 using Weight = scene::ISkinnedMesh::SWeight;
+// The land wears the hair 20 below its character.
+const core::vector3df kHairShift(0, -20, 0);
 struct StaticPosTag {
   using type = core::vector3df Weight::*;
   friend type member(StaticPosTag);
@@ -64,14 +66,18 @@ struct Renderer {
   }
 
   // A part that takes its pose from the animation's skeleton, joint by joint, by name.
-  scene::IAnimatedMeshSceneNode* Part(
-      const std::string& file, const std::vector<std::pair<std::string, float>>& morphs = {}) {
+  // `shift` moves the part where its skeleton binds it, as the layer places a part bound 20
+  // below its character (the hair).
+  scene::IAnimatedMeshSceneNode* Part(const std::string& file,
+                                      const std::vector<std::pair<std::string, float>>& morphs = {},
+                                      core::vector3df shift = {}) {
     scene::IAnimatedMesh* mesh = LoadModel(device, data + file);
     if (!mesh) {
       std::fprintf(stderr, "cannot load %s\n", file.c_str());
       return nullptr;
     }
-    if (!morphs.empty()) Blend(static_cast<scene::ISkinnedMesh*>(mesh), morphs);
+    if (!morphs.empty() || shift != core::vector3df())
+      Blend(static_cast<scene::ISkinnedMesh*>(mesh), morphs, shift);
     scene::IAnimatedMeshSceneNode* node = smgr->addAnimatedMeshSceneNode(mesh);
     node->setJointMode(scene::EJUOR_CONTROL);
     for (u32 j = 0; getenv("NOPOSE") == nullptr && j < node->getJointCount(); ++j) {
@@ -86,8 +92,10 @@ struct Renderer {
     return node;
   }
 
-  // Morph meshes blended into the skinned mesh's static pose, as the 3D layer does.
-  void Blend(scene::ISkinnedMesh* mesh, const std::vector<std::pair<std::string, float>>& morphs) {
+  // Morph meshes blended into the skinned mesh's static pose, as the 3D layer does, moved by
+  // `shift`.
+  void Blend(scene::ISkinnedMesh* mesh, const std::vector<std::pair<std::string, float>>& morphs,
+             core::vector3df shift) {
     std::vector<std::vector<core::vector3df>> base(mesh->getMeshBufferCount());
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
       for (u32 v = 0; v < mesh->getMeshBuffer(b)->getVertexCount(); ++v)
@@ -105,7 +113,7 @@ struct Renderer {
     for (u32 j = 0; j < joints.size(); ++j)
       for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
         Weight& weight = joints[j]->Weights[w];
-        weight.*member(StaticPosTag{}) = blended[weight.buffer_id][weight.vertex_id];
+        weight.*member(StaticPosTag{}) = blended[weight.buffer_id][weight.vertex_id] + shift;
       }
   }
 
@@ -223,7 +231,7 @@ int main(int argc, char** argv) {
       }
     }
     if (args["hair"] != "0") {
-      auto* hair = r.Part("HA" + args["hair"] + ".x");
+      auto* hair = r.Part("HA" + args["hair"] + ".x", {}, kHairShift);
       video::ITexture* t = r.Hair("H" + args["colour"] + ".jpg", "H" + args["hair"] + "A.jpg");
       if (hair && t)
         for (u32 g = 0; g < hair->getMaterialCount(); ++g) {
@@ -246,7 +254,7 @@ int main(int argc, char** argv) {
       r.Texture(r.Part("BoySneakers1L.x"), "sneaker1.jpg");
     }
     if (args["hair"] != "0") {
-      auto* hair = r.Part("H" + args["hair"] + "B.x");
+      auto* hair = r.Part("H" + args["hair"] + "B.x", {}, kHairShift);
       video::ITexture* t =
           r.Hair("H" + args["hair"] + args["colour"] + "B.jpg", "H" + args["hair"] + "B.jpg");
       if (hair && t)

@@ -132,6 +132,16 @@ TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
   EXPECT_LT(qGray(still.pixel(5, 5)), 10) << "the clear colour around it";
   compareWithGolden(still, "square", 24);
 
+  // A material of opacity 0 hides the groups that wear it until it is seen again.
+  const Id fading = engine().CreateMaterial("fading");
+  engine().SetActorMaterial(square, fading, 0);
+  engine().SetMaterialOpacity(fading, 0);
+  const QImage hidden = frame();
+  EXPECT_LT(qGray(hidden.pixel(upperLeft)), 10) << "group 0 hidden";
+  EXPECT_GT(qGreen(hidden.pixel(lowerRight)), 150) << "group 1 as it was";
+  engine().SetMaterialOpacity(fading, 1);
+  EXPECT_GT(qRed(frame().pixel(upperLeft)), 150) << "group 0 back with its picture";
+
   engine().BeginMorphTargets(square);
   EXPECT_FALSE(engine().AddMorphTarget(square, "odd", odd, false)) << "another vertex count";
   ASSERT_TRUE(engine().AddMorphTarget(square, "tall", tall, false));
@@ -166,8 +176,8 @@ TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
   engine().BlendToRange(source, 0, 0.3f);
   EXPECT_EQ(engine().GetCurrentAnimationRange(source), 0);
 
-  // The follower stands far off on its own, but takes the source's place and turn.
-  engine().SetActorPosition(follower, {500, 0, 0});
+  // The follower takes the source's place and turn; its own place is an offset from there.
+  engine().SetActorPosition(follower, {0, 0, 0});
   engine().SetActorPosition(source, {0, 0, 0});
   engine().SetActorRotation(source, {0, 0, 45});
   engine().BindToActor(follower, source);
@@ -207,6 +217,12 @@ TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesLendTheirPoseAndMorph) {
   // 2.1 units show in half the height: about 28 pixels a unit.
   EXPECT_LT(qGray(shown.pixel(80, 60)), 40) << "no longer in the middle";
   EXPECT_GT(qGray(shown.pixel(80 + 50, 60)), 200) << "where the bone went";
+  // Its own place is an offset where its skeleton binds it: a unit lower, posed as before.
+  engine().SetActorPosition(follower, {0, -1, 0});
+  const QImage lowered = draw([&] { engine().DrawActor(follower, true); });
+  EXPECT_LT(qGray(lowered.pixel(80 + 50, 60 - 15)), 40) << "no longer up there";
+  EXPECT_GT(qGray(lowered.pixel(80 + 50, 60 + 40)), 200) << "a unit lower";
+  engine().SetActorPosition(follower, {0, 0, 0});
 
   // A skinned actor's morph target is blended under its skinning: the top-right corner rises
   // wherever the bone has taken the square.

@@ -257,6 +257,11 @@ def down_the_back(p):
     return (x * (1.0 - 0.25 * f), y - 110.0 * f, z + f * max(0.0, 108.0 - z))
 
 
+# The land wears each hair actor 20 below its character (the hair's own place, kept in the
+# skeleton's binding by the 3D layer), so the hair models stand 20 above the head.
+HAIR_LIFT = 20.0
+
+
 def hair(data, c, key):
     """The hair: the 3D head's three hair models set on the companion's head, the avatar's
     own three cuts on his."""
@@ -278,6 +283,7 @@ def hair(data, c, key):
                     for bx in (8.0, -8.0):
                         q = (q[0], q[1], q[2] - bust * math.exp(-((q[0] - bx) / 7.0) ** 2 -
                                                                 ((q[1] - 123.5) / 9.0) ** 2))
+                q = (q[0], q[1] + HAIR_LIFT, q[2])
                 if p[1] > -100:
                     w = fg.weights(c.sk, ("Head", 1.0))
                 else:

@@ -155,8 +155,10 @@ TEST_F(BodyMedia, TheBodiesGroupsHoldWhatTheirNumbersName) {
 }
 
 // His three cuts are men's: each ends above the top of his torso (his neck shows under it).
-// Her long hair falls past her shoulders, down her back.
+// Her long hair falls past her shoulders, down her back. The hair is worn 20 below where its
+// model stands.
 TEST_F(BodyMedia, HisCutsAreShortAndHerLongHairFallsPastHerShoulders) {
+  const f32 worn = 20.0f;
   scene::ISkinnedMesh* girl = Model("Morvek4.X");
   scene::ISkinnedMesh* boy = Model("Tordo1.X");
   ASSERT_TRUE(girl && boy);
@@ -164,11 +166,11 @@ TEST_F(BodyMedia, HisCutsAreShortAndHerLongHairFallsPastHerShoulders) {
   for (const char* file : {"H1B.x", "H2B.x", "H3B.x"}) {
     scene::ISkinnedMesh* hair = Model(file);
     ASSERT_TRUE(hair) << file;
-    EXPECT_GT(Lowest(hair), his_torso_top + 3.0f) << file;
+    EXPECT_GT(Lowest(hair) - worn, his_torso_top + 3.0f) << file;
   }
   scene::ISkinnedMesh* long_hair = Model("HA1.x");
   ASSERT_TRUE(long_hair);
-  EXPECT_LT(Lowest(long_hair), girl->getMeshBuffer(0)->getBoundingBox().MaxEdge.Y - 15.0f);
+  EXPECT_LT(Lowest(long_hair) - worn, girl->getMeshBuffer(0)->getBoundingBox().MaxEdge.Y - 15.0f);
 }
 
 // A mesh and its morph meshes: the same groups, vertex counts, faces and texture points.
