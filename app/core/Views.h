@@ -13,7 +13,7 @@
 #include <string>
 
 // The two boxes a user types a turn into: the main window's console and the chat window's.
-enum class TurnInput { Console, Chat, FullScreen };
+enum class TurnInput { Console, Chat, FullScreen, Land };
 
 // The steps of a chat turn that show or speak something, or read what the user typed.
 class TurnView {

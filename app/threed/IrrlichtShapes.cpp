@@ -266,6 +266,16 @@ Vector3 IrrlichtEngine::GetBoneRotation(Id actor, int bone) const {
   return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getRotation());
 }
 
+void IrrlichtEngine::SetBoneTurn(Id actor, int bone, Vector3 angles) {
+  SHAPE(actor);
+  if (!s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount()) return;
+  const core::vector3df turn = ToIrr(angles);
+  auto& kept = s->boneTurns[bone];
+  if (kept == turn) return;
+  kept = turn;
+  changed();
+}
+
 // Morph targets.
 
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
@@ -452,6 +462,23 @@ int IrrlichtEngine::GetCurrentAnimationRange(Id actor) const {
   return s ? s->currentRange : -1;
 }
 
+int IrrlichtEngine::GetAnimationRangeEnd(Id actor, int range) const {
+  const Shape* s = shape(actor);
+  if (!s || range < 0 || range >= static_cast<int>(s->ranges.size())) return 0;
+  return s->ranges[range].last;
+}
+
+std::string IrrlichtEngine::GetAnimationRangeName(Id actor, int range) const {
+  const Shape* s = shape(actor);
+  if (!s || range < 0 || range >= static_cast<int>(s->ranges.size())) return {};
+  return s->ranges[range].name;
+}
+
+float IrrlichtEngine::GetActorFrame(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? s->node->getFrameNr() : 0;
+}
+
 void IrrlichtEngine::SetAnimationByName(Id actor, const std::string& name) {
   BlendToRange(actor, GetAnimationRangeNumber(actor, name), 0);
 }
@@ -462,6 +489,7 @@ void IrrlichtEngine::BlendToRange(Id actor, int range, float seconds) {
   s->currentRange = range;
   s->node->setTransitionTime(std::max(0.0f, seconds));
   s->node->setFrameLoop(s->ranges[range].first, s->ranges[range].last);
+  s->node->setCurrentFrame(static_cast<f32>(s->ranges[range].first));
   s->node->setLoopMode(s->looping);
   changed();
 }
@@ -494,7 +522,13 @@ void IrrlichtEngine::animateShapes() {
       s.node->OnAnimate(now);
       s.node->setVisible(false);
     }
-    if (s.skinned && !s.poseSource) s.node->animateJoints();
+    if (s.skinned && !s.poseSource) {
+      s.node->animateJoints();
+      for (const auto& [bone, turn] : s.boneTurns) {
+        scene::IBoneSceneNode* joint = s.node->getJointNode(static_cast<u32>(bone));
+        if (joint) joint->setRotation(joint->getRotation() + turn);
+      }
+    }
   }
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.poseSource || !s.node) continue;
