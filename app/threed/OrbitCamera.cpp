@@ -114,7 +114,9 @@ void ClassCamera::Init2() {
                               : engine_.GetMeshPosition(model.object);
   }
   if (state.SelectedObjectKind == "CharA") {
-    target = engine_.GetActorPosition(state.CharAActor);
+    // Until she exists, the place on the ground where she will stand.
+    target = state.CharAActor ? engine_.GetActorPosition(state.CharAActor)
+                              : Vector3{0, engine_.HeightAt(landLevel().Land, 0, 0), 0};
     target.y += static_cast<float>(state.CompanionLookHeight);
     companion = true;
   }
