@@ -87,7 +87,7 @@ void CameraMovement(LandObjects& objects) {
   rotation = CameraRotation(engine, objects.viewport);
   if (rotation.x > 45) SetCameraRotation(engine, objects.viewport, {44, rotation.y, rotation.z});
   const int32_t d = reading.wheel;
-  const double raised = state.CompanionLookHeight + std::nearbyint(d / 20.0);
+  const double raised = std::nearbyint(state.CompanionLookHeight + d / 20.0);
   state.CompanionLookHeight = static_cast<int32_t>(std::clamp(raised, 0.0, 200.0));
   ClassCamera& camera = *objects.Camera3DControl;
   camera.Init2();
@@ -168,6 +168,11 @@ void InitMorvek3DB() {
   });
   step(15, [&] { SetCharactersOnLand(engine); });
   state.SelectedObjectKind = "CharA";
+  // The camera anchored on her before the first frame, which draws before its camera step.
+  step(22, [&] {
+    made.Camera3DControl->Init2();
+    made.Camera3DControl->FrameUpdate();
+  });
   step(23, [&] { view.startCompanionTimers(); });
   g.CharAIdle = true;
   state.LandLoading = false;

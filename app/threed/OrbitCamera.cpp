@@ -63,7 +63,7 @@ void MoveCameraAlongView(Engine3D& engine, Id viewport, float distance) {
 }
 
 ClassCamera::ClassCamera(Engine3D& engine, Id viewport) : engine_(engine), viewport_(viewport) {
-  engine_.SetCameraFrustum(viewport_, 30, 100000, 1);
+  engine_.SetCameraFrustum(viewport_, 30, kFarPlane, kNearPlane);
 }
 
 void ClassCamera::ComputeCameraPosition() {

@@ -23,9 +23,14 @@ void SetCameraRotation(Engine3D& engine, Id viewport, Vector3 rotation);
 // Moves the viewport camera (and the point it looks at) `distance` along its looking direction.
 void MoveCameraAlongView(Engine3D& engine, Id viewport, float distance);
 
+// The land camera's depth range. Our choice: a near plane at 10 and a far one at 30000 keep the
+// sky sphere inside the depth buffer's precision (with 1 and 100000 OpenGL loses it behind the
+// cleared depth); the land and its sky lie well within.
+inline constexpr float kNearPlane = 10, kFarPlane = 30000;
+
 class ClassCamera {
  public:
-  // Sets the viewport camera's frustum: view angle 30, far 100000, near 1.
+  // Sets the viewport camera's frustum: view angle 30, far kFarPlane, near kNearPlane.
   ClassCamera(Engine3D& engine, Id viewport);
 
   // Re-anchors on the selected object (SelectedObjectKind "Model": the selected placed model,

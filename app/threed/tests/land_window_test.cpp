@@ -63,9 +63,7 @@ class LandWindowTest : public StartedProgramFixture {
          [](threed::Engine3D& engine) { engine.DrawActor(threed::land().CharABody, true); }});
   }
 
-  static bool turnOver() {
-    return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending;
-  }
+  static bool turnOver() { return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }
 
   // The pixels of the view's top band (where her reply stands) that differ between two frames.
   static int changedInReplyBand(const QImage& a, const QImage& b) {
@@ -114,8 +112,8 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   // Her lips with her voice.
   float widestMouth = 0;
   QObject::connect(&ProgramSpeech(), &MainSpeech::headMouth, &window, [&](float, float) {
-    widestMouth = std::max(widestMouth, threed::threeD().Engine->GetMorphWeight(
-                                            threed::land().CharABody, 0));
+    widestMouth =
+        std::max(widestMouth, threed::threeD().Engine->GetMorphWeight(threed::land().CharABody, 0));
   });
 
   const std::string log = g.ChatTranscript;
@@ -139,8 +137,8 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
       [&] { return changedInReplyBand(ground, window.Picture.frame()) > 100; }, 5000));
   keepScreenshot(window, "Morvek3DReply");
   // The sent line goes after 50 ticks of 75 ms.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
   EXPECT_EQ(threed::land().LandInMessage, "");
   EXPECT_EQ(threed::land().LandInMessageFade, 50);
 
@@ -152,8 +150,8 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
     const size_t before = g.ChatTranscript.size();
     typeLine(window.Text1, line);
     ASSERT_TRUE(QTest::qWaitFor(turnOver, 60000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
     const std::string said = g.ChatTranscript.substr(before);
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_NE(said.find(g.LastOutMessage), std::string::npos) << said;
