@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <string>
 
-// The two boxes a user types a turn into: the main window's console and the chat window's.
-enum class TurnInput { Console, Chat, FullScreen };
+// The boxes a user types a turn into: the main window's console, the chat window's, the
+// full-screen window's hidden box and the 3D land window's hidden box.
+enum class TurnInput { Console, Chat, FullScreen, Land };
 
 // The steps of a chat turn that show or speak something, or read what the user typed.
 class TurnView {

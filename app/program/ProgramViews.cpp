@@ -25,6 +25,7 @@
 #include "shell/windows/MainInterface.h"
 #include "threed/ViewStart.h"
 #include "threed/windows/Main3d.h"
+#include "threed/windows/Morvek3D.h"
 
 namespace {
 
@@ -49,18 +50,20 @@ TextBox& inputBox(TurnInput box) {
   switch (box) {
     case TurnInput::Console: return mainWindow().inputBox();
     case TurnInput::Chat: return chatWindow().inputBox();
-    case TurnInput::FullScreen: break;
+    case TurnInput::FullScreen: return forms::get<Full3D>().Text1;
+    case TurnInput::Land: break;
   }
-  return forms::get<Full3D>().Text1;
+  return forms::get<Morvek3D>().Text1;
 }
 
 Timer& turnTimer(TurnInput box) {
   switch (box) {
     case TurnInput::Console: return mainWindow().Timer25;
     case TurnInput::Chat: return chatWindow().Timer25;
-    case TurnInput::FullScreen: break;
+    case TurnInput::FullScreen: return forms::get<Full3D>().Timer25;
+    case TurnInput::Land: break;
   }
-  return forms::get<Full3D>().Timer25;
+  return forms::get<Morvek3D>().Timer25;
 }
 
 class TurnWindows : public TurnView {

@@ -33,7 +33,8 @@
 //
 // Animation. An actor's file frames are numbered as the file gives them; a range is a named
 // span of frames of animation 0; speed is in frames per second (default 30); a blend to a range
-// fades from the pose where the actor stands over the given seconds. BindToActor makes an actor
+// starts the range at its first frame and fades from the pose where the actor stands over the
+// given seconds. BindToActor makes an actor
 // follow another one's skeleton pose (joints matched by name), place and turn, computed once per
 // drawn frame of the source; the follower's own position (set before or after binding) stays an
 // offset in the source's frame, turned and scaled with it.
@@ -114,6 +115,9 @@ class Engine3D {
   virtual void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) = 0;
   virtual void SetCameraPosition(Id viewport, Vector3 position) = 0;
   virtual void SetCameraLookAt(Id viewport, Vector3 target) = 0;
+  // Where a viewport's camera stands and the point it looks at.
+  virtual Vector3 GetCameraPosition(Id viewport) const = 0;
+  virtual Vector3 GetCameraLookAt(Id viewport) const = 0;
   virtual void SetCurrentViewport(Id viewport) = 0;
   virtual void Clear(bool depthOnly) = 0;
   virtual void Present() = 0;
@@ -142,6 +146,9 @@ class Engine3D {
   virtual int GetBoneId(Id actor, const std::string& bone) const = 0;
   virtual Vector3 GetBonePosition(Id actor, int bone) const = 0;
   virtual Vector3 GetBoneRotation(Id actor, int bone) const = 0;
+  // Turns the joint by `angles` (x tilt, y turn, z roll) over the pose its clip gives it, in
+  // every drawn frame until it is set again ((0, 0, 0): the clip's pose alone).
+  virtual void SetBoneTurn(Id actor, int bone, Vector3 angles) = 0;
   virtual void BeginMorphTargets(Id actor) = 0;
   virtual bool AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) = 0;
   virtual void EndMorphTargets(Id actor) = 0;
@@ -163,6 +170,11 @@ class Engine3D {
   virtual void SetAnimationByName(Id actor, const std::string& name) = 0;
   virtual int GetAnimationRangeNumber(Id actor, const std::string& name) const = 0;
   virtual int GetCurrentAnimationRange(Id actor) const = 0;
+  // A range's last frame and its name (0 and empty for an unknown range).
+  virtual int GetAnimationRangeEnd(Id actor, int range) const = 0;
+  virtual std::string GetAnimationRangeName(Id actor, int range) const = 0;
+  // The frame the actor shows now, in its file's numbering.
+  virtual float GetActorFrame(Id actor) const = 0;
   virtual void BlendToRange(Id actor, int range, float seconds) = 0;
   virtual void SetAnimationSpeed(Id actor, float framesPerSecond) = 0;
   virtual void BindToActor(Id actor, Id source) = 0;

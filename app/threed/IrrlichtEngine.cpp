@@ -216,6 +216,18 @@ void IrrlichtEngine::SetCameraLookAt(Id viewport, Vector3 p) {
   changed();
 }
 
+Vector3 IrrlichtEngine::GetCameraPosition(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return {};
+  const core::vector3df p = viewports_[viewport - 1].camera->getPosition();
+  return Vector3{p.X, p.Y, p.Z};
+}
+
+Vector3 IrrlichtEngine::GetCameraLookAt(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return {};
+  const core::vector3df p = viewports_[viewport - 1].camera->getTarget();
+  return Vector3{p.X, p.Y, p.Z};
+}
+
 void IrrlichtEngine::SetCurrentViewport(Id viewport) { current_ = viewport; }
 
 void IrrlichtEngine::Clear(bool depthOnly) {

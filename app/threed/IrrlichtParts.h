@@ -64,6 +64,7 @@ struct Shape {
     bool depthWrite;
   };
   std::map<irr::u32, Hidden> hidden;
+  std::map<int, irr::core::vector3df> boneTurns;  // by joint number, over the clip's pose
   bool drawThisFrame = false;
 };
 
@@ -145,6 +146,8 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) override;
   void SetCameraPosition(Id viewport, Vector3 position) override;
   void SetCameraLookAt(Id viewport, Vector3 target) override;
+  Vector3 GetCameraPosition(Id viewport) const override;
+  Vector3 GetCameraLookAt(Id viewport) const override;
   void SetCurrentViewport(Id viewport) override;
   void Clear(bool depthOnly) override;
   void Present() override;
@@ -165,6 +168,7 @@ class IrrlichtEngine final : public ScreenLayer {
   int GetBoneId(Id actor, const std::string& bone) const override;
   Vector3 GetBonePosition(Id actor, int bone) const override;
   Vector3 GetBoneRotation(Id actor, int bone) const override;
+  void SetBoneTurn(Id actor, int bone, Vector3 angles) override;
   void BeginMorphTargets(Id actor) override;
   bool AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) override;
   void EndMorphTargets(Id) override {}
@@ -184,6 +188,9 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetAnimationByName(Id actor, const std::string& name) override;
   int GetAnimationRangeNumber(Id actor, const std::string& name) const override;
   int GetCurrentAnimationRange(Id actor) const override;
+  int GetAnimationRangeEnd(Id actor, int range) const override;
+  std::string GetAnimationRangeName(Id actor, int range) const override;
+  float GetActorFrame(Id actor) const override;
   void BlendToRange(Id actor, int range, float seconds) override;
   void SetAnimationSpeed(Id actor, float framesPerSecond) override;
   void BindToActor(Id actor, Id source) override;

@@ -292,6 +292,16 @@ Vector3 IrrlichtEngine::GetBoneRotation(Id actor, int bone) const {
   return FromIrr(s->node->getJointNode(static_cast<u32>(bone))->getRotation());
 }
 
+void IrrlichtEngine::SetBoneTurn(Id actor, int bone, Vector3 angles) {
+  SHAPE(actor);
+  if (!s->skinned || bone < 0 || static_cast<u32>(bone) >= s->node->getJointCount()) return;
+  const core::vector3df turn = ToIrr(angles);
+  auto& kept = s->boneTurns[bone];
+  if (kept == turn) return;
+  kept = turn;
+  changed();
+}
+
 // Morph targets.
 
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
@@ -554,6 +564,23 @@ int IrrlichtEngine::GetCurrentAnimationRange(Id actor) const {
   return s ? s->currentRange : -1;
 }
 
+int IrrlichtEngine::GetAnimationRangeEnd(Id actor, int range) const {
+  const Shape* s = shape(actor);
+  if (!s || range < 0 || range >= static_cast<int>(s->ranges.size())) return 0;
+  return s->ranges[range].last;
+}
+
+std::string IrrlichtEngine::GetAnimationRangeName(Id actor, int range) const {
+  const Shape* s = shape(actor);
+  if (!s || range < 0 || range >= static_cast<int>(s->ranges.size())) return {};
+  return s->ranges[range].name;
+}
+
+float IrrlichtEngine::GetActorFrame(Id actor) const {
+  const Shape* s = shape(actor);
+  return s && s->node ? s->node->getFrameNr() : 0;
+}
+
 void IrrlichtEngine::SetAnimationByName(Id actor, const std::string& name) {
   BlendToRange(actor, GetAnimationRangeNumber(actor, name), 0);
 }
@@ -576,6 +603,7 @@ void IrrlichtEngine::BlendToRange(Id actor, int range, float seconds) {
     s->blendMs = static_cast<u32>(seconds * 1000);
   }
   s->node->setFrameLoop(s->ranges[range].first, s->ranges[range].last);
+  s->node->setCurrentFrame(static_cast<f32>(s->ranges[range].first));
   s->node->setLoopMode(s->looping);
   changed();
 }
@@ -606,20 +634,25 @@ void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
     if (!s.skinned) return;
     s.node->animateJoints();
     const u32 elapsed = device_->getTimer()->getTime() - s.blendStart;
-    if (s.blendMs == 0 || elapsed >= s.blendMs || s.blendFrom.size() != s.node->getJointCount())
-      return;
-    const f32 t = static_cast<f32>(elapsed) / static_cast<f32>(s.blendMs);
-    for (u32 j = 0; j < s.node->getJointCount(); ++j) {
-      scene::IBoneSceneNode* joint = s.node->getJointNode(j);
-      const Shape::JointPose& from = s.blendFrom[j];
-      joint->setPosition(from.position.getInterpolated(joint->getPosition(), 1 - t));
-      joint->setScale(from.scale.getInterpolated(joint->getScale(), 1 - t));
-      core::quaternion a(from.rotation * core::DEGTORAD), b(joint->getRotation() * core::DEGTORAD),
-          q;
-      q.slerp(a, b, t);
-      core::vector3df turn;
-      q.toEuler(turn);
-      joint->setRotation(turn * core::RADTODEG);
+    if (s.blendMs != 0 && elapsed < s.blendMs && s.blendFrom.size() == s.node->getJointCount()) {
+      const f32 t = static_cast<f32>(elapsed) / static_cast<f32>(s.blendMs);
+      for (u32 j = 0; j < s.node->getJointCount(); ++j) {
+        scene::IBoneSceneNode* joint = s.node->getJointNode(j);
+        const Shape::JointPose& from = s.blendFrom[j];
+        joint->setPosition(from.position.getInterpolated(joint->getPosition(), 1 - t));
+        joint->setScale(from.scale.getInterpolated(joint->getScale(), 1 - t));
+        core::quaternion a(from.rotation * core::DEGTORAD),
+            b(joint->getRotation() * core::DEGTORAD), q;
+        q.slerp(a, b, t);
+        core::vector3df turn;
+        q.toEuler(turn);
+        joint->setRotation(turn * core::RADTODEG);
+      }
+    }
+    // Turns given to single joints (the companion's neck) go on top of the clip's pose.
+    for (const auto& [bone, turn] : s.boneTurns) {
+      scene::IBoneSceneNode* joint = s.node->getJointNode(static_cast<u32>(bone));
+      if (joint) joint->setRotation(joint->getRotation() + turn);
     }
     return;
   }

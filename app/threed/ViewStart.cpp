@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "threed/HeadModel.h"
 #include "threed/HeadViews.h"
+#include "threed/LandFrameLoop.h"
 #include "threed/RenderPass.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ThreeDState.h"
@@ -46,7 +47,11 @@ void Load3DScene() {
   if (IsMode(kNewsMode))
     if (HeadViews* views = headViews()) views->widenNewsWindow();
   LoadDreamBackgroundOnce();
-  if (!dream) RenderLoop();
+  // The land's start-up takes the place of entering the render loop (it enters it itself).
+  if (IsMode(kLandMode))
+    InitMorvek3DB();
+  else if (!dream)
+    RenderLoop();
 }
 
 bool HeadViewShown() {

@@ -24,7 +24,8 @@ bool turnHeld() { return TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading; }
 bool OptionsWindowShown() { return views::turn().optionsWindowShown(); }
 
 void ArmTurnOnEnter(int keyCode, TurnInput box) {
-  const bool options = OptionsWindowShown();
+  // The land window's Enter starts its turn whatever the options window does.
+  const bool options = box != TurnInput::Land && OptionsWindowShown();
   if (options) MsgBox("Please close the Options Windows to continue.");
   if (keyCode != 13 || options) return;
   engine::ForceReturn();
@@ -39,7 +40,10 @@ void ShowThinking() { views::turn().showThinking(); }
 void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
   TurnView& view = views::turn();
   step(5, [&] {
-    const TurnLine prepared = PrepareTurnLine(view.typedLine(box), g.PreviousReply, g.Spelling);
+    // A line typed in the land is not spell-corrected.
+    const TurnLine prepared =
+        PrepareTurnLine(view.typedLine(box), g.PreviousReply,
+                        box == TurnInput::Land ? SpellingTables{} : g.Spelling);
     g.InMessagePlain = prepared.plain;
     g.InMessage = prepared.line;
   });
@@ -103,7 +107,7 @@ void DetachedTurnTick(int16_t& ticks, TurnInput box, const char* window, int cou
   step(3, [box] {
     TurnView& view = views::turn();
     const bool wait = views::settings().multithreadedChecked() ||
-                      (box == TurnInput::FullScreen && view.headViewShown());
+                      (box != TurnInput::Chat && view.headViewShown());
     if (view.blinking() && wait)
       events::waitUntil([] { return !views::turn().blinking(); }, kBlinkWaitMs);
   });
@@ -121,6 +125,8 @@ void ChatTurnTick(int16_t& ticks) { DetachedTurnTick(ticks, TurnInput::Chat, "Ch
 void FullScreenTurnTick(int16_t& ticks) {
   DetachedTurnTick(ticks, TurnInput::FullScreen, "Full3D", 7);
 }
+
+void LandTurnTick(int16_t& ticks) { DetachedTurnTick(ticks, TurnInput::Land, "Morvek3D", 10); }
 
 void OpenReplyCorrection() {
   TurnView& view = views::turn();

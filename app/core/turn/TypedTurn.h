@@ -46,6 +46,9 @@ void ChatTurnTick(int16_t& ticks);
 // The same for the full-screen window, whose turn also waits for a blink while the 3D head
 // window shows its view.
 void FullScreenTurnTick(int16_t& ticks);
+// The same for the 3D land window, whose turn waits like the full-screen one and whose line is
+// not spell-corrected; its Enter starts a turn even while the options window is open.
+void LandTurnTick(int16_t& ticks);
 
 // The R button: holds the self-talk back and opens the reply correction with nothing picked.
 void OpenReplyCorrection();

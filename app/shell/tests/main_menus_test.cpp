@@ -93,7 +93,7 @@ TEST_F(MainMenusTest, ItemsInOrderWithTheirCaptionsAndStates) {
       {"mnuPRO", "PRO", true, true},
       {"mnuAwareness", "Awareness", true, true},
       {"News1", "News", true, true},
-      {"mnuMorvek3D", "Xaro 3D", false, false},
+      {"mnuMorvek3D", "Xaro 3D", true, true},
       {"Launch3D", "Heads 3D", true, true},
       {"mnuDizevirEdod", "Dizevir Edod", true, true},
       {"mnuChoosePersonality", "Choose Personality", true, true},
@@ -184,7 +184,8 @@ TEST_F(MainMenusTest, DetachChatWindowItemDetachesTheChat) {
   chat.Image2_Click();  // docks again
 }
 
-// "Heads 3D" is tried with the head window (threed/tests/head_windows_test.cpp).
+// "Heads 3D" and "Xaro 3D" are tried with their windows (threed/tests/head_windows_test.cpp,
+// land_window_test.cpp).
 TEST_F(MainMenusTest, ThreeDItemsWaitForTheOpeningLine) {
   struct Case {
     const char* name;
@@ -195,7 +196,6 @@ TEST_F(MainMenusTest, ThreeDItemsWaitForTheOpeningLine) {
   };
   const std::vector<Case> cases = {
       {"Dream Portal", &MainMenus::mnuMorvekLand_Click, "morvekland", false, true},
-      {"Xaro 3D", &MainMenus::mnuMorvek3D_Click, "Morvek3d", false, false},
   };
   MainMenus& menus = forms::get<MainMenus>();
   ChatWindow& chat = forms::get<ChatWindow>();

@@ -38,6 +38,7 @@
 #include "shell/windows/MainInterface.h"
 #include "threed/ViewStart.h"
 #include "threed/windows/Main3d.h"
+#include "threed/windows/Morvek3D.h"
 
 namespace {
 
@@ -80,10 +81,6 @@ MainMenus::MainMenus() : Form("MainMenus"), Menu1(QStringLiteral("Menu1"), this)
   mnuSceneManager = addItem("mnuSceneManager", "Scene Manager", &MainMenus::mnuSceneManager_Click);
   mnuHelp = addItem("mnuHelp", "Help", &MainMenus::mnuHelp_Click);
   mnuExitMorvek = addItem("mnuExitMorvek", "Exit", &MainMenus::mnuExitMorvek_Click);
-
-  // Defined hidden and disabled; nothing shows it.
-  mnuMorvek3D->setVisible(false);
-  mnuMorvek3D->setEnabled(false);
 }
 
 QAction* MainMenus::addItem(const char* name, const char* caption, void (MainMenus::*handler)()) {
@@ -151,13 +148,10 @@ void MainMenus::mnuMorvekLand_Click() {
   forms::get<SubMind>().drawDreamView();
 }
 
-// The 3D land (its item is hidden).
+// The 3D land window, its land started once.
 void MainMenus::mnuMorvek3D_Click() {
   if (!g.OpeningLineDone) return;
-  // Morvek3D, the 3D land window, opens here once it is part of the program.
-  g.Scene3DMode = "Morvek3d";
-  g.Engine3DStarted = true;
-  // Load3DScene follows while Scene3DLoaded is False.
+  ShowLandWindow();
 }
 
 // The help document below the data root, opened with the desktop's handler for it.

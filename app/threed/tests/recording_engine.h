@@ -107,11 +107,22 @@ class RecordingEngine : public ScreenLayer {
            Show(farPlane) + ", " + Show(nearPlane) + ")");
   }
   void SetCameraPosition(Id viewport, Vector3 position) override {
+    cameraPositions[viewport] = position;
     record(std::string("SetCameraPosition(") + Show(viewport) + ", " + Show(position) + ")");
   }
   void SetCameraLookAt(Id viewport, Vector3 target) override {
+    cameraTargets[viewport] = target;
     record(std::string("SetCameraLookAt(") + Show(viewport) + ", " + Show(target) + ")");
   }
+  mutable std::map<Id, Vector3> cameraPositions, cameraTargets;
+  Vector3 GetCameraPosition(Id viewport) const override { return cameraPositions[viewport]; }
+  Vector3 GetCameraLookAt(Id viewport) const override { return cameraTargets[viewport]; }
+  void SetBoneTurn(Id actor, int bone, Vector3 angles) override {
+    record("SetBoneTurn(" + Show(actor) + ", " + Show(bone) + ", " + Show(angles) + ")");
+  }
+  int GetAnimationRangeEnd(Id, int) const override { return 0; }
+  std::string GetAnimationRangeName(Id, int) const override { return {}; }
+  float GetActorFrame(Id) const override { return 0; }
   void SetCurrentViewport(Id viewport) override {
     record(std::string("SetCurrentViewport(") + Show(viewport) + ")");
   }

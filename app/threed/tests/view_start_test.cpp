@@ -75,7 +75,7 @@ TEST_F(ViewStartTest, ModeWordsDecideTheHeadBuildTheNewsWidthAndThePass) {
        {{"Morvekland", true, false, false, false}, {"mainmenu", false, true, false, true}}},
       {"the news switch first", {{"news", true, true, true, true}}},
       {"any other word, and a mode in capitals",
-       {{"Morvek3d", true, true, false, true}, {"MORVEKLAND", false, false, false, false}}},
+       {{"Sanctuary", true, true, false, true}, {"MORVEKLAND", false, false, false, false}}},
   };
   int engines = 0;
   threed::setEngineMaker([&] {

@@ -22,6 +22,7 @@
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/CompanionFace.h"
 #include "threed/FaceProfiles.h"
 #include "threed/RenderPass.h"
 #include "threed/ThreeDState.h"
@@ -205,8 +206,15 @@ void FollowSpeech(MainSpeech& speech) {
   // Connected once for each voice, whichever window asks first.
   if (speech.property("followedByHead").toBool()) return;
   speech.setProperty("followedByHead", true);
-  QObject::connect(&speech, &MainSpeech::headMouth, &speech,
-                   [](float ahh, float ooh) { threed::HeadMouth(ahh, ooh); });
-  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech,
-                   [] { threed::HeadMouthAtRest(); });
+  // The land's companion moves her lips with the same voice.
+  QObject::connect(&speech, &MainSpeech::headMouth, &speech, [](float ahh, float ooh) {
+    threed::HeadMouth(ahh, ooh);
+    if (threed::Engine3D* engine = threed::threeD().Engine.get())
+      threed::CompanionMouth(*engine, ahh, ooh);
+  });
+  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, [] {
+    threed::HeadMouthAtRest();
+    if (threed::Engine3D* engine = threed::threeD().Engine.get())
+      threed::CompanionMouth(*engine, 0, 0);
+  });
 }

@@ -1,0 +1,82 @@
+// "Xaro 3D" on a real X server with a window manager (scripts/run-x-test): the land window on
+// the screen, the keys typed on the desktop going into its hidden chat line even after a click
+// on the view, the middle button dragged to swing the camera round her, and F6 hiding the
+// builder panel. The program's own renderer choice draws (OpenGL on the server). The screen is
+// kept in build/screenshots.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/Globals.h"
+#include "core/settings/DefaultDataRoot.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/tests/x_input.h"
+#include "platform/windows/Forms.h"
+#include "shell/windows/MainMenus.h"
+#include "threed/LandFrameLoop.h"
+#include "threed/LandState.h"
+#include "threed/OrbitCamera.h"
+#include "threed/ThreeDState.h"
+#include "threed/windows/Morvek3D.h"
+
+namespace {
+
+TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
+  QTemporaryDir root;
+  g = SharedGlobals{};
+  g.DataRoot = root.path().toStdString() + "/";
+  ASSERT_TRUE(InstallDefaultDataRoot(g.DataRoot));
+  auto& dialogs = ScriptedDialogs::install();
+  g.OpeningLineDone = true;
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& land = forms::get<Morvek3D>();
+  ASSERT_NE(threed::threeD().Engine, nullptr) << threed::threeD().Failure;
+  QTRY_VERIFY_WITH_TIMEOUT(!land.Picture.frame().isNull(), 20000);
+  QTest::qWait(500);  // the window manager places and frames the window
+  EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(land.frameGeometry())) << "nothing off screen";
+
+  // A click on the view leaves the keys with the chat line.
+  ASSERT_TRUE(xinput::click(land.Picture));
+  ASSERT_TRUE(xinput::type("hello"));
+  QTRY_COMPARE_WITH_TIMEOUT(g.TypedText3D, std::string("hello"), 5000);
+  EXPECT_NE(threed::land().LandInMessage.find("hello"), std::string::npos);
+
+  // The middle button dragged to the right swings the camera round her.
+  const threed::Id view = threed::threeD().ViewportBody;
+  const float turn = threed::CameraRotation(*threed::threeD().Engine, view).y;
+  const QPoint from = land.Picture.mapToGlobal(land.Picture.rect().center());
+  const auto at = [](QPoint p) {
+    return QStringList{QString::number(p.x()), QString::number(p.y())};
+  };
+  ASSERT_TRUE(xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from) +
+                              QStringList{"mousedown", "2"}));
+  for (int step = 1; step <= 5; ++step)
+    ASSERT_TRUE(
+        xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from + QPoint(8 * step, 0))));
+  QTRY_VERIFY_WITH_TIMEOUT(
+      std::abs(threed::CameraRotation(*threed::threeD().Engine, view).y - turn) > 5, 5000);
+  ASSERT_TRUE(xinput::xdotool({"mouseup", "2"}));
+
+  ASSERT_TRUE(xinput::key("F6"));
+  QTRY_VERIFY_WITH_TIMEOUT(!land.builderPanelShown(), 5000);
+  QTest::qWait(300);
+  const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
+                                                         "/screenshots/land_desktop.png");
+  }
+  land.close();
+  g.Engine3DStarted = false;
+  threed::ResetLand();
+  forms::unloadAllExcept("");
+  threed::ResetThreeD();
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The land's frame against the recording fake (text measured 10 pixels a character, 20 a line)
+// on the shipped "Sanctuary": the chat text placed and faded by its counts, the mouse wheel's
+// aim height and the camera's tilt kept within its bounds, and a frame that changed nothing
+// not drawn again.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+#include "core/settings/DefaultDataRoot.h"
+#include "threed/LandFrameLoop.h"
+#include "threed/LandLevel.h"
+#include "threed/LandState.h"
+#include "threed/OrbitCamera.h"
+#include "threed_fixture.h"
+
+namespace {
+
+using threed::Vector3;
+
+class LandView : public threed::LandWindowView {
+ public:
+  int emptied = 0;
+  bool panel = true, timers = false;
+  int clientWidth() override { return 966; }
+  void emptyChatBox() override { ++emptied; }
+  void showBuilderPanel(bool shown) override { panel = shown; }
+  void startCompanionTimers() override { timers = true; }
+  QPoint cursorPosition() override { return {}; }
+};
+
+class MouseSurface : public FakeSurface {
+ public:
+  threed::MouseState next;
+  threed::MouseState takeMouse() override {
+    const threed::MouseState taken = next;
+    next = {};
+    return taken;
+  }
+};
+
+class LandFrameTest : public ThreeDFixture {
+ protected:
+  void SetUp() override {
+    ThreeDFixture::SetUp();
+    const QString from = shippedDataFolder() + "/3DMedia/Data/Levels";
+    const QString to = root.path() + "/3DMedia/Data/Levels";
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(from + "/" + name, to + "/" + name));
+    surface.width = 966;
+    surface.height = 731;
+    threed::RegisterView(threed::kLandView, &surface);
+    threed::setLandWindowView(&view);
+    threed::Init3DEngine();
+    g.Engine3DStarted = true;
+    threed::InitMorvek3DB();
+    ASSERT_NE(threed::landObjects(), nullptr);
+    EXPECT_TRUE(view.timers);
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+    viewport = threed::threeD().ViewportBody;
+  }
+  void TearDown() override {
+    g.Engine3DStarted = false;
+    threed::setLandWindowView(nullptr);
+    threed::UnregisterView(threed::kLandView, &surface);
+    threed::ResetLand();
+    threed::ResetLandLevel();
+    ThreeDFixture::TearDown();
+  }
+  // The text drawn by the last frame.
+  std::vector<std::string> drawnText() {
+    std::vector<std::string> texts = fake->callsStartingWith({"DrawText("});
+    fake->calls.clear();
+    return texts;
+  }
+
+  LandView view;
+  MouseSurface surface;
+  threed::Id viewport = 0;
+};
+
+TEST_F(LandFrameTest, TheChatTextIsPlacedAndFadedByItsCounts) {
+  g.OutMessage3D = "Hello there";
+  threed::LandState& land = threed::land();
+  land.LandInMessage = "Hi";
+  const int out = fake->FontIndex("outmessage"), in = fake->FontIndex("inmessage");
+  struct Case {
+    int16_t fade;
+    const char* line;
+  };
+  // The reply is 20 pixels high: the line stands at 15 + the count, its opacity count / 50.
+  const Case cases[] = {{50, "\"Hi\", 10, 65, (1 1 1 1)"},
+                        {25, "\"Hi\", 10, 40, (1 1 1 0.5)"},
+                        {0, "\"Hi\", 10, 15, (1 1 1 0)"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fade);
+    land.LandInMessageFade = test.fade;
+    fake->calls.clear();
+    threed::RenderLoopMorvek3D(20);
+    const std::vector<std::string> texts = drawnText();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0],
+              "DrawText(\"Hello there\", 10, 25, (1 1 1 1), " + std::to_string(out) + ")");
+    EXPECT_EQ(texts[1], std::string("DrawText(") + test.line + ", " + std::to_string(in) + ")");
+  }
+  EXPECT_FLOAT_EQ(land.LandOutMessageHeight, 20);
+  // Nothing changed: the frame is not drawn again.
+  threed::RenderLoopMorvek3D(20);
+  EXPECT_TRUE(drawnText().empty());
+}
+
+TEST_F(LandFrameTest, TheWheelRaisesTheAimWithinItsBoundsAndTheTiltStaysWithin45Degrees) {
+  threed::LandState& land = threed::land();
+  struct Case {
+    int32_t height, wheel, expected;
+  };
+  const Case cases[] = {{100, 10, 100},   {101, 10, 102},  {100, 120, 106},
+                        {100, 4000, 200}, {100, -4000, 0}, {100, 0, 100}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.wheel);
+    land.CompanionLookHeight = test.height;
+    surface.next.wheel = test.wheel;
+    threed::RenderLoopMorvek3D(20);
+    EXPECT_EQ(land.CompanionLookHeight, test.expected);
+  }
+  // A wheel notch forward takes the camera 40 units nearer (the aim rises by 6 with it).
+  const auto distance = [&] {
+    const Vector3 a = fake->GetCameraPosition(viewport), b = fake->GetCameraLookAt(viewport);
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+  };
+  land.CompanionLookHeight = 100;
+  threed::RenderLoopMorvek3D(20);
+  const double before = distance();
+  surface.next.wheel = 120;
+  threed::RenderLoopMorvek3D(20);
+  EXPECT_NEAR(distance(), before - 40, 1.0);
+
+  struct Tilt {
+    float tilt, expected;
+  };
+  for (const Tilt& test : {Tilt{-45.5f, -44}, Tilt{-45, -45}, Tilt{45.5f, 44}, Tilt{30, 30}}) {
+    SCOPED_TRACE(test.tilt);
+    threed::SetCameraRotation(*fake, viewport, {test.tilt, 20, 0});
+    threed::RenderLoopMorvek3D(20);
+    EXPECT_NEAR(threed::CameraRotation(*fake, viewport).x, test.expected, 0.01);
+  }
+}
+
+TEST_F(LandFrameTest, TheBuilderKeysActOnlyTogetherAndF6GivesTheCameraBackToHer) {
+  threed::LandState& land = threed::land();
+  threed::LandKeys(true, false, false);
+  EXPECT_TRUE(view.panel);
+  threed::LandKeys(false, false, true);
+  EXPECT_FALSE(view.panel);
+  EXPECT_FALSE(land.BuilderMode);
+  land.SelectedObjectKind = "Model";
+  threed::LandKeys(true, false, false);
+  threed::LandKeys(false, true, false);
+  EXPECT_FALSE(view.panel);
+  threed::LandKeys(true, true, false);
+  EXPECT_TRUE(view.panel);
+  EXPECT_TRUE(land.BuilderMode);
+  threed::LandKeys(true, true, true);  // all three: hidden
+  EXPECT_FALSE(view.panel);
+  EXPECT_EQ(land.SelectedObjectKind, "CharA");
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// The land window as a user meets it, offscreen: the program started on a fresh default data
+// root with the real engine library, real speech and the real 3D layer, "Xaro 3D" from the main
+// menu, the land of "Sanctuary" drawn, ordinary lines typed into the land's chat line and
+// answered, her reply shown over the view and the sent line faded out, her lips moved by her
+// voice (a small body of our own plugged in where the characters join the land), the builder
+// keys, and the window closed with the program still answering.
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "core/Views.h"
+#include "core/turn/TurnDriver.h"
+#include "core/windows/POptions.h"
+#include "model_files.h"
+#include "platform/tests/keep_screenshot.h"
+#include "presentation/MainSpeech.h"
+#include "presentation/tests/started_program_fixture.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/MainMenus.h"
+#include "threed/LandFrameLoop.h"
+#include "threed/LandLevel.h"
+#include "threed/LandState.h"
+#include "threed/RenderPass.h"
+#include "threed/ThreeDState.h"
+#include "threed/windows/Morvek3D.h"
+
+namespace {
+
+class LandWindowTest : public StartedProgramFixture {
+ protected:
+  void TearDown() override {
+    g.Engine3DStarted = false;
+    threed::ResetLand();
+    threed::ResetLandLevel();
+    StartedProgramFixture::TearDown();
+    threed::ResetThreeD();
+  }
+  static Morvek3D& land() { return forms::get<Morvek3D>(); }
+
+  // Her body where the characters join the land: a square with her mouth's morph targets.
+  void plugInABody() {
+    const QString file = models.filePath("square.x");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(SquareModel()));
+    out.close();
+    threed::setLandCharacters(
+        {[file](threed::Engine3D& engine) {
+           const threed::Id body = engine.CreateActor("CharA");
+           engine.LoadActorFile(body, file.toStdString(), false, false);
+           engine.BeginMorphTargets(body);
+           for (const char* name : {"reference", "CharAAhh", "CharAOoh"}) {
+             const threed::Id mesh = engine.CreateMesh(name);
+             engine.LoadMeshFile(mesh, file.toStdString(), false, false);
+             engine.AddMorphTarget(body, name, mesh, name == std::string("reference"));
+           }
+           engine.EndMorphTargets(body);
+           engine.SetActorScale(body, {50, 50, 50});
+           threed::land().CharABody = body;
+         },
+         [](threed::Engine3D& engine) { engine.DrawActor(threed::land().CharABody, true); }});
+  }
+
+  static bool turnOver() { return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }
+
+  // The pixels of the view's top band (where her reply stands) that differ between two frames.
+  static int changedInReplyBand(const QImage& a, const QImage& b) {
+    int changed = 0;
+    for (int y = 25; y < 60; ++y)
+      for (int x = 10; x < 400; ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+  }
+
+  QTemporaryDir models;
+};
+
+TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
+  plugInABody();
+  startAsAUser();
+  EXPECT_FALSE(land().MainTimer.Enabled());  // the land not built yet: no blink, no smile
+  MainMenus& menus = forms::get<MainMenus>();
+  ASSERT_TRUE(menus.mnuMorvek3D->isVisible());
+  ASSERT_TRUE(menus.mnuMorvek3D->isEnabled());
+  menus.mnuMorvek3D->trigger();
+
+  Morvek3D& window = land();
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), "Morvek 3D");
+  EXPECT_EQ(window.size(), QSize(966, 731));
+  EXPECT_TRUE(threed::land().LandBuilt);
+  EXPECT_TRUE(g.Character3DOn);
+  EXPECT_TRUE(window.MainTimer.Enabled());
+  EXPECT_TRUE(window.CharAActivityTimer.Enabled());
+  EXPECT_TRUE(threed::RenderPassRunning());
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+  // The chat line's box is never seen; the picture covers the window.
+  EXPECT_FALSE(window.rect().intersects(window.Text1.geometry()));
+  EXPECT_EQ(window.Picture.geometry(), window.rect());
+
+  // The ground of "Sanctuary": a picture of many colours, not a black or empty frame.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
+  const QImage ground = window.Picture.frame();
+  EXPECT_EQ(ground.size(), QSize(966, 731));
+  QSet<QRgb> colours;
+  for (int y = 0; y < ground.height(); y += 16)
+    for (int x = 0; x < ground.width(); x += 16) colours.insert(ground.pixel(x, y));
+  EXPECT_GT(colours.size(), 50);
+  keepScreenshot(window, "Morvek3D");
+
+  // Her lips with her voice.
+  float widestMouth = 0;
+  QObject::connect(&ProgramSpeech(), &MainSpeech::headMouth, &window, [&](float, float) {
+    widestMouth =
+        std::max(widestMouth, threed::threeD().Engine->GetMorphWeight(threed::land().CharABody, 0));
+  });
+
+  const std::string log = g.ChatTranscript;
+  // Her opening line asked the user's name.
+  typeLine(window.Text1, "Sam");
+  // The sent line stands without its caret mark; the display count and the turn run.
+  EXPECT_EQ(threed::land().LandInMessage.find('|'), std::string::npos);
+  EXPECT_EQ(threed::land().LandInMessage, "Sam\r\n");
+  EXPECT_TRUE(window.Text2DTickerTimer1.Enabled());
+  EXPECT_FALSE(window.TextCursorTimer.Enabled());
+  ASSERT_TRUE(QTest::qWaitFor(turnOver, 60000));
+  EXPECT_FALSE(g.LastOutMessage.empty());
+  EXPECT_EQ(g.OutMessage3D, g.LastOutMessage);
+  EXPECT_EQ(window.Text1.Text(), "");
+  const std::string added = g.ChatTranscript.substr(log.size());
+  EXPECT_NE(added.find(": Sam.\r\n"), std::string::npos) << added;
+  EXPECT_NE(added.find(g.LastOutMessage), std::string::npos) << added;
+  EXPECT_GT(widestMouth, 0);
+  // Her reply over the view.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return changedInReplyBand(ground, window.Picture.frame()) > 100; }, 5000));
+  keepScreenshot(window, "Morvek3DReply");
+  // The sent line goes after 50 ticks of 75 ms.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+  EXPECT_EQ(threed::land().LandInMessage, "");
+  EXPECT_EQ(threed::land().LandInMessageFade, 50);
+
+  // A few ordinary lines, each answered; each typed once the line before has gone (a key
+  // typed while a sent line still shows is dropped).
+  for (const char* line : {"I went for a walk by the sea today", "Do you like music?",
+                           "My sister is coming to visit"}) {
+    SCOPED_TRACE(line);
+    const size_t before = g.ChatTranscript.size();
+    typeLine(window.Text1, line);
+    ASSERT_TRUE(QTest::qWaitFor(turnOver, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+    const std::string said = g.ChatTranscript.substr(before);
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_NE(said.find(g.LastOutMessage), std::string::npos) << said;
+  }
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+
+  // Closed, the window hides; the program goes on answering in its main window.
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  MainInterface& main = forms::get<MainInterface>();
+  const size_t before = g.ChatTranscript.size();
+  typeLine(main.Text2, "Are you still there?");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TurnRunning() && !g.TurnPending; }, 60000));
+  EXPECT_NE(g.ChatTranscript.substr(before).find("Are you still there?"), std::string::npos);
+}
+
+TEST_F(LandWindowTest, TheChatLineShowsItsCaretDropsAKeyOverASentLineAndIgnoresTheOptions) {
+  startAsAUser();
+  g.UseCPPEngine = false;  // Enter arms the turn, which then runs no turn
+  Morvek3D& window = land();
+  window.Show();
+  QWidget* editor = window.Text1.editor();
+  editor->setFocus();
+  QTest::keyClicks(editor, "hello");
+  EXPECT_EQ(g.TypedText3D, "hello");
+  EXPECT_EQ(threed::land().LandInMessage, "hello|");
+  QTest::keyClick(editor, Qt::Key_Left);
+  EXPECT_EQ(threed::land().LandInMessage, "hell|o");
+  // The caret mark blinks with the 500 ms timer.
+  ASSERT_TRUE(window.TextCursorTimer.Enabled());
+  window.TextCursorTimer.fire();
+  window.TextCursorTimer.fire();
+  EXPECT_EQ(threed::land().LandInMessage.find('|') == std::string::npos, !g.CursorShown3D);
+
+  // Enter with the options window open still starts the turn, and shows no request.
+  forms::get<POptions>().Show();
+  QTest::keyClick(editor, Qt::Key_End);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_TRUE(dialogs->shown().empty());
+  EXPECT_TRUE(window.Timer25.Enabled());
+  EXPECT_TRUE(window.Text2DTickerTimer1.Enabled());
+  EXPECT_EQ(g.InMessage, "hello\r\n");
+  forms::get<POptions>().Hide();
+  window.Timer25.fire();
+  window.Timer25.fire();
+  EXPECT_FALSE(window.Timer25.Enabled());
+
+  // While the sent line shows, a key in the emptied box blanks it at once; the first key typed
+  // after that is dropped and the caret mark alone is drawn.
+  window.Text1.setText("");
+  window.Text2DTickerTimer1.fire();
+  EXPECT_EQ(threed::land().LandInMessageFade, 49);
+  QTest::keyClick(editor, Qt::Key_Shift);
+  EXPECT_EQ(threed::land().LandInMessage, "");
+  EXPECT_TRUE(window.Text2DTickerTimer1.Enabled());
+  QTest::keyClick(editor, 'x');
+  EXPECT_EQ(threed::land().LandInMessage, "|");
+  EXPECT_EQ(window.Text1.Text(), "");
+  EXPECT_FALSE(window.Text2DTickerTimer1.Enabled());
+  EXPECT_EQ(threed::land().LandInMessageFade, 50);
+  QTest::keyClick(editor, 'y');
+  EXPECT_EQ(threed::land().LandInMessage, "y|");
+}
+
+TEST_F(LandWindowTest, TheBuilderKeysShowAndHideThePanelAndGiveTheCameraBackToHer) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  QWidget* editor = window.Text1.editor();
+  const auto press = [editor](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(editor, &event);
+  };
+  const auto release = [editor](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(editor, &event);
+  };
+  EXPECT_TRUE(window.builderPanelShown());  // shown when the window opens
+  press(Qt::Key_F6);
+  release(Qt::Key_F6);
+  EXPECT_FALSE(window.builderPanelShown());
+  EXPECT_FALSE(threed::land().BuilderMode);
+  EXPECT_EQ(threed::land().SelectedObjectKind, "CharA");
+  // The frame's camera step sets the builder mode again.
+  threed::RenderLoopMorvek3D(20);
+  EXPECT_TRUE(threed::land().BuilderMode);
+  press(Qt::Key_F5);
+  release(Qt::Key_F5);
+  press(Qt::Key_F12);
+  release(Qt::Key_F12);
+  EXPECT_FALSE(window.builderPanelShown());  // one after the other: nothing
+  press(Qt::Key_F5);
+  press(Qt::Key_F12);
+  EXPECT_TRUE(window.builderPanelShown());
+  release(Qt::Key_F12);
+  release(Qt::Key_F5);
+}
+
+}  // namespace

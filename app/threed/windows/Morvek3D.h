@@ -1,0 +1,77 @@
+// The land window "Morvek 3D": the 3D land drawn by the render pass over the whole client area
+// (966 x 731 pixels, not rescaled), with the companion and the user's avatar, and the chat
+// line the user types into the window's hidden box, drawn over the land. Its timers blink the
+// caret, count the sent line's display, run the chat turn and move the companion's face
+// (blink, smile, eyebrow). F5 with F12 and F6 show and hide the builder panel (built with the
+// builder). Closing the window hides it; the land keeps its state for the next showing.
+#pragma once
+
+#include <QSet>
+
+#include "platform/Timer.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Forms.h"
+#include "threed/LandChatLine.h"
+#include "threed/LandFrameLoop.h"
+#include "threed/windows/ViewPictureBox.h"
+
+class Morvek3D : public Form, public threed::LandWindowView, public threed::LandChatBox {
+  Q_OBJECT
+ public:
+  Morvek3D();
+  ~Morvek3D() override;
+  void Form_Load() override;
+
+  ViewPictureBox Picture;    // the land's view, the whole client area
+  TextBox Text1;             // the chat line's box, outside the client area
+  Timer CharAActivityTimer;  // 1000 ms
+  Timer MainTimer;           // 100 ms
+  Timer CharABlinkTimer;     // 20 ms
+  Timer Timer25;             // 1 ms, the turn
+  Timer Text2DTickerTimer1;  // 75 ms, the sent line's display
+  Timer TextCursorTimer;     // 500 ms, the caret mark
+
+  void Text1_Change();
+  void Text1_KeyUp(int keyCode, int shift);
+  void TextCursorTimer_Timer();
+  void Text2DTickerTimer1_Timer();
+  void Timer25_Timer();
+  void MainTimer_Timer();
+  void CharAActivityTimer_Timer();
+  void CharABlinkTimer_Timer();
+  void Form_GotFocus();
+
+  // Whether the builder panel is shown (F5 with F12 shows it, F6 hides it).
+  bool builderPanelShown() const { return builderPanel_; }
+
+  // threed::LandWindowView
+  int clientWidth() override { return width(); }
+  void emptyChatBox() override { Text1.setText(""); }
+  void showBuilderPanel(bool shown) override;
+  void startCompanionTimers() override;
+  QPoint cursorPosition() override;
+
+  // threed::LandChatBox
+  std::string text() override { return Text1.Text(); }
+  void setText(const std::string& text) override { Text1.setText(text); }
+  int caret() override { return Text1.SelStart(); }
+  void setCaret(int position) override { Text1.setSelStart(position); }
+  void setCaretTimer(bool on) override { TextCursorTimer.setEnabled(on); }
+  void setTickerTimer(bool on) override { Text2DTickerTimer1.setEnabled(on); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int16_t TurnTimerTicks = 0;
+  int16_t BlinkClosing = 0;
+  int16_t BlinkStep = 0;
+  QSet<int> keysHeld_;  // Qt keys held while the window is active
+  bool builderPanel_ = true;
+};
+
+// The main menu's "Xaro 3D": the land window shown and the land started through the view
+// start's "Morvek3d" mode.
+void ShowLandWindow();
