@@ -1,0 +1,38 @@
+// The windows' side of the neighbours.
+#include "program/ProgramNeighbours.h"
+
+#include "core/windows/CoreNeighbours.h"
+#include "editors/windows/Awareness.h"
+#include "editors/windows/MindEd.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+
+namespace {
+
+MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+ChatWindow& chatWindow() { return forms::get<ChatWindow>(); }
+
+class CoreWindowsNeighbours : public CoreNeighbours {
+ public:
+  void showMainWindow() override { mainWindow().Show(); }
+  void giveKeyboardToInput() override { GiveKeyboardToInput(); }
+  void startSensor() override {
+    mainWindow().TurnOnVagina();
+    mainWindow().sensorTimer().setEnabled(true);
+  }
+  std::array<TextBox*, 2> replyBoxes() override {
+    return {&mainWindow().replyBox(), &chatWindow().replyBox()};
+  }
+  std::array<TextBox*, 2> inputBoxes() override {
+    return {&mainWindow().inputBox(), &chatWindow().inputBox()};
+  }
+  void showDrivesEditor() override { forms::get<Awareness>().Show(); }
+  void showTuningWindow() override { forms::get<MindEd>().Show(); }
+};
+
+}  // namespace
+
+void InstallProgramNeighbours() {
+  static CoreWindowsNeighbours coreWindows;
+  neighbours::install<CoreNeighbours>(&coreWindows);
+}
