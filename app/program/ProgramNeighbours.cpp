@@ -4,6 +4,7 @@
 #include "core/windows/CoreNeighbours.h"
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
+#include "generation/windows/GenerationNeighbours.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -30,9 +31,20 @@ class CoreWindowsNeighbours : public CoreNeighbours {
   void showTuningWindow() override { forms::get<MindEd>().Show(); }
 };
 
+class GenerationWindowsNeighbours : public GenerationNeighbours {
+ public:
+  void appendDreamLog(const std::string& line) override {
+    auto& log = mainWindow().dreamLog();
+    log.setText(log.Text() + line);
+  }
+  void setDreamTimer(bool on) override { mainWindow().dreamTimer().setEnabled(on); }
+};
+
 }  // namespace
 
 void InstallProgramNeighbours() {
   static CoreWindowsNeighbours coreWindows;
+  static GenerationWindowsNeighbours generationWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
+  neighbours::install<GenerationNeighbours>(&generationWindows);
 }
