@@ -5,6 +5,7 @@
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
 #include "generation/windows/GenerationNeighbours.h"
+#include "online/windows/OnlineNeighbours.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
@@ -40,11 +41,24 @@ class GenerationWindowsNeighbours : public GenerationNeighbours {
   void setDreamTimer(bool on) override { mainWindow().dreamTimer().setEnabled(on); }
 };
 
+class OnlineWindowsNeighbours : public OnlineNeighbours {
+ public:
+  void focusInputBox() override {
+    if (chatWindow().Visible())
+      chatWindow().inputBox().SetFocus();
+    else
+      mainWindow().inputBox().SetFocus();
+  }
+  QLabel& newsPicture() override { return mainWindow().NewsImage; }
+};
+
 }  // namespace
 
 void InstallProgramNeighbours() {
   static CoreWindowsNeighbours coreWindows;
   static GenerationWindowsNeighbours generationWindows;
+  static OnlineWindowsNeighbours onlineWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
+  neighbours::install<OnlineNeighbours>(&onlineWindows);
 }
