@@ -5,14 +5,22 @@
 #include "editors/windows/Awareness.h"
 #include "editors/windows/MindEd.h"
 #include "generation/windows/GenerationNeighbours.h"
+#include "generation/windows/SubMind.h"
+#include "online/windows/DizevirEdod.h"
 #include "online/windows/OnlineNeighbours.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "threed/windows/ThreeDNeighbours.h"
 
 namespace {
 
 MainInterface& mainWindow() { return forms::get<MainInterface>(); }
 ChatWindow& chatWindow() { return forms::get<ChatWindow>(); }
+Form* madeSceneWindow() {
+  return forms::isLoaded<SceneManager>() ? &forms::get<SceneManager>() : nullptr;
+}
 
 class CoreWindowsNeighbours : public CoreNeighbours {
  public:
@@ -52,13 +60,30 @@ class OnlineWindowsNeighbours : public OnlineNeighbours {
   QLabel& newsPicture() override { return mainWindow().NewsImage; }
 };
 
+class ThreeDWindowsNeighbours : public ThreeDNeighbours {
+ public:
+  Form& drivesEditor() override { return forms::get<Awareness>(); }
+  Form& tuningWindow() override { return forms::get<MindEd>(); }
+  Form& libraryWindow() override { return forms::get<DizevirEdod>(); }
+  Form& chatLog() override { return forms::get<ChatLog>(); }
+  Form& mainWindow() override { return ::mainWindow(); }
+  Form& chatWindow() override { return ::chatWindow(); }
+  Form* madeSceneWindow() override { return ::madeSceneWindow(); }
+  bool dreamWindowShown() override {
+    return forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible();
+  }
+  void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
+};
+
 }  // namespace
 
 void InstallProgramNeighbours() {
   static CoreWindowsNeighbours coreWindows;
   static GenerationWindowsNeighbours generationWindows;
   static OnlineWindowsNeighbours onlineWindows;
+  static ThreeDWindowsNeighbours threedWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
+  neighbours::install<ThreeDNeighbours>(&threedWindows);
 }
