@@ -8,10 +8,12 @@
 #include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
 #include "online/windows/OnlineNeighbours.h"
+#include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
+#include "shell/windows/ShellNeighbours.h"
 #include "threed/windows/ThreeDNeighbours.h"
 
 namespace {
@@ -75,6 +77,18 @@ class ThreeDWindowsNeighbours : public ThreeDNeighbours {
   void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
 };
 
+class ShellWindowsNeighbours : public ShellNeighbours {
+ public:
+  void enableHoldTrigger(bool on) override {
+    forms::get<SceneManager>().holdTriggerSwitch().setEnabled(on);
+  }
+  void clearHoldTrigger() override { forms::get<SceneManager>().holdTriggerSwitch().setValue(0); }
+  void setSkinHue(int hue) override { forms::get<SceneManager>().hueSlider().setValue(hue); }
+  Form* madeSceneWindow() override { return ::madeSceneWindow(); }
+  void showSceneWindow() override { forms::get<SceneManager>().Show(); }
+  FullScreenWorld& fullScreenWindow() override { return forms::get<Full3D>(); }
+};
+
 }  // namespace
 
 void InstallProgramNeighbours() {
@@ -82,8 +96,10 @@ void InstallProgramNeighbours() {
   static GenerationWindowsNeighbours generationWindows;
   static OnlineWindowsNeighbours onlineWindows;
   static ThreeDWindowsNeighbours threedWindows;
+  static ShellWindowsNeighbours shellWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
   neighbours::install<ThreeDNeighbours>(&threedWindows);
+  neighbours::install<ShellNeighbours>(&shellWindows);
 }
