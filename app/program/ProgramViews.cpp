@@ -18,6 +18,7 @@
 #include "presentation/SkinSizes.h"
 #include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
+#include "program/ProgramNeighbours.h"
 #include "shell/StartLayout.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
@@ -297,4 +298,5 @@ void InstallProgramViews() {
   views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
   InstallMemoryLoadNoticeWindow();
   InstallHeadWindows();
+  InstallProgramNeighbours();
 }

@@ -1,5 +1,5 @@
 // The system helpers: browser launch limited to web addresses and files of the data root,
-// Byte2Bool, DirExists, UnloadAllForms and the special folders.
+// Byte2Bool, DirExists and the special folders.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include "core/Globals.h"
 #include "core/SystemHelpers.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/windows/Forms.h"
 
 namespace {
 
@@ -96,25 +95,4 @@ TEST(SystemHelpers, SpecialFoldersNeverEmpty) {
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
   EXPECT_NE(documents.back(), '/');
   EXPECT_EQ(fGetSpecialFolder(12345), QDir::homePath().toStdString());
-}
-
-namespace {
-class KeptWindow : public Form {
- public:
-  KeptWindow() : Form("Splash") {}
-};
-class OtherWindow : public Form {
- public:
-  OtherWindow() : Form("MainInterface") {}
-};
-}  // namespace
-
-TEST(SystemHelpers, UnloadAllFormsKeepsTheNamedOne) {
-  forms::get<KeptWindow>();
-  forms::get<OtherWindow>();
-  UnloadAllForms("Splash");
-  EXPECT_TRUE(forms::isLoaded<KeptWindow>());
-  EXPECT_FALSE(forms::isLoaded<OtherWindow>());
-  UnloadAllForms("");
-  EXPECT_FALSE(forms::isLoaded<KeptWindow>());
 }

@@ -11,11 +11,10 @@
 #include "core/settings/DefaultDataRoot.h"
 #include "core/settings/SettingsRepair.h"
 #include "core/startup/StartupLoader.h"
+#include "core/windows/CoreNeighbours.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 Intro::Intro()
     : Form("Intro"),
@@ -60,9 +59,9 @@ void Intro::Image1_Click() {
   // Disabled first, so a second click cannot start the program twice.
   Image1.setEnabled(false);
   LoadSettings();
-  forms::get<MainInterface>().Show();
+  neighbours::of<CoreNeighbours>().showMainWindow();
   Hide();
-  GiveKeyboardToInput();
+  neighbours::of<CoreNeighbours>().giveKeyboardToInput();
 }
 
 QImage Intro::introBackground(QSize size) {

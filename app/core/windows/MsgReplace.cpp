@@ -5,13 +5,13 @@
 #include <QPainter>
 
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "core/personality/ReplyCorrection.h"
 #include "core/windows/PersonalityArtwork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/MainInterface.h"
 
 using artwork::Twips;
 
@@ -19,7 +19,7 @@ namespace {
 
 // The initiative timer comes back when the window closes, while the character is talkative.
 void ResumeInitiative() {
-  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
+  if (g.Talkative) views::turn().setSelfTalk(true);
 }
 
 QPixmap DrawFace() {
@@ -129,7 +129,7 @@ void MsgReplace::Form_Load() {
 }
 
 void MsgReplace::Open() {
-  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
+  if (g.Talkative) views::turn().setSelfTalk(false);
   g.HoldInitiative = true;
   Check3.setValue(0);
   Check4.setValue(0);

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "core/personality/NewPersonality.h"
 #include "core/personality/PersonalityFiles.h"
 #include "core/windows/LoadPersonality.h"
@@ -12,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/MainInterface.h"
 
 using artwork::Twips;
 
@@ -132,7 +132,7 @@ void NewPers::Picture2_Click() {
   // The personality that was loaded keeps what it learned since its last save.
   errorreport::trySilently([] { SavePersonality(); });
   CreatePersonality(name);
-  forms::get<MainInterface>().selfTalkTimer().setEnabled(false);
+  views::turn().setSelfTalk(false);
   LoadPersonality& chooser = forms::get<LoadPersonality>();
   chooser.ListPersonalities();
   chooser.Label1.setCaption(g.CurrentPersonality);

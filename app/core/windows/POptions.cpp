@@ -3,7 +3,8 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "editors/windows/Awareness.h"
+#include "core/Views.h"
+#include "core/windows/CoreNeighbours.h"
 #include "platform/ColorValue.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -13,10 +14,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include "editors/windows/MindEd.h"
 #include "presentation/MainSpeech.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 std::string MemorySizeText(size_t memoryLength) { return std::to_string(memoryLength / 1000); }
 
@@ -105,7 +103,8 @@ POptions::POptions()
   Command2.setGeometry(244, 238, 24, 22);
   caption("User's Chat Font", 274, 239, 160);
   connect(&Picture1, &QPushButton::clicked, this, [] {
-    errorreport::run("POptions", "Picture1_Click", [] { forms::get<Awareness>().Show(); });
+    errorreport::run("POptions", "Picture1_Click",
+                     [] { neighbours::of<CoreNeighbours>().showDrivesEditor(); });
   });
 
   // Hidden controls that only the settings set.
@@ -237,9 +236,7 @@ void POptions::Check2_Click() { g.SpeechOff = Check2.Value() == 1; }
 // the program ends (clearing the option leaves it running).
 void POptions::Check3_Click() {
   if (Check3.Value() == 1) {
-    auto& main = forms::get<MainInterface>();
-    main.TurnOnVagina();
-    main.sensorTimer().setEnabled(true);
+    neighbours::of<CoreNeighbours>().startSensor();
     g.SensorOption = true;
   } else {
     g.SensorOption = false;
@@ -280,7 +277,8 @@ namespace {
 
 // The font dialog for one side's chat text, preset from the main window's box and applied to
 // the main and the chat window's box; a cancel changes nothing.
-void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
+void chooseChatFont(const std::array<TextBox*, 2>& boxes) {
+  TextBox& mainBox = *boxes[0];
   QFont initial(text1252::toQString(mainBox.FontName()));
   initial.setPointSizeF(mainBox.FontSize());
   initial.setBold(mainBox.FontBold());
@@ -289,7 +287,7 @@ void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
   if (!font) return;
   const auto colour =
       dialogs().colorDialog(colorFromValue(static_cast<uint32_t>(mainBox.ForeColor())));
-  for (TextBox* box : {&mainBox, &chatBox}) {
+  for (TextBox* box : boxes) {
     box->setFontName(text1252::fromQString(font->family()));
     if (font->pointSizeF() > 0) box->setFontSize(font->pointSizeF());
     box->setFontBold(font->bold());
@@ -303,20 +301,16 @@ void chooseChatFont(TextBox& mainBox, TextBox& chatBox) {
 }  // namespace
 
 void POptions::Command1_Click() {
-  errorreport::trySilently([] {
-    chooseChatFont(forms::get<MainInterface>().replyBox(), forms::get<ChatWindow>().replyBox());
-  });
+  errorreport::trySilently([] { chooseChatFont(neighbours::of<CoreNeighbours>().replyBoxes()); });
 }
 
 void POptions::Command2_Click() {
-  errorreport::trySilently([] {
-    chooseChatFont(forms::get<MainInterface>().inputBox(), forms::get<ChatWindow>().inputBox());
-  });
+  errorreport::trySilently([] { chooseChatFont(neighbours::of<CoreNeighbours>().inputBoxes()); });
 }
 
 void POptions::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (g.Talkative) forms::get<MainInterface>().selfTalkTimer().setEnabled(true);
+  if (g.Talkative) views::turn().setSelfTalk(true);
   hide();
 }
 
@@ -331,10 +325,9 @@ void POptions::Check4_Click() {
 }
 
 void POptions::Check5_Click() {
-  auto& main = forms::get<MainInterface>();
   if (Check5.Value() == 1) {
     g.Talkative = true;
-    main.selfTalkTimer().setEnabled(true);
+    views::turn().setSelfTalk(true);
     if (g.LearningModeOne) {
       engine::LearningDisable();
       if (g.Speaker == "User")
@@ -346,7 +339,7 @@ void POptions::Check5_Click() {
     }
   } else {
     g.Talkative = false;
-    main.selfTalkTimer().setEnabled(false);
+    views::turn().setSelfTalk(false);
     g.Speaker = "Morvek";
     g.LearningModeOne = false;
   }
@@ -386,7 +379,7 @@ void POptions::Option1_Click() { g.Elaborate = "1"; }
 void POptions::Option2_Click() { g.Elaborate = "2"; }
 void POptions::Option5_Click() { g.Elaborate = "R"; }
 
-void POptions::Picture2_Click() { forms::get<MindEd>().Show(); }
+void POptions::Picture2_Click() { neighbours::of<CoreNeighbours>().showTuningWindow(); }
 
 void POptions::Option3_Click() {
   g.MemoryType = "Short";

@@ -11,14 +11,13 @@
 #include "core/settings/DefaultDataRoot.h"
 #include "core/settings/SettingsLookup.h"
 #include "core/startup/StartupLoader.h"
+#include "core/windows/CoreNeighbours.h"
 #include "core/windows/Intro.h"
 #include "platform/CrashHandler.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 namespace {
 
@@ -134,9 +133,9 @@ void Splash::Image1_Click() {
     return;
   }
   step(5, [] { LoadSettings(); });
-  step(6, [] { forms::get<MainInterface>().Show(); });
+  step(6, [] { neighbours::of<CoreNeighbours>().showMainWindow(); });
   step(7, [this] { Hide(); });
-  step(8, [] { GiveKeyboardToInput(); });
+  step(8, [] { neighbours::of<CoreNeighbours>().giveKeyboardToInput(); });
 }
 
 // Ends the program at once: no window's unload handling runs and nothing is saved.

@@ -10,7 +10,7 @@
 #include "generation/Dreamer.h"
 #include "generation/windows/DreamOptions.h"
 #include "generation/windows/SubMind.h"
-#include "generation_fixture.h"
+#include "generation_window_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"
 #include "shell/windows/MainInterface.h"
@@ -20,10 +20,10 @@ namespace {
 
 const std::string sep = "\r\n\r\n";
 
-class DreamWindowsTest : public GenerationFixture {
+class DreamWindowsTest : public GenerationWindowFixture {
  protected:
   void SetUp() override {
-    GenerationFixture::SetUp();
+    GenerationWindowFixture::SetUp();
     dreamState() = DreamState{};
     g.BotFontDreamName = "DejaVu Sans";
     g.BotFontDreamSize = 20;

@@ -17,12 +17,10 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/windows/Forms.h"
 
 class GenerationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    forms::unloadAllExcept("");
     g = SharedGlobals{};
     generatorState() = GeneratorState{};
     setKitView(nullptr);
@@ -48,10 +46,7 @@ class GenerationFixture : public ::testing::Test {
       return diagram ? diagram(sentence) : std::string();
     };
   }
-  void TearDown() override {
-    forms::unloadAllExcept("");
-    setKitView(nullptr);
-  }
+  void TearDown() override { setKitView(nullptr); }
 
   std::string file(const std::string& extension) const {
     return files::readWhole(*PersonalityFile("Mira", extension)).value_or("<missing>");

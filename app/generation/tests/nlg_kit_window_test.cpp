@@ -12,7 +12,7 @@
 #include "core/turn/EngineReply.h"
 #include "generation/SentenceKit.h"
 #include "generation/windows/NLGKit.h"
-#include "generation_fixture.h"
+#include "generation_window_fixture.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ const std::string sep = "\r\n\r\n";
 constexpr const char* kMasterEmpty =
     "Please process the Master List to add some sentences to the list.";
 
-class NLGKitTest : public GenerationFixture {
+class NLGKitTest : public GenerationWindowFixture {
  protected:
   void SetUp() override {
-    GenerationFixture::SetUp();
+    GenerationWindowFixture::SetUp();
     g.NLGRandom = 5;
     g.NLGOption1 = true;
     g.MemoryText = "I like tea." + sep;

@@ -9,7 +9,7 @@
 #include "core/text/DreamTextFixes.h"
 #include "generation/MarkovText.h"
 #include "generation/windows/ReadText.h"
-#include "generation_fixture.h"
+#include "generation_window_fixture.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/MainSpeech.h"
 #include "shell/windows/MainInterface.h"
@@ -17,10 +17,10 @@
 
 namespace {
 
-class ReadTextTest : public GenerationFixture {
+class ReadTextTest : public GenerationWindowFixture {
  protected:
   void SetUp() override {
-    GenerationFixture::SetUp();
+    GenerationWindowFixture::SetUp();
     g.Speaker = "Morvek";
     g.XSapiVers = 5;
     g.XSapi5Voice = 0;

@@ -6,10 +6,10 @@
 
 #include "core/Globals.h"
 #include "generation/windows/DreamOptions.h"
+#include "generation/windows/GenerationNeighbours.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
-#include "shell/windows/MainInterface.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ViewStart.h"
 
@@ -113,8 +113,7 @@ void SubMind::mnuOptions_Click() {
 }
 
 void SubMind::appendDreamLog(const std::string& line) {
-  auto& log = forms::get<MainInterface>().dreamLog();
-  log.setText(log.Text() + line);
+  neighbours::of<GenerationNeighbours>().appendDreamLog(line);
 }
 
 // The dream timer and the speech events draw the dream view at once.
@@ -130,4 +129,4 @@ void SubMind::keepWrappedText(const std::string& wrapped) {
   dreamState().DreamTextWrapped = wrapped;
 }
 
-void SubMind::setDreamTimer(bool on) { forms::get<MainInterface>().dreamTimer().setEnabled(on); }
+void SubMind::setDreamTimer(bool on) { neighbours::of<GenerationNeighbours>().setDreamTimer(on); }

@@ -10,11 +10,10 @@
 
 #include "core/windows/PersonalityArtwork.h"
 #include "online/PictureWindow.h"
+#include "online/windows/OnlineNeighbours.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 namespace {
 
@@ -164,12 +163,7 @@ class ImageShowView : public picturewindow::PictureWindowView {
     return static_cast<int>(pixelsToTwips(window().Label2.height()));
   }
   void setSloganTop(int topTwips) override { window().Label2.move(0, Pixels(topTwips)); }
-  void focusReplyInput() override {
-    if (forms::get<ChatWindow>().Visible())
-      forms::get<ChatWindow>().inputBox().SetFocus();
-    else
-      forms::get<MainInterface>().inputBox().SetFocus();
-  }
+  void focusReplyInput() override { neighbours::of<OnlineNeighbours>().focusInputBox(); }
 
  private:
   static ImageShow& window() { return forms::get<ImageShow>(); }

@@ -13,6 +13,7 @@
 #include "core/SystemHelpers.h"
 #include "core/Views.h"
 #include "generation/windows/SubMind.h"
+#include "online/windows/OnlineNeighbours.h"
 #include "online/windows/WindowLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -20,7 +21,6 @@
 #include "platform/windows/WindowScaling.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
-#include "shell/windows/MainInterface.h"
 #include "threed/FaceProfiles.h"
 #include "threed/HeadModel.h"
 #include "threed/RenderPass.h"
@@ -274,7 +274,7 @@ void MorvekNews::loadSteps() {
   });
   errorreport::trySilently([this] {
     Image4.setPicture(Picture4);
-    forms::get<MainInterface>().NewsImage.setPixmap(
+    neighbours::of<OnlineNeighbours>().newsPicture().setPixmap(
         Picture4.scaled(kNewsImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   });
 }
@@ -290,7 +290,7 @@ void MorvekNews::showEvent(QShowEvent* event) {
 // The 3D view is switched off with it and a paused reading resumes, so nothing stays held
 // by a window that is gone.
 void MorvekNews::closeEvent(QCloseEvent* event) {
-  errorreport::trySilently([] { forms::get<MainInterface>().NewsImage.hide(); });
+  errorreport::trySilently([] { neighbours::of<OnlineNeighbours>().newsPicture().hide(); });
   if (g.Closing3DView) errorreport::trySilently([this] { Image5_Click(); });
   if (NewsPaused_) errorreport::trySilently([this] { Image1_Click(); });
   if (!otherViewsShown()) g.Engine3DStarted = false;
@@ -361,18 +361,18 @@ void MorvekNews::showPageText(const std::string& text) { Text1.setText(text); }
 void MorvekNews::showArticlePicture(const QImage& picture) {
   const QPixmap shown = QPixmap::fromImage(picture);
   Image4.setPicture(shown);
-  forms::get<MainInterface>().NewsImage.setPixmap(
+  neighbours::of<OnlineNeighbours>().newsPicture().setPixmap(
       shown.scaled(kNewsImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void MorvekNews::showDefaultPicture() {
   Image4.setPicture(Picture4);
-  forms::get<MainInterface>().NewsImage.setPixmap(
+  neighbours::of<OnlineNeighbours>().newsPicture().setPixmap(
       Picture4.scaled(kNewsImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void MorvekNews::showNewsImage() {
-  QLabel& picture = forms::get<MainInterface>().NewsImage;
+  QLabel& picture = neighbours::of<OnlineNeighbours>().newsPicture();
   picture.resize(kNewsImageSize);
   picture.show();
   picture.raise();

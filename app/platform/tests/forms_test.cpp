@@ -68,6 +68,28 @@ TEST(Forms, UnloadAllKeepsTheNamedWindow) {
   forms::unloadAllExcept("");
 }
 
+// The system's UnloadAllForms, by the names the windows carry.
+namespace {
+class KeptWindow : public Form {
+ public:
+  KeptWindow() : Form("Splash") {}
+};
+class OtherWindow : public Form {
+ public:
+  OtherWindow() : Form("MainInterface") {}
+};
+}  // namespace
+
+TEST(Forms, UnloadAllFormsKeepsTheNamedOne) {
+  forms::get<KeptWindow>();
+  forms::get<OtherWindow>();
+  UnloadAllForms("Splash");
+  EXPECT_TRUE(forms::isLoaded<KeptWindow>());
+  EXPECT_FALSE(forms::isLoaded<OtherWindow>());
+  UnloadAllForms("");
+  EXPECT_FALSE(forms::isLoaded<KeptWindow>());
+}
+
 // A handler that waits with events serviced (as the goodbye speech does) while a timer's tick
 // inside that wait unloads the handler's own window: the window must outlive the handler.
 TEST(Forms, AWindowUnloadedDuringAWaitLivesUntilNoHandlerCanCallIt) {

@@ -4,14 +4,15 @@
 #include <QPainter>
 
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "platform/Random.h"
 #include "presentation/FacePlayers.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/SceneSounds.h"
 #include "presentation/SequencePlayers.h"
 #include "presentation/SoundChannels.h"
-#include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
+#include "shell/windows/ShellNeighbours.h"
 #include "threed/ViewStart.h"
 
 class MainInterface::FaceWorld : public SceneWorld {
@@ -26,10 +27,10 @@ class MainInterface::FaceWorld : public SceneWorld {
   }
   void setAlternatePicture(const QImage& picture) override { w_.NudyMap = picture; }
   void enableAlternatePictureSwitch(bool on) override {
-    forms::get<SceneManager>().holdTriggerSwitch().setEnabled(on);
+    neighbours::of<ShellNeighbours>().enableHoldTrigger(on);
   }
   void uncheckAlternatePictureSwitch() override {
-    forms::get<SceneManager>().holdTriggerSwitch().setValue(0);
+    neighbours::of<ShellNeighbours>().clearHoldTrigger();
   }
   void placeNewsPicture(std::optional<int> left, std::optional<int> top) override {
     w_.NewsImage.move(left.value_or(w_.NewsImage.x()), top.value_or(w_.NewsImage.y()));
@@ -97,8 +98,8 @@ class MainInterface::FaceWorld : public SceneWorld {
     StopSound(-1);
     ProgramSounds().StopWave();
   }
-  void chooseSkin(const std::string& name) override { forms::get<SceneManager>().ChooseSkin(name); }
-  void setSkinHue(int hue) override { forms::get<SceneManager>().ucSlider2.setValue(hue); }
+  void chooseSkin(const std::string& name) override { views::scene().chooseSkin(name); }
+  void setSkinHue(int hue) override { neighbours::of<ShellNeighbours>().setSkinHue(hue); }
 
   // Shows the mouth frames the speech events chose, where they changed.
   void followSpeech() {

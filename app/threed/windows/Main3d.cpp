@@ -10,24 +10,17 @@
 #include "core/SystemHelpers.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/POptions.h"
-#include "editors/windows/Awareness.h"
-#include "editors/windows/MindEd.h"
-#include "generation/windows/SubMind.h"
-#include "online/windows/DizevirEdod.h"
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "presentation/MainSpeech.h"
-#include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatLog.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 #include "threed/CompanionFace.h"
 #include "threed/FaceProfiles.h"
 #include "threed/RenderPass.h"
 #include "threed/ThreeDState.h"
 #include "threed/ViewStart.h"
 #include "threed/windows/Options3D.h"
+#include "threed/windows/ThreeDNeighbours.h"
 
 namespace {
 
@@ -37,12 +30,18 @@ constexpr int kClientWidth = 465, kClientHeight = 321;
 // closes; at or below it the chat goes back into the main window's console.
 constexpr int kTallScreen = 1000;
 
-template <typename Window>
-void showBeside(const QWidget& owner) {
-  auto& window = forms::get<Window>();
+void showBeside(Form& window, const QWidget& owner) {
   if (!window.isVisible()) window.placeBeside(owner);
   window.Show();
 }
+
+template <typename Window>
+void showBeside(const QWidget& owner) {
+  showBeside(forms::get<Window>(), owner);
+}
+
+// The windows above the 3D windows.
+ThreeDNeighbours& above() { return neighbours::of<ThreeDNeighbours>(); }
 
 // A window never opened counts as not shown, and is not made by asking.
 template <typename Window>
@@ -118,11 +117,11 @@ void Main3d::Form_Load() {}
 
 void Main3d::ARoom_Click() { showBeside<Options3D>(*this); }
 void Main3d::MainOptions_Click() { showBeside<POptions>(*this); }
-void Main3d::Aware_Click() { showBeside<Awareness>(*this); }
-void Main3d::pro_Click() { showBeside<MindEd>(*this); }
-void Main3d::mnuDizevirEdod_Click() { forms::get<DizevirEdod>().Show(); }
+void Main3d::Aware_Click() { showBeside(above().drivesEditor(), *this); }
+void Main3d::pro_Click() { showBeside(above().tuningWindow(), *this); }
+void Main3d::mnuDizevirEdod_Click() { above().libraryWindow().Show(); }
 void Main3d::Pers_Click() { showBeside<LoadPersonality>(*this); }
-void Main3d::chatlog1_Click() { forms::get<ChatLog>().Show(); }
+void Main3d::chatlog1_Click() { above().chatLog().Show(); }
 
 // The help page of the data root, opened by the desktop's handler for it.
 void Main3d::help_Click() {
@@ -150,10 +149,10 @@ void Main3d::closeEvent(QCloseEvent* event) {
 void Main3d::Form_QueryUnload() {
   // Each step reports its own failure and the next one runs, so "LastRun" is always saved.
   const errorreport::Steps steps("Main3d", "Form_QueryUnload");
-  steps(1, [] { threed::HeadWindowClosing(shown<SubMind>()); });
+  steps(1, [] { threed::HeadWindowClosing(above().dreamWindowShown()); });
   steps(2, [this] { Hide(); });
-  ChatWindow& chat = forms::get<ChatWindow>();
-  MainInterface& main = forms::get<MainInterface>();
+  Form& chat = above().chatWindow();
+  Form& main = above().mainWindow();
   steps(3, [&] {
     chat.Show();
     chat.Hide();
@@ -163,11 +162,11 @@ void Main3d::Form_QueryUnload() {
     if (screen && screen->geometry().height() > kTallScreen)
       chat.Show();
     else
-      chat.DockIntoConsole();
+      above().dockChatIntoConsole();
   });
   steps(5, [&] { restoreMinimized(main); });
   steps(6, [] {
-    if (forms::isLoaded<SceneManager>()) restoreMinimized(forms::get<SceneManager>());
+    if (Form* scenes = above().madeSceneWindow()) restoreMinimized(*scenes);
   });
   steps(7, [] { threed::Save3DSettings(); });
 }
@@ -175,7 +174,7 @@ void Main3d::Form_QueryUnload() {
 void ShowHeadWindows() {
   Main3d& head = forms::get<Main3d>();
   Options3D& room = forms::get<Options3D>();
-  ChatWindow& chat = forms::get<ChatWindow>();
+  Form& chat = above().chatWindow();
   const QRect area = freeScreenArea();
   if (!head.isVisible()) {
     const QSize frame = windowFrameSize(head);
@@ -191,11 +190,11 @@ void ShowHeadWindows() {
 
 void MenuPictureDown() {
   if (shown<Main3d>()) g.Engine3DStarted = false;
-  if (shown<SubMind>()) g.Engine3DStarted = false;
+  if (above().dreamWindowShown()) g.Engine3DStarted = false;
 }
 
 void MenuPictureUp() {
-  for (const bool viewShown : {shown<Main3d>(), shown<SubMind>()})
+  for (const bool viewShown : {shown<Main3d>(), above().dreamWindowShown()})
     if (viewShown && !g.FullscreenActive) {
       g.Engine3DStarted = true;
       threed::RenderLoop();

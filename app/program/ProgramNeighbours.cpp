@@ -1,0 +1,105 @@
+// The windows' side of the neighbours.
+#include "program/ProgramNeighbours.h"
+
+#include "core/windows/CoreNeighbours.h"
+#include "editors/windows/Awareness.h"
+#include "editors/windows/MindEd.h"
+#include "generation/windows/GenerationNeighbours.h"
+#include "generation/windows/SubMind.h"
+#include "online/windows/DizevirEdod.h"
+#include "online/windows/OnlineNeighbours.h"
+#include "presentation/windows/Full3D.h"
+#include "presentation/windows/SceneManager.h"
+#include "shell/windows/ChatLog.h"
+#include "shell/windows/ChatWindow.h"
+#include "shell/windows/MainInterface.h"
+#include "shell/windows/ShellNeighbours.h"
+#include "threed/windows/ThreeDNeighbours.h"
+
+namespace {
+
+MainInterface& mainWindow() { return forms::get<MainInterface>(); }
+ChatWindow& chatWindow() { return forms::get<ChatWindow>(); }
+Form* madeSceneWindow() {
+  return forms::isLoaded<SceneManager>() ? &forms::get<SceneManager>() : nullptr;
+}
+
+class CoreWindowsNeighbours : public CoreNeighbours {
+ public:
+  void showMainWindow() override { mainWindow().Show(); }
+  void giveKeyboardToInput() override { GiveKeyboardToInput(); }
+  void startSensor() override {
+    mainWindow().TurnOnVagina();
+    mainWindow().sensorTimer().setEnabled(true);
+  }
+  std::array<TextBox*, 2> replyBoxes() override {
+    return {&mainWindow().replyBox(), &chatWindow().replyBox()};
+  }
+  std::array<TextBox*, 2> inputBoxes() override {
+    return {&mainWindow().inputBox(), &chatWindow().inputBox()};
+  }
+  void showDrivesEditor() override { forms::get<Awareness>().Show(); }
+  void showTuningWindow() override { forms::get<MindEd>().Show(); }
+};
+
+class GenerationWindowsNeighbours : public GenerationNeighbours {
+ public:
+  void appendDreamLog(const std::string& line) override {
+    auto& log = mainWindow().dreamLog();
+    log.setText(log.Text() + line);
+  }
+  void setDreamTimer(bool on) override { mainWindow().dreamTimer().setEnabled(on); }
+};
+
+class OnlineWindowsNeighbours : public OnlineNeighbours {
+ public:
+  void focusInputBox() override {
+    if (chatWindow().Visible())
+      chatWindow().inputBox().SetFocus();
+    else
+      mainWindow().inputBox().SetFocus();
+  }
+  QLabel& newsPicture() override { return mainWindow().NewsImage; }
+};
+
+class ThreeDWindowsNeighbours : public ThreeDNeighbours {
+ public:
+  Form& drivesEditor() override { return forms::get<Awareness>(); }
+  Form& tuningWindow() override { return forms::get<MindEd>(); }
+  Form& libraryWindow() override { return forms::get<DizevirEdod>(); }
+  Form& chatLog() override { return forms::get<ChatLog>(); }
+  Form& mainWindow() override { return ::mainWindow(); }
+  Form& chatWindow() override { return ::chatWindow(); }
+  Form* madeSceneWindow() override { return ::madeSceneWindow(); }
+  bool dreamWindowShown() override {
+    return forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible();
+  }
+  void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
+};
+
+class ShellWindowsNeighbours : public ShellNeighbours {
+ public:
+  void enableHoldTrigger(bool on) override {
+    forms::get<SceneManager>().holdTriggerSwitch().setEnabled(on);
+  }
+  void clearHoldTrigger() override { forms::get<SceneManager>().holdTriggerSwitch().setValue(0); }
+  void setSkinHue(int hue) override { forms::get<SceneManager>().hueSlider().setValue(hue); }
+  Form* madeSceneWindow() override { return ::madeSceneWindow(); }
+  void showSceneWindow() override { forms::get<SceneManager>().Show(); }
+  FullScreenWorld& fullScreenWindow() override { return forms::get<Full3D>(); }
+};
+
+}  // namespace
+
+void InstallProgramNeighbours() {
+  static CoreWindowsNeighbours coreWindows;
+  static GenerationWindowsNeighbours generationWindows;
+  static OnlineWindowsNeighbours onlineWindows;
+  static ThreeDWindowsNeighbours threedWindows;
+  static ShellWindowsNeighbours shellWindows;
+  neighbours::install<CoreNeighbours>(&coreWindows);
+  neighbours::install<GenerationNeighbours>(&generationWindows);
+  neighbours::install<OnlineNeighbours>(&onlineWindows);
+  neighbours::install<ThreeDNeighbours>(&threedWindows);
+  neighbours::install<ShellNeighbours>(&shellWindows);
+}
