@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dictionary_index.h"
+#include "memory_lines.h"
 #include "memory_record_index.h"
 #include "xarocore.h"
 
@@ -104,24 +105,24 @@ struct EngineState {
   std::string defaultQReplyB1;               // "DefaultQReplyB1=" of the settings; unused
 
   // ---- Knowledge texts. ---------------------------------------------------------------
-  std::string memoryText;               // the memory text: records separated by CR LF CR LF
-  std::vector<std::string> memoryList;  // the memory text's lines, one per entry, in order;
-                                        //   set through SetMemoryList, which keeps
-  MemoryRecordIndex memoryIndex;        //   the scorer's facts of every record up to date
-  double memoryPosition = 0;            // a record cursor into the memory text
-  std::string relatedWordsText;         // related words (the personality's .dt2 text)
-  std::string matchWordSource;          // related words, plus the personality word web when
-                                        //   word weights are on; read by match-word extraction
-  std::string relatedWordsWork;         // each match-word extraction's copy of relatedWordsText
-  std::string dt3Text;                  // the word-weight map (LoadDT3)
-  std::string dt3PersonalityText;       // the personality's word-web text (.dt3 file)
-  std::string ww3Text;                  // the word-relations library; word-web learning appends
-  std::string mobyText;                 // the part-of-speech dictionary, lines ended by CR LF
-  DictionaryIndex mobyIndex;            // word to flags over mobyText; whoever changes
-                                        //   mobyText calls DictionaryTextChanged()
-  std::string spellData;                // spelling corrections
-  std::string trivialList1;             // trivial-word lists, categories 1..3, one word per
-  std::string trivialList2;             //   line, each line ended by CR LF
+  std::string memoryText;          // the memory text: records separated by CR LF CR LF
+  MemoryLines memoryList;          // the memory text's lines, one per entry, in order;
+                                   //   set through SetMemoryList, which keeps
+  MemoryRecordIndex memoryIndex;   //   the scorer's facts of every record up to date
+  double memoryPosition = 0;       // a record cursor into the memory text
+  std::string relatedWordsText;    // related words (the personality's .dt2 text)
+  std::string matchWordSource;     // related words, plus the personality word web when
+                                   //   word weights are on; read by match-word extraction
+  std::string relatedWordsWork;    // each match-word extraction's copy of relatedWordsText
+  std::string dt3Text;             // the word-weight map (LoadDT3)
+  std::string dt3PersonalityText;  // the personality's word-web text (.dt3 file)
+  std::string ww3Text;             // the word-relations library; word-web learning appends
+  std::string mobyText;            // the part-of-speech dictionary, lines ended by CR LF
+  DictionaryIndex mobyIndex;       // word to flags over mobyText; whoever changes
+                                   //   mobyText calls DictionaryTextChanged()
+  std::string spellData;           // spelling corrections
+  std::string trivialList1;        // trivial-word lists, categories 1..3, one word per
+  std::string trivialList2;        //   line, each line ended by CR LF
   std::string trivialList3;
 
   // ---- Turn state and results. --------------------------------------------------------
