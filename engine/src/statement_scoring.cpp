@@ -466,8 +466,10 @@ void RankCandidates() {
     scores[to] = g.candidateScores[r];
     order[to] = g.candidateOrder[r];
   }
-  std::copy(scores.begin(), scores.end(), g.candidateScores.begin());
-  std::copy(order.begin(), order.end(), g.candidateOrder.begin());
+  for (size_t r = 0; r < n; ++r) {
+    g.candidateScores[r] = scores[r];
+    g.candidateOrder[r] = order[r];
+  }
 }
 
 }  // namespace
