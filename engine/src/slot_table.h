@@ -27,6 +27,9 @@ class SlotTable {
     return slots_[i];
   }
 
+  // Every slot back to its first value.
+  void reset() { std::vector<T>().swap(slots_); }
+
  private:
   size_t capacity_;
   FirstValue first_;

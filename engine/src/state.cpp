@@ -16,8 +16,8 @@ EngineState::EngineState()
       candidateOrder(kCandidateCapacity, [](size_t slot) { return static_cast<int32_t>(slot); }),
       recentReplies(kRecentReplyCapacity),
       recentReplies2(kRecentReplyCapacity),
-      niallWordTable(kNiallWordCapacity),
-      niallSuccessorTable(kNiallSuccessorCapacity),
+      niallWordTable(kNiallWordCapacity, [](size_t) { return std::string(); }),
+      niallSuccessorTable(kNiallSuccessorCapacity, [](size_t) { return std::string(); }),
       dt3WordTable(kDt3WordCapacity) {}
 
 EngineState g;

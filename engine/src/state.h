@@ -181,13 +181,13 @@ struct EngineState {
   int16_t recentReplies2Index = 0;  //   size in force (5, or 100 for a memory over 10000 chars)
 
   // ---- Markov learner. -----------------------------------------------------------------
-  int32_t niallDictCount = 0;                    // words in the Markov dictionary
-  int32_t niallSentenceLength = 0;               // words of the sentence being learnt
-  int32_t niallEndIndex = 0;                     // dictionary index of the sentence end
-  std::string niallText;                         // the text being learnt
-  std::string niallOutput;                       // the last generated sentence
-  std::vector<std::string> niallWordTable;       // words of the sentence being learnt
-  std::vector<std::string> niallSuccessorTable;  // word w's text at 2w, its successors at 2w+1
+  int32_t niallDictCount = 0;                  // words in the Markov dictionary
+  int32_t niallSentenceLength = 0;             // words of the sentence being learnt
+  int32_t niallEndIndex = 0;                   // dictionary index of the sentence end
+  std::string niallText;                       // the text being learnt
+  std::string niallOutput;                     // the last generated sentence
+  SlotTable<std::string> niallWordTable;       // words of the sentence being learnt
+  SlotTable<std::string> niallSuccessorTable;  // word w's text at 2w, its successors at 2w+1
 
   // ---- Word-web parse. -----------------------------------------------------------------
   std::string dt3ParseText;               // the memory text under parse, cut into records
