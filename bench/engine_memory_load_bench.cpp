@@ -53,9 +53,9 @@ double PeakResidentMegabytes() {
 // Bytes the memory text and the memory list hold on the heap.
 double LoadedMemoryMegabytes() {
   double bytes = static_cast<double>(xaro::g.memoryText.capacity());
-  for (const auto& record : xaro::g.memoryList) {
-    bytes += sizeof(std::string) + (record.capacity() > 15 ? record.capacity() + 1 : 0);
-  }
+  // The list keeps its lines end to end, with where each ends.
+  for (const std::string_view record : xaro::g.memoryList)
+    bytes += static_cast<double>(record.size() + sizeof(size_t));
   return bytes / (1024.0 * 1024.0);
 }
 

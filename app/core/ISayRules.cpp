@@ -131,7 +131,8 @@ std::string WithRuleLineReplaced(std::string_view iSayText, std::string_view old
 std::vector<std::size_t> RuleListOrder(const ISayRuleTables& tables) {
   std::vector<std::size_t> rows;
   std::vector<std::string> keys;
-  for (std::size_t row = 0; row < kISayRuleCapacity && !tables.ISayDisplay[row].empty(); ++row) {
+  for (std::size_t row = 0; row < tables.ISayDisplay.size() && !tables.ISayDisplay[row].empty();
+       ++row) {
     rows.push_back(row);
     keys.push_back(UCase(tables.ISayDisplay[row]));
   }
@@ -194,6 +195,7 @@ std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables) {
     const auto start = before == std::string_view::npos ? 0 : before + kLineEnd.size();
     auto end = iSayText.find(kLineEnd, hash);
     if (end == std::string_view::npos) end = iSayText.size();
+    if (tables.ISayTable.size() <= row) tables.resize(row + 1);
     const auto counts = SplitRuleLine(iSayText.substr(start, end - start), tables.ISayTable[row],
                                       tables.USayTable[row]);
     tables.ISayDisplay[row] = Joined(tables.ISayTable[row], counts.triggers);
@@ -201,6 +203,7 @@ std::size_t ReadISayRules(std::string_view iSayText, ISayRuleTables& tables) {
     hash = iSayText.find('#', end);
     if (row + 1 == kISayRuleCapacity) tables.overflowed = hash != std::string_view::npos;
   }
+  tables.resize(std::min(row + 1, kISayRuleCapacity));
   return row;
 }
 

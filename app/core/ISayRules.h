@@ -16,13 +16,23 @@ inline constexpr std::size_t kISayRuleCapacity = 10001;
 
 using RuleRow = std::array<std::string, 3>;
 
+// The rows of the rules read, then one empty row that ends the list (none when the rules fill
+// all kISayRuleCapacity rows).
 struct ISayRuleTables {
-  std::vector<RuleRow> ISayTable = std::vector<RuleRow>(kISayRuleCapacity);  // triggers
-  std::vector<RuleRow> USayTable = std::vector<RuleRow>(kISayRuleCapacity);  // replies
+  std::vector<RuleRow> ISayTable = std::vector<RuleRow>(1);  // triggers
+  std::vector<RuleRow> USayTable = std::vector<RuleRow>(1);  // replies
   // Each row's entries joined by " - ", as the rule list shows them.
-  std::vector<std::string> ISayDisplay = std::vector<std::string>(kISayRuleCapacity);
-  std::vector<std::string> USayDisplay = std::vector<std::string>(kISayRuleCapacity);
+  std::vector<std::string> ISayDisplay = std::vector<std::string>(1);
+  std::vector<std::string> USayDisplay = std::vector<std::string>(1);
   bool overflowed = false;  // the rules text holds more rule lines than the tables
+
+  // Makes the tables `rows` rows long.
+  void resize(std::size_t rows) {
+    ISayTable.resize(rows);
+    USayTable.resize(rows);
+    ISayDisplay.resize(rows);
+    USayDisplay.resize(rows);
+  }
 };
 
 // The rules text as the reader keeps it: CR LF, then the file's text with CR LF appended and the

@@ -214,7 +214,7 @@ void NiallRemove() {
   g.niallSentenceLength = 0;
   g.niallDictCount = 0;
   g.niallText.clear();
-  for (std::string& entry : g.niallSuccessorTable) entry.clear();
+  g.niallSuccessorTable.reset();
 }
 
 }  // namespace xaro

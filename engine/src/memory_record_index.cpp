@@ -233,7 +233,7 @@ void MemoryRecordIndex::Append(std::string_view d) {
 MemoryListWork::MemoryListWork() { ++g.memoryIndexing; }
 MemoryListWork::~MemoryListWork() { --g.memoryIndexing; }
 
-void SetMemoryList(std::vector<std::string> records) {
+void SetMemoryList(MemoryLines records) {
   size_t unchanged = 0;
   const size_t common = std::min(records.size(), g.memoryList.size());
   while (unchanged < common && records[unchanged] == g.memoryList[unchanged]) ++unchanged;

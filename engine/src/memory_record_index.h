@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "memory_lines.h"
+
 namespace xaro {
 
 struct RecordFacts {
@@ -154,7 +156,7 @@ class MemoryRecordIndex {
 // Makes `records` the memory list and brings the index of the memory list up to date: the
 // records that the old list already held at the same places keep their facts, the others are
 // described anew. Every change of the memory list goes through here.
-void SetMemoryList(std::vector<std::string> records);
+void SetMemoryList(MemoryLines records);
 
 // Describes the memory list anew from record `first` on, keeping the facts of the records
 // before it.

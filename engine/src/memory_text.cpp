@@ -44,14 +44,14 @@ void LoadMemoryText(std::string_view text) {
   // moved again and again as the list grows. The host services its events as the lines are
   // split, as it does while they are described.
   const MemoryListWork work;
-  std::vector<std::string> records;
-  records.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  MemoryLines records;
+  records.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, text.size());
   TimedPump pump;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    if (end > start) records.emplace_back(text.substr(start, end - start));
+    if (end > start) records.push_back(text.substr(start, end - start));
     start = end + 1;
     // A handler that loaded another memory meanwhile set its text and list: that one stands.
     if (pump.Step() && g.memoryLoads != load) return;

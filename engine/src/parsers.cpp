@@ -11,7 +11,7 @@ void ParseMemoryText(std::string_view memoryFileText) {
   const auto memoryText = MemoryTextBeforeTrailer(memoryFileText);
   if (!memoryText) return;
   g.memoryText.assign(*memoryText);
-  std::vector<std::string> records;
+  MemoryLines records;
   const std::string_view text = g.memoryText;
   size_t start = 0;
   while (true) {
@@ -21,7 +21,7 @@ void ParseMemoryText(std::string_view memoryFileText) {
     for (size_t i = start; i < end; ++i) {
       if (text[i] != '\r' && text[i] != '\n') line.push_back(text[i]);
     }
-    if (line.size() > 2) records.push_back(std::move(line));
+    if (line.size() > 2) records.push_back(line);
     PumpHostMessages();
     if (cr == std::string_view::npos) break;
     start = cr + 1;

@@ -2,7 +2,6 @@
 #include "state.h"
 
 #include <new>
-#include <numeric>
 
 namespace xaro {
 
@@ -10,18 +9,16 @@ EngineState::EngineState()
     : matchWordTable(static_cast<size_t>(kMatchWordRows) * kMatchWordColumns),
       logicWordTable1(static_cast<size_t>(kLogicWordRows) * kLogicWordColumns),
       logicWordTable2(static_cast<size_t>(kLogicWordRows) * kLogicWordColumns),
-      candidateStatements(kCandidateCapacity),
-      candidateScores(kCandidateCapacity),
-      candidateOrder(kCandidateCapacity),
+      // Rank r starts at slot r, so a rank beyond a search's candidates shows its own slot
+      // (empty until a search fills it) in the ranking dump.
+      candidateStatements(kCandidateCapacity, [](size_t) { return std::string(); }),
+      candidateScores(kCandidateCapacity, [](size_t) { return 0.0; }),
+      candidateOrder(kCandidateCapacity, [](size_t slot) { return static_cast<int32_t>(slot); }),
       recentReplies(kRecentReplyCapacity),
       recentReplies2(kRecentReplyCapacity),
-      niallWordTable(kNiallWordCapacity),
-      niallSuccessorTable(kNiallSuccessorCapacity),
-      dt3WordTable(kDt3WordCapacity) {
-  // Rank r starts at slot r, so a rank beyond a search's candidates shows its own slot (empty
-  // until a search fills it) in the ranking dump.
-  std::iota(candidateOrder.begin(), candidateOrder.end(), 0);
-}
+      niallWordTable(kNiallWordCapacity, [](size_t) { return std::string(); }),
+      niallSuccessorTable(kNiallSuccessorCapacity, [](size_t) { return std::string(); }),
+      dt3WordTable(kDt3WordCapacity) {}
 
 EngineState g;
 

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "dictionary_index.h"
+#include "memory_lines.h"
 #include "memory_record_index.h"
+#include "slot_table.h"
 #include "xarocore.h"
 
 namespace xaro {
@@ -104,24 +106,24 @@ struct EngineState {
   std::string defaultQReplyB1;               // "DefaultQReplyB1=" of the settings; unused
 
   // ---- Knowledge texts. ---------------------------------------------------------------
-  std::string memoryText;               // the memory text: records separated by CR LF CR LF
-  std::vector<std::string> memoryList;  // the memory text's lines, one per entry, in order;
-                                        //   set through SetMemoryList, which keeps
-  MemoryRecordIndex memoryIndex;        //   the scorer's facts of every record up to date
-  double memoryPosition = 0;            // a record cursor into the memory text
-  std::string relatedWordsText;         // related words (the personality's .dt2 text)
-  std::string matchWordSource;          // related words, plus the personality word web when
-                                        //   word weights are on; read by match-word extraction
-  std::string relatedWordsWork;         // each match-word extraction's copy of relatedWordsText
-  std::string dt3Text;                  // the word-weight map (LoadDT3)
-  std::string dt3PersonalityText;       // the personality's word-web text (.dt3 file)
-  std::string ww3Text;                  // the word-relations library; word-web learning appends
-  std::string mobyText;                 // the part-of-speech dictionary, lines ended by CR LF
-  DictionaryIndex mobyIndex;            // word to flags over mobyText; whoever changes
-                                        //   mobyText calls DictionaryTextChanged()
-  std::string spellData;                // spelling corrections
-  std::string trivialList1;             // trivial-word lists, categories 1..3, one word per
-  std::string trivialList2;             //   line, each line ended by CR LF
+  std::string memoryText;          // the memory text: records separated by CR LF CR LF
+  MemoryLines memoryList;          // the memory text's lines, one per entry, in order;
+                                   //   set through SetMemoryList, which keeps
+  MemoryRecordIndex memoryIndex;   //   the scorer's facts of every record up to date
+  double memoryPosition = 0;       // a record cursor into the memory text
+  std::string relatedWordsText;    // related words (the personality's .dt2 text)
+  std::string matchWordSource;     // related words, plus the personality word web when
+                                   //   word weights are on; read by match-word extraction
+  std::string relatedWordsWork;    // each match-word extraction's copy of relatedWordsText
+  std::string dt3Text;             // the word-weight map (LoadDT3)
+  std::string dt3PersonalityText;  // the personality's word-web text (.dt3 file)
+  std::string ww3Text;             // the word-relations library; word-web learning appends
+  std::string mobyText;            // the part-of-speech dictionary, lines ended by CR LF
+  DictionaryIndex mobyIndex;       // word to flags over mobyText; whoever changes
+                                   //   mobyText calls DictionaryTextChanged()
+  std::string spellData;           // spelling corrections
+  std::string trivialList1;        // trivial-word lists, categories 1..3, one word per
+  std::string trivialList2;        //   line, each line ended by CR LF
   std::string trivialList3;
 
   // ---- Turn state and results. --------------------------------------------------------
@@ -168,24 +170,24 @@ struct EngineState {
   std::vector<std::string> logicWordTable2;  //   match words of the logic-word answers
   std::array<int16_t, kLogicWordRows> logicWordCounts1{};
   std::array<int16_t, kLogicWordRows> logicWordCounts2{};
-  std::vector<std::string> candidateStatements;  // records collected by one search
-  std::vector<double> candidateScores;           // their scores
-  std::vector<int32_t> candidateOrder;           // the slot at each rank, identity at first
-                                                 //   (32-bit: the table holds
-                                                 //   more entries than a 16-bit index reaches)
-  std::vector<std::string> recentReplies;        // rings of recent replies (statement search)
+  SlotTable<std::string> candidateStatements;  // records collected by one search
+  SlotTable<double> candidateScores;           // their scores
+  SlotTable<int32_t> candidateOrder;           // the slot at each rank, identity at first
+                                               //   (32-bit: the table holds
+                                               //   more entries than a 16-bit index reaches)
+  std::vector<std::string> recentReplies;      // rings of recent replies (statement search)
   std::vector<std::string> recentReplies2;
   int16_t recentRepliesIndex = 0;   // next entry of each ring to store into; wraps at the ring
   int16_t recentReplies2Index = 0;  //   size in force (5, or 100 for a memory over 10000 chars)
 
   // ---- Markov learner. -----------------------------------------------------------------
-  int32_t niallDictCount = 0;                    // words in the Markov dictionary
-  int32_t niallSentenceLength = 0;               // words of the sentence being learnt
-  int32_t niallEndIndex = 0;                     // dictionary index of the sentence end
-  std::string niallText;                         // the text being learnt
-  std::string niallOutput;                       // the last generated sentence
-  std::vector<std::string> niallWordTable;       // words of the sentence being learnt
-  std::vector<std::string> niallSuccessorTable;  // word w's text at 2w, its successors at 2w+1
+  int32_t niallDictCount = 0;                  // words in the Markov dictionary
+  int32_t niallSentenceLength = 0;             // words of the sentence being learnt
+  int32_t niallEndIndex = 0;                   // dictionary index of the sentence end
+  std::string niallText;                       // the text being learnt
+  std::string niallOutput;                     // the last generated sentence
+  SlotTable<std::string> niallWordTable;       // words of the sentence being learnt
+  SlotTable<std::string> niallSuccessorTable;  // word w's text at 2w, its successors at 2w+1
 
   // ---- Word-web parse. -----------------------------------------------------------------
   std::string dt3ParseText;               // the memory text under parse, cut into records

@@ -221,11 +221,11 @@ class SearchWords {
   bool Holds(int id) const { return found_[static_cast<size_t>(id)] == pass_; }
 
   // A text of the checks holds in the record: first through the lower-cased record, then exact.
-  bool Contains(const std::string& record, const TextCheck& check) const {
+  bool Contains(std::string_view record, const TextCheck& check) const {
     return Holds(check.loweredNeedle) && record.find(check.text) != std::string::npos;
   }
 
-  bool HighRelevance(const std::string& record) const {
+  bool HighRelevance(std::string_view record) const {
     for (const TextCheck& check : highRelevance_)
       if (Contains(record, check)) return true;
     return false;
@@ -233,7 +233,7 @@ class SearchWords {
 
   // Exclusions by idea: a held-back idea the record holds, or (ideas only) a record holding
   // no idea.
-  bool ExcludedByIdeas(const std::string& record) const {
+  bool ExcludedByIdeas(std::string_view record) const {
     bool holdsAny = false;
     for (const TextCheck& idea : ideas_) {
       if (!Contains(record, idea)) continue;
@@ -244,7 +244,7 @@ class SearchWords {
   }
 
   // The pattern and related terms of the match words the record holds.
-  void MatchTerms(const std::string& record, int relatedValue, double& pattern,
+  void MatchTerms(std::string_view record, int relatedValue, double& pattern,
                   double& related) const {
     for (const int id : hits_) {
       const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
@@ -394,7 +394,7 @@ class WorkingSubject {
   bool inIndex_ = false;
 };
 
-void AddCandidate(const std::string& record, double total) {
+void AddCandidate(std::string_view record, double total) {
   const int n = g.recNumber;
   g.candidateStatements[static_cast<size_t>(n)] = record;
   g.candidateScores[static_cast<size_t>(n)] = total;
@@ -466,8 +466,10 @@ void RankCandidates() {
     scores[to] = g.candidateScores[r];
     order[to] = g.candidateOrder[r];
   }
-  std::copy(scores.begin(), scores.end(), g.candidateScores.begin());
-  std::copy(order.begin(), order.end(), g.candidateOrder.begin());
+  for (size_t r = 0; r < n; ++r) {
+    g.candidateScores[r] = scores[r];
+    g.candidateOrder[r] = order[r];
+  }
 }
 
 }  // namespace
@@ -526,7 +528,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // The loaders keep the index up to date; a list changed past them is described here.
   if (g.memoryIndex.size() != g.memoryList.size()) IndexMemoryListFrom(0);
   const MemoryRecordIndex& index = g.memoryIndex;
-  const std::vector<std::string>& records = g.memoryList;
+  const MemoryLines& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
   search.FindInRecords(index);
 
@@ -548,7 +550,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       }
       if (pump.Step()) exclusions.Forget();
       const size_t record = static_cast<size_t>(i++);
-      const std::string& d = records[record];
+      const std::string_view d = records[record];
       if (d.empty()) break;
       const RecordFacts& facts = index.facts(record);
       if (exclusions.Excluded(facts, relaxed)) continue;
@@ -586,7 +588,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (total < 0) continue;
       if (total > kImmediateAccept) {
         const int n = g.recNumber;
-        g.candidateStatements[static_cast<size_t>(n)] = d;
+        g.candidateStatements[static_cast<size_t>(n)] = std::string(d);
         g.candidateScores[0] = total;
         g.candidateOrder[0] = n;
         g.recNumber = static_cast<int16_t>(n + 1);

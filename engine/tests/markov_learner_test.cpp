@@ -136,7 +136,8 @@ TEST_F(MarkovLearner, RemoveEmptiesTheLearnerButKeepsTheLastSentence) {
   EXPECT_EQ(g.niallDictCount, 0);
   EXPECT_EQ(g.niallEndIndex, 0);
   EXPECT_TRUE(g.niallText.empty());
-  for (const std::string& entry : g.niallSuccessorTable) ASSERT_TRUE(entry.empty());
+  for (size_t i = 0; i < g.niallSuccessorTable.size(); ++i)
+    ASSERT_TRUE(g.niallSuccessorTable[i].empty()) << i;
   // Nothing learnt: generation ends at once and the last sentence stays.
   xaro::NiallMakeSentence();
   EXPECT_EQ(g.niallOutput, "good morning");

@@ -88,7 +88,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   const std::string trivAll = g.trivialList1 + g.trivialList2 + g.trivialList3;
   auto trivial = [&trivAll](const std::string& w) { return Holds(trivAll, w); };
 
-  const std::vector<std::string>& list = g.memoryList;
+  const xaro::MemoryLines& list = g.memoryList;
   const long n = static_cast<long>(list.size());
   bool relaxed = false;
   long i = 0;
@@ -96,7 +96,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     while (true) {
       if (g.forceReturn == 1 || (relaxed && g.recNumber >= 2)) break;
       if (i > n - 2) break;
-      const std::string d = list[static_cast<size_t>(i++)];
+      const std::string d(list[static_cast<size_t>(i++)]);
       if (d.empty()) break;
       if (Holds(d, "=")) continue;
       const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
@@ -334,7 +334,7 @@ class RandomKnowledge {
   // A memory text as long as the rules distinguish: short, over 500 characters, over 25,000.
   void MemoryText() {
     std::string text;
-    for (const std::string& record : g.memoryList) text += record + "\r\n\r\n";
+    for (const std::string_view record : g.memoryList) text.append(record).append("\r\n\r\n");
     const int size = Number(0, 2);
     if (size > 0) {
       const size_t length = size == 1 ? 600 : 26000 + static_cast<size_t>(Number(0, 30000));
@@ -373,7 +373,7 @@ class ScoringEquivalence : public ::testing::Test {
     g.hostMessagePump = nullptr;
     g.forceReturn = 0;
     std::string list;
-    for (const std::string& record : g.memoryList) list += "<" + record + ">";
+    for (const std::string_view record : g.memoryList) list.append("<").append(record).append(">");
     ASSERT_EQ(Read(ranks), literal)
         << "round " << round << ", input \"" << input << "\", memory " << list;
   }
@@ -388,7 +388,7 @@ TEST_F(ScoringEquivalence, TheScorerAgreesWithItsRulesTakenLiterally) {
       std::vector<std::string> records = draw.Records();
       if (draw.Chance(40) && !g.memoryList.empty()) {
         // A reload that keeps the records so far and adds learned ones behind them.
-        records = g.memoryList;
+        records.assign(g.memoryList.begin(), g.memoryList.end());
         for (int k = draw.Number(1, 3); k > 0; --k) records.push_back(draw.Text(6));
       }
       xaro::SetMemoryList(std::move(records));
@@ -421,7 +421,7 @@ std::vector<std::vector<std::string>> ListedPieces(const xaro::MemoryRecordIndex
 // blank-free runs of its lowered text.
 void ExpectIndexOfTheLiveList() {
   xaro::MemoryRecordIndex fresh;
-  for (const std::string& record : g.memoryList) fresh.Append(record);
+  for (const std::string_view record : g.memoryList) fresh.Append(record);
   const xaro::MemoryRecordIndex& live = g.memoryIndex;
   ASSERT_EQ(live.size(), g.memoryList.size());
   const std::vector<std::vector<std::string>> listed = ListedPieces(live);
@@ -492,7 +492,7 @@ TEST_F(ScoringEquivalence, LearningAndReloadingKeepTheIndexExact) {
     if (draw.Chance(30) && g.memoryList.size() > 1) {
       // A list that keeps its first records and changes the others, as an edit near its end
       // does: the index forgets the changed records and describes the new ones.
-      std::vector<std::string> records = g.memoryList;
+      std::vector<std::string> records(g.memoryList.begin(), g.memoryList.end());
       records.resize(static_cast<size_t>(draw.Number(1, static_cast<int>(records.size()) - 1)));
       for (int k = draw.Number(0, 3); k > 0; --k) records.push_back(draw.Text(8));
       xaro::SetMemoryList(std::move(records));

@@ -129,7 +129,7 @@ TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
                              {"xx Green Tea xx", 104},
                              {"green tea, lower", 4},
                              {"coffee only", 0}}));
-  std::vector<std::string> changed = g.memoryList;
+  std::vector<std::string> changed(g.memoryList.begin(), g.memoryList.end());
   changed[0] = "coffee, tea";  // the same count of records, one of them changed
   xaro::SetMemoryList(changed);
   EXPECT_EQ(Score("tea")[2], (Ranked{"coffee, tea", 4}));

@@ -29,7 +29,8 @@ class Search : public ::testing::Test {
   void Memory(std::vector<std::string> records) {
     xaro::SetMemoryList(std::move(records));
     g.memoryText.clear();
-    for (const std::string& record : g.memoryList) g.memoryText += record + "\r\n\r\n";
+    for (const std::string_view record : g.memoryList)
+      g.memoryText.append(record).append("\r\n\r\n");
   }
 
   std::string SearchFor(const std::string& input) {

@@ -25,7 +25,7 @@ TEST(Turn, InputPreparationRepairsPunctuation) {
 TEST(Turn, HistoryShiftsAfterEachTurn) {
   xaro::ResetEngineState();
   xaro::SetMemoryList({"apples are red", "bananas are yellow", "cherries are dark", "last"});
-  for (const auto& r : g.memoryList) g.memoryText += r + "\r\n\r\n";
+  for (const std::string_view r : g.memoryList) g.memoryText.append(r).append("\r\n\r\n");
   g.questionFrequency = -1;
   ASSERT_TRUE(xaro::DeliverLine("first line"));
   const std::string firstReply = g.rawOutMessage;

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
+#include "platform/FreedMemory.h"
 #include "platform/Text1252.h"
 
 namespace {
@@ -122,6 +123,8 @@ void LoadPersonalitySub(std::string& memoryText) {
   MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
   trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
+  // The copies the clean-up and the engine's load made of the memory are free now.
+  platform::ReleaseFreedMemory();
 }
 
 bool LoadPersonalityNamed(const std::string& name) {

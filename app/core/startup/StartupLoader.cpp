@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
+#include "platform/FreedMemory.h"
 
 namespace {
 
@@ -209,4 +210,6 @@ void LoadSettings() {
   loadPersonality();
   present();
   finish();
+  // What the start read and built only to pass on (the scene's and skin's pictures among them).
+  platform::ReleaseFreedMemory();
 }

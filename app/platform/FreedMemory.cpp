@@ -1,0 +1,9 @@
+#include "FreedMemory.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void ReleaseFreedMemory() { malloc_trim(0); }
+
+}  // namespace platform
