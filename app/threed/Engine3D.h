@@ -41,8 +41,12 @@
 //
 // Texture layers: layer 0 is the picture; the layer code 130 of the texture-layer call names
 // layer 0 as well. Materials are kept by id: an actor's group wears its material's current
-// values, so a later change of the material shows on every group wearing it; a material of
-// opacity 0 hides its groups (other opacities only set the diffuse colour's alpha).
+// values, so a later change of the material shows on every group wearing it. A material's
+// opacity (1 until set) draws its groups see-through: at 0 they are hidden; between 0 and 1
+// they are blended over what lies behind them at that opacity, drawn after the solid groups
+// and without writing depth, so they hide nothing behind them. A blended group's picture keeps
+// its own alpha as the group uses it: cut under the alpha test, mixed in under alpha blending
+// (its added colour faded under additive blending).
 //
 // Landscape. GenerateTerrain stretches a height map over its chunks, 256 units each at scale 1,
 // from the landscape's position (its minimum corner): picture column i along +X and row j along

@@ -289,6 +289,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     // OpenGL and a tenth as much in the software renderer.
     s.node->setMaterialFlag(video::EMF_NORMALIZE_NORMALS, true);
   }
+  dropUnwornFaded();
   animateShapes();
   prepareCopies();
   scene_->setActiveCamera(view.camera);
@@ -388,17 +389,21 @@ void IrrlichtEngine::DrawLandscape(Id land) {
 
 // Textures.
 
-Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
-  const Id id = nextId_++;
-  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+video::ITexture* IrrlichtEngine::upload(QImage& argb, const std::string& name) {
   // QImage's ARGB32 and Irrlicht's A8R8G8B8 are the same 32-bit words.
   video::IImage* image = driver_->createImageFromData(
       video::ECF_A8R8G8B8,
       core::dimension2du(static_cast<u32>(argb.width()), static_cast<u32>(argb.height())),
       argb.bits(), false, false);
-  const std::string unique = "texture:" + std::to_string(id);
-  video::ITexture* texture = driver_->addTexture(unique.c_str(), image);
+  video::ITexture* texture = driver_->addTexture(name.c_str(), image);
   image->drop();
+  return texture;
+}
+
+Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
+  const Id id = nextId_++;
+  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  video::ITexture* texture = upload(argb, "texture:" + std::to_string(id));
   if (!texture) return 0;
   textures_[id] = Texture{name, texture, argb};
   changed();

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "threed/HiddenXWindow.h"
@@ -56,14 +57,16 @@ struct Shape {
   irr::u32 blendStart = 0, blendMs = 0;
   // Per group: the material (its values applied when drawn) and the layer-0 texture given.
   std::vector<Id> groupMaterials, groupTextures;
-  // Groups hidden by a material of opacity 0, with what they showed before.
-  struct Hidden {
+  // Groups drawn see-through by a material of opacity below 1 (hidden at 0), with what they
+  // showed before: the type, alpha reference, picture and depth writing they get back.
+  struct SeeThrough {
     irr::video::E_MATERIAL_TYPE type;
     irr::f32 param;
     irr::video::ITexture* texture;
     bool depthWrite;
+    irr::video::ITexture* worn;  // the faded picture (or the clear pixel) put on instead
   };
-  std::map<irr::u32, Hidden> hidden;
+  std::map<irr::u32, SeeThrough> seeThrough;
   std::map<int, irr::core::vector3df> boneTurns;  // by joint number, over the clip's pose
   bool drawThisFrame = false;
 };
@@ -283,8 +286,19 @@ class IrrlichtEngine final : public ScreenLayer {
   // `poseSource`).
   void poseJoints(const Shape& s, bool poseSource = true) const;
   void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
-  // The groups' materials' current values onto the node.
+  // The groups' materials' current values onto the node; a group whose material's opacity is
+  // below 1 drawn see-through.
   void wearMaterials(Shape& s);
+  // A see-through group put back as it was.
+  void restoreGroup(Shape& s, irr::u32 group);
+  // `source` (a white pixel for none) faded to `alpha` (1 to 254) for a group of type `type`:
+  // kept while a group wears it.
+  irr::video::ITexture* fadedTexture(irr::video::ITexture* source, irr::video::E_MATERIAL_TYPE type,
+                                     irr::u32 alpha);
+  // Drops the faded pictures no group wears any more.
+  void dropUnwornFaded();
+  // A texture of an ARGB32 picture under the unique `name` (null when the renderer refuses).
+  irr::video::ITexture* upload(QImage& argb, const std::string& name);
   Id addTexture(const QImage& picture, const std::string& name);
   void renderScene(Viewport& view);
   // Gives the node the land's scale (times the vertex step) and position.
@@ -309,6 +323,8 @@ class IrrlichtEngine final : public ScreenLayer {
   std::map<Id, Texture> textures_;
   std::vector<Material> materials_;
   irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
+  // Faded copies of pictures by picture, type and alpha.
+  std::map<std::tuple<irr::video::ITexture*, int, irr::u32>, irr::video::ITexture*> faded_;
   std::vector<irr::scene::ILightSceneNode*> lights_;
   std::vector<DrawStep> steps_;
   // The frame's 3D lines, drawn after the scene's objects.

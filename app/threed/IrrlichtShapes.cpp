@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
 
 #include "threed/IrrlichtParts.h"
 
@@ -414,7 +416,11 @@ void IrrlichtEngine::applyToGroups(Id id, int group,
   SHAPE(id);
   const u32 count = s->node->getMaterialCount();
   for (u32 i = 0; i < count; ++i)
-    if (group < 0 || static_cast<u32>(group) == i) set(s->node->getMaterial(i));
+    if (group < 0 || static_cast<u32>(group) == i) {
+      // A see-through group takes the change as it was; it is faded again when next drawn.
+      restoreGroup(*s, i);
+      set(s->node->getMaterial(i));
+    }
   changed();
 }
 
@@ -446,37 +452,151 @@ void IrrlichtEngine::wearMaterials(Shape& s) {
     const Id material = s.groupMaterials[i];
     if (material < 1 || material > static_cast<Id>(materials_.size())) continue;
     const video::SMaterial& values = materials_[material - 1].values;
-    video::SMaterial& m = s.node->getMaterial(static_cast<u32>(i));
+    const u32 group = static_cast<u32>(i);
+    video::SMaterial& m = s.node->getMaterial(group);
     m.AmbientColor = values.AmbientColor;
     m.DiffuseColor = values.DiffuseColor;
     m.SpecularColor = values.SpecularColor;
     m.EmissiveColor = values.EmissiveColor;
     m.Shininess = values.Shininess;
-    // A material of opacity 0 hides its groups: a see-through picture under the alpha test.
-    const bool hide = materials_[material - 1].set.opacity <= 0;
-    const auto found = s.hidden.find(static_cast<u32>(i));
-    if (hide) {
+    const float opacity = materials_[material - 1].set.opacity;
+    const u32 alpha = static_cast<u32>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    if (alpha >= 255) {
+      restoreGroup(s, group);
+      continue;
+    }
+    auto found = s.seeThrough.find(group);
+    if (found == s.seeThrough.end())
+      found = s.seeThrough
+                  .emplace(group, Shape::SeeThrough{m.MaterialType, m.MaterialTypeParam,
+                                                    m.getTexture(0), m.ZWriteEnable, nullptr})
+                  .first;
+    Shape::SeeThrough& before = found->second;
+    if (alpha == 0) {
+      // Hidden: a see-through pixel under the alpha test, drawn with the solid groups.
       if (!clear_) {
         QImage pixel(1, 1, QImage::Format_ARGB32);
         pixel.fill(Qt::transparent);
         clear_ = textures_[addTexture(pixel, "")].texture;
       }
-      if (found == s.hidden.end() || m.getTexture(0) != clear_ ||
-          m.MaterialType != video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF)
-        s.hidden[static_cast<u32>(i)] = {m.MaterialType, m.MaterialTypeParam, m.getTexture(0),
-                                         m.ZWriteEnable};
+      before.worn = clear_;
       m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
       m.MaterialTypeParam = 0.5f;
-      m.setTexture(0, clear_);
-      m.ZWriteEnable = false;
-    } else if (found != s.hidden.end()) {
-      m.MaterialType = found->second.type;
-      m.MaterialTypeParam = found->second.param;
-      m.setTexture(0, found->second.texture);
-      m.ZWriteEnable = found->second.depthWrite;
-      s.hidden.erase(found);
+    } else {
+      // Blended in the transparent pass: the opacity is in the picture's alpha, which the
+      // diffuse colour's alpha must not fade again.
+      before.worn = fadedTexture(before.texture, before.type, alpha);
+      m.MaterialType = before.type == video::EMT_TRANSPARENT_ADD_COLOR
+                           ? video::EMT_TRANSPARENT_ADD_COLOR
+                           : video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+      m.MaterialTypeParam = 0;
+      m.DiffuseColor.setAlpha(255);
+    }
+    m.setTexture(0, before.worn);
+    m.ZWriteEnable = false;
+  }
+}
+
+void IrrlichtEngine::restoreGroup(Shape& s, u32 group) {
+  const auto found = s.seeThrough.find(group);
+  if (found == s.seeThrough.end() || group >= s.node->getMaterialCount()) return;
+  video::SMaterial& m = s.node->getMaterial(group);
+  m.MaterialType = found->second.type;
+  m.MaterialTypeParam = found->second.param;
+  m.setTexture(0, found->second.texture);
+  m.ZWriteEnable = found->second.depthWrite;
+  s.seeThrough.erase(found);
+}
+
+namespace {
+
+// How a picture's own alpha counts for a group's type: ignored, cut at the alpha test's 127,
+// blended, or (added colour) not at all, the colour faded instead.
+enum class Fade { Solid, Cut, Blend, Add };
+
+Fade FadeFor(video::E_MATERIAL_TYPE type) {
+  switch (type) {
+    case video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF: return Fade::Cut;
+    case video::EMT_TRANSPARENT_ALPHA_CHANNEL: return Fade::Blend;
+    case video::EMT_TRANSPARENT_ADD_COLOR: return Fade::Add;
+    default: return Fade::Solid;
+  }
+}
+
+// `picture` (ARGB32) with the alpha or, for added colour, the colour faded to `alpha` / 255.
+void FadePicture(QImage& picture, Fade fade, u32 alpha) {
+  const auto scale = [alpha](int value) { return static_cast<int>((value * alpha + 127) / 255); };
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = row[x];
+      switch (fade) {
+        case Fade::Solid:
+          row[x] = qRgba(qRed(p), qGreen(p), qBlue(p), static_cast<int>(alpha));
+          break;
+        case Fade::Cut:
+          row[x] =
+              qRgba(qRed(p), qGreen(p), qBlue(p), qAlpha(p) > 127 ? static_cast<int>(alpha) : 0);
+          break;
+        case Fade::Blend: row[x] = qRgba(qRed(p), qGreen(p), qBlue(p), scale(qAlpha(p))); break;
+        case Fade::Add:
+          row[x] = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), qAlpha(p));
+          break;
+      }
     }
   }
+}
+
+}  // namespace
+
+video::ITexture* IrrlichtEngine::fadedTexture(video::ITexture* source, video::E_MATERIAL_TYPE type,
+                                              u32 alpha) {
+  const Fade fade = FadeFor(type);
+  const auto key = std::make_tuple(source, static_cast<int>(fade), alpha);
+  if (const auto found = faded_.find(key); found != faded_.end()) return found->second;
+  QImage picture;
+  if (!source) {
+    picture = QImage(1, 1, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+  }
+  for (const auto& [id, texture] : textures_)
+    if (source && texture.texture == source) picture = texture.picture;
+  if (source && picture.isNull()) {
+    // A picture the model file brought: read back from the renderer.
+    const core::dimension2du size = source->getSize();
+    video::IImage* image = driver_->createImage(source, core::position2di(0, 0), size);
+    if (image) {
+      picture = QImage(static_cast<int>(size.Width), static_cast<int>(size.Height),
+                       QImage::Format_ARGB32);
+      for (u32 y = 0; y < size.Height; ++y)
+        for (u32 x = 0; x < size.Width; ++x)
+          picture.setPixel(static_cast<int>(x), static_cast<int>(y), image->getPixel(x, y).color);
+      image->drop();
+    }
+  }
+  if (picture.isNull()) return source;
+  picture = picture.convertToFormat(QImage::Format_ARGB32);
+  FadePicture(picture, fade, alpha);
+  // One name for each key: a key's picture is made again only after it was dropped.
+  video::ITexture* texture =
+      upload(picture, "faded:" + std::to_string(reinterpret_cast<std::uintptr_t>(source)) + ":" +
+                          std::to_string(static_cast<int>(fade)) + ":" + std::to_string(alpha));
+  if (!texture) return source;
+  faded_[key] = texture;
+  return texture;
+}
+
+void IrrlichtEngine::dropUnwornFaded() {
+  std::set<video::ITexture*> worn;
+  for (const auto& [id, s] : shapes_)
+    for (const auto& [group, record] : s.seeThrough) worn.insert(record.worn);
+  for (auto it = faded_.begin(); it != faded_.end();)
+    if (worn.count(it->second)) {
+      ++it;
+    } else {
+      driver_->removeTexture(it->second);
+      it = faded_.erase(it);
+    }
 }
 
 int IrrlichtEngine::GetGroupCount(Id actor) const {

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 
 #include "character_fixture.h"
 #include "platform/ScriptedDialogs.h"
@@ -101,6 +103,45 @@ TEST_F(CharacterRenderTest, TheCompanionInEachClipWithEachGarmentAndHairStyle) {
   EXPECT_NE(styles[0], styles[1]);
   EXPECT_NE(styles[1], styles[2]);
   EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(CharacterRenderTest, TheBraAtHalfOpacityShowsWhatLiesBehindIt) {
+  Undress();
+  characters().CharAWear9 = true;
+  const Id bra = characters().CharABraMaterial;
+  engine->SetMaterialOpacity(bra, 1);
+  const QImage worn = Draw(true, "TalkAnim1-Idle1", "companion-bra-opacity-1");
+  engine->SetMaterialOpacity(bra, 0);
+  const QImage gone = Draw(true, "TalkAnim1-Idle1", "companion-bra-opacity-0");
+  engine->SetMaterialOpacity(bra, 0.5f);
+  const QImage half = Draw(true, "TalkAnim1-Idle1", "companion-bra-opacity-0.5");
+  // Where the bra shows at full opacity (unlike what it hides), the half-opaque bra is a colour
+  // between the two: on the whole well away from either.
+  int braPixels = 0, inside = 0;
+  double share = 0;  // of the way from what lies behind to the bra
+  for (int y = 0; y < worn.height(); ++y)
+    for (int x = 0; x < worn.width(); ++x) {
+      const QRgb full = worn.pixel(x, y), none = gone.pixel(x, y), mixed = half.pixel(x, y);
+      const int channels[3][3] = {{qRed(full), qRed(none), qRed(mixed)},
+                                  {qGreen(full), qGreen(none), qGreen(mixed)},
+                                  {qBlue(full), qBlue(none), qBlue(mixed)}};
+      const auto* widest = &channels[0];
+      bool between = true;
+      for (const auto& c : channels) {
+        if (std::abs(c[0] - c[1]) > std::abs((*widest)[0] - (*widest)[1])) widest = &c;
+        between = between && c[2] >= std::min(c[0], c[1]) - 8 && c[2] <= std::max(c[0], c[1]) + 8;
+      }
+      const int apart = (*widest)[0] - (*widest)[1];
+      if (std::abs(apart) < 24) continue;
+      ++braPixels;
+      inside += between;
+      share += static_cast<double>((*widest)[2] - (*widest)[1]) / apart;
+    }
+  ASSERT_GT(braPixels, 100) << "the bra shows";
+  EXPECT_GT(inside, braPixels * 9 / 10);
+  share /= braPixels;
+  EXPECT_GT(share, 0.25);
+  EXPECT_LT(share, 0.85);
 }
 
 TEST_F(CharacterRenderTest, TheAvatarInEachClipWithEachGarmentAndHairStyle) {

@@ -160,6 +160,61 @@ TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
   compareWithGolden(half, "square_morph_half", 24);
 }
 
+TEST_P(EngineRenderTest, AMaterialBetweenNoAndFullOpacityBlendsItsGroupsOverWhatLiesBehind) {
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  const QColor red(220, 30, 30), blue(20, 40, 200);
+  // The veil: red, or red on one half and cut away (alpha 0) on the other.
+  const Id plain = texture("red.dds", DdsFile(1, 1, {red}, 32));
+  std::vector<QColor> halves(8, red);
+  std::fill(halves.begin(), halves.begin() + 4, QColor(0, 0, 0, 0));
+  const Id cut = texture("cut.dds", DdsFile(8, 1, halves, 32));
+  const Id veil = engine().CreateActor("veil"), back = engine().CreateActor("back");
+  ASSERT_TRUE(engine().LoadActorFile(veil, "models/square.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(back, "models/square.x", false, false));
+  engine().SetActorTexture(back, texture("blue.dds", DdsFile(1, 1, {blue}, 24)), -1);
+  engine().SetActorPosition(back, {0, 0, 5});
+  engine().SetActorScale(back, {4, 4, 4});
+  const Id material = engine().CreateMaterial("veil");
+  engine().SetActorMaterial(veil, material, -1);
+  // The veil asked for first: blended, it is drawn after the solid background all the same.
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawActor(veil, true);
+      engine().DrawActor(back, true);
+    });
+  };
+  const auto expectMix = [](QRgb pixel, QColor front, QColor behind, float opacity) {
+    const auto channel = [&](int f, int b) { return std::lround(f * opacity + b * (1 - opacity)); };
+    EXPECT_NEAR(qRed(pixel), channel(front.red(), behind.red()), 12);
+    EXPECT_NEAR(qGreen(pixel), channel(front.green(), behind.green()), 12);
+    EXPECT_NEAR(qBlue(pixel), channel(front.blue(), behind.blue()), 12);
+  };
+  const QPoint centre(80, 60);
+  engine().SetActorTexture(veil, plain, -1);
+  // Each opacity shows at the next frame, and 1 draws the veil as it always was.
+  for (float opacity : {0.0f, 0.25f, 0.5f, 1.0f, 0.25f}) {
+    SCOPED_TRACE(opacity);
+    engine().SetMaterialOpacity(material, opacity);
+    expectMix(frame().pixel(centre), red, blue, opacity);
+  }
+
+  // Under the alpha test the picture's own alpha still cuts: the cut half shows the background
+  // alone, the other half the mix.
+  engine().SetActorTexture(veil, cut, -1);
+  engine().SetActorAlphaTest(veil, true, 128, true);
+  engine().SetMaterialOpacity(material, 1);
+  const QImage whole = frame();
+  const QPoint left(80 - 9, 60), right(80 + 9, 60);
+  const bool leftCut = qBlue(whole.pixel(left)) > qRed(whole.pixel(left));
+  const QPoint cutAway = leftCut ? left : right, kept = leftCut ? right : left;
+  expectMix(whole.pixel(cutAway), red, blue, 0);
+  expectMix(whole.pixel(kept), red, blue, 1);
+  engine().SetMaterialOpacity(material, 0.5f);
+  const QImage half = frame();
+  expectMix(half.pixel(cutAway), red, blue, 0);
+  expectMix(half.pixel(kept), red, blue, 0.5f);
+}
+
 TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {
   WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
   const Id source = engine().CreateActor("source");
