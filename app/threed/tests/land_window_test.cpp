@@ -2,23 +2,23 @@
 // root with the real engine library, real speech and the real 3D layer, "Xaro 3D" from the main
 // menu, the land of "Sanctuary" drawn, ordinary lines typed into the land's chat line and
 // answered, her reply shown over the view and the sent line faded out, her lips moved by her
-// voice (a small body of our own plugged in where the characters join the land), the builder
-// keys, and the window closed with the program still answering.
-#include <QFile>
+// voice, both full-body characters standing in the land and alive, the builder keys, and the
+// window closed with the program still answering.
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
 #include "core/Views.h"
 #include "core/turn/TurnDriver.h"
 #include "core/windows/POptions.h"
-#include "model_files.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/tests/started_program_fixture.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "threed/CharacterLook.h"
+#include "threed/CharacterModels.h"
+#include "threed/LandCharacters.h"
 #include "threed/LandFrameLoop.h"
 #include "threed/LandLevel.h"
 #include "threed/LandState.h"
@@ -39,30 +39,6 @@ class LandWindowTest : public StartedProgramFixture {
   }
   static Morvek3D& land() { return forms::get<Morvek3D>(); }
 
-  // Her body where the characters join the land: a square with her mouth's morph targets.
-  void plugInABody() {
-    const QString file = models.filePath("square.x");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray::fromStdString(SquareModel()));
-    out.close();
-    threed::setLandCharacters(
-        {[file](threed::Engine3D& engine) {
-           const threed::Id body = engine.CreateActor("CharA");
-           engine.LoadActorFile(body, file.toStdString(), false, false);
-           engine.BeginMorphTargets(body);
-           for (const char* name : {"reference", "CharAAhh", "CharAOoh"}) {
-             const threed::Id mesh = engine.CreateMesh(name);
-             engine.LoadMeshFile(mesh, file.toStdString(), false, false);
-             engine.AddMorphTarget(body, name, mesh, name == std::string("reference"));
-           }
-           engine.EndMorphTargets(body);
-           engine.SetActorScale(body, {50, 50, 50});
-           threed::land().CharABody = body;
-         },
-         [](threed::Engine3D& engine) { engine.DrawActor(threed::land().CharABody, true); }});
-  }
-
   static bool turnOver() { return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }
 
   // The pixels of the view's top band (where her reply stands) that differ between two frames.
@@ -72,12 +48,9 @@ class LandWindowTest : public StartedProgramFixture {
       for (int x = 10; x < 400; ++x) changed += a.pixel(x, y) != b.pixel(x, y);
     return changed;
   }
-
-  QTemporaryDir models;
 };
 
 TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
-  plugInABody();
   startAsAUser();
   EXPECT_FALSE(land().MainTimer.Enabled());  // the land not built yet: no blink, no smile
   MainMenus& menus = forms::get<MainMenus>();
@@ -166,6 +139,83 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   typeLine(main.Text2, "Are you still there?");
   ASSERT_TRUE(QTest::qWaitFor([] { return !TurnRunning() && !g.TurnPending; }, 60000));
   EXPECT_NE(g.ChatTranscript.substr(before).find("Are you still there?"), std::string::npos);
+}
+
+// Both characters as the land builds them from the shipped media: standing on the ground,
+// drawn in their skins where they stand, her clips running, the saved look on her.
+TEST_F(LandWindowTest, BothCharactersStandOnTheLandDrawnAndAlive) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  threed::Engine3D& engine = *threed::threeD().Engine;
+  const threed::LandState& state = threed::land();
+  ASSERT_NE(state.CharAActor, 0);
+  ASSERT_NE(state.CharBActor, 0);
+  ASSERT_NE(state.CharABody, 0);
+  EXPECT_EQ(state.CharAState, threed::kStandingIdling);
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+  for (const threed::Id actor : {state.CharAActor, state.CharBActor}) {
+    const threed::Vector3 at = engine.GetActorPosition(actor);
+    EXPECT_FLOAT_EQ(at.y, engine.HeightAt(threed::landLevel().Land, at.x, at.z)) << actor;
+  }
+  // The shipped look is worn and the dressing rooms reach the live characters.
+  ASSERT_NE(threed::dressing().characters, nullptr);
+  EXPECT_EQ(threed::characters().CharATextureName, threed::dressing().look.CharATextureName);
+
+  // Her clip runs on the render pass's clock.
+  const float clipFrame = engine.GetActorFrame(state.CharAActor);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return engine.GetActorFrame(state.CharAActor) != clipFrame; }, 10000));
+
+  // Where they stand: the frame with them against the same view of the ground alone.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
+  const QImage withThem = window.Picture.frame();
+  keepScreenshot(window, "Morvek3DCharacters");
+  const auto shown = threed::LandCharacterHooks();
+  threed::setLandCharacters({nullptr, [](threed::Engine3D&) {}});
+  const QImage before = window.Picture.frame();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Picture.frame() != before; }, 20000));
+  const QImage ground = window.Picture.frame();
+  threed::setLandCharacters(shown);
+  int changed = 0, dark = 0;
+  std::vector<int> columns(static_cast<size_t>(withThem.width()));
+  for (int y = 0; y < withThem.height(); ++y)
+    for (int x = 0; x < withThem.width(); ++x) {
+      if (withThem.pixel(x, y) == ground.pixel(x, y)) continue;
+      ++changed;
+      ++columns[static_cast<size_t>(x)];
+      dark += QColor(withThem.pixel(x, y)).value() < 20;
+    }
+  // Two figures in the middle of the view, not black shapes; she is the one on the right (the
+  // avatar stands beside her on her left), a column of a hundred changed pixels or more (the
+  // wind moves a leaf or two elsewhere).
+  EXPECT_GT(changed, 3000);
+  EXPECT_LT(dark, changed / 10);
+  int right = withThem.width() - 1;
+  while (right > 0 && columns[static_cast<size_t>(right)] < 100) --right;
+  int left = right;
+  while (left > 0 && columns[static_cast<size_t>(left - 1)] >= 100) --left;
+  EXPECT_GT(right, withThem.width() / 2);
+  EXPECT_LT(left, withThem.width() * 3 / 4);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < withThem.height(); ++y)
+    for (int x = left; x <= right; ++x)
+      if (withThem.pixel(x, y) != ground.pixel(x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GT(bottom - top, 100);
+  // Her head faces the camera: her face's skin below her hair, in the top eighth of her.
+  int head = 0, face = 0;
+  for (int y = top; y < top + (bottom - top) / 8; ++y)
+    for (int x = left; x <= right; ++x) {
+      if (withThem.pixel(x, y) == ground.pixel(x, y)) continue;
+      const QColor c(withThem.pixel(x, y));
+      ++head;
+      face += c.red() > 170 && c.green() > 120 && c.blue() > 90 && c.red() > c.green() &&
+              c.green() > c.blue();
+    }
+  EXPECT_GT(face, head / 4) << face << " of " << head;
 }
 
 TEST_F(LandWindowTest, TheChatLineShowsItsCaretDropsAKeyOverASentLineAndIgnoresTheOptions) {
