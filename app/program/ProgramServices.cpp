@@ -17,6 +17,7 @@
 #include "presentation/MainSpeech.h"
 #include "program/ProgramViews.h"
 #include "threed/CharacterDressing.h"
+#include "threed/LandCharacters.h"
 #include "threed/windows/DressingRoom.h"
 #include "threed/windows/Main3d.h"
 
@@ -56,4 +57,6 @@ void InstallProgramServices() {
   // fills the companion's dressing room.
   settingswriter::setCharacterSettingsSaver([] { threed::SaveCharacterSettings(); });
   threed::setDressingRoomUpdate([] { UpdateDressingRoom(); });
+  // The land builds and draws both full-body characters.
+  threed::setLandCharacters(threed::LandCharacterHooks());
 }

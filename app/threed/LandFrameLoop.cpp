@@ -15,6 +15,7 @@
 #include "threed/TextWrap.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ThreeDState.h"
+#include "threed/WorldBuilder.h"
 
 namespace threed {
 namespace {
@@ -75,11 +76,9 @@ void DrawChatText(Engine3D& engine, LandWindowView& view) {
 }
 
 // The wheel, the tilt clamp and the orbit, as the frame's camera step.
-void CameraMovement(LandObjects& objects) {
+void CameraMovement(LandObjects& objects, MouseState reading) {
   LandState& state = land();
   Engine3D& engine = objects.engine;
-  ViewSurface* surface = engine.View(kLandView);
-  MouseState reading = surface ? surface->takeMouse() : MouseState{};
   state.LandMouseButton1 = reading.buttons[0];
   state.LandMouseButton2 = reading.buttons[1];
   Vector3 rotation = CameraRotation(engine, objects.viewport);
@@ -167,6 +166,7 @@ void InitMorvek3DB() {
     if (characters().load) characters().load(engine);
   });
   step(15, [&] { SetCharactersOnLand(engine); });
+  step(21, [&] { view.builderStarted(); });
   state.SelectedObjectKind = "CharA";
   // The camera anchored on her before the first frame, which draws before its camera step.
   step(22, [&] {
@@ -206,13 +206,15 @@ void RenderLoopMorvek3D(float frameMs) {
   Engine3D& engine = made->engine;
   const errorreport::Steps step(kWindow, "RenderLoopMorvek3D");
   ViewSurface* surface = engine.View(kLandView);
+  const MouseState reading = surface ? surface->takeMouse() : MouseState{};
+  const bool building = builder().BuilderPanelShown;
   const Shown now{g.OutMessage3D,
                   land().LandInMessage,
                   land().LandInMessageFade,
                   land().LandOutMessageTop,
                   surface ? surface->pixelWidth() : 0,
                   surface ? surface->pixelHeight() : 0};
-  if (!(now == shown()) || engine.SceneChanged(made->viewport)) {
+  if (building || !(now == shown()) || engine.SceneChanged(made->viewport)) {
     shown() = now;
     step(2, [&] {
       engine.SetCurrentViewport(made->viewport);
@@ -222,12 +224,18 @@ void RenderLoopMorvek3D(float frameMs) {
     step(4, [&] {
       if (characters().draw) characters().draw(engine);
     });
+    step(6, [&] {
+      if (!building) return;
+      const BuilderMouse mouse{reading.dx, reading.dy, land().LandMouseButton1,
+                               land().LandMouseButton2};
+      made->view.builderFrame(CameraRotation(engine, made->viewport).y, mouse);
+    });
     step(7, [&] { DrawChatText(engine, made->view); });
     step(8, [&] { engine.Present(); });
   }
   // The camera step sets the builder mode again in every frame.
   land().BuilderMode = true;
-  step(10, [&] { CameraMovement(*made); });
+  step(10, [&] { CameraMovement(*made, reading); });
   step(11, [&] { made->clips.CheckAnimations(engine); });
   step(12, [&] { made->clips.TalkAnimate(engine); });
   step(13, [&] { SetRotateNeck(engine, made->viewport); });

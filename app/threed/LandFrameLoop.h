@@ -9,8 +9,10 @@
 // smile and the eyebrow is the time since the last frame in milliseconds, at most a second; a
 // frame whose picture, text and size did not change is not drawn again. The mouse wheel's
 // change is taken per frame (120 a notch), so one notch raises the aim point by 6 and moves the
-// camera 40 units. The characters join the land through LandCharacters: until they exist the
-// land shows its ground alone, and the companion's steps do nothing.
+// camera 40 units. While the builder panel is shown every frame is drawn, its guide lines and
+// edits being part of the frame; the builder reads the frame's one mouse reading, which the
+// camera step then uses too. The characters join the land through LandCharacters: until they exist
+// the land shows its ground alone, and the companion's steps do nothing.
 #pragma once
 
 #include <QPoint>
@@ -24,6 +26,7 @@
 #include "threed/Engine3D.h"
 #include "threed/LandInput.h"
 #include "threed/OrbitCamera.h"
+#include "threed/WorldBuilder.h"
 
 namespace threed {
 
@@ -41,6 +44,11 @@ class LandWindowView {
   virtual void startCompanionTimers() = 0;
   // The cursor's position on the screen.
   virtual QPoint cursorPosition() = 0;
+  // The land is built: the builder panel takes the level.
+  virtual void builderStarted() {}
+  // The builder's step of a frame, drawn into it: the camera's heading (its turn, degrees) and
+  // the frame's mouse movement with the buttons as the last camera step stored them.
+  virtual void builderFrame(float /*heading*/, const BuilderMouse& /*mouse*/) {}
 };
 
 // The characters' side of the land: built once at the land's start (after the ground) and

@@ -1,8 +1,8 @@
 // "Xaro 3D" on a real X server with a window manager (scripts/run-x-test): the land window on
 // the screen, the keys typed on the desktop going into its hidden chat line even after a click
-// on the view, the middle button dragged to swing the camera round her, and F6 hiding the
-// builder panel. The program's own renderer choice draws (OpenGL on the server). The screen is
-// kept in build/screenshots.
+// on the view, the middle button dragged to swing the camera round her, both characters standing
+// in the land, and F6 hiding the builder panel. The program's own renderer choice draws (OpenGL on
+// the server). The screen is kept in build/screenshots.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,10 +17,13 @@
 #include "platform/tests/x_input.h"
 #include "platform/windows/Forms.h"
 #include "shell/windows/MainMenus.h"
+#include "threed/CharacterModels.h"
+#include "threed/LandCharacters.h"
 #include "threed/LandFrameLoop.h"
 #include "threed/LandState.h"
 #include "threed/OrbitCamera.h"
 #include "threed/ThreeDState.h"
+#include "threed/WorldBuilder.h"
 #include "threed/windows/Morvek3D.h"
 
 namespace {
@@ -32,6 +35,7 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
   ASSERT_TRUE(InstallDefaultDataRoot(g.DataRoot));
   auto& dialogs = ScriptedDialogs::install();
   g.OpeningLineDone = true;
+  threed::setLandCharacters(threed::LandCharacterHooks());
   forms::get<MainMenus>().mnuMorvek3D->trigger();
   Morvek3D& land = forms::get<Morvek3D>();
   ASSERT_NE(threed::threeD().Engine, nullptr) << threed::threeD().Failure;
@@ -40,6 +44,15 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
   EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(land.frameGeometry())) << "nothing off screen";
+  EXPECT_TRUE(land.SSTab1.isVisible());
+  const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
+  const auto keepScreen = [&folder](const char* name) {
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
+                                                         "/screenshots/" + name + ".png");
+  };
+  keepScreen("land_desktop_characters");
 
   // A click on the view leaves the keys with the chat line.
   ASSERT_TRUE(xinput::click(land.Picture));
@@ -65,16 +78,15 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
 
   ASSERT_TRUE(xinput::key("F6"));
   QTRY_VERIFY_WITH_TIMEOUT(!land.builderPanelShown(), 5000);
+  EXPECT_FALSE(land.SSTab1.isVisible());
   QTest::qWait(300);
-  const QByteArray folder = qgetenv("MORVEK_BINARY_DIR");
-  if (!folder.isEmpty()) {
-    QDir().mkpath(QString::fromLocal8Bit(folder) + "/screenshots");
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
-                                                         "/screenshots/land_desktop.png");
-  }
+  keepScreen("land_desktop");
   land.close();
   g.Engine3DStarted = false;
   threed::ResetLand();
+  threed::ResetBuilder();
+  threed::ResetLandCharacters();
+  threed::ResetCharacters();
   forms::unloadAllExcept("");
   threed::ResetThreeD();
 }

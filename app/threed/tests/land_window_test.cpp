@@ -2,28 +2,33 @@
 // root with the real engine library, real speech and the real 3D layer, "Xaro 3D" from the main
 // menu, the land of "Sanctuary" drawn, ordinary lines typed into the land's chat line and
 // answered, her reply shown over the view and the sent line faded out, her lips moved by her
-// voice (a small body of our own plugged in where the characters join the land), the builder
-// keys, and the window closed with the program still answering.
-#include <QFile>
+// voice, both full-body characters standing in the land and alive, the builder keys, and the
+// window closed with the program still answering.
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
 #include "core/Views.h"
 #include "core/turn/TurnDriver.h"
 #include "core/windows/POptions.h"
-#include "model_files.h"
 #include "platform/tests/keep_screenshot.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/tests/started_program_fixture.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "threed/CharacterLook.h"
+#include "threed/CharacterModels.h"
+#include "threed/IrrlichtEngine.h"
+#include "threed/LandCharacters.h"
 #include "threed/LandFrameLoop.h"
 #include "threed/LandLevel.h"
+#include "threed/LandModels.h"
 #include "threed/LandState.h"
 #include "threed/RenderPass.h"
 #include "threed/ThreeDState.h"
+#include "threed/windows/BuilderPanel.h"
+#include "threed/windows/DressingRoom.h"
+#include "threed/windows/DressingRoomUser.h"
 #include "threed/windows/Morvek3D.h"
 
 namespace {
@@ -34,34 +39,13 @@ class LandWindowTest : public StartedProgramFixture {
     g.Engine3DStarted = false;
     threed::ResetLand();
     threed::ResetLandLevel();
+    threed::ResetBuilder();
+    threed::ResetLandCharacters();
+    threed::ResetCharacters();
     StartedProgramFixture::TearDown();
     threed::ResetThreeD();
   }
   static Morvek3D& land() { return forms::get<Morvek3D>(); }
-
-  // Her body where the characters join the land: a square with her mouth's morph targets.
-  void plugInABody() {
-    const QString file = models.filePath("square.x");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray::fromStdString(SquareModel()));
-    out.close();
-    threed::setLandCharacters(
-        {[file](threed::Engine3D& engine) {
-           const threed::Id body = engine.CreateActor("CharA");
-           engine.LoadActorFile(body, file.toStdString(), false, false);
-           engine.BeginMorphTargets(body);
-           for (const char* name : {"reference", "CharAAhh", "CharAOoh"}) {
-             const threed::Id mesh = engine.CreateMesh(name);
-             engine.LoadMeshFile(mesh, file.toStdString(), false, false);
-             engine.AddMorphTarget(body, name, mesh, name == std::string("reference"));
-           }
-           engine.EndMorphTargets(body);
-           engine.SetActorScale(body, {50, 50, 50});
-           threed::land().CharABody = body;
-         },
-         [](threed::Engine3D& engine) { engine.DrawActor(threed::land().CharABody, true); }});
-  }
 
   static bool turnOver() { return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }
 
@@ -72,12 +56,9 @@ class LandWindowTest : public StartedProgramFixture {
       for (int x = 10; x < 400; ++x) changed += a.pixel(x, y) != b.pixel(x, y);
     return changed;
   }
-
-  QTemporaryDir models;
 };
 
 TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
-  plugInABody();
   startAsAUser();
   EXPECT_FALSE(land().MainTimer.Enabled());  // the land not built yet: no blink, no smile
   MainMenus& menus = forms::get<MainMenus>();
@@ -88,7 +69,8 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   Morvek3D& window = land();
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), "Morvek 3D");
-  EXPECT_EQ(window.size(), QSize(966, 731));
+  EXPECT_EQ(window.Picture.size(), QSize(966, 731));
+  EXPECT_EQ(window.Picture.geometry().bottom(), window.rect().bottom());
   EXPECT_TRUE(threed::land().LandBuilt);
   EXPECT_TRUE(g.Character3DOn);
   EXPECT_TRUE(window.MainTimer.Enabled());
@@ -97,7 +79,7 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
   // The chat line's box is never seen; the picture covers the window.
   EXPECT_FALSE(window.rect().intersects(window.Text1.geometry()));
-  EXPECT_EQ(window.Picture.geometry(), window.rect());
+  EXPECT_EQ(window.Picture.y(), window.MenuBar.height());
 
   // The ground of "Sanctuary": a picture of many colours, not a black or empty frame.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
@@ -168,6 +150,203 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   EXPECT_NE(g.ChatTranscript.substr(before).find("Are you still there?"), std::string::npos);
 }
 
+// Both characters as the land builds them from the shipped media: standing on the ground,
+// drawn in their skins where they stand, her clips running, the saved look on her.
+TEST_F(LandWindowTest, BothCharactersStandOnTheLandDrawnAndAlive) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  threed::Engine3D& engine = *threed::threeD().Engine;
+  const threed::LandState& state = threed::land();
+  ASSERT_NE(state.CharAActor, 0);
+  ASSERT_NE(state.CharBActor, 0);
+  ASSERT_NE(state.CharABody, 0);
+  EXPECT_EQ(state.CharAState, threed::kStandingIdling);
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+  for (const threed::Id actor : {state.CharAActor, state.CharBActor}) {
+    const threed::Vector3 at = engine.GetActorPosition(actor);
+    EXPECT_FLOAT_EQ(at.y, engine.HeightAt(threed::landLevel().Land, at.x, at.z)) << actor;
+  }
+  // The shipped look is worn and the dressing rooms reach the live characters.
+  ASSERT_NE(threed::dressing().characters, nullptr);
+  EXPECT_EQ(threed::characters().CharATextureName, threed::dressing().look.CharATextureName);
+
+  // Her clip runs on the render pass's clock.
+  const float clipFrame = engine.GetActorFrame(state.CharAActor);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return engine.GetActorFrame(state.CharAActor) != clipFrame; }, 10000));
+
+  // Where they stand: the frame with them against the same view of the ground alone.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
+  const QImage withThem = window.Picture.frame();
+  keepScreenshot(window, "Morvek3DCharacters");
+  const auto shown = threed::LandCharacterHooks();
+  threed::setLandCharacters({nullptr, [](threed::Engine3D&) {}});
+  const QImage before = window.Picture.frame();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Picture.frame() != before; }, 20000));
+  const QImage ground = window.Picture.frame();
+  threed::setLandCharacters(shown);
+  int changed = 0, dark = 0;
+  std::vector<int> columns(static_cast<size_t>(withThem.width()));
+  for (int y = 0; y < withThem.height(); ++y)
+    for (int x = 0; x < withThem.width(); ++x) {
+      if (withThem.pixel(x, y) == ground.pixel(x, y)) continue;
+      ++changed;
+      ++columns[static_cast<size_t>(x)];
+      dark += QColor(withThem.pixel(x, y)).value() < 20;
+    }
+  // Two figures in the middle of the view, not black shapes; she is the one on the right (the
+  // avatar stands beside her on her left), a column of a hundred changed pixels or more (the
+  // wind moves a leaf or two elsewhere).
+  EXPECT_GT(changed, 3000);
+  EXPECT_LT(dark, changed / 10);
+  int right = withThem.width() - 1;
+  while (right > 0 && columns[static_cast<size_t>(right)] < 100) --right;
+  int left = right;
+  while (left > 0 && columns[static_cast<size_t>(left - 1)] >= 100) --left;
+  EXPECT_GT(right, withThem.width() / 2);
+  EXPECT_LT(left, withThem.width() * 3 / 4);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < withThem.height(); ++y)
+    for (int x = left; x <= right; ++x)
+      if (withThem.pixel(x, y) != ground.pixel(x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GT(bottom - top, 100);
+  // Her head faces the camera: her face's skin below her hair, in the top eighth of her.
+  int head = 0, face = 0;
+  for (int y = top; y < top + (bottom - top) / 8; ++y)
+    for (int x = left; x <= right; ++x) {
+      if (withThem.pixel(x, y) == ground.pixel(x, y)) continue;
+      const QColor c(withThem.pixel(x, y));
+      ++head;
+      face += c.red() > 170 && c.green() > 120 && c.blue() > 90 && c.red() > c.green() &&
+              c.green() > c.blue();
+    }
+  EXPECT_GT(face, head / 4) << face << " of " << head;
+}
+
+// The builder panel at the window's left edge: a model added from the level folder and dragged
+// over the land with the first button, recorded at the release, is where it was left when the
+// level is read again at the next start.
+TEST_F(LandWindowTest, TheBuilderPanelPlacesAModelTheNextStartFinds) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  BuilderPanel& panel = window.SSTab1;
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.geometry().topLeft(), QPoint(0, window.Picture.y()));
+  EXPECT_LE(panel.geometry().bottom(), window.height());
+  const QList<QListWidgetItem*> bench = panel.List1.findItems("bench.x", Qt::MatchExactly);
+  ASSERT_EQ(bench.size(), 1);
+  panel.List1.setCurrentItem(bench.front());
+  const size_t placed = threed::landLevel().ModelList.size();
+  panel.Command2.click();
+  ASSERT_EQ(threed::landLevel().ModelList.size(), placed + 1);
+  // Chosen in "Objects in Scene", the model takes the camera.
+  QListWidgetItem* entry = panel.List2.item(panel.List2.count() - 1);
+  QTest::mouseClick(panel.List2.viewport(), Qt::LeftButton, {},
+                    panel.List2.visualItemRect(entry).center());
+  EXPECT_EQ(threed::land().SelectedObjectKind, "Model");
+  const threed::PlacedModel& model = threed::landLevel().Models[threed::landLevel().SelectedModel];
+  threed::Engine3D& engine = *threed::threeD().Engine;
+  const auto place = [&] {
+    return model.line.actor ? engine.GetActorPosition(model.object)
+                            : engine.GetMeshPosition(model.object);
+  };
+  const threed::Vector3 added = place();
+
+  // A drag with the first button over the view, frame by frame, then the release.
+  QWidget& view = window.Picture;
+  QPoint at(480, 500);
+  QTest::mousePress(&view, Qt::LeftButton, {}, at);
+  for (int step = 0; step < 20 && place() == added; ++step) {
+    at += QPoint(6, 4);
+    QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::qWait(200);
+  }
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
+  const threed::Vector3 moved = place();
+  ASSERT_FALSE(moved == added);
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+
+  // The next start reads the level file into a new land.
+  const int32_t id = model.line.id;
+  ASSERT_GT(id, 0);
+  g.Engine3DStarted = false;
+  threed::ResetLand();
+  threed::ResetLandLevel();
+  threed::EngineStart start = threed::CreateEngine3D(threed::Renderer::Software);
+  ASSERT_TRUE(start.engine);
+  start.engine->SetSearchFolder(threed::LevelsFolder().toStdString());
+  const threed::Failures failures = threed::LoadLandGround(*start.engine, threed::LevelsFolder());
+  EXPECT_TRUE(failures.empty());
+  const threed::LevelModel* found = nullptr;
+  for (const int32_t slot : threed::landLevel().ModelList)
+    if (threed::landLevel().Models[slot].line.id == id)
+      found = &threed::landLevel().Models[slot].line;
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->name, "bench");
+  EXPECT_NEAR(found->position.x, moved.x, 0.01);
+  EXPECT_NEAR(found->position.z, moved.z, 0.01);
+}
+
+// The land window's menu opens both dressing rooms; what is changed there shows on the live
+// characters in the land.
+TEST_F(LandWindowTest, TheMenuOpensTheDressingRoomsThatDressTheLiveCharacters) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  EXPECT_EQ(window.mnuMenu.title(), "Menu");
+  EXPECT_EQ(window.mnuDressingRoom->text(), "Dressing Room Xaro");
+  EXPECT_EQ(window.mnuDressingRoomUser->text(), "Dressing Room User");
+  threed::Engine3D& engine = *threed::threeD().Engine;
+  const threed::Id body = threed::land().CharABody;
+  const auto frameDrawn = [&window] {
+    const QImage before = window.Picture.frame();
+    return QTest::qWaitFor([&] { return window.Picture.frame() != before; }, 20000);
+  };
+
+  window.mnuDressingRoom->trigger();
+  DressingRoom& room = forms::get<DressingRoom>();
+  ASSERT_TRUE(room.isVisible());
+  // Her chest slider (the third) moves her body's morph target.
+  const int chest = room.slider(3).Value();
+  room.slider(3).setFocus();
+  QTest::keyClick(&room.slider(3), chest < 100 ? Qt::Key_Right : Qt::Key_Left);
+  EXPECT_NE(room.slider(3).Value(), chest);
+  EXPECT_FLOAT_EQ(engine.GetMorphWeight(body, 6), room.slider(3).Value() / 100.0f);
+  // A garment switched on is drawn from the next frame on.
+  const bool skirt = threed::characters().CharAWear5;
+  room.check(5).click();
+  ASSERT_TRUE(frameDrawn());
+  EXPECT_NE(threed::characters().CharAWear5, skirt);
+  // A hair colour from her list.
+  ASSERT_GT(room.List2.count(), 1);
+  const std::string hair = threed::characters().HairColorCharA;
+  for (int row = 0; row < room.List2.count(); ++row) {
+    QListWidgetItem* item = room.List2.item(row);
+    if (item->text().toLower().toStdString() == hair) continue;
+    QTest::mouseClick(room.List2.viewport(), Qt::LeftButton, {},
+                      room.List2.visualItemRect(item).center());
+    break;
+  }
+  EXPECT_NE(threed::characters().HairColorCharA, hair);
+
+  window.mnuDressingRoomUser->trigger();
+  DressingRoomUser& user = forms::get<DressingRoomUser>();
+  ASSERT_TRUE(user.isVisible());
+  // His short hair is drawn from the next frame on.
+  user.Option3.click();
+  ASSERT_TRUE(frameDrawn());
+  EXPECT_EQ(threed::characters().CharBVariant, threed::dressing().look.BoyHairStyle);
+  EXPECT_NE(threed::characters().CharBVariant, 1);
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
+}
+
 TEST_F(LandWindowTest, TheChatLineShowsItsCaretDropsAKeyOverASentLineAndIgnoresTheOptions) {
   startAsAUser();
   g.UseCPPEngine = false;  // Enter arms the turn, which then runs no turn
@@ -230,9 +409,11 @@ TEST_F(LandWindowTest, TheBuilderKeysShowAndHideThePanelAndGiveTheCameraBackToHe
     QApplication::sendEvent(editor, &event);
   };
   EXPECT_TRUE(window.builderPanelShown());  // shown when the window opens
+  EXPECT_TRUE(window.SSTab1.isVisible());
   press(Qt::Key_F6);
   release(Qt::Key_F6);
   EXPECT_FALSE(window.builderPanelShown());
+  EXPECT_FALSE(window.SSTab1.isVisible());
   EXPECT_FALSE(threed::land().BuilderMode);
   EXPECT_EQ(threed::land().SelectedObjectKind, "CharA");
   // The frame's camera step sets the builder mode again.
@@ -246,6 +427,7 @@ TEST_F(LandWindowTest, TheBuilderKeysShowAndHideThePanelAndGiveTheCameraBackToHe
   press(Qt::Key_F5);
   press(Qt::Key_F12);
   EXPECT_TRUE(window.builderPanelShown());
+  EXPECT_TRUE(window.SSTab1.isVisible());
   release(Qt::Key_F12);
   release(Qt::Key_F5);
 }

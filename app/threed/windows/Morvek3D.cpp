@@ -3,14 +3,19 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "threed/CompanionFace.h"
+#include "threed/LandLevel.h"
+#include "threed/LandState.h"
 #include "threed/ThreeDState.h"
 #include "threed/ViewStart.h"
+#include "threed/windows/DressingRoom.h"
+#include "threed/windows/DressingRoomUser.h"
 
 namespace {
 
@@ -22,7 +27,10 @@ constexpr int kClientWidth = 966, kClientHeight = 731;
 
 Morvek3D::Morvek3D()
     : Form(kWindow),
+      MenuBar(this),
+      mnuMenu(QStringLiteral("Menu"), this),
       Picture(this, threed::kLandView),
+      SSTab1(this),
       Text1(this, kWindow, "Text1", true),
       CharAActivityTimer(this, kWindow, "CharAActivityTimer", 1000, false),
       MainTimer(this, kWindow, "MainTimer", 100, false),
@@ -31,8 +39,22 @@ Morvek3D::Morvek3D()
       Text2DTickerTimer1(this, kWindow, "Text2DTickerTimer1", 75, false),
       TextCursorTimer(this, kWindow, "TextCursorTimer", 500, false) {
   setWindowTitle(QStringLiteral("Morvek 3D"));
+  mnuMenu.setObjectName(QStringLiteral("mnuMenu"));
+  const auto item = [this](const char* name, const char* caption, void (Morvek3D::*handler)()) {
+    QAction* action = mnuMenu.addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    const std::string procedure = std::string(name) + "_Click";
+    connect(action, &QAction::triggered, this, [this, procedure, handler] {
+      errorreport::run(kWindow, procedure, [&] { (this->*handler)(); });
+    });
+    return action;
+  };
+  mnuDressingRoom = item("mnuDressingRoom", "Dressing Room Xaro", &Morvek3D::mnuDressingRoom_Click);
+  mnuDressingRoomUser =
+      item("mnuDressingRoomUser", "Dressing Room User", &Morvek3D::mnuDressingRoomUser_Click);
+  MenuBar.addMenu(&mnuMenu);
   setSizedByProgram();
-  resize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + MenuBar.sizeHint().height());
   Picture.setObjectName(QStringLiteral("Picture"));
   // The keys go to the chat line, never to the picture.
   Picture.setFocusPolicy(Qt::NoFocus);
@@ -41,6 +63,13 @@ Morvek3D::Morvek3D()
   Text1.onChange([this] { Text1_Change(); });
   Text1.onKeyUp([this](int keyCode, int shift) { Text1_KeyUp(keyCode, shift); });
   Text1.editor()->installEventFilter(this);
+  SSTab1.hide();
+  // The panel's clicks leave the keys with the chat line.
+  SSTab1.setFocusPolicy(Qt::NoFocus);
+  SSTab1.onSelectionChanged = [] {
+    threed::land().SelectedObjectKind = threed::builder().SelectionKind;
+  };
+  Picture.installEventFilter(this);
   Timer25.setPrecise(true);
   CharAActivityTimer.onTimer([this] { CharAActivityTimer_Timer(); });
   MainTimer.onTimer([this] { MainTimer_Timer(); });
@@ -55,10 +84,17 @@ Morvek3D::~Morvek3D() { threed::setLandWindowView(nullptr); }
 
 void Morvek3D::Form_Load() { BlinkClosing = 1; }
 
+// The picture covers the window below the menu; the builder panel lies over its left edge.
 void Morvek3D::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
-  Picture.setGeometry(rect());
+  const int menu = MenuBar.sizeHint().height();
+  MenuBar.setGeometry(0, 0, width(), menu);
+  Picture.setGeometry(0, menu, width(), std::max(0, height() - menu));
+  SSTab1.move(0, menu);
 }
+
+void Morvek3D::mnuDressingRoom_Click() { ShowDressingRoom(); }
+void Morvek3D::mnuDressingRoomUser_Click() { ShowDressingRoomUser(); }
 
 void Morvek3D::Form_GotFocus() { Text1.SetFocus(); }
 
@@ -72,6 +108,11 @@ bool Morvek3D::event(QEvent* event) {
 // The builder keys, as the frame polled them: F5 with F12 held, and F6.
 bool Morvek3D::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == &Picture) {
+    if (type == QEvent::MouseButtonRelease)
+      errorreport::run(kWindow, "Form_MouseUp", [this] { SSTab1.mouseReleased(); });
+    return Form::eventFilter(watched, event);
+  }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress)
@@ -88,7 +129,19 @@ bool Morvek3D::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void Morvek3D::showBuilderPanel(bool shown) { builderPanel_ = shown; }
+void Morvek3D::showBuilderPanel(bool shown) {
+  SSTab1.setShown(shown);
+  if (shown) SSTab1.raise();
+}
+
+void Morvek3D::builderStarted() {
+  SSTab1.landStarted(threed::threeD().Engine.get(), threed::LevelsFolder());
+  SSTab1.raise();
+}
+
+void Morvek3D::builderFrame(float heading, const threed::BuilderMouse& mouse) {
+  SSTab1.frame(heading, mouse);
+}
 
 void Morvek3D::startCompanionTimers() {
   MainTimer.setEnabled(true);

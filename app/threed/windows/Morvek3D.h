@@ -1,11 +1,14 @@
 // The land window "Morvek 3D": the 3D land drawn by the render pass over the whole client area
-// (966 x 731 pixels, not rescaled), with the companion and the user's avatar, and the chat
-// line the user types into the window's hidden box, drawn over the land. Its timers blink the
-// caret, count the sent line's display, run the chat turn and move the companion's face
-// (blink, smile, eyebrow). F5 with F12 and F6 show and hide the builder panel (built with the
-// builder). Closing the window hides it; the land keeps its state for the next showing.
+// below the menu (966 x 731 pixels, not rescaled), the menu opening the two dressing rooms, with
+// the companion and the user's avatar, and the chat line the user types into the window's hidden
+// box, drawn over the land. Its timers blink the caret, count the sent line's display, run the chat
+// turn and move the companion's face (blink, smile, eyebrow). F5 with F12 and F6 show and hide the
+// builder panel, which lies over the view at the window's left edge; it is hidden until the land is
+// built. Closing the window hides it; the land keeps its state for the next showing.
 #pragma once
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 
 #include "platform/Timer.h"
@@ -13,6 +16,7 @@
 #include "platform/windows/Forms.h"
 #include "threed/LandChatLine.h"
 #include "threed/LandFrameLoop.h"
+#include "threed/windows/BuilderPanel.h"
 #include "threed/windows/ViewPictureBox.h"
 
 class Morvek3D : public Form, public threed::LandWindowView, public threed::LandChatBox {
@@ -22,14 +26,19 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   ~Morvek3D() override;
   void Form_Load() override;
 
-  ViewPictureBox Picture;    // the land's view, the whole client area
-  TextBox Text1;             // the chat line's box, outside the client area
-  Timer CharAActivityTimer;  // 1000 ms
-  Timer MainTimer;           // 100 ms
-  Timer CharABlinkTimer;     // 20 ms
-  Timer Timer25;             // 1 ms, the turn
-  Timer Text2DTickerTimer1;  // 75 ms, the sent line's display
-  Timer TextCursorTimer;     // 500 ms, the caret mark
+  QMenuBar MenuBar;
+  QMenu mnuMenu;                           // "Menu"
+  QAction* mnuDressingRoom = nullptr;      // "Dressing Room Xaro"
+  QAction* mnuDressingRoomUser = nullptr;  // "Dressing Room User"
+  ViewPictureBox Picture;                  // the land's view, the whole client area below the menu
+  BuilderPanel SSTab1;                     // the builder panel, over the view at its left edge
+  TextBox Text1;                           // the chat line's box, outside the client area
+  Timer CharAActivityTimer;                // 1000 ms
+  Timer MainTimer;                         // 100 ms
+  Timer CharABlinkTimer;                   // 20 ms
+  Timer Timer25;                           // 1 ms, the turn
+  Timer Text2DTickerTimer1;                // 75 ms, the sent line's display
+  Timer TextCursorTimer;                   // 500 ms, the caret mark
 
   void Text1_Change();
   void Text1_KeyUp(int keyCode, int shift);
@@ -40,9 +49,11 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   void CharAActivityTimer_Timer();
   void CharABlinkTimer_Timer();
   void Form_GotFocus();
+  void mnuDressingRoom_Click();
+  void mnuDressingRoomUser_Click();
 
   // Whether the builder panel is shown (F5 with F12 shows it, F6 hides it).
-  bool builderPanelShown() const { return builderPanel_; }
+  bool builderPanelShown() const { return threed::builder().BuilderPanelShown; }
 
   // threed::LandWindowView
   int clientWidth() override { return width(); }
@@ -50,6 +61,8 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   void showBuilderPanel(bool shown) override;
   void startCompanionTimers() override;
   QPoint cursorPosition() override;
+  void builderStarted() override;
+  void builderFrame(float heading, const threed::BuilderMouse& mouse) override;
 
   // threed::LandChatBox
   std::string text() override { return Text1.Text(); }
@@ -69,7 +82,6 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   int16_t BlinkClosing = 0;
   int16_t BlinkStep = 0;
   QSet<int> keysHeld_;  // Qt keys held while the window is active
-  bool builderPanel_ = true;
 };
 
 // The main menu's "Xaro 3D": the land window shown and the land started through the view
