@@ -141,7 +141,8 @@ TEST_F(FaceWindowTest, SpeechHoldsTheSequenceAndPausesTheAmbientSound) {
   main.Timer15.setEnabled(true);
   g.Sound1LoopTicks = 9;
   bool soundTimerDuringSpeech = true, mouthShownDuringSpeech = false;
-  QObject::connect(&ProgramSpeech(), &MainSpeech::mouthChanged, &main, [&] {
+  QObject listening;  // the voice outlives this test: the connection ends with its scope
+  QObject::connect(&ProgramSpeech(), &MainSpeech::mouthChanged, &listening, [&] {
     soundTimerDuringSpeech = soundTimerDuringSpeech && main.Timer15.Enabled();
     mouthShownDuringSpeech = main.MorvekMouth.isVisibleTo(&main);
   });

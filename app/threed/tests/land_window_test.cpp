@@ -93,7 +93,10 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
 
   // Her lips with her voice.
   float widestMouth = 0;
-  QObject::connect(&ProgramSpeech(), &MainSpeech::headMouth, &window, [&](float, float) {
+  // The voice outlives this test (its last reply may still sound in the tear-down), so the
+  // connection ends with the test's own scope, not with the window.
+  QObject listening;
+  QObject::connect(&ProgramSpeech(), &MainSpeech::headMouth, &listening, [&](float, float) {
     widestMouth =
         std::max(widestMouth, threed::threeD().Engine->GetMorphWeight(threed::land().CharABody, 0));
   });
