@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,13 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
       std::abs(threed::CameraRotation(*threed::threeD().Engine, view).y - turn) > 5, 5000);
   ASSERT_TRUE(xinput::xdotool({"mouseup", "2"}));
 
+  // F6 hides the panel even while one of its boxes has the keys.
+  QLineEdit* box = nullptr;
+  for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
+    if (edit->isVisible()) box = edit;
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(xinput::click(*box));
+  QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
   ASSERT_TRUE(xinput::key("F6"));
   QTRY_VERIFY_WITH_TIMEOUT(!land.builderPanelShown(), 5000);
   EXPECT_FALSE(land.SSTab1.isVisible());
