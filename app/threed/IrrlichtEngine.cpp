@@ -285,6 +285,14 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     blendMorphs(s);
     wearMaterials(s);
     s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+    // A material that glows full white shows its picture as it is: no lamp can add to it, and
+    // it takes no highlight (OpenGL would add its specular over the picture: a white sky).
+    for (u32 i = 0; i < s.node->getMaterialCount(); ++i) {
+      video::SMaterial& m = s.node->getMaterial(i);
+      const video::SColor glow = m.EmissiveColor;
+      if (glow.getRed() == 255 && glow.getGreen() == 255 && glow.getBlue() == 255)
+        m.Lighting = false;
+    }
     // Normals scaled with their shape (the head at 0.1) would light it ten times over under
     // OpenGL and a tenth as much in the software renderer.
     s.node->setMaterialFlag(video::EMF_NORMALIZE_NORMALS, true);

@@ -54,6 +54,16 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
                                                          "/screenshots/" + name + ".png");
   };
   keepScreen("land_desktop_characters");
+  // Above the hills the sky shows its picture, not a white glare.
+  const QImage frame = land.Picture.frame();
+  int sky = 0, counted = 0;
+  for (int y = frame.height() * 11 / 100; y < frame.height() * 18 / 100; y += 4)
+    for (int x = frame.width() * 45 / 100; x < frame.width() * 65 / 100; x += 4) {
+      const QColor colour = frame.pixelColor(x, y);
+      ++counted;
+      if (colour.blue() > colour.red() + 20) ++sky;
+    }
+  EXPECT_GT(sky, counted / 2) << "blue in " << sky << " of " << counted << " sky pixels";
 
   // A click on the view leaves the keys with the chat line.
   ASSERT_TRUE(xinput::click(land.Picture));
