@@ -36,14 +36,18 @@ namespace {
 class LandWindowTest : public StartedProgramFixture {
  protected:
   void TearDown() override {
+    resetLand();
+    StartedProgramFixture::TearDown();
+    threed::ResetThreeD();
+  }
+  // The land's state as a new process starts it.
+  static void resetLand() {
     g.Engine3DStarted = false;
     threed::ResetLand();
     threed::ResetLandLevel();
     threed::ResetBuilder();
     threed::ResetLandCharacters();
     threed::ResetCharacters();
-    StartedProgramFixture::TearDown();
-    threed::ResetThreeD();
   }
   static Morvek3D& land() { return forms::get<Morvek3D>(); }
 
@@ -231,8 +235,8 @@ TEST_F(LandWindowTest, BothCharactersStandOnTheLandDrawnAndAlive) {
 }
 
 // The builder panel at the window's left edge: a model added from the level folder and dragged
-// over the land with the first button, recorded at the release, is where it was left when the
-// level is read again at the next start.
+// over the land with the first button, recorded at the release, is where it was left after the
+// program is closed and started again.
 TEST_F(LandWindowTest, TheBuilderPanelPlacesAModelTheNextStartFinds) {
   startAsAUser();
   forms::get<MainMenus>().mnuMorvek3D->trigger();
@@ -276,25 +280,29 @@ TEST_F(LandWindowTest, TheBuilderPanelPlacesAModelTheNextStartFinds) {
   ASSERT_FALSE(moved == added);
   EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
 
-  // The next start reads the level file into a new land.
+  // The program closed with the land open, then started again as a new process would: the land
+  // opened from the menu holds the model where it was left.
   const int32_t id = model.line.id;
   ASSERT_GT(id, 0);
-  g.Engine3DStarted = false;
-  threed::ResetLand();
-  threed::ResetLandLevel();
-  threed::EngineStart start = threed::CreateEngine3D(threed::Renderer::Software);
-  ASSERT_TRUE(start.engine);
-  start.engine->SetSearchFolder(threed::LevelsFolder().toStdString());
-  const threed::Failures failures = threed::LoadLandGround(*start.engine, threed::LevelsFolder());
-  EXPECT_TRUE(failures.empty());
-  const threed::LevelModel* found = nullptr;
+  forms::get<MainInterface>().close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  resetLand();
+  threed::ResetThreeD();
+  resetProgram();
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  ASSERT_TRUE(threed::land().LandBuilt);
+  const threed::PlacedModel* found = nullptr;
   for (const int32_t slot : threed::landLevel().ModelList)
-    if (threed::landLevel().Models[slot].line.id == id)
-      found = &threed::landLevel().Models[slot].line;
+    if (threed::landLevel().Models[slot].line.id == id) found = &threed::landLevel().Models[slot];
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->name, "bench");
-  EXPECT_NEAR(found->position.x, moved.x, 0.01);
-  EXPECT_NEAR(found->position.z, moved.z, 0.01);
+  EXPECT_EQ(found->line.name, "bench");
+  threed::Engine3D& again = *threed::threeD().Engine;
+  const threed::Vector3 there = found->line.actor ? again.GetActorPosition(found->object)
+                                                  : again.GetMeshPosition(found->object);
+  EXPECT_NEAR(there.x, moved.x, 0.01);
+  EXPECT_NEAR(there.z, moved.z, 0.01);
+  EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shown().front().text;
 }
 
 // The land window's menu opens both dressing rooms; what is changed there shows on the live
