@@ -267,6 +267,9 @@ class Engine3D {
   virtual Id CreatePointLight(Vector3 position, Colour4 colour, float range,
                               const std::string& name, float) = 0;
   virtual void SetLightPosition(Id light, Vector3 position) = 0;
+  // While `viewport` is drawn, `light` stands at `position`; every other view keeps it where
+  // SetLightPosition put it. A view whose camera roams places its lamp by its camera this way.
+  virtual void SetViewLight(Id viewport, Id light, Vector3 position) = 0;
   virtual void EnableLight(Id light, bool on) = 0;
   virtual void SetLightFlags(Id light, bool, bool, bool) = 0;
 

@@ -305,7 +305,18 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
   }
+  // The view's own place for a light holds for this drawing only.
+  scene::ILightSceneNode* moved = view.light >= 0 ? lights_[view.light] : nullptr;
+  const core::vector3df home = moved ? moved->getPosition() : core::vector3df();
+  if (moved) {
+    moved->setPosition(view.lightAt);
+    moved->updateAbsolutePosition();
+  }
   scene_->drawAll();
+  if (moved) {
+    moved->setPosition(home);
+    moved->updateAbsolutePosition();
+  }
   if (!lines_.empty()) {
     driver_->setTransform(video::ETS_WORLD, core::IdentityMatrix);
     video::SMaterial plain;
@@ -486,6 +497,9 @@ Id IrrlichtEngine::FindTexture(const std::string& name) const {
 
 Id IrrlichtEngine::CreateMaterial(const std::string& name) {
   Material material{name, video::SMaterial(), {}};
+  // A new material takes no highlight until its specular colour is set (Irrlicht's own default
+  // is a white one, which washes out a garment that never sets it).
+  material.values.SpecularColor = video::SColor(255, 0, 0, 0);
   const video::SMaterial& m = material.values;
   material.set.name = name;
   material.set.ambient = FromSColor(m.AmbientColor);
@@ -575,6 +589,16 @@ Id IrrlichtEngine::CreatePointLight(Vector3 position, Colour4 colour, float rang
 void IrrlichtEngine::SetLightPosition(Id light, Vector3 p) {
   if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
   lights_[light]->setPosition(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::SetViewLight(Id viewport, Id light, Vector3 p) {
+  VIEWPORT(viewport);
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  const core::vector3df at(p.x, p.y, p.z);
+  if (view.light == light && view.lightAt == at) return;
+  view.light = light;
+  view.lightAt = at;
   changed();
 }
 

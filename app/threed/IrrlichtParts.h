@@ -108,6 +108,9 @@ struct Viewport {
   bool autoResize = true;
   long presentedChanges = -1;
   irr::core::dimension2du presentedSize;
+  // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
+  Id light = -1;
+  irr::core::vector3df lightAt;
 };
 
 struct Texture {
@@ -260,6 +263,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Id CreatePointLight(Vector3 position, Colour4 colour, float range, const std::string& name,
                       float) override;
   void SetLightPosition(Id light, Vector3 position) override;
+  void SetViewLight(Id viewport, Id light, Vector3 position) override;
   void EnableLight(Id light, bool on) override;
   void SetLightFlags(Id, bool, bool, bool) override {}
 

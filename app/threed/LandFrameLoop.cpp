@@ -124,6 +124,24 @@ void SetCharactersOnLand(Engine3D& engine) {
   }
 }
 
+void PlaceLandLamp(Engine3D& engine, Id viewport) {
+  const Vector3 eye = engine.GetCameraPosition(viewport);
+  const Vector3 target = engine.GetCameraLookAt(viewport);
+  double x = target.x - eye.x, z = target.z - eye.z;
+  const double across = std::hypot(x, z);
+  // Looking straight down or up: behind is taken as the head's, towards -z.
+  if (across < 1e-6) {
+    x = 0;
+    z = 1;
+  } else {
+    x /= across;
+    z /= across;
+  }
+  const Vector3 lamp{static_cast<float>(eye.x - x * kLampBehindCamera), eye.y + kLampAboveCamera,
+                     static_cast<float>(eye.z - z * kLampBehindCamera)};
+  engine.SetViewLight(viewport, threeD().LightIds[0], lamp);
+}
+
 void setLandWindowView(LandWindowView* view) { windowView() = view; }
 
 void InitMorvek3DB() {
@@ -208,6 +226,7 @@ void RenderLoopMorvek3D(float frameMs) {
   ViewSurface* surface = engine.View(kLandView);
   const MouseState reading = surface ? surface->takeMouse() : MouseState{};
   const bool building = builder().BuilderPanelShown;
+  PlaceLandLamp(engine, made->viewport);
   const Shown now{g.OutMessage3D,
                   land().LandInMessage,
                   land().LandInMessageFade,

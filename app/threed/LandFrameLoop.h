@@ -84,6 +84,10 @@ void InitMorvek3DB();
 // companion both with their feet on the ground (the terrain's height).
 void SetCharactersOnLand(Engine3D& engine);
 
+// The lamp "light" in the land's view stands where it stands to the head's camera: above and
+// behind the land's camera, so what faces the viewer is lit from any side of the orbit.
+void PlaceLandLamp(Engine3D& engine, Id viewport);
+
 // One frame of the land (RenderLoopMorvek3D); `frameMs` is the time the last frame took.
 void RenderLoopMorvek3D(float frameMs);
 

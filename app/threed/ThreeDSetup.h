@@ -40,6 +40,9 @@ extern const std::array<ViewportRow, 5> kViewports;
 inline constexpr float kFrustumAngle = 12, kFrustumFar = 30000, kFrustumNear = 1;
 extern const std::array<LightRow, 3> kLights;
 inline constexpr float kLightRange = 100000;
+// The lamp "light" as the talking head's fixed camera sees it: 300 above the camera and 200
+// behind it. The land keeps the lamp there to its roaming camera.
+inline constexpr float kLampAboveCamera = 300, kLampBehindCamera = 200;
 extern const MaterialRow kHairMaterial, kMat2Material;
 inline constexpr Colour4 kRedMaterial{1, 0, 0, 1};
 

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "model_files.h"
 #include "platform/tests/picture_difference.h"
@@ -335,10 +337,15 @@ TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   EXPECT_EQ(engine().FindTexture("plain.dds"), 0);
 }
 
-TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
-  // A shiny square facing the camera (its normals toward it, drawn from either side) lit by one
-  // half-bright light of the head view's range: lit, not washed out, and as bright at a tenth
-  // of its size brought ten times nearer, as the head is drawn.
+namespace {
+
+// A shiny square facing the camera (its normals toward it, drawn from either side) in front of
+// one half-bright light of the head view's range, grey under a dim ambient light.
+struct LitSquare {
+  Id grey = 0, light = 0;
+};
+
+LitSquare LightASquare(threed::Engine3D& engine, const QTemporaryDir& folder, Id grey) {
   std::string square = "xof 0303txt 0032\n\nMesh lit {\n 4;\n -1;-1;0;,\n 1;-1;0;,\n 1;1;0;,\n";
   square += " -1;1;0;;\n 4;\n 3;0,1,2;,\n 3;0,2,3;,\n 3;2,1,0;,\n 3;3,2,0;;\n";
   square += " MeshNormals {\n  1;\n  0;0;-1;;\n  4;\n  3;0,0,0;,\n  3;0,0,0;,\n  3;0,0,0;,\n";
@@ -346,16 +353,29 @@ TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
   square += " MeshMaterialList {\n  1;\n  4;\n  0,\n  0,\n  0,\n  0;\n";
   square += "  Material { 1;1;1;1;; 20; 0.15;0.15;0.15;; 0;0;0;; }\n }\n}\n";
   WriteFile(folder.filePath("Models/lit.x"), QByteArray::fromStdString(square));
-  const Id grey = plainTexture(QColor(100, 100, 100));
-  engine().SetLighting(true);
-  engine().SetAmbientColour({0.2f, 0.2f, 0.2f, 1});
-  const Id light = engine().CreatePointLight({0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, 100000, "light", 1);
-  engine().SetLightPosition(light, {0, 0, -30});
-  engine().EnableLight(light, true);
+  engine.SetLighting(true);
+  engine.SetAmbientColour({0.2f, 0.2f, 0.2f, 1});
+  const Id light = engine.CreatePointLight({0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, 100000, "light", 1);
+  engine.SetLightPosition(light, {0, 0, -30});
+  engine.EnableLight(light, true);
+  return {grey, light};
+}
+
+Id LoadLitSquare(threed::Engine3D& engine, const LitSquare& lit, const std::string& name) {
+  const Id mesh = engine.CreateMesh(name);
+  EXPECT_TRUE(engine.LoadMeshFile(mesh, "models/lit.x", false, false));
+  engine.SetMeshTexture(mesh, lit.grey, -1);
+  return mesh;
+}
+
+}  // namespace
+
+TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
+  // Lit, not washed out, and as bright at a tenth of its size brought ten times nearer, as the
+  // head is drawn.
+  const LitSquare lit = LightASquare(engine(), folder, plainTexture(QColor(100, 100, 100)));
   const auto centre = [&](float scale, float z) {
-    const Id mesh = engine().CreateMesh("lit" + std::to_string(scale));
-    EXPECT_TRUE(engine().LoadMeshFile(mesh, "models/lit.x", false, false));
-    engine().SetMeshTexture(mesh, grey, -1);
+    const Id mesh = LoadLitSquare(engine(), lit, "lit" + std::to_string(scale));
     engine().SetMeshScale(mesh, {scale, scale, scale});
     engine().SetMeshPosition(mesh, {0, 0, z});
     return qGray(draw([&] { engine().DrawMesh(mesh); }).pixel(80, 60));
@@ -364,6 +384,58 @@ TEST_P(EngineRenderTest, APointLightLightsAShapeAlikeAtAnyScale) {
   EXPECT_GT(whole, 40);
   EXPECT_LT(whole, 160);
   EXPECT_NEAR(tenth, whole, 25);
+}
+
+TEST_P(EngineRenderTest, AViewsOwnPlaceForALightHoldsForThatViewOnly) {
+  const LitSquare lit = LightASquare(engine(), folder, plainTexture(QColor(100, 100, 100)));
+  const Id mesh = LoadLitSquare(engine(), lit, "lit");
+  // A second view of the same square keeps the light where the scene has it.
+  CaptureSurface otherSurface;
+  const Id other = engine().CreateViewport("other");
+  engine().SetCameraFrustum(other, 12, 30000, 1);
+  engine().SetCameraPosition(other, {0, 0, -20});
+  engine().SetCameraLookAt(other, {0, 0, 0});
+  engine().AttachView("OTHER", &otherSurface);
+  const auto centre = [&](Id view, const CaptureSurface& surface) {
+    engine().SetCurrentViewport(view);
+    engine().Clear(false);
+    engine().DrawMesh(mesh);
+    engine().Present();
+    return qGray(surface.last.pixel(80, 60));
+  };
+  const int litFromFront = centre(scene.view, scene.surface);
+  engine().SetLightPosition(lit.light, {0, 0, 30});  // behind the square: only the ambient light
+  const int unlit = centre(scene.view, scene.surface);
+  EXPECT_LT(unlit, litFromFront - 20);
+
+  engine().SetViewLight(scene.view, lit.light, {0, 0, -30});
+  EXPECT_TRUE(engine().SceneChanged(scene.view));
+  EXPECT_NEAR(centre(scene.view, scene.surface), litFromFront, 3);
+  EXPECT_NEAR(centre(other, otherSurface), unlit, 3);
+  EXPECT_NEAR(centre(scene.view, scene.surface), litFromFront, 3);
+  // The same place again changes nothing to draw.
+  engine().SetViewLight(scene.view, lit.light, {0, 0, -30});
+  EXPECT_FALSE(engine().SceneChanged(scene.view));
+}
+
+TEST_P(EngineRenderTest, ANewMaterialTakesNoHighlightUntilItsSpecularColourIsSet) {
+  // A garment's material that never sets its specular colour shows its picture lit, not
+  // washed white by a highlight it never asked for.
+  const LitSquare lit = LightASquare(engine(), folder, plainTexture(QColor(40, 40, 160)));
+  const auto centre = [&](const char* name, std::optional<Colour4> specular) {
+    const Id material = engine().CreateMaterial(name);
+    engine().SetMaterialAmbient(material, {0.1f, 0.1f, 0.1f, 0});
+    engine().SetMaterialDiffuse(material, {1, 1, 1, 1});
+    if (specular) engine().SetMaterialSpecular(material, *specular);
+    engine().SetMaterialPower(material, 3);
+    const Id mesh = LoadLitSquare(engine(), lit, name);
+    engine().SetMeshMaterial(mesh, material, -1);
+    return QColor(draw([&] { engine().DrawMesh(mesh); }).pixel(80, 60));
+  };
+  const QColor unset = centre("jeans", std::nullopt), none = centre("matte", Colour4{0, 0, 0, 1});
+  EXPECT_NEAR(unset.red(), none.red(), 3);
+  EXPECT_NEAR(unset.blue(), none.blue(), 3);
+  EXPECT_GT(unset.blue(), unset.red() + 20) << "the picture's blue shows";
 }
 
 TEST_P(EngineRenderTest, TheDepthBufferTellsApartSurfacesATenthOfAUnitApart) {

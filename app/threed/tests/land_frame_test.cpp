@@ -147,6 +147,39 @@ TEST_F(LandFrameTest, TheWheelRaisesTheAimWithinItsBoundsAndTheTiltStaysWithin45
   }
 }
 
+// The lamp stands to the land's camera as it stands to the head's: 300 above and 200 behind,
+// from whichever side the camera looks; a frame places it for the land's view only.
+TEST_F(LandFrameTest, TheLampFollowsTheCameraAboveAndBehindIt) {
+  const auto Show = [](auto value) { return threed::RecordingEngine::Show(value); };
+  const threed::Id lamp = threed::threeD().LightIds[0];
+  struct Case {
+    Vector3 eye, target, expected;
+  };
+  const Case cases[] = {
+      {{0, 100, -500}, {0, 100, 0}, {0, 400, -700}},     // looking along +z, as the head's
+      {{50, 120, 600}, {50, 90, 0}, {50, 420, 800}},     // from her other side, looking down
+      {{-300, 0, 0}, {0, 0, 0}, {-500, 300, 0}},         // from the side
+      {{10, 900, 20}, {10, 100, 20}, {10, 1200, -180}},  // straight down: behind is -z
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.expected.x);
+    fake->SetCameraPosition(viewport, test.eye);
+    fake->SetCameraLookAt(viewport, test.target);
+    fake->calls.clear();
+    threed::PlaceLandLamp(*fake, viewport);
+    EXPECT_EQ(fake->callsStartingWith({"SetViewLight("}),
+              std::vector<std::string>{"SetViewLight(" + Show(viewport) + ", " + Show(lamp) + ", " +
+                                       Show(test.expected) + ")"});
+  }
+  fake->calls.clear();
+  threed::RenderLoopMorvek3D(20);
+  const std::vector<std::string> placed = fake->callsStartingWith({"SetViewLight("});
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed.front().rfind("SetViewLight(" + Show(viewport) + ", " + Show(lamp) + ", ", 0),
+            0u);
+  EXPECT_TRUE(fake->callsStartingWith({"SetLightPosition("}).empty());
+}
+
 TEST_F(LandFrameTest, TheBuilderKeysActOnlyTogetherAndF6GivesTheCameraBackToHer) {
   threed::LandState& land = threed::land();
   threed::LandKeys(true, false, false);

@@ -418,6 +418,10 @@ class RecordingEngine : public ScreenLayer {
   void SetLightPosition(Id light, Vector3 position) override {
     record(std::string("SetLightPosition(") + Show(light) + ", " + Show(position) + ")");
   }
+  void SetViewLight(Id viewport, Id light, Vector3 position) override {
+    record(std::string("SetViewLight(") + Show(viewport) + ", " + Show(light) + ", " +
+           Show(position) + ")");
+  }
   void EnableLight(Id light, bool on) override {
     record(std::string("EnableLight(") + Show(light) + ", " + Show(on) + ")");
   }
