@@ -6,9 +6,10 @@
 // word weights off) and with a word-weight map of matching size and word weights on. Reports the
 // time of the loaders (every index a search needs included), the first turn, the median and worst
 // of the later turns (wall clock and the thread's own processor time, which a busy machine inflates
-// less), the engine's peak memory above what the process held before loading, and the whole
-// process's resident memory: its peak over the load and the turns ("peak_rss_MB", with the
-// memory and related-words texts the host holds while it loads them) and after them, once the
+// less) and of turns that each follow a pause as a user's typing leaves one ("paused_median_ms",
+// the turn a user meets), the engine's peak memory above what the process held before loading, and
+// the whole process's resident memory: its peak over the load and the turns ("peak_rss_MB", with
+// the memory and related-words texts the host holds while it loads them) and after them, once the
 // host has let go of its texts ("rss_MB"). Run one case per process for the whole-process
 // figures (--benchmark_filter='BM_DeliverMessage/records:100000/feed:0/variety:1').
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generated_knowledge.h"
@@ -80,6 +82,9 @@ const char* kLines[] = {"I like the red apple in the garden",
                         "the doctor visits the village"};
 
 enum Feed { kProgramFeed = 0, kWordWeights = 1 };
+
+// About what typing a line takes, between one reply and the next line's Enter.
+constexpr std::chrono::milliseconds kTypingPause{150};
 
 // The start-up loader's engine feed, in its order, from the default data root, with the
 // first-run tuning preset; then the personality as the personality loader gives it (no
@@ -180,7 +185,15 @@ void BM_DeliverMessage(benchmark::State& state) {
     wall.push_back(t.wall);
     cpu.push_back(t.cpu);
   }
+  // The turns as a user meets them: each after a pause as long as typing a line takes, in
+  // which the machine's other work takes the caches and an idle processor slows down.
+  std::vector<double> paused;
+  for (const char* line : kLines) {
+    std::this_thread::sleep_for(kTypingPause);
+    paused.push_back(turn(line).wall);
+  }
   SetHostMessagePump(nullptr);
+  std::sort(paused.begin(), paused.end());
   std::sort(wall.begin(), wall.end());
   std::sort(cpu.begin(), cpu.end());
   const long peakRss = bench::StatusKilobytes("VmHWM:");
@@ -197,6 +210,7 @@ void BM_DeliverMessage(benchmark::State& state) {
   if (!firstLineLater.empty())
     state.counters["first_line_later_ms"] = firstLineLater[firstLineLater.size() / 2];
   state.counters["median_ms"] = wall[wall.size() / 2];
+  state.counters["paused_median_ms"] = paused[paused.size() / 2];
   state.counters["median_cpu"] = cpu[cpu.size() / 2];
   state.counters["worst_ms"] = wall.back();
   state.counters["worst_cpu"] = cpu.back();

@@ -43,13 +43,16 @@ class XInput {
   XInput& operator=(const XInput&) = delete;
   bool ready() const { return display_ != nullptr; }
 
-  // Presses and releases `key`; returns when the press was sent.
+  // Presses and releases `key`; returns when the press was sent. The server is idle and
+  // through everything sent before (a key map another client changed is read beforehand), so
+  // the clock starts where a keyboard's press would reach it.
   Clock::time_point Key(KeySym key) {
     const unsigned code = XKeysymToKeycode(display_, key);
+    XSync(display_, False);
     const Clock::time_point sent = Clock::now();
     XTestFakeKeyEvent(display_, code, True, 0);
     XTestFakeKeyEvent(display_, code, False, 0);
-    XFlush(display_);
+    deliver();
     return sent;
   }
   // Moves the pointer to `screen` (unsent until the click).
@@ -62,13 +65,19 @@ class XInput {
     const Clock::time_point sent = Clock::now();
     XTestFakeButtonEvent(display_, 1, True, 0);
     XTestFakeButtonEvent(display_, 1, False, 0);
-    XFlush(display_);
+    deliver();
     return sent;
   }
   // Waits until the server has handled everything sent to it, by anyone before this call.
   void Sync() { XSync(display_, False); }
 
  private:
+  // Sends the input made up and waits for the server's answer to a request behind it. The
+  // server queues made-up input and hands it out on its next pass, which a flush alone leaves
+  // to whatever wakes the server next (0-7 ms later on an idle server): a keyboard's or a
+  // mouse's input is handed out at once.
+  void deliver() { XSync(display_, False); }
+
   Display* display_;
 };
 

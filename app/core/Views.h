@@ -73,6 +73,11 @@ class TurnView {
   // The reply-correction window's three last replies move up by one turn.
   virtual void populateReplaceMem(bool /*twoReplies*/, const std::string& /*secondReply*/) {}
 
+  // Loads, hidden, the windows that every turn fills (the reply correction's and, unless the
+  // stock pictures are on, the picture window), so that the user's first turn does not wait
+  // for them.
+  virtual void loadTurnWindows() {}
+
   // The options window shows a name the user told, or the memory size in thousands.
   virtual void showUserName(const std::string&) {}
   virtual void showMemorySize(int64_t /*thousands*/) {}

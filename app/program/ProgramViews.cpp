@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "core/Globals.h"
 #include "core/Views.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MemoryLoadNotice.h"
@@ -12,6 +13,7 @@
 #include "core/windows/WordWeights.h"
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
+#include "online/windows/ImageShow.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
@@ -127,6 +129,11 @@ class TurnWindows : public TurnView {
   }
   void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
     PopulateReplaceMem(twoReplies, secondReply);
+  }
+  void loadTurnWindows() override {
+    forms::get<MsgReplace>();
+    // A turn's reply picture hides the window's stock controls when the stock pictures are off.
+    if (!g.FotoliaOn) forms::get<ImageShow>();
   }
   void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
   void showMemorySize(int64_t thousands) override {

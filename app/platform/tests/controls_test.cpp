@@ -99,3 +99,57 @@ TEST(Controls, AHugeRunWithoutBlanksWrapsAnywhere) {
   QTest::keyClicks(editor, QString(300, QLatin1Char('x')));
   EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAnywhere);
 }
+
+// Text added to the end of a box reads, shows and wraps as the whole text set at once, and
+// runs Change once; the added text is no step the user can undo.
+TEST(Controls, AppendedTextIsTheWholeTextSetAtOnce) {
+  const std::string run(200, 'w');
+  const struct {
+    const char* name;
+    std::string start, tail;
+    bool multiLine;
+  } cases[] = {
+      {"lines", "Ann: Hello.\r\n", "Mira: Hi Ann.\r\n", true},
+      {"an empty box", "", "Ann: Hello.\r\n", true},
+      {"a CR LF split by the end", "Ann: Hello.\r", "\nMira: Hi.", true},
+      {"a run made too long at the end", "Ann: " + run, run + " Mira", true},
+      {"a run after a box that wraps anywhere", std::string(300, 'x') + "\r\n", "Mira: Hi.", true},
+      {"one line", "Ann", "e", false},
+  };
+  for (const auto& c : cases) {
+    QWidget window;
+    window.resize(160, 200);
+    TextBox added(&window, "ChatLog", "Text1", c.multiLine);
+    TextBox whole(&window, "ChatLog", "Text2", c.multiLine);
+    added.setText(c.start);
+    whole.setText(c.start + c.tail);
+    int changes = 0;
+    added.onChange([&] { ++changes; });
+    added.appendText(c.tail);
+    EXPECT_EQ(added.Text(), c.start + c.tail) << c.name;
+    EXPECT_EQ(changes, 1) << c.name;
+    if (!c.multiLine) {
+      EXPECT_EQ(added.findChild<QLineEdit*>()->text(), QString::fromStdString(c.start + c.tail));
+      continue;
+    }
+    auto* editor = qobject_cast<QPlainTextEdit*>(added.editor());
+    auto* expected = qobject_cast<QPlainTextEdit*>(whole.editor());
+    EXPECT_EQ(editor->toPlainText(), expected->toPlainText()) << c.name;
+    EXPECT_EQ(editor->document()->blockCount(), expected->document()->blockCount()) << c.name;
+    EXPECT_EQ(editor->wordWrapMode(), expected->wordWrapMode()) << c.name;
+    EXPECT_FALSE(editor->document()->isUndoAvailable()) << c.name;
+  }
+
+  // The user's edit stays and the added line follows it; as after setText, there is nothing
+  // left to undo.
+  QWidget window;
+  TextBox box(&window, "ChatLog", "Text1", true);
+  box.setText("Ann: Hello.\r\n");
+  auto* editor = qobject_cast<QPlainTextEdit*>(box.editor());
+  editor->moveCursor(QTextCursor::End);
+  QTest::keyClicks(editor, "note");
+  box.appendText("\r\nMira: Hi.");
+  EXPECT_EQ(box.Text(), "Ann: Hello.\r\nnote\r\nMira: Hi.");
+  editor->undo();
+  EXPECT_EQ(box.Text(), "Ann: Hello.\r\nnote\r\nMira: Hi.");
+}

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,33 @@ void TextBox::setText(const std::string& text) {
   } else {
     line_->setText(text1252::toQString(text));
   }
+  updating_ = false;
+  runControlHandler(window_, name_ + "_Change", change_);
+}
+
+void TextBox::appendText(const std::string& tail) {
+  if (tail.empty()) return;
+  // A CR LF split between the old text and the tail, or a run without a blank that the tail
+  // makes too long for word wrapping, needs the whole text laid out again.
+  const bool wrapsAtWords = multi_ && multi_->wordWrapMode() != QTextOption::WrapAnywhere;
+  const size_t lastRun = std::min(text_.size(), static_cast<size_t>(kLongestWrappedWord));
+  if (!multi_ || (!text_.empty() && text_.back() == '\r') ||
+      (wrapsAtWords && holdsLongRunWithoutBlank(
+                           text1252::toQString(text_.substr(text_.size() - lastRun) + tail)))) {
+    setText(text_ + tail);
+    return;
+  }
+  text_ += tail;
+  updating_ = true;
+  QString shown = text1252::toQString(tail);
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QTextDocument& document = *multi_->document();
+  // Setting the text clears the undo history; an added line is no step the user can undo.
+  document.setUndoRedoEnabled(false);
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  end.insertText(shown);
+  document.setUndoRedoEnabled(true);
   updating_ = false;
   runControlHandler(window_, name_ + "_Change", change_);
 }

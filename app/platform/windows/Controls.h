@@ -62,6 +62,10 @@ class TextBox : public QWidget {
 
   const std::string& Text() const { return text_; }
   void setText(const std::string& text);
+  // Sets the text to Text() followed by `tail`, as setText does, but a multi-line box lays out
+  // only what is added: it shows the same, and its undo history is cleared as by setText, while
+  // the caret stays where it was.
+  void appendText(const std::string& tail);
   bool Locked() const { return locked_; }
   // Puts the caret at `position` (at the end for a larger one) and scrolls it into view.
   void setSelStart(int position);

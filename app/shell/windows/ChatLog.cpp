@@ -54,7 +54,12 @@ ChatLog::ChatLog()
 
 void ChatLog::showTranscript(const std::string& transcript) {
   showing_ = true;
-  Text1.setText(transcript);
+  // The conversation's new lines join the end; a trimmed or edited transcript is shown whole.
+  const std::string& shown = Text1.Text();
+  if (transcript.size() > shown.size() && transcript.compare(0, shown.size(), shown) == 0)
+    Text1.appendText(transcript.substr(shown.size()));
+  else
+    Text1.setText(transcript);
   showing_ = false;
   Text1.setSelStart(65000);
 }

@@ -2,9 +2,11 @@
 // timer that hands the typed line to the turn driver, the response-time limit, the opening
 // line, the idle self-talk with its pause toggle, and the reply-correction button.
 #include <QByteArray>
+#include <QTimer>
 
 #include "core/Engine.h"
 #include "core/Globals.h"
+#include "core/Views.h"
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ScriptedResponders.h"
 #include "core/turn/TurnDriver.h"
@@ -62,6 +64,10 @@ void MainInterface::Timer11_Timer() {
     PlaySound(7);
     g.OpeningLineDone = true;
     UnlockInputBoxes();
+    // Once the opening line is on the screen, and before the user's first line can arrive.
+    QTimer::singleShot(0, this, [] {
+      if (!g.AppClosing) errorreport::trySilently([] { views::turn().loadTurnWindows(); });
+    });
     Timer11.setEnabled(false);
   }
   auto& chat = forms::get<ChatWindow>();
