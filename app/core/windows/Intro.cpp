@@ -62,6 +62,8 @@ void Intro::Image1_Click() {
   neighbours::of<CoreNeighbours>().showMainWindow();
   Hide();
   neighbours::of<CoreNeighbours>().giveKeyboardToInput();
+  // Shown once per run: unloaded, it gives back its pictures and its window's buffer.
+  forms::unload(*this);
 }
 
 QImage Intro::introBackground(QSize size) {

@@ -130,12 +130,14 @@ void Splash::Image1_Click() {
   if (g.ShowIntro) {
     step(3, [] { forms::get<Intro>().Show(); });
     step(4, [this] { Hide(); });
-    return;
+  } else {
+    step(5, [] { LoadSettings(); });
+    step(6, [] { neighbours::of<CoreNeighbours>().showMainWindow(); });
+    step(7, [this] { Hide(); });
+    step(8, [] { neighbours::of<CoreNeighbours>().giveKeyboardToInput(); });
   }
-  step(5, [] { LoadSettings(); });
-  step(6, [] { neighbours::of<CoreNeighbours>().showMainWindow(); });
-  step(7, [this] { Hide(); });
-  step(8, [] { neighbours::of<CoreNeighbours>().giveKeyboardToInput(); });
+  // Never shown again: unloaded, it gives back its pictures and its window's buffer.
+  if (!isVisible()) forms::unload(*this);
 }
 
 // Ends the program at once: no window's unload handling runs and nothing is saved.
