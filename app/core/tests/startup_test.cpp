@@ -124,6 +124,9 @@ TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {
   intro.Image1.click();
   EXPECT_FALSE(intro.Image1.isEnabled());
   EXPECT_FALSE(intro.isVisible());
+  // Neither is shown again: both are unloaded, their pictures given back.
+  EXPECT_FALSE(forms::isLoaded<Intro>());
+  EXPECT_FALSE(forms::isLoaded<Splash>());
 
   EXPECT_EQ(callsAmong(kFeedExports), kFirstRunFeed);
   // The settings reader's own engine call comes first; the first-run preset comes between the
@@ -224,6 +227,7 @@ TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {
   EXPECT_FALSE(forms::isLoaded<Intro>());
   EXPECT_TRUE(forms::get<MainInterface>().isVisible());
   EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(forms::isLoaded<Splash>());
 }
 
 // Settings saved by an editor with LF or with CR line ends start the program just as CR LF

@@ -2,6 +2,7 @@
 #include "core/windows/Splash.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +22,11 @@
 
 namespace {
 
+// Read through an image, so the picture is not kept in the picture cache as well: the window
+// is unloaded after the start, and its pictures go with it.
 QPixmap shippedPicture(const char* relative) {
-  return QPixmap(shippedDataFolder() + QLatin1Char('/') + QLatin1String(relative));
+  return QPixmap::fromImage(
+      QImage(shippedDataFolder() + QLatin1Char('/') + QLatin1String(relative)));
 }
 
 }  // namespace
