@@ -104,7 +104,7 @@ class MainInterface : public Form {
   int16_t TurnTimerTicks = 0;       // 0: Timer25's first tick is due, 1: its second
   std::string InitiativeLine;       // the line of the next initiative turn
   int16_t InitiativeTickCount = 0;  // Timer26 ticks since it was switched on
-  Variant OpeningTicks;  // ticks of Timer11 that found the window shown and no memory loading
+  Variant OpeningTicks;             // ticks of Timer11 that found the window shown
 
   void Text2_Change();
   void Text2_KeyUp(int keyCode, int shift);
