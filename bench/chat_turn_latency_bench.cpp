@@ -73,9 +73,11 @@ void startOnce() {
   QElapsedTimer load;
   load.start();
   LoadSettings();
-  g_startupMs = static_cast<double>(load.nsecsElapsed()) / 1e6;
   forms::get<MainInterface>().Show();
   splash.Hide();
+  // A large memory reaches the engine once the main window has painted.
+  while (g.MemoryLoading) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  g_startupMs = static_cast<double>(load.nsecsElapsed()) / 1e6;
   forms::get<ChatWindow>().Image2_Click();
   g.UsersName = "Bob";
   g.Talkative = false;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The boxes a user types a turn into: the main window's console, the chat window's, the
@@ -171,6 +172,9 @@ class StartupView {
   virtual void showSceneWindow() {}
   virtual void showMainWindow() {}
   virtual void showChatWindow() {}
+  // Runs `work` once, after the main window's picture is on the screen (or when it never
+  // comes, a while later); without windows, at once.
+  virtual void afterMainWindowPainted(std::function<void()> work) { work(); }
 };
 
 // The scene's pictures and sounds in the windows.

@@ -1,7 +1,9 @@
 // The windows' side of the views.
 #include "program/ProgramViews.h"
 
+#include <QEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -214,6 +216,43 @@ class SettingsWindows : public SettingsView {
   }
 };
 
+// Runs its work once, on the first pass of the event loop after the watched window's next
+// paint, when the picture has gone to the screen; or after kLongestWaitMs when no paint comes
+// (a window that is not shown or is covered). It lives as the window's child, so a window
+// unloaded before then takes the work with it.
+class AfterFirstPaint : public QObject {
+ public:
+  static constexpr int kLongestWaitMs = 1000;
+
+  AfterFirstPaint(QWidget& window, std::function<void()> work)
+      : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+    QTimer::singleShot(kLongestWaitMs, this, [this] { run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { run(); });
+    }
+    return false;
+  }
+
+ private:
+  void run() {
+    if (!work_) return;
+    parent()->removeEventFilter(this);
+    const std::function<void()> work = std::move(work_);
+    work_ = nullptr;
+    deleteLater();
+    work();
+  }
+
+  std::function<void()> work_;
+  bool painted_ = false;
+};
+
 class StartupWindows : public StartupView {
  public:
   void setBallPictures(const QImage& picture) override {
@@ -267,6 +306,9 @@ class StartupWindows : public StartupView {
   void showChatWindow() override {
     arrangeBeforeFirstShow();
     chatWindow().Show();
+  }
+  void afterMainWindowPainted(std::function<void()> work) override {
+    new AfterFirstPaint(mainWindow(), std::move(work));
   }
 
  private:

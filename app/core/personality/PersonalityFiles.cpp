@@ -123,7 +123,13 @@ void LoadPersonalitySub(std::string& memoryText) {
   MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
   trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
-  // The copies the clean-up and the engine's load made of the memory are free now.
+}
+
+void LoadPersonalityFileText() {
+  LoadPersonalitySub(g.PersonalityFileText);
+  // Nothing reads the file's text after the load: the memory lives on in `MemoryText` and in
+  // the engine. Freed with the copies the clean-up and the engine's load made of it.
+  std::string().swap(g.PersonalityFileText);
   platform::ReleaseFreedMemory();
 }
 
@@ -133,7 +139,7 @@ bool LoadPersonalityNamed(const std::string& name) {
   if (!memory) return false;
   g.PersonalityFileText = std::move(*memory);
   g.CurrentPersonality = name;
-  LoadPersonalitySub(g.PersonalityFileText);
+  LoadPersonalityFileText();
   return true;
 }
 

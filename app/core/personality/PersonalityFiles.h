@@ -31,8 +31,12 @@ std::optional<std::string> ReadPersonalityMemory(const std::string& name);
 // skipped without a report.
 void LoadPersonalitySub(std::string& memoryText);
 
+// LoadPersonalitySub with `PersonalityFileText` (the memory file of `CurrentPersonality` as
+// read), which is emptied after: the memory is kept in `MemoryText` and the engine.
+void LoadPersonalityFileText();
+
 // Loads the personality `name` from its file set: reads its memory file into
-// `PersonalityFileText`, makes it `CurrentPersonality` and runs LoadPersonalitySub. A name
+// `PersonalityFileText`, makes it `CurrentPersonality` and runs LoadPersonalityFileText. A name
 // that is refused or whose memory file cannot be read changes nothing and gives false, so the
 // current personality stays loaded.
 bool LoadPersonalityNamed(const std::string& name);

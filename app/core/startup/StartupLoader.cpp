@@ -118,12 +118,37 @@ void feedEngine() {
   }
 }
 
+// Step 31: the engine's last raw replies of the previous run.
+void loadLastReplies() {
+  trySilently([] {
+    const QString replies = DataPath("Data\\LastRawOutMsgs.dat");
+    if (!files::fileExists(replies)) return;
+    std::string text;
+    readInto("Data\\LastRawOutMsgs.dat", text);
+    engine::LoadLastRawOutMessage(text);
+  });
+}
+
+// Step 20 for the memory read in step 16, and step 31, the engine's last replies, which come
+// after it. While a large memory waits for the main window to be painted `MemoryLoading` holds
+// the turns and the opening line back; a memory that is no longer the current personality's
+// by then is not loaded.
+void loadReadPersonality(const std::string& name) {
+  g.MemoryLoading = false;
+  if (g.CurrentPersonality == name) {
+    const MemoryLoadScope loading(name);
+    trySilently([] { LoadPersonalityFileText(); });
+  }
+  loadLastReplies();
+}
+
 // Steps 16 to 20: the personality's memory, the word-relations library, the personality.
 // The personality name is a file name: one that fails the name check names no file, and the
 // memory then counts as missing; no other folder is searched. A personality whose memory file
-// was not read is not loaded either, so nothing is ever saved under its name.
-void loadPersonality() {
-  const MemoryLoadScope loading(g.CurrentPersonality);
+// was not read is not loaded either, so nothing is ever saved under its name. A memory large
+// enough to show the loading notice goes to the engine once the main window is on the screen
+// (see LoadSettings); the result tells whether it waits.
+bool loadPersonality() {
   bool memoryRead = false;
   if (!g.SceneHasPersonality) {
     trySilently([&] {
@@ -155,8 +180,14 @@ void loadPersonality() {
       }
     });
   }
-  if (!g.SceneHasPersonality && memoryRead)
-    trySilently([] { LoadPersonalitySub(g.PersonalityFileText); });
+  if (g.SceneHasPersonality || !memoryRead) return false;
+  if (static_cast<int64_t>(g.PersonalityFileText.size()) >= MemoryLoadScope::kNoticedMemoryBytes) {
+    g.MemoryLoading = true;
+    return true;
+  }
+  const MemoryLoadScope loading(g.CurrentPersonality);
+  trySilently([] { LoadPersonalityFileText(); });
+  return false;
 }
 
 // Steps 21 to 26: the skin name, the voice, the skin, the main window's geometry, the scene.
@@ -177,20 +208,15 @@ void present() {
   trySilently([] { view().setSceneSizeSlider(g.SceneSize); });
 }
 
-// Steps 27 to 34: the end of start-up and the windows shown.
-void finish() {
+// Steps 27 to 34: the end of start-up and the windows shown; the last replies (step 31) wait
+// with a memory that waits.
+void finish(bool memoryWaits) {
   if (g.StartingUp) g.StartingUp = false;
   trySilently([] { view().showSceneWindow(); });
   g.Speaker = "User";
   if (!g.Talkative) g.Speaker = "Morvek";
   trySilently([] { view().limitInputFont(); });
-  trySilently([] {
-    const QString replies = DataPath("Data\\LastRawOutMsgs.dat");
-    if (!files::fileExists(replies)) return;
-    std::string text;
-    readInto("Data\\LastRawOutMsgs.dat", text);
-    engine::LoadLastRawOutMessage(text);
-  });
+  if (!memoryWaits) loadLastReplies();
   trySilently([] {
     const int row = view().sceneListRow(g.CurrentScene.text());
     if (row >= 0) g.SceneListIndex = static_cast<int16_t>(row);
@@ -207,9 +233,13 @@ void LoadSettings() {
   prepare();
   trySilently([] { ReadSettings(); });
   feedEngine();
-  loadPersonality();
+  const bool memoryWaits = loadPersonality();
   present();
-  finish();
+  finish(memoryWaits);
   // What the start read and built only to pass on (the scene's and skin's pictures among them).
   platform::ReleaseFreedMemory();
+  // A large memory takes the engine a noticeable while: the main window is painted first, and
+  // the memory is loaded right after, under its loading notice.
+  if (memoryWaits)
+    view().afterMainWindowPainted([name = g.CurrentPersonality] { loadReadPersonality(name); });
 }

@@ -87,8 +87,17 @@ TEST_F(PersonalityFiles, LoadWritesTheCleanedTextBackAndReadsTheSet) {
   put("Anna.dt2", "%cat{|dog|\r\n\r\n\r\n%dog{|cat|\r\n");
   put("Anna.dt3", "love-you 3\r\r\n");
   put("Anna.lg1", "table one");
+  g.CurrentPersonality = "Anna";
+  std::string memory = *ReadPersonalityMemory("Anna");
+  LoadPersonalitySub(memory);
+  EXPECT_EQ(memory, "One\r\n" + kBlank + "Two" + kBlank);
+  EXPECT_EQ(engine::GetMemoryString().find("One\r\n" + kBlank + "Two"), 0u);
+  // A load by name keeps the memory in MemoryText and the engine, not the file's text as well.
+  g.CurrentPersonality.clear();
   ASSERT_TRUE(LoadPersonalityNamed("Anna"));
-  EXPECT_EQ(g.PersonalityFileText, "One\r\n" + kBlank + "Two" + kBlank);
+  EXPECT_TRUE(g.PersonalityFileText.empty());
+  EXPECT_EQ(g.PersonalityFileText.capacity(), std::string().capacity());
+  EXPECT_EQ(g.MemoryText, "One" + kBlank + "Two" + kBlank);
   EXPECT_EQ(g.CurrentPersonality, "Anna");
   EXPECT_EQ(g.LoadedPersonality, "Anna");
   EXPECT_EQ(g.MatchWordsText, "%cat{|dog|\r\n\r\n\r\n%dog{|cat|\r\n");

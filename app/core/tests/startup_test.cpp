@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/Engine.h"
+#include "core/personality/PersonalityLoadDisplay.h"
 #include "core/tests/startup_fixture.h"
 #include "core/windows/Intro.h"
 #include "platform/DataPaths.h"
@@ -68,6 +69,18 @@ const std::vector<std::string> kFirstRunFeed = {
     "LoadMemory",
 };
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 // Distinct colours in a picture, counted on a grid: a window that shows its pictures and
 // controls has many, an empty one a handful.
 int distinctColours(const QImage& picture) {
@@ -111,6 +124,9 @@ TEST_F(StartupFixture, FirstStartInstallsTheDataRootAndFeedsTheEngineInOrder) {
   intro.Image1.click();
   EXPECT_FALSE(intro.Image1.isEnabled());
   EXPECT_FALSE(intro.isVisible());
+  // Neither is shown again: both are unloaded, their pictures given back.
+  EXPECT_FALSE(forms::isLoaded<Intro>());
+  EXPECT_FALSE(forms::isLoaded<Splash>());
 
   EXPECT_EQ(callsAmong(kFeedExports), kFirstRunFeed);
   // The settings reader's own engine call comes first; the first-run preset comes between the
@@ -211,6 +227,7 @@ TEST_F(StartupFixture, IntroTurnedOffStartsStraightAway) {
   EXPECT_FALSE(forms::isLoaded<Intro>());
   EXPECT_TRUE(forms::get<MainInterface>().isVisible());
   EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(forms::isLoaded<Splash>());
 }
 
 // Settings saved by an editor with LF or with CR line ends start the program just as CR LF
@@ -372,4 +389,56 @@ TEST_F(StartupFixture, MiraSpeaksWithAFemaleVoice) {
   ASSERT_LT(static_cast<size_t>(g.XSapi5Voice), voices.size());
   EXPECT_EQ(voices[static_cast<size_t>(g.XSapi5Voice)].gender, platform::VoiceGender::Female)
       << voices[static_cast<size_t>(g.XSapi5Voice)].description;
+}
+
+// A memory large enough for its loading notice reaches the engine once the main window has
+// been painted: the windows come up at the click, the engine is fed in the same order (the last
+// replies after the memory), and the opening line, and a line typed before it, wait for the
+// memory.
+TEST_F(StartupFixture, LargeMemoryLoadsOnceTheMainWindowIsPainted) {
+  Splash& splash = start();
+  std::string memory = "My name is Mira.\r\n\r\n";
+  for (int day = 0; memory.size() < size_t{MemoryLoadScope::kNoticedMemoryBytes}; ++day)
+    memory += "I remember day " + std::to_string(day) + ": we walked by the river and counted " +
+              std::to_string(day * 7) + " stones.\r\n\r\n";
+  ASSERT_FALSE(files::writeWhole(dataRoot() + "Personalities/Mira.mem", memory));
+  ASSERT_FALSE(files::writeWhole(dataRoot() + "Data/LastRawOutMsgs.dat", "Hello again.\r\n\r\n"));
+  auto& main = forms::get<MainInterface>();
+  PaintCounter mainPaints;
+  main.installEventFilter(&mainPaints);
+  int paintsBeforeLoad = -1;
+  bool openingBeforeLoad = true;
+  engine::setCallObserver([&](const char* name) {
+    calls.emplace_back(name);
+    if (std::string(name) != "LoadMemory") return;
+    paintsBeforeLoad = mainPaints.paints;
+    openingBeforeLoad = g.OpeningLineDone;
+  });
+
+  startThroughIntro(splash);
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(forms::get<ChatWindow>().isVisible());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadMemory"), 0);
+  EXPECT_TRUE(g.MemoryLoading);
+  g.SpeechOff = true;
+  ChatWindow& chat = forms::get<ChatWindow>();
+  typeLine(chat.Text2, "Ann");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return g.OpeningLineDone && g.UsersName.text() == "Ann" && !g.TurnPending; }, 60000));
+  main.removeEventFilter(&mainPaints);
+  EXPECT_GT(paintsBeforeLoad, 0);
+  EXPECT_FALSE(openingBeforeLoad);
+  // The start's feed, then the typed turn's calls.
+  std::vector<std::string> feed = kFirstRunFeed;
+  feed.push_back("LoadLastRawOutMessage");
+  std::vector<std::string> fed = callsAmong(kFeedExports);
+  ASSERT_GT(fed.size(), feed.size());
+  fed.resize(feed.size());
+  EXPECT_EQ(fed, feed);
+  EXPECT_TRUE(dialogs->shown().empty()) << messages().front();
+  EXPECT_FALSE(g.MemoryLoading);
+  EXPECT_EQ(g.LoadedPersonality, "Mira");
+  EXPECT_NE(engine::GetMemoryString().find("I remember day 30000: we walked"), std::string::npos);
+  EXPECT_TRUE(g.PersonalityFileText.empty());
+  EXPECT_EQ(chat.Text2.Text(), "");
 }

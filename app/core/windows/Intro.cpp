@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -34,7 +35,9 @@ Intro::Intro()
   Check1.setGeometry(24, 326, 512, 22);
   Check1.setStyleSheet(QStringLiteral("color: #f4eaff;"));
   Image1.setGeometry(124, 352, 312, 118);
-  Image1.setPicture(QPixmap(shippedDataFolder() + QStringLiteral("/Images/Splash/Start.png")));
+  // Not kept in the picture cache: the picture goes with the window when it is unloaded.
+  Image1.setPicture(
+      QPixmap::fromImage(QImage(shippedDataFolder() + QStringLiteral("/Images/Splash/Start.png"))));
   Image1.setCursor(Qt::PointingHandCursor);
   Check1.onClick([this] { Check1_Click(); });
   Image1.onClick([this] { Image1_Click(); });
@@ -62,6 +65,8 @@ void Intro::Image1_Click() {
   neighbours::of<CoreNeighbours>().showMainWindow();
   Hide();
   neighbours::of<CoreNeighbours>().giveKeyboardToInput();
+  // Shown once per run: unloaded, it gives back its pictures and its window's buffer.
+  forms::unload(*this);
 }
 
 QImage Intro::introBackground(QSize size) {

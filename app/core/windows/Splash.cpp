@@ -2,6 +2,7 @@
 #include "core/windows/Splash.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +22,11 @@
 
 namespace {
 
+// Read through an image, so the picture is not kept in the picture cache as well: the window
+// is unloaded after the start, and its pictures go with it.
 QPixmap shippedPicture(const char* relative) {
-  return QPixmap(shippedDataFolder() + QLatin1Char('/') + QLatin1String(relative));
+  return QPixmap::fromImage(
+      QImage(shippedDataFolder() + QLatin1Char('/') + QLatin1String(relative)));
 }
 
 }  // namespace
@@ -130,12 +134,14 @@ void Splash::Image1_Click() {
   if (g.ShowIntro) {
     step(3, [] { forms::get<Intro>().Show(); });
     step(4, [this] { Hide(); });
-    return;
+  } else {
+    step(5, [] { LoadSettings(); });
+    step(6, [] { neighbours::of<CoreNeighbours>().showMainWindow(); });
+    step(7, [this] { Hide(); });
+    step(8, [] { neighbours::of<CoreNeighbours>().giveKeyboardToInput(); });
   }
-  step(5, [] { LoadSettings(); });
-  step(6, [] { neighbours::of<CoreNeighbours>().showMainWindow(); });
-  step(7, [this] { Hide(); });
-  step(8, [] { neighbours::of<CoreNeighbours>().giveKeyboardToInput(); });
+  // Never shown again: unloaded, it gives back its pictures and its window's buffer.
+  if (!isVisible()) forms::unload(*this);
 }
 
 // Ends the program at once: no window's unload handling runs and nothing is saved.

@@ -47,6 +47,9 @@ void MainInterface::ResponseTimeTimer_Timer() {
 
 void MainInterface::Timer11_Timer() {
   if (!Visible()) return;
+  // The opening line waits for the personality's memory, which a start may load after the
+  // main window shows.
+  if (OpeningTicks.equals(4) && g.MemoryLoading) return;
   if (OpeningTicks.equals(4)) {
     if (g.UsersName.text() == "User") {
       g.OutMessage = std::string(kNameQuestion);
