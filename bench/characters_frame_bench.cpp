@@ -8,11 +8,11 @@
 // OpenGL (`LP_NUM_THREADS=8 xvfb-run -a characters_frame_bench`).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <memory>
 
 #include "../app/threed/tests/character_build.h"
+#include "renderer_cases.h"
 
 namespace {
 
@@ -29,19 +29,10 @@ class FrameSink : public ViewSurface {
 
 // Both characters built and dressed on an engine of the renderer asked for; false when none.
 bool Build(benchmark::State& state) {
-  const auto renderer = static_cast<Renderer>(state.range(0));
-  if (renderer == Renderer::OpenGL && qEnvironmentVariableIsEmpty("DISPLAY")) {
-    state.SkipWithError("no X display for OpenGL");
-    return false;
-  }
-  EngineStart start = CreateEngine3D(renderer);
-  if (!start.engine) {
-    state.SkipWithError(start.failure.c_str());
-    return false;
-  }
-  state.SetLabel(start.renderer);
+  std::unique_ptr<Engine3D> made = EngineForCase(state);
+  if (!made) return false;
   g.DataRoot = shippedDataFolder().toStdString() + "/";
-  threeD().Engine = std::move(start.engine);
+  threeD().Engine = std::move(made);
   Engine3D& engine = *threeD().Engine;
   engine.SetSearchFolder(g.DataRoot + "3DMedia/Data");
   threeD().Mat2MaterialId = engine.CreateMaterial("mat2");
@@ -96,23 +87,9 @@ void Run(benchmark::State& state, bool talking) {
 void Frame(benchmark::State& state) { Run(state, false); }
 void TalkingFrame(benchmark::State& state) { Run(state, true); }
 
-void Renderers(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"software0_opengl1"})
-      ->Arg(static_cast<int>(Renderer::Software))
-      ->Arg(static_cast<int>(Renderer::OpenGL))
-      ->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
-BENCHMARK(Frame)->Apply(Renderers);
-BENCHMARK(TalkingFrame)->Apply(Renderers);
+BENCHMARK(Frame)->Apply(BothRenderers);
+BENCHMARK(TalkingFrame)->Apply(BothRenderers);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunRendererBenchmarks(argc, argv); }

@@ -10,11 +10,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "platform/Random.h"
+#include "renderer_cases.h"
 #include "threed/IrrlichtEngine.h"
 #include "threed/LandModels.h"
 
@@ -41,19 +41,6 @@ const QString& Levels() {
   }();
   static const QString path = copied ? folder.path() : QString();
   return path;
-}
-
-// An engine of the renderer asked for, or the reason there is none.
-std::unique_ptr<threed::Engine3D> Engine(benchmark::State& state) {
-  const auto renderer = static_cast<threed::Renderer>(state.range(0));
-  if (renderer == threed::Renderer::OpenGL && qEnvironmentVariableIsEmpty("DISPLAY")) {
-    state.SkipWithError("no X display for OpenGL");
-    return nullptr;
-  }
-  threed::EngineStart start = threed::CreateEngine3D(renderer);
-  if (!start.engine) state.SkipWithError(start.failure.c_str());
-  state.SetLabel(start.renderer);
-  return std::move(start.engine);
 }
 
 bool Load(threed::Engine3D& engine) {
@@ -89,7 +76,7 @@ void DrawFrame(threed::Engine3D& engine, threed::Id view) {
 void LoadSanctuary(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = Engine(state);
+    auto engine = EngineForCase(state);
     if (!engine) return;
     state.ResumeTiming();
     if (!Load(*engine)) state.SkipWithError("the level did not load whole");
@@ -104,7 +91,7 @@ void LoadSanctuary(benchmark::State& state) {
 void FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = Engine(state);
+    auto engine = EngineForCase(state);
     if (!engine || !Load(*engine)) return;
     FrameSink sink;
     const threed::Id view = View(*engine, sink);
@@ -118,7 +105,7 @@ void FirstFrame(benchmark::State& state) {
 }
 
 void Frame(benchmark::State& state) {
-  auto engine = Engine(state);
+  auto engine = EngineForCase(state);
   if (!engine || !Load(*engine)) return;
   FrameSink sink;
   const threed::Id view = View(*engine, sink);
@@ -129,24 +116,10 @@ void Frame(benchmark::State& state) {
   threed::ResetLandLevel();
 }
 
-void Renderers(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"software0_opengl1"})
-      ->Arg(static_cast<int>(threed::Renderer::Software))
-      ->Arg(static_cast<int>(threed::Renderer::OpenGL))
-      ->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
-BENCHMARK(LoadSanctuary)->Apply(Renderers)->Iterations(5);
-BENCHMARK(FirstFrame)->Apply(Renderers)->Iterations(5);
-BENCHMARK(Frame)->Apply(Renderers);
+BENCHMARK(LoadSanctuary)->Apply(BothRenderers)->Iterations(5);
+BENCHMARK(FirstFrame)->Apply(BothRenderers)->Iterations(5);
+BENCHMARK(Frame)->Apply(BothRenderers);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunRendererBenchmarks(argc, argv); }
