@@ -137,11 +137,7 @@ void LoadGirlClothes() {
       engine->LoadMeshFile(target, row.morphFile, false, false);
       state.GarmentMorphMeshes.push_back(reference);
       state.GarmentMorphMeshes.push_back(target);
-      engine->BeginMorphTargets(actor);
-      engine->AddMorphTarget(actor, row.morphRef, reference, true);
-      engine->AddMorphTarget(actor, row.morphTarget, target, false);
-      engine->EndMorphTargets(actor);
-      engine->SetMorphSwitches(actor, true, true);
+      SetMorphTargets(*engine, actor, {{row.morphRef, reference}, {row.morphTarget, target}});
     });
   }
 }

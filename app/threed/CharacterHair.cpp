@@ -117,12 +117,9 @@ void LoadHairCharA() {
       engine->LoadMeshFile(state.CharAHairRefMesh, "HA1.x", false, false);
       state.CharAHairMorphMesh = engine->CreateMesh("CharALongHairBigTits");
       engine->LoadMeshFile(state.CharAHairMorphMesh, "HA1BT.x", false, false);
-      engine->BeginMorphTargets(state.CharAHair);
-      engine->AddMorphTarget(state.CharAHair, "CharALongHairRef", state.CharAHairRefMesh, true);
-      engine->AddMorphTarget(state.CharAHair, "CharALongHairBigTits", state.CharAHairMorphMesh,
-                             false);
-      engine->EndMorphTargets(state.CharAHair);
-      engine->SetMorphSwitches(state.CharAHair, true, true);
+      SetMorphTargets(*engine, state.CharAHair,
+                      {{"CharALongHairRef", state.CharAHairRefMesh},
+                       {"CharALongHairBigTits", state.CharAHairMorphMesh}});
     });
   }
   RebuildHairTexture(*engine, steps, 10, kCompanionHair, state.HairColorTextureCharA,

@@ -248,16 +248,14 @@ template <size_t N>
 std::vector<Id> LoadMorphs(Id on, const std::array<CharacterMorphRow, N>& rows) {
   Engine3D& engine = *threeD().Engine;
   std::vector<Id> meshes;
+  std::vector<NamedMorph> targets;
   for (const CharacterMorphRow& row : rows) {
     const Id mesh = engine.CreateMesh(row.target);
     engine.LoadMeshFile(mesh, row.file, false, false);
     meshes.push_back(mesh);
+    targets.push_back({row.target, mesh});
   }
-  engine.BeginMorphTargets(on);
-  for (size_t i = 0; i < rows.size(); ++i)
-    engine.AddMorphTarget(on, rows[i].target, meshes[i], i == 0);
-  engine.EndMorphTargets(on);
-  engine.SetMorphSwitches(on, true, true);
+  SetMorphTargets(engine, on, targets);
   return meshes;
 }
 

@@ -64,6 +64,7 @@
 #include <QSizeF>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace threed {
 
@@ -297,5 +298,19 @@ class Engine3D {
   // view.
   virtual bool KeyPressed(int keyCode) = 0;
 };
+
+// One morph set on `actor`: each mesh under its target's name, the first the reference shape
+// the others are blended over; both morph switches on.
+struct NamedMorph {
+  std::string name;
+  Id mesh;
+};
+inline void SetMorphTargets(Engine3D& engine, Id actor, const std::vector<NamedMorph>& targets) {
+  engine.BeginMorphTargets(actor);
+  for (size_t i = 0; i < targets.size(); ++i)
+    engine.AddMorphTarget(actor, targets[i].name, targets[i].mesh, i == 0);
+  engine.EndMorphTargets(actor);
+  engine.SetMorphSwitches(actor, true, true);
+}
 
 }  // namespace threed

@@ -173,16 +173,14 @@ void LoadFace1(const std::string&) {
   engine->SetActorPosition(state.HeadActor, kHeadPosition);
   engine->SetActorScale(state.HeadActor, kHeadScale);
   state.HeadMorphMeshes.clear();
+  std::vector<NamedMorph> targets;
   for (const MorphRow& row : kMorphRows) {
     const Id mesh = engine->CreateMesh(row.mesh);
     state.HeadMorphMeshes.push_back(mesh);
     engine->LoadMeshFile(mesh, data + "/" + row.file, false, false);
+    targets.push_back({row.target, mesh});
   }
-  engine->BeginMorphTargets(state.HeadActor);
-  for (size_t i = 0; i < kMorphRows.size(); ++i)
-    engine->AddMorphTarget(state.HeadActor, kMorphRows[i].target, state.HeadMorphMeshes[i], i == 0);
-  engine->EndMorphTargets(state.HeadActor);
-  engine->SetMorphSwitches(state.HeadActor, true, true);
+  SetMorphTargets(*engine, state.HeadActor, targets);
 }
 
 int FaceSlider(int slider) {
