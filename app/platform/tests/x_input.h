@@ -26,6 +26,19 @@ inline bool click(const QWidget& widget, QPoint at = QPoint(-1, -1)) {
                   "click", "1"});
 }
 
+// Presses `button` at `from` (on the screen) and moves the pointer right `steps` times by
+// `step` pixels with the button held. The caller releases it ({"mouseup", button}) once the
+// drag has shown.
+inline bool pressAndMoveRight(QPoint from, int button, int step, int steps = 5) {
+  const auto at = [](QPoint p) {
+    return QStringList{"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())};
+  };
+  if (!xdotool(at(from) + QStringList{"mousedown", QString::number(button)})) return false;
+  for (int moved = 1; moved <= steps; ++moved)
+    if (!xdotool(at(from + QPoint(step * moved, 0)))) return false;
+  return true;
+}
+
 // Types `text` into the window that has the keyboard focus.
 inline bool type(const QString& text) { return xdotool({"type", "--delay", "30", "--", text}); }
 

@@ -53,15 +53,8 @@ TEST(HeadDesktopTest, HeadWindowsOnTheDesktopTurnAndClose) {
   EXPECT_FALSE(room.frameGeometry().intersects(chat.frameGeometry()));
 
   // A drag by the pointer: press on the head, move right, release.
-  const QPoint from = head.Picture1.mapToGlobal(head.Picture1.rect().center());
-  const auto at = [](QPoint p) {
-    return QStringList{QString::number(p.x()), QString::number(p.y())};
-  };
-  ASSERT_TRUE(xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from) +
-                              QStringList{"mousedown", "1"}));
-  for (int step = 1; step <= 5; ++step)
-    ASSERT_TRUE(
-        xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from + QPoint(6 * step, 0))));
+  ASSERT_TRUE(
+      xinput::pressAndMoveRight(head.Picture1.mapToGlobal(head.Picture1.rect().center()), 1, 6));
   QTRY_VERIFY_WITH_TIMEOUT(threeD().Engine->GetActorRotation(threeD().HeadActor).y >= 20, 5000);
   ASSERT_TRUE(xinput::xdotool({"mouseup", "1"}));
   const float yaw = threeD().Engine->GetActorRotation(threeD().HeadActor).y;

@@ -74,15 +74,8 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
   // The middle button dragged to the right swings the camera round her.
   const threed::Id view = threed::threeD().ViewportBody;
   const float turn = threed::CameraRotation(*threed::threeD().Engine, view).y;
-  const QPoint from = land.Picture.mapToGlobal(land.Picture.rect().center());
-  const auto at = [](QPoint p) {
-    return QStringList{QString::number(p.x()), QString::number(p.y())};
-  };
-  ASSERT_TRUE(xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from) +
-                              QStringList{"mousedown", "2"}));
-  for (int step = 1; step <= 5; ++step)
-    ASSERT_TRUE(
-        xinput::xdotool(QStringList{"mousemove", "--sync"} + at(from + QPoint(8 * step, 0))));
+  ASSERT_TRUE(
+      xinput::pressAndMoveRight(land.Picture.mapToGlobal(land.Picture.rect().center()), 2, 8));
   QTRY_VERIFY_WITH_TIMEOUT(
       std::abs(threed::CameraRotation(*threed::threeD().Engine, view).y - turn) > 5, 5000);
   ASSERT_TRUE(xinput::xdotool({"mouseup", "2"}));
