@@ -47,12 +47,7 @@ class FirstRunPersonality : public StartupFixture {
   }
   static MainInterface& mainWindow() { return forms::get<MainInterface>(); }
   static MainMenus& menus() { return forms::get<MainMenus>(); }
-  void say(const std::string& line) {
-    typeLine(mainWindow().Text2, line);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return !mainWindow().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }, 60000))
-        << line;
-  }
+  void say(const std::string& line) { typeTurn(mainWindow(), mainWindow().Text2, line); }
   // Types `text` at the start of the box, in front of what it holds, as a user who clicks
   // into the box and types.
   static void typeAtStart(TextBox& box, const std::string& text) {

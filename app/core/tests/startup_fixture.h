@@ -17,6 +17,7 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/Intro.h"
 #include "core/windows/Splash.h"
 #include "platform/Files.h"
@@ -74,6 +75,20 @@ class StartupFixture : public ::testing::Test {
     editor->setFocus();
     QTest::keyClicks(editor, QString::fromStdString(line));
     QTest::keyClick(editor, Qt::Key_Return);
+  }
+
+  // Whether the turn typed into `window` (a window with the turn timer `Timer25`) is over: the
+  // timer stopped, no turn running or waiting.
+  template <typename Window>
+  static bool turnOver(const Window& window) {
+    return !window.Timer25.Enabled() && !TurnRunning() && !g.TurnPending;
+  }
+
+  // Types `line` into `box` of `window` and waits for its turn to end.
+  template <typename Window>
+  static void typeTurn(const Window& window, TextBox& box, const std::string& line) {
+    typeLine(box, line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turnOver(window); }, 60000)) << line;
   }
 
   QString dataRoot() const { return home.path() + "/Documents/Morvek4Pro/"; }

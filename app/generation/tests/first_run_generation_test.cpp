@@ -53,12 +53,7 @@ class FirstRunGeneration : public StartupFixture {
   }
   static MainInterface& mainWindow() { return forms::get<MainInterface>(); }
   static MainMenus& menus() { return forms::get<MainMenus>(); }
-  void say(const std::string& line) {
-    typeLine(mainWindow().Text2, line);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return !mainWindow().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }, 60000))
-        << line;
-  }
+  void say(const std::string& line) { typeTurn(mainWindow(), mainWindow().Text2, line); }
   // The kit opened from the menu with its tables processed from Mira's memory.
   NLGKit& processedKit() {
     menus().NLGKitMenu->trigger();

@@ -68,8 +68,7 @@ TEST_F(FullScreenWindowTest, GoFullscreenShowsTheSceneAndChatsThere) {
   full().Timer1.fire();
   typeLine(full().Text1, "What is your name");
   EXPECT_TRUE(full().Timer25.Enabled());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [] { return !full().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return turnOver(full()); }, 60000));
   EXPECT_FALSE(g.LastOutMessage.empty());
   EXPECT_EQ(full().Text1.Text(), "");
   EXPECT_EQ(g.TypedText3D, "");

@@ -37,14 +37,9 @@ TEST_P(TerminationSignalTest, TheRunningProgramSavesAndEndsWithoutAWord) {
   g.Talkative = false;
   ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
   forms::get<ChatWindow>().Image2_Click();
-  const auto turnEnded = [&] {
-    return !main.Timer25.Enabled() && !TurnRunning() && !g.TurnPending;
-  };
-  typeLine(main.Text2, "Ann.");
-  ASSERT_TRUE(QTest::qWaitFor(turnEnded, 60000));
+  typeTurn(main, main.Text2, "Ann.");
   ASSERT_EQ(g.UsersName.text(), "Ann");
-  typeLine(main.Text2, "I like the rain.");
-  ASSERT_TRUE(QTest::qWaitFor(turnEnded, 60000));
+  typeTurn(main, main.Text2, "I like the rain.");
   const std::string lastReply = g.LastOutMessage;
   const std::string log = forms::get<ChatLog>().Text1.Text();
 

@@ -51,7 +51,7 @@ class LandWindowTest : public StartedProgramFixture {
   }
   static Morvek3D& land() { return forms::get<Morvek3D>(); }
 
-  static bool turnOver() { return !land().Timer25.Enabled() && !TurnRunning() && !g.TurnPending; }
+  static bool turnOver() { return StartedProgramFixture::turnOver(land()); }
 
   // The pixels of the view's top band (where her reply stands) that differ between two frames.
   static int changedInReplyBand(const QImage& a, const QImage& b) {
