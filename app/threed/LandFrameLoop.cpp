@@ -43,10 +43,10 @@ std::unique_ptr<LandObjects>& objects() {
 struct Shown {
   std::string out, in;
   int16_t fade = -1, top = -1;
-  int width = -1, height = -1;
+  int width = -1, height = -1, covered = -1;
   bool operator==(const Shown& o) const {
     return out == o.out && in == o.in && fade == o.fade && top == o.top && width == o.width &&
-           height == o.height;
+           height == o.height && covered == o.covered;
   }
 };
 Shown& shown() {
@@ -54,15 +54,20 @@ Shown& shown() {
   return last;
 }
 
+// The texts stand 10 pixels right of the view's free left edge and wrap at 5 pixels short of
+// its right edge. The free edge is the builder panel's right side while the panel shows, so
+// that her reply is never drawn under it.
 void DrawChatText(Engine3D& engine, LandWindowView& view) {
   LandState& state = land();
   const auto empty = [&view] { view.emptyChatBox(); };
   engine.BeginTextBatch(false);
-  const auto w = static_cast<int16_t>(std::clamp(view.clientWidth() - 5, -32768, 32767));
+  const int covered = std::max(0, view.coveredLeft());
+  const auto w = static_cast<int16_t>(std::clamp(view.clientWidth() - 5 - covered, -32768, 32767));
+  const auto x = static_cast<float>(10 + covered);
   const std::string out = WordWrapText(engine, g.OutMessage3D, kOutFont, w, empty);
   const float h = state.LandOutMessageHeight;
   const float a = (state.LandOutMessageTop + h) / (h + 25);
-  engine.DrawText(out, 10, state.LandOutMessageTop, Colour4{1, 1, 1, std::clamp(a, 0.0f, 1.0f)},
+  engine.DrawText(out, x, state.LandOutMessageTop, Colour4{1, 1, 1, std::clamp(a, 0.0f, 1.0f)},
                   engine.FontIndex(kOutFont));
   const float height =
       static_cast<float>(engine.MeasureText(out, engine.FontIndex(kOutFont)).height());
@@ -70,8 +75,8 @@ void DrawChatText(Engine3D& engine, LandWindowView& view) {
   const std::string in = WordWrapText(engine, state.LandInMessage, kInFont, w, empty);
   const int16_t f = state.LandInMessageFade;
   const float opacity = static_cast<float>(f * 2) / 100;
-  engine.DrawText(in, 10, height - height / 4 + f,
-                  Colour4{1, 1, 1, std::clamp(opacity, 0.0f, 1.0f)}, engine.FontIndex(kInFont));
+  engine.DrawText(in, x, height - height / 4 + f, Colour4{1, 1, 1, std::clamp(opacity, 0.0f, 1.0f)},
+                  engine.FontIndex(kInFont));
   engine.EndTextBatch();
 }
 
@@ -232,7 +237,8 @@ void RenderLoopMorvek3D(float frameMs) {
                   land().LandInMessageFade,
                   land().LandOutMessageTop,
                   surface ? surface->pixelWidth() : 0,
-                  surface ? surface->pixelHeight() : 0};
+                  surface ? surface->pixelHeight() : 0,
+                  made->view.coveredLeft()};
   if (building || !(now == shown()) || engine.SceneChanged(made->viewport)) {
     shown() = now;
     step(2, [&] {

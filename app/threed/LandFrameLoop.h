@@ -36,6 +36,8 @@ class LandWindowView {
   virtual ~LandWindowView() = default;
   // The client area's width in pixels.
   virtual int clientWidth() = 0;
+  // How far the builder panel covers the view from its left edge, in pixels (0 while hidden).
+  virtual int coveredLeft() { return 0; }
   // The hidden chat box emptied (a text too wide to wrap).
   virtual void emptyChatBox() = 0;
   // The builder panel shown or hidden (F5 with F12, F6).

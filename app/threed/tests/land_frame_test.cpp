@@ -22,7 +22,9 @@ class LandView : public threed::LandWindowView {
  public:
   int emptied = 0;
   bool panel = true, timers = false;
+  int covered = 0;
   int clientWidth() override { return 966; }
+  int coveredLeft() override { return covered; }
   void emptyChatBox() override { ++emptied; }
   void showBuilderPanel(bool shown) override { panel = shown; }
   void startCompanionTimers() override { timers = true; }
@@ -108,6 +110,34 @@ TEST_F(LandFrameTest, TheChatTextIsPlacedAndFadedByItsCounts) {
   // Nothing changed: the frame is not drawn again.
   threed::RenderLoopMorvek3D(20);
   EXPECT_TRUE(drawnText().empty());
+}
+
+TEST_F(LandFrameTest, TheChatTextStandsRightOfTheBuilderPanelWhileItShows) {
+  // 74 characters: one line across the whole view (10 pixels a character), two beside the panel.
+  g.OutMessage3D = "Tell me about the walk and the sea and the gulls over the old harbour wall";
+  threed::land().LandInMessage = "Hi";
+  struct Case {
+    int covered;
+    const char* x;
+    size_t lines;
+  };
+  const Case cases[] = {{362, "372", 2}, {0, "10", 1}, {362, "372", 2}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.covered);
+    view.covered = test.covered;
+    fake->calls.clear();
+    // Only the panel changed since the last frame: the frame is drawn again all the same.
+    threed::RenderLoopMorvek3D(20);
+    const std::vector<std::string> texts = drawnText();
+    ASSERT_EQ(texts.size(), 2u);
+    for (const std::string& text : texts)
+      EXPECT_NE(text.find(std::string("\", ") + test.x + ", "), std::string::npos) << text;
+    size_t lines = 1;
+    for (size_t at = texts[0].find("\r\n"); at != std::string::npos;
+         at = texts[0].find("\r\n", at + 2))
+      ++lines;
+    EXPECT_EQ(lines, test.lines) << texts[0];
+  }
 }
 
 TEST_F(LandFrameTest, TheWheelRaisesTheAimWithinItsBoundsAndTheTiltStaysWithin45Degrees) {
