@@ -120,6 +120,9 @@ void LoadPersonalitySub(std::string& memoryText) {
     trySilently([&] { engine::LoadMemory(memoryText); });
   }
   FinishMemoryEnd(g.MemoryText);
+  // Room for the lines the turns add, so that the first of them does not copy the whole text
+  // (a large memory kept both copies' pages).
+  g.MemoryText.reserve(g.MemoryText.size() + g.MemoryText.size() / 8 + 4096);
   MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
   trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
