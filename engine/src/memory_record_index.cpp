@@ -237,6 +237,8 @@ void SetMemoryList(MemoryLines records) {
   size_t unchanged = 0;
   const size_t common = std::min(records.size(), g.memoryList.size());
   while (unchanged < common && records[unchanged] == g.memoryList[unchanged]) ++unchanged;
+  // The candidates of the last search show records of the list that goes.
+  g.candidateStatements.Detach();
   g.memoryList = std::move(records);
   IndexMemoryListFrom(unchanged);
 }

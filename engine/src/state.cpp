@@ -11,7 +11,7 @@ EngineState::EngineState()
       logicWordTable2(static_cast<size_t>(kLogicWordRows) * kLogicWordColumns),
       // Rank r starts at slot r, so a rank beyond a search's candidates shows its own slot
       // (empty until a search fills it) in the ranking dump.
-      candidateStatements(kCandidateCapacity, [](size_t) { return std::string(); }),
+      candidateStatements(kCandidateCapacity),
       candidateScores(kCandidateCapacity, [](size_t) { return 0.0; }),
       candidateOrder(kCandidateCapacity, [](size_t slot) { return static_cast<int32_t>(slot); }),
       recentReplies(kRecentReplyCapacity),

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "candidate_texts.h"
 #include "dictionary_index.h"
 #include "memory_lines.h"
 #include "memory_record_index.h"
@@ -170,12 +171,12 @@ struct EngineState {
   std::vector<std::string> logicWordTable2;  //   match words of the logic-word answers
   std::array<int16_t, kLogicWordRows> logicWordCounts1{};
   std::array<int16_t, kLogicWordRows> logicWordCounts2{};
-  SlotTable<std::string> candidateStatements;  // records collected by one search
-  SlotTable<double> candidateScores;           // their scores
-  SlotTable<int32_t> candidateOrder;           // the slot at each rank, identity at first
-                                               //   (32-bit: the table holds
-                                               //   more entries than a 16-bit index reaches)
-  std::vector<std::string> recentReplies;      // rings of recent replies (statement search)
+  CandidateTexts candidateStatements;      // records collected by one search
+  SlotTable<double> candidateScores;       // their scores
+  SlotTable<int32_t> candidateOrder;       // the slot at each rank, identity at first
+                                           //   (32-bit: the table holds
+                                           //   more entries than a 16-bit index reaches)
+  std::vector<std::string> recentReplies;  // rings of recent replies (statement search)
   std::vector<std::string> recentReplies2;
   int16_t recentRepliesIndex = 0;   // next entry of each ring to store into; wraps at the ring
   int16_t recentReplies2Index = 0;  //   size in force (5, or 100 for a memory over 10000 chars)

@@ -396,7 +396,7 @@ class WorkingSubject {
 
 void AddCandidate(std::string_view record, double total) {
   const int n = g.recNumber;
-  g.candidateStatements[static_cast<size_t>(n)] = record;
+  g.candidateStatements.SetRecord(static_cast<size_t>(n), record);
   g.candidateScores[static_cast<size_t>(n)] = total;
   g.candidateOrder[static_cast<size_t>(n)] = n;
   g.recNumber = static_cast<int16_t>(n + 1);
@@ -588,7 +588,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (total < 0) continue;
       if (total > kImmediateAccept) {
         const int n = g.recNumber;
-        g.candidateStatements[static_cast<size_t>(n)] = std::string(d);
+        g.candidateStatements.SetRecord(static_cast<size_t>(n), d);
         g.candidateScores[0] = total;
         g.candidateOrder[0] = n;
         g.recNumber = static_cast<int16_t>(n + 1);
@@ -612,10 +612,10 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
 
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());
-    g.candidateStatements[0] = GetMemoryRecordAt();
+    g.candidateStatements.SetText(0, GetMemoryRecordAt());
     g.candidateScores[0] = 100;
     g.candidateOrder[0] = 0;
-    g.candidateStatements[1] = GetMemoryRecordAt();
+    g.candidateStatements.SetText(1, GetMemoryRecordAt());
     g.candidateScores[1] = 99;
     g.candidateOrder[1] = 1;
   }

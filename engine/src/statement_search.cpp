@@ -32,11 +32,11 @@ void StoreInRing(std::vector<std::string>& ring, int16_t& index, const std::stri
   if (index >= RingSize()) index = 0;
 }
 
-const std::string& CandidateAt(int rank) {
+std::string_view CandidateAt(int rank) {
   return g.candidateStatements[static_cast<size_t>(g.candidateOrder[static_cast<size_t>(rank)])];
 }
 
-bool Contains(const std::string& text, const std::string& sought) {
+bool Contains(const std::string& text, std::string_view sought) {
   return text.find(sought) != std::string::npos;
 }
 
@@ -201,8 +201,8 @@ class StatementSelection {
   }
 
   // True when candidate `c` passes every entry; otherwise carries the pieces on.
-  bool Accepts(const std::string& c) {
-    c_ = &c;
+  bool Accepts(std::string_view c) {
+    c_ = c;
     lowered_ = false;
     const size_t kA = FirstPatternMatch();
     size_t kB = size_;
@@ -243,8 +243,8 @@ class StatementSelection {
   // The candidate in lower case, made when a comparison first needs it.
   const std::string& LowerC() {
     if (!lowered_) {
-      lowerC_.resize(c_->size());
-      std::transform(c_->begin(), c_->end(), lowerC_.begin(), [](char c) { return kLower(c); });
+      lowerC_.resize(c_.size());
+      std::transform(c_.begin(), c_.end(), lowerC_.begin(), [](char c) { return kLower(c); });
       lowered_ = true;
     }
     return lowerC_;
@@ -253,7 +253,7 @@ class StatementSelection {
   size_t FirstPatternMatch() {
     size_t first = size_;
     // Only a plain entry of the candidate's length can equal it.
-    if (c_->size() < plainLengths_.size() && plainLengths_[c_->size()]) {
+    if (c_.size() < plainLengths_.size() && plainLengths_[c_.size()]) {
       if (const auto found = plainFirst_.find(LowerC()); found != plainFirst_.end())
         first = found->second;
     }
@@ -266,7 +266,7 @@ class StatementSelection {
     };
     firstMatchIn(anyLengthPatterns_);
     // Only a pattern of the candidate's length, or of no fixed length, can match it.
-    if (c_->size() < patternsByLength_.size()) firstMatchIn(patternsByLength_[c_->size()]);
+    if (c_.size() < patternsByLength_.size()) firstMatchIn(patternsByLength_[c_.size()]);
     return first;
   }
 
@@ -285,8 +285,8 @@ class StatementSelection {
   std::vector<long> lastWithPieces_;  // per k: the last k' <= k with pieces
   std::vector<bool> plainLengths_;    // the lengths of the plain entries
   Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
-  const std::string* c_ = nullptr;  // the candidate under test
-  bool lowered_ = false;            // lowerC_ holds it in lower case
+  std::string_view c_;    // the candidate under test
+  bool lowered_ = false;  // lowerC_ holds it in lower case
   std::string lowerC_;
 };
 
@@ -297,7 +297,7 @@ int SelectForStatement(const std::string& switchedInput) {
   StatementSelection selection(switchedInput);
   const bool lastRunApplies = !g.lastRawOutMessage.empty() && !g.memoryText.empty();
   for (int r = 0; r < g.recNumber; ++r) {
-    const std::string& c = CandidateAt(r);
+    const std::string_view c = CandidateAt(r);
     // The last reply of the previous run is checked first, before any piece is taken.
     if (lastRunApplies && Contains(g.lastRawOutMessage, c)) continue;
     if (selection.Accepts(c)) return r;
@@ -313,7 +313,7 @@ int SelectForQuestion() {
   const RingPatterns ring(g.recentReplies, 6);
   const bool lastRunApplies = g.memoryText.size() > 44000 && !g.lastRawOutMessage.empty();
   for (int r = 0; r < g.recNumber; ++r) {
-    const std::string& c = CandidateAt(r);
+    const std::string_view c = CandidateAt(r);
     if (lastRunApplies && Contains(g.lastRawOutMessage, c)) continue;
     const std::string lowerC = LowerCopy(c);
     bool rejected = false;

@@ -58,7 +58,7 @@ Outcome Read(int ranks) {
   for (int r = 0; r < ranks; ++r) {
     const int slot = g.candidateOrder[static_cast<size_t>(r)];
     o.slots.push_back(slot);
-    o.records.push_back(g.candidateStatements[static_cast<size_t>(slot)]);
+    o.records.emplace_back(g.candidateStatements[static_cast<size_t>(slot)]);
     o.scores.push_back(g.candidateScores[static_cast<size_t>(r)]);
   }
   o.workSubject = g.ruleWorkSubject;
@@ -189,14 +189,14 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       if (total < 0) continue;
       const int slot = g.recNumber;
       if (total > 99999) {
-        g.candidateStatements[static_cast<size_t>(slot)] = d;
+        g.candidateStatements.SetText(static_cast<size_t>(slot), d);
         g.candidateScores[0] = total;
         g.candidateOrder[0] = slot;
         g.recNumber = static_cast<int16_t>(slot + 1);
         return g.recNumber;
       }
       if (total < values.minimumRelevance) continue;
-      g.candidateStatements[static_cast<size_t>(slot)] = d;
+      g.candidateStatements.SetText(static_cast<size_t>(slot), d);
       g.candidateScores[static_cast<size_t>(slot)] = total;
       g.candidateOrder[static_cast<size_t>(slot)] = slot;
       g.recNumber = static_cast<int16_t>(slot + 1);
@@ -212,10 +212,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   }
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());
-    g.candidateStatements[0] = xaro::GetMemoryRecordAt();
+    g.candidateStatements.SetText(0, xaro::GetMemoryRecordAt());
     g.candidateScores[0] = 100;
     g.candidateOrder[0] = 0;
-    g.candidateStatements[1] = xaro::GetMemoryRecordAt();
+    g.candidateStatements.SetText(1, xaro::GetMemoryRecordAt());
     g.candidateScores[1] = 99;
     g.candidateOrder[1] = 1;
   }

@@ -21,7 +21,7 @@ TEST(EngineState, ResetEmptiesEverything) {
   xaro::g.memoryList.push_back("x");
   xaro::g.loveValue = 4;
   xaro::g.busy = 1;
-  xaro::g.candidateStatements[5] = "y";
+  xaro::g.candidateStatements.SetText(5, "y");
   xaro::ResetEngineState();
   EXPECT_TRUE(xaro::g.memoryText.empty());
   EXPECT_TRUE(xaro::g.memoryList.empty());

@@ -38,8 +38,9 @@ class Scoring : public ::testing::Test {
     xaro::ScoreStatements(input, values_);
     std::vector<Ranked> ranked;
     for (int r = 0; r < g.recNumber; ++r)
-      ranked.push_back({g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])],
-                        g.candidateScores[static_cast<size_t>(r)]});
+      ranked.push_back(
+          {std::string(g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])]),
+           g.candidateScores[static_cast<size_t>(r)]});
     return ranked;
   }
 
@@ -155,6 +156,24 @@ TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
   EXPECT_EQ(g.candidateStatements[2], "");  // the scan ended before "w1 again"
 }
 
+TEST_F(Scoring, ASlotKeepsItsRecordWhenTheListGoesUntilASearchWritesItAgain) {
+  values_.sameWordValue = 1;
+  values_.minimumRelevance = 1;
+  Memory({"a: some tea", "b: some tea", "c: some tea", "d: some tea", "last"});
+  ASSERT_EQ(Score("tea").size(), 4u);
+  g.candidateStatements.SetText(1, "own text");
+  // A new list frees the old one's text (under AddressSanitizer a slot still showing it fails).
+  Memory({"x: some tea", "w: some tea", "last"});
+  EXPECT_EQ(g.candidateStatements[1], "own text");
+  EXPECT_EQ(g.candidateStatements[2], "c: some tea");
+  ASSERT_EQ(Score("tea").size(), 2u);
+  // The search wrote slots 0 and 1, the text of its own too, and left the others as they were.
+  Memory({"last"});
+  const char* const kept[] = {"x: some tea", "w: some tea", "c: some tea", "d: some tea", ""};
+  for (size_t slot = 0; slot < std::size(kept); ++slot)
+    EXPECT_EQ(g.candidateStatements[slot], kept[slot]) << slot;
+}
+
 TEST_F(Scoring, ASmallMemoryWithoutCandidatesOffersItsLastTwoRecords) {
   values_.minimumRelevance = 1000;
   xaro::SetMemoryList({"aa", "bb", "cc", "dd"});
@@ -193,7 +212,7 @@ TEST_F(Scoring, TheRelaxedPassContinuesBehindAnEmptyRecordWithoutStrictExclusion
 
 TEST_F(Scoring, AnInputTheCleanUpEmptiesGivesNoCandidates) {
   Memory({"a", "b", "c"});
-  g.candidateStatements[0] = "left";
+  g.candidateStatements.SetText(0, "left");
   xaro::ScoreStatements("...", values_);
   EXPECT_EQ(g.recNumber, 0);
   EXPECT_EQ(g.candidateStatements[0], "left");

@@ -239,7 +239,7 @@ int Select(const std::string& input, const std::string& switched, int ringSize) 
   auto endPiece = [](const std::string& t) { return Lower(t.substr(t.size() - 5, 4)); };
   auto startPiece = [](const std::string& t) { return Lower(t.substr(0, 4)); };
   for (int r = 0; r < g.recNumber; ++r) {
-    const std::string& c = g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])];
+    const std::string c(g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])]);
     bool rejected = false;
     for (int k = 0; k < ringSize && !rejected; ++k) {
       const std::string& ring2 = g.recentReplies2[static_cast<size_t>(k)];
@@ -290,13 +290,13 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
     for (int r = 0; r < g.recNumber; ++r) {
       // Often a recent reply itself, so that patterns reject at every entry.
       const int pick = std::uniform_int_distribution<int>(0, 14)(random);
-      g.candidateStatements[static_cast<size_t>(r)] =
-          pick < 5    ? g.recentReplies2[static_cast<size_t>(pick)]
-          : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)]
-                      : text(9);
+      g.candidateStatements.SetText(static_cast<size_t>(r),
+                                    pick < 5    ? g.recentReplies2[static_cast<size_t>(pick)]
+                                    : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)]
+                                                : text(9));
     }
     const std::string input = text(8) + " ";
-    const std::string switched = round % 3 == 0 ? g.candidateStatements[1] : text(8);
+    const std::string switched = round % 3 == 0 ? std::string(g.candidateStatements[1]) : text(8);
     g.currentInput = input;
     const int expected = model::Select(input, switched, 5);
     EXPECT_EQ(xaro::SelectForStatement(switched), expected) << "round " << round;

@@ -1,0 +1,40 @@
+#include "candidate_texts.h"
+
+namespace xaro {
+
+std::string_view& CandidateTexts::Slot(size_t i) {
+  if (i >= views_.size()) views_.resize(i + 1);
+  return views_[i];
+}
+
+void CandidateTexts::SetRecord(size_t i, std::string_view record) {
+  if (!owned_.empty()) owned_.erase(i);
+  Slot(i) = record;
+}
+
+void CandidateTexts::SetText(size_t i, std::string text) {
+  std::string& own = owned_[i];
+  own = std::move(text);
+  Slot(i) = own;
+}
+
+void CandidateTexts::Detach() {
+  size_t bytes = 0;
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (!owned_.contains(i)) bytes += views_[i].size();
+  std::string copies;
+  copies.reserve(bytes);
+  std::vector<size_t> starts(views_.size());
+  for (size_t i = 0; i < views_.size(); ++i) {
+    if (owned_.contains(i)) continue;
+    starts[i] = copies.size();
+    copies += views_[i];
+  }
+  // The copies are complete (and, reserved, never moved) before any view points into them.
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (!owned_.contains(i))
+      views_[i] = std::string_view(copies).substr(starts[i], views_[i].size());
+  detached_.swap(copies);
+}
+
+}  // namespace xaro
