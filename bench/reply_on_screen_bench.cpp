@@ -52,6 +52,8 @@ void StartOnce() {
   LoadSettings();
   forms::get<MainInterface>().Show();
   splash.Hide();
+  // As the program's own start does once it has moved past the splash.
+  forms::unload(splash);
   GiveKeyboardToInput();
   for (int waited = 0; !g.OpeningLineDone && waited < 30000; waited += 100) runEvents(100);
   g.SpeechOff = true;
