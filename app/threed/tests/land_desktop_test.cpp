@@ -65,8 +65,21 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
     }
   EXPECT_GT(sky, counted / 2) << "blue in " << sky << " of " << counted << " sky pixels";
 
-  // A click on the view leaves the keys with the chat line.
+  // A click on the view gives the keys back to the chat line, also from a box of the panel;
+  // a click on the panel's tabs, buttons or lists leaves them there.
+  QLineEdit* box = nullptr;
+  for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
+    if (edit->isVisible()) box = edit;
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(xinput::click(*box));
+  QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
   ASSERT_TRUE(xinput::click(land.Picture));
+  QTRY_VERIFY_WITH_TIMEOUT(land.Text1.editor()->hasFocus(), 5000);
+  ASSERT_TRUE(xinput::click(*land.SSTab1.tabBar(), land.SSTab1.tabBar()->tabRect(1).center()));
+  QTRY_COMPARE_WITH_TIMEOUT(land.SSTab1.currentIndex(), 1, 5000);
+  ASSERT_TRUE(xinput::click(land.SSTab1.List1));
+  QTest::qWait(300);
+  EXPECT_TRUE(land.Text1.editor()->hasFocus());
   ASSERT_TRUE(xinput::type("hello"));
   QTRY_COMPARE_WITH_TIMEOUT(g.TypedText3D, std::string("hello"), 5000);
   EXPECT_NE(threed::land().LandInMessage.find("hello"), std::string::npos);
@@ -81,10 +94,9 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
   ASSERT_TRUE(xinput::xdotool({"mouseup", "2"}));
 
   // F6 hides the panel even while one of its boxes has the keys.
-  QLineEdit* box = nullptr;
+  land.SSTab1.setCurrentIndex(0);
   for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
     if (edit->isVisible()) box = edit;
-  ASSERT_NE(box, nullptr);
   ASSERT_TRUE(xinput::click(*box));
   QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
   ASSERT_TRUE(xinput::key("F6"));

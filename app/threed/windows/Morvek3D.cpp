@@ -1,8 +1,11 @@
 // The land window.
 #include "threed/windows/Morvek3D.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <algorithm>
 
 #include "core/Globals.h"
@@ -64,8 +67,16 @@ Morvek3D::Morvek3D()
   Text1.onKeyUp([this](int keyCode, int shift) { Text1_KeyUp(keyCode, shift); });
   Text1.editor()->installEventFilter(this);
   SSTab1.hide();
-  // The panel's clicks leave the keys with the chat line.
+  // The panel's clicks leave the keys with the chat line: its buttons, lists and tabs are
+  // worked with the mouse; only its number boxes take the keys, when clicked. The builder keys
+  // count wherever in the window the keys are.
   SSTab1.setFocusPolicy(Qt::NoFocus);
+  for (QWidget* part : SSTab1.findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(part) || qobject_cast<QAbstractItemView*>(part) ||
+        qobject_cast<QTabBar*>(part))
+      part->setFocusPolicy(Qt::NoFocus);
+    part->installEventFilter(this);
+  }
   SSTab1.onSelectionChanged = [] {
     threed::land().SelectedObjectKind = threed::builder().SelectionKind;
   };
@@ -105,10 +116,13 @@ bool Morvek3D::event(QEvent* event) {
   return Form::event(event);
 }
 
-// The builder keys, as the frame polled them: F5 with F12 held, and F6.
+// The builder keys, as the frame polled them: F5 with F12 held, and F6, from the chat line or
+// any part of the builder panel.
 bool Morvek3D::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == &Picture) {
+    // A click on the view gives the keys back to her chat line (from a box of the panel).
+    if (type == QEvent::MouseButtonPress) Text1.SetFocus();
     if (type == QEvent::MouseButtonRelease)
       errorreport::run(kWindow, "Form_MouseUp", [this] { SSTab1.mouseReleased(); });
     return Form::eventFilter(watched, event);
