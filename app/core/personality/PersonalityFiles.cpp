@@ -22,9 +22,16 @@ namespace {
 
 constexpr const char* kTrailerLine = "$ZIZEDE DERODODI VERSION 3.07\r\n";
 
-// Replaces in place; a text without `what` (the usual case for a large memory) is not copied.
+// Replaces in place; a text without `what`, or with it once (the usual cases for a large
+// memory), is not copied.
 void Replace(std::string& text, std::string_view what, std::string_view with) {
-  if (what.empty() || text.find(what) == std::string::npos) return;
+  if (what.empty()) return;
+  const size_t first = text.find(what);
+  if (first == std::string::npos) return;
+  if (text.find(what, first + what.size()) == std::string::npos) {
+    text.replace(first, what.size(), with);
+    return;
+  }
   text = ReplaceAll(text, what, with);
 }
 
@@ -116,8 +123,9 @@ void LoadPersonalitySub(std::string& memoryText) {
   if (g.UseCPPEngine) {
     trySilently([] { engine::LoadDT2(g.MatchWordsText); });
     Replace(memoryText, kTrailerLine, "");
-    g.MemoryText = memoryText;
-    trySilently([&] { engine::LoadMemory(memoryText); });
+    // Nothing reads the file's text after the load: it becomes the memory text itself.
+    g.MemoryText = std::move(memoryText);
+    trySilently([] { engine::LoadMemory(g.MemoryText); });
   }
   FinishMemoryEnd(g.MemoryText);
   // Room for the lines the turns add, so that the first of them does not copy the whole text

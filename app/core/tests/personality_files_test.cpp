@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kBlank + "I love you." + kBlank + "Kiss." + kBlank + "You love me." + kBlank}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(PersonalityFiles, LoadWritesTheCleanedTextBackAndReadsTheSet) {
+TEST_F(PersonalityFiles, LoadTakesTheCleanedTextAndReadsTheSet) {
   put("Anna.mem", "One\r\n #[1]#\r\n\r\n\r\nTwo" + kBlank);
   put("Anna.dt2", "%cat{|dog|\r\n\r\n\r\n%dog{|cat|\r\n");
   put("Anna.dt3", "love-you 3\r\r\n");
@@ -90,7 +90,9 @@ TEST_F(PersonalityFiles, LoadWritesTheCleanedTextBackAndReadsTheSet) {
   g.CurrentPersonality = "Anna";
   std::string memory = *ReadPersonalityMemory("Anna");
   LoadPersonalitySub(memory);
-  EXPECT_EQ(memory, "One\r\n" + kBlank + "Two" + kBlank);
+  // The cleaned text moved into MemoryText (and on to the engine): no copy is left behind.
+  EXPECT_TRUE(memory.empty());
+  EXPECT_EQ(g.MemoryText, "One" + kBlank + "Two" + kBlank);
   EXPECT_EQ(engine::GetMemoryString().find("One\r\n" + kBlank + "Two"), 0u);
   // A load by name keeps the memory in MemoryText and the engine, not the file's text as well.
   g.CurrentPersonality.clear();
