@@ -19,22 +19,19 @@ void CandidateTexts::SetText(size_t i, std::string text) {
 }
 
 void CandidateTexts::Detach() {
-  size_t bytes = 0;
-  for (size_t i = 0; i < views_.size(); ++i)
-    if (!owned_.contains(i)) bytes += views_[i].size();
   std::string copies;
-  copies.reserve(bytes);
   std::vector<size_t> starts(views_.size());
   for (size_t i = 0; i < views_.size(); ++i) {
     if (owned_.contains(i)) continue;
     starts[i] = copies.size();
     copies += views_[i];
   }
-  // The copies are complete (and, reserved, never moved) before any view points into them.
-  for (size_t i = 0; i < views_.size(); ++i)
-    if (!owned_.contains(i))
-      views_[i] = std::string_view(copies).substr(starts[i], views_[i].size());
+  // The views point into the copies only once they are the table's own (a short text lies
+  // inside the string itself, which a swap would leave behind).
   detached_.swap(copies);
+  const std::string_view kept = detached_;
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (!owned_.contains(i)) views_[i] = kept.substr(starts[i], views_[i].size());
 }
 
 }  // namespace xaro

@@ -1,0 +1,37 @@
+// The search's candidate table: slots that show records of the memory list keep their texts
+// when the list goes, short texts (held inside a string itself) among them.
+#include <gtest/gtest.h>
+
+#include "candidate_texts.h"
+#include "memory_lines.h"
+
+namespace {
+
+TEST(CandidateTexts, SlotsKeepTheirTextsOverNewListsInARow) {
+  xaro::CandidateTexts texts(10);
+  {
+    const xaro::MemoryLines list{"ab", "cd"};
+    texts.SetRecord(0, list[0]);
+    texts.SetRecord(3, list[1]);
+    texts.SetText(5, "own");
+    texts.SetRecord(5, list[0]);  // a record written over a text of its own
+    texts.Detach();
+  }
+  texts.SetText(1, "kept whole");
+  texts.Detach();
+  {
+    const xaro::MemoryLines list{"a record long enough to leave the string's own room"};
+    texts.SetRecord(7, list[0]);
+    texts.Detach();
+  }
+  texts.Detach();
+  const char* const expected[] = {"ab", "kept whole",
+                                  "",   "cd",
+                                  "",   "ab",
+                                  "",   "a record long enough to leave the string's own room",
+                                  "",   ""};
+  for (size_t slot = 0; slot < std::size(expected); ++slot)
+    EXPECT_EQ(texts[slot], expected[slot]) << slot;
+}
+
+}  // namespace
