@@ -27,10 +27,9 @@ std::optional<std::string> ReadPersonalityMemory(const std::string& name);
 // the set and hands the related words, the word-weight map and the memory to the engine; sets
 // `MemoryText` and `LoadedPersonality`. With the engine in use the cleaned text moves into
 // `MemoryText`, leaving `memoryText` empty; otherwise it is written back cleaned. A missing or
-// unreadable
-// ".dt2", ".dt3" or ".lg" file gives an empty text, never the previous personality's; a
-// missing ".dt2" also shows "Personaltie's DT2 File is missing!". Other failing steps are
-// skipped without a report.
+// unreadable ".dt2", ".dt3" or ".lg" file gives an empty text, never the previous
+// personality's; a missing ".dt2" also shows "Personaltie's DT2 File is missing!". Other failing
+// steps are skipped without a report.
 void LoadPersonalitySub(std::string& memoryText);
 
 // LoadPersonalitySub with `PersonalityFileText` (the memory file of `CurrentPersonality` as

@@ -67,9 +67,13 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
 
   // A click on the view gives the keys back to the chat line, also from a box of the panel;
   // a click on the panel's tabs, buttons or lists leaves them there.
-  QLineEdit* box = nullptr;
-  for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
-    if (edit->isVisible()) box = edit;
+  const auto visibleBox = [&land] {
+    QLineEdit* box = nullptr;
+    for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
+      if (edit->isVisible()) box = edit;
+    return box;
+  };
+  QLineEdit* box = visibleBox();
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(xinput::click(*box));
   QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
@@ -95,8 +99,8 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
 
   // F6 hides the panel even while one of its boxes has the keys.
   land.SSTab1.setCurrentIndex(0);
-  for (QLineEdit* edit : land.SSTab1.findChildren<QLineEdit*>())
-    if (edit->isVisible()) box = edit;
+  box = visibleBox();
+  ASSERT_NE(box, nullptr);
   ASSERT_TRUE(xinput::click(*box));
   QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 5000);
   ASSERT_TRUE(xinput::key("F6"));
