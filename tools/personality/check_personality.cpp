@@ -23,6 +23,9 @@ struct Checker {
     faults.push_back(record.topic + ".txt:" + std::to_string(record.line) + ": " + what + ": " +
                      record.text);
   }
+  void fault(const std::string& file, int line, const std::string& what) {
+    faults.push_back(file + ":" + std::to_string(line) + ": " + what);
+  }
 };
 
 // A last word that leaves the sentence unfinished.
@@ -117,9 +120,11 @@ void checkDuplicates(Checker& check, const std::vector<Record>& records) {
     const auto words = personality::wordsOf(records[i].text);
     std::string normal;
     for (const auto& word : words) normal += word + " ";
-    if (const auto [it, fresh] = seen.emplace(normal, i); !fresh)
+    if (const auto [it, fresh] = seen.emplace(normal, i); !fresh) {
       check.fault(records[i], "the same as " + records[it->second].topic + ".txt:" +
                                   std::to_string(records[it->second].line));
+      continue;  // not weighed again as nearly the same
+    }
     std::set<std::string> own;
     for (size_t w = 0; w + 3 <= words.size(); ++w)
       own.insert(words[w] + " " + words[w + 1] + " " + words[w + 2]);
@@ -181,9 +186,9 @@ void checkRelatedWords(Checker& check, const std::filesystem::path& path) {
   while (start < text.size()) {
     ++number;
     const size_t end = text.find("\r\n", start);
-    const Record where{"", path.filename().string(), number};
+    const std::string file = path.filename().string();
     if (end == std::string::npos) {
-      check.fault(where, "the last line has no CR LF");
+      check.fault(file, number, "the last line has no CR LF");
       break;
     }
     const std::string line = text.substr(start, end - start);
@@ -191,17 +196,17 @@ void checkRelatedWords(Checker& check, const std::filesystem::path& path) {
     if (line.empty() && start == text.size()) break;  // the table may end with a blank line
     const size_t brace = line.find("{|");
     if (line.size() < 5 || line[0] != '%' || brace == std::string::npos || line.back() != '|') {
-      check.fault(where, "not a \"%word{|one|two|\" line: " + line);
+      check.fault(file, number, "not a \"%word{|one|two|\" line: " + line);
       continue;
     }
     const std::string key = line.substr(1, brace - 1);
     if (key.empty() || personality::lowerCopy(key) != key ||
         key.find_first_of(" |{}%") != std::string::npos)
-      check.fault(where, "a key that is not one lower-case word: " + line);
-    if (!keys.insert(key).second) check.fault(where, "a key given twice: " + key);
-    const std::string entries = line.substr(brace + 2);
-    if (entries.find("||") != std::string::npos || entries.empty())
-      check.fault(where, "an empty entry: " + line);
+      check.fault(file, number, "a key that is not one lower-case word: " + line);
+    if (!keys.insert(key).second) check.fault(file, number, "a key given twice: " + key);
+    const std::string entries = line.substr(brace + 1);
+    if (entries.find("||") != std::string::npos || entries == "|")
+      check.fault(file, number, "an empty entry: " + line);
   }
 }
 
