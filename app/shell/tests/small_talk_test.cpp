@@ -4,89 +4,15 @@
 // line (a word of none of the trivial-word lists) or holds a word that the personality's
 // related words give for a word of the line; a line waits for the response limit when the
 // engine's search found fewer than two records for it (its own count of candidates).
-#include <algorithm>
-#include <cctype>
 #include <iostream>
-#include <map>
-#include <set>
-#include <sstream>
 
 #include "core/Engine.h"
 #include "shell/tests/conversation_fixture.h"
+#include "shell/tests/topic_check.h"
 
 namespace {
 
-using WordSet = std::set<std::string>;
-
-// The words of a text, lower-cased; a contraction splits at its apostrophe ("it's": "it",
-// "s"), so that its halves count as the words they are.
-std::vector<std::string> wordsOf(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : text + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
-  return words;
-}
-
-// The words of every trivial-word list of the data root.
-WordSet trivialWords(const std::vector<std::string>& lists) {
-  WordSet trivial;
-  for (const std::string& list : lists)
-    for (const std::string& word : wordsOf(list)) trivial.insert(word);
-  return trivial;
-}
-
-// The related words of a related-words text: "%word{|one|two|" lines.
-std::map<std::string, WordSet> relatedWords(const std::string& text) {
-  std::map<std::string, WordSet> related;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    const size_t brace = line.find("{|");
-    if (line.empty() || line[0] != '%' || brace == std::string::npos) continue;
-    const std::string key = line.substr(1, brace - 1);
-    std::istringstream entries(line.substr(brace + 2));
-    for (std::string entry; std::getline(entries, entry, '|');)
-      if (!entry.empty() && entry != "\r") related[key].insert(entry);
-  }
-  return related;
-}
-
-struct TopicCheck {
-  WordSet trivial;
-  std::map<std::string, WordSet> related;
-
-  bool isContent(const std::string& word) const {
-    return word.size() > 2 && !trivial.contains(word);
-  }
-  // The reply holds a content word of the line or a related word of one of the line's words.
-  bool onTopic(const std::string& line, const std::string& reply) const {
-    WordSet topic;
-    for (const std::string& word : wordsOf(line)) {
-      if (isContent(word)) topic.insert(word);
-      if (const auto found = related.find(word); found != related.end())
-        for (const std::string& other : found->second)
-          if (isContent(other)) topic.insert(other);
-    }
-    const auto words = wordsOf(reply);
-    return std::any_of(words.begin(), words.end(),
-                       [&](const std::string& word) { return topic.contains(word); });
-  }
-};
-
-// A reply that is one of the user's own lines given back, as the memory learned it.
-bool givesBackALine(const std::string& reply, const std::vector<std::string>& typed) {
-  const auto words = wordsOf(reply);
-  return std::any_of(typed.begin(), typed.end(), [&](const std::string& line) {
-    return wordsOf(engine::ChangeYouMy(line)) == words || wordsOf(line) == words ||
-           wordsOf(engine::SwitchYouMe(line)) == words;
-  });
-}
+using namespace topic_check;
 
 class SmallTalkTest : public ConversationFixture {};
 

@@ -1,0 +1,146 @@
+// Mira's conversation on lines nobody tuned her memory to: the held-out lines of a new user
+// (tools/personality/eval/held_out.txt) typed one after the other into the real program on a
+// fresh default data root, and facts a user tells her asked back later in the session and after
+// a restart (told_facts.txt). The figures read by hand are in the project's notes; the test
+// holds the automatic proxy: a reply is on topic when it holds a content word of the line, a
+// form of one or a related word; broken when it is empty, her previous reply again word for
+// word, or the user's own line given back.
+//   MORVEK_EVAL_LINES=FILE runs another set of lines (the tuning set while the memory is tuned);
+//   MORVEK_EVAL_OUT=FILE writes the transcript there, one "line<TAB>reply<TAB>marks" a row.
+#include <QFile>
+
+#include <iostream>
+#include <sstream>
+
+#include "core/Engine.h"
+#include "shell/tests/conversation_fixture.h"
+#include "shell/tests/topic_check.h"
+
+namespace {
+
+using namespace topic_check;
+
+// The lines of an evaluation file of tools/personality/eval, without comment lines.
+std::vector<std::string> evalLines(const QString& path) {
+  const auto text = files::readWhole(path);
+  std::vector<std::string> lines;
+  std::istringstream in(text.value_or(std::string()));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  }
+  return lines;
+}
+
+QString evalFile(const char* name) {
+  return qEnvironmentVariable("MORVEK_SOURCE_DIR") + "/tools/personality/eval/" + name;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void writeTranscript(const std::string& transcript) {
+  const QString out = qEnvironmentVariable("MORVEK_EVAL_OUT");
+  if (out.isEmpty()) return;
+  QFile file(out);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(transcript.data(), static_cast<qint64>(transcript.size()));
+}
+
+class PersonalityEvalTest : public ConversationFixture {
+ protected:
+  MainInterface& startQuietly() {
+    MainInterface& main = startChattingAs("Sam.");
+    g.SpeechOff = true;  // the voice off, as the options window switches it
+    return main;
+  }
+  std::string say(MainInterface& main, const std::string& line) {
+    typeLine(main.Text2, line);
+    EXPECT_TRUE(waitForTurnEnd(main)) << line;
+    return g.LastOutMessage;
+  }
+};
+
+}  // namespace
+
+TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
+  const QString chosen = qEnvironmentVariable("MORVEK_EVAL_LINES");
+  const std::vector<std::string> lines =
+      evalLines(chosen.isEmpty() ? evalFile("held_out.txt") : chosen);
+  ASSERT_GE(lines.size(), 100u);
+  MainInterface& main = startQuietly();
+  const TopicCheck check{
+      trivialWords({readData("Data/TrivialWords.dat"), readData("Data/TrivialWords2.dat"),
+                    readData("Data/TrivialWords3.dat")}),
+      relatedWords(readData("Personalities/Mira.dt2"))};
+
+  std::vector<std::string> said;
+  std::string previous, transcript;
+  int onTopic = 0, broken = 0;
+  for (const std::string& line : lines) {
+    const std::string reply = say(main, line);
+    said.push_back(line);
+    const bool repeated = !reply.empty() && reply == previous;
+    const bool brokenHere = reply.empty() || repeated || givesBackALine(reply, said);
+    const bool topical = !brokenHere && check.onTopic(line, reply);
+    onTopic += topical;
+    broken += brokenHere;
+    transcript += line + "\t" + reply + "\t" + (topical ? "on topic" : "") +
+                  (brokenHere ? "broken" : "") + "\n";
+    previous = reply;
+  }
+  writeTranscript(transcript);
+  const int total = static_cast<int>(lines.size());
+  std::cout << onTopic << " of " << total << " on topic, " << broken << " broken\n";
+  EXPECT_GE(onTopic * 100, total * 60) << transcript;
+  EXPECT_LE(broken * 100, total * 5) << transcript;
+}
+
+// Each fact told in an ordinary sentence, then, once all are told, asked the way a person asks
+// it; then asked again after the program has been closed and started anew.
+TEST_F(PersonalityEvalTest, FactsTheUserToldComeBackWhenAsked) {
+  struct Fact {
+    std::string told, asked, expected;
+  };
+  std::vector<Fact> facts;
+  for (const std::string& line : evalLines(evalFile("told_facts.txt"))) {
+    const size_t first = line.find(" | "), second = line.rfind(" | ");
+    ASSERT_NE(first, second) << line;
+    facts.push_back({line.substr(0, first), line.substr(first + 3, second - first - 3),
+                     line.substr(second + 3)});
+  }
+  ASSERT_GE(facts.size(), 30u);
+
+  const auto askAll = [&](MainInterface& main, std::string& transcript) {
+    int recalled = 0;
+    for (const Fact& fact : facts) {
+      const std::string reply = say(main, fact.asked);
+      const bool found = lower(reply).find(fact.expected) != std::string::npos;
+      recalled += found;
+      transcript += fact.asked + "\t" + reply + "\t" + (found ? "recalled" : "") + "\n";
+    }
+    return recalled;
+  };
+  std::string transcript;
+  MainInterface& main = startQuietly();
+  for (const Fact& fact : facts) say(main, fact.told);
+  const int inSession = askAll(main, transcript);
+
+  main.close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
+  resetProgram();
+  startThroughIntro(start());
+  ASSERT_TRUE(QTest::qWaitFor([] { return g.OpeningLineDone; }, 20000));
+  auto& again = forms::get<MainInterface>();
+  g.Talkative = false;
+  g.SpeechOff = true;
+  forms::get<ChatWindow>().Image2_Click();
+  const int afterRestart = askAll(again, transcript);
+  writeTranscript(transcript);
+  std::cout << inSession << " of " << facts.size() << " recalled in the session, " << afterRestart
+            << " after a restart\n";
+  EXPECT_GE(inSession * 6, static_cast<int>(facts.size()) * 5) << transcript;
+  EXPECT_GE(afterRestart * 6, static_cast<int>(facts.size()) * 5) << transcript;
+}
