@@ -6,8 +6,11 @@
 // form of one or a related word; broken when it is empty, her previous reply again word for
 // word, or the user's own line given back.
 //   MORVEK_EVAL_LINES=FILE runs another set of lines (the tuning set while the memory is tuned);
-//   MORVEK_EVAL_OUT=FILE writes the transcript there, one "line<TAB>reply<TAB>marks" a row.
+//   MORVEK_EVAL_OUT=FILE writes the transcript there, one "line<TAB>reply<TAB>marks" a row
+//   (the facts' to FILE-facts).
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <iostream>
 #include <sstream>
@@ -41,9 +44,9 @@ std::string lower(std::string text) {
   return text;
 }
 
-void writeTranscript(const std::string& transcript) {
-  const QString out = qEnvironmentVariable("MORVEK_EVAL_OUT");
-  if (out.isEmpty()) return;
+void writeTranscript(const std::string& transcript, const char* suffix = "") {
+  if (qEnvironmentVariable("MORVEK_EVAL_OUT").isEmpty()) return;
+  const QString out = qEnvironmentVariable("MORVEK_EVAL_OUT") + suffix;
   QFile file(out);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     file.write(transcript.data(), static_cast<qint64>(transcript.size()));
@@ -56,8 +59,22 @@ class PersonalityEvalTest : public ConversationFixture {
     g.SpeechOff = true;  // the voice off, as the options window switches it
     return main;
   }
+  // Types the line key by key, letters outside plain ASCII ("café") as a keyboard layout that
+  // has them sends them, and presses Enter.
   std::string say(MainInterface& main, const std::string& line) {
-    typeLine(main.Text2, line);
+    QWidget* editor = main.Text2.findChild<QLineEdit*>();
+    if (!editor) editor = main.Text2.findChild<QPlainTextEdit*>();
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return {};
+    editor->setFocus();
+    for (const QChar letter : QString::fromStdString(line)) {
+      if (letter.unicode() < 128)
+        QTest::keyClick(editor, letter.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(waitForTurnEnd(main)) << line;
     return g.LastOutMessage;
   }
@@ -138,7 +155,7 @@ TEST_F(PersonalityEvalTest, FactsTheUserToldComeBackWhenAsked) {
   g.SpeechOff = true;
   forms::get<ChatWindow>().Image2_Click();
   const int afterRestart = askAll(again, transcript);
-  writeTranscript(transcript);
+  writeTranscript(transcript, "-facts");
   std::cout << inSession << " of " << facts.size() << " recalled in the session, " << afterRestart
             << " after a restart\n";
   EXPECT_GE(inSession * 6, static_cast<int>(facts.size()) * 5) << transcript;
