@@ -3,6 +3,10 @@
 // records share, nothing against her persona sheet, no question the reply search never picks,
 // and a related-words table in the engine's format.
 //   check_personality PERSONA TOPICS-FOLDER [RELATED-WORDS] [--report]
+//                     [--dictionary WORD-LIST]... [--known-words FILE]
+// With word lists (the part-of-speech list the build makes, WordNet's index and exception
+// files), a word found in none of them nor in the known-words file (names and words of today
+// the lists lack) is a fault: a typo.
 // Prints one line per fault and a summary; exits 1 when there is a fault.
 #include <cstdio>
 #include <iostream>
@@ -208,11 +212,61 @@ void checkRelatedWords(Checker& check, const std::filesystem::path& path) {
   }
 }
 
+// The first word of each line of a word list, lower-cased: the part-of-speech list ends a
+// word with the 0xD7 mark, WordNet's files with a blank (and indent their licence text).
+void readWordList(const std::filesystem::path& path, std::set<std::string>& words) {
+  std::istringstream lines(personality::readFile(path));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == ' ') continue;
+    const size_t end = line.find_first_of(" \xD7\r");
+    words.insert(personality::lowerCopy(line.substr(0, end)));
+  }
+}
+
+// A word the dictionary may lack as written: a contraction ("you're") is weighed by its first
+// half, a plural or possessive by its stem.
+bool knownWord(const std::set<std::string>& known, const std::string& word) {
+  if (known.contains(word) || std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
+    return true;
+  if (word.ends_with("n't") && word.size() > 4)
+    return knownWord(known, word.substr(0, word.size() - 3)) ||
+           knownWord(known, word.substr(0, word.size() - 2));  // "doesn't", "can't"
+  if (const size_t apostrophe = word.find('\''); apostrophe != std::string::npos)
+    return knownWord(known, word.substr(0, apostrophe));
+  for (const char* ending : {"s", "es", "ed", "ing", "ly", "er", "est"}) {
+    const std::string end = ending;
+    if (word.size() > end.size() + 2 && word.ends_with(end) &&
+        known.contains(word.substr(0, word.size() - end.size())))
+      return true;
+  }
+  return false;
+}
+
+void checkSpelling(Checker& check, const std::set<std::string>& known, const Record& record) {
+  for (const auto& word : personality::wordsOf(record.text))
+    if (!knownWord(known, word)) check.fault(record, "an unknown word \"" + word + "\"");
+}
+
+// Takes every "--name VALUE" out of the arguments.
+std::vector<std::string> takeOption(std::vector<std::string>& args, const std::string& name) {
+  std::vector<std::string> values;
+  for (auto at = std::find(args.begin(), args.end(), name); at != args.end() && at + 1 != args.end();
+       at = std::find(args.begin(), args.end(), name)) {
+    values.push_back(*(at + 1));
+    at = args.erase(at, at + 2);
+  }
+  return values;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool report = std::erase(args, std::string("--report")) > 0;
+  const auto dictionaries = takeOption(args, "--dictionary");
+  const auto knownWords = takeOption(args, "--known-words");
   if (args.size() < 2) {
     std::cerr << "usage: check_personality PERSONA TOPICS-FOLDER [RELATED-WORDS] [--report]\n";
     return 2;
@@ -221,9 +275,19 @@ int main(int argc, char** argv) {
   const Persona persona = readPersona(args[0]);
   Checker check;
   if (persona.facts.empty()) check.faults.push_back(args[0] + ": no facts");
+  std::set<std::string> known;
+  for (const auto& dictionary : dictionaries) {
+    const size_t before = known.size();
+    readWordList(dictionary, known);
+    if (known.size() == before) check.faults.push_back(dictionary + ": no words");
+  }
+  if (!known.empty())
+    for (const auto& file : knownWords)
+      for (const auto& word : personality::wordsOf(personality::readFile(file))) known.insert(word);
   std::map<std::string, std::map<Kind, int>> kinds;
   for (const Record& record : records) {
     checkLine(check, record);
+    if (!known.empty()) checkSpelling(check, known, record);
     checkPersona(check, persona, record);
     ++kinds[record.topic][personality::kindOf(record.text)];
   }
