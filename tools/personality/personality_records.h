@@ -39,9 +39,11 @@ inline std::vector<Record> readTopicFile(const std::filesystem::path& path) {
   return records;
 }
 
-// Every record of the folder's ".txt" topic files, the files taken in name order.
+// Every record of the folder's ".txt" topic files, the files taken in name order. A missing
+// folder holds no records (git keeps no empty folder, so a checkout may lack it).
 inline std::vector<Record> readTopics(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
+  if (!std::filesystem::is_directory(folder)) return {};
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file() && entry.path().extension() == ".txt")
       files.push_back(entry.path());
