@@ -30,11 +30,11 @@ struct Checker {
 
 // A last word that leaves the sentence unfinished.
 const std::set<std::string> kDanglingWords{
-    "a",    "an",   "the",  "and",   "or",   "but",  "of",    "to",    "with",  "about",
-    "for",  "in",   "on",   "at",    "from", "by",   "your",  "my",    "our",   "their",
-    "his",  "her",  "its",  "is",    "are",  "was",  "were",  "be",    "because", "if",
-    "that", "than", "very", "into",  "onto", "so",   "when",  "where", "which", "who",
-    "whose", "as",  "like", "this",  "these", "those", "some", "any",  "every", "such"};
+    "a",     "an",   "the",  "and",  "or",    "but",   "of",   "to",    "with",    "about",
+    "for",   "in",   "on",   "at",   "from",  "by",    "your", "my",    "our",     "their",
+    "his",   "her",  "its",  "is",   "are",   "was",   "were", "be",    "because", "if",
+    "that",  "than", "very", "into", "onto",  "so",    "when", "where", "which",   "who",
+    "whose", "as",   "like", "this", "these", "those", "some", "any",   "every",   "such"};
 
 void checkLine(Checker& check, const Record& record) {
   const std::string& text = record.text;
@@ -98,8 +98,7 @@ void checkPersona(Checker& check, const Persona& persona, const Record& record) 
   const std::string words = wordLine(record.text);
   for (const auto& [key, value] : persona.facts) {
     const std::string sought = wordLine(key);
-    for (size_t at = words.find(sought); at != std::string::npos;
-         at = words.find(sought, at + 1)) {
+    for (size_t at = words.find(sought); at != std::string::npos; at = words.find(sought, at + 1)) {
       const std::string after = words.substr(at + sought.size() - 1, 40);
       if (after.find(wordLine(value)) == std::string::npos)
         check.fault(record, "says \"" + key + "\" without \"" + value + "\"");
@@ -121,8 +120,8 @@ void checkDuplicates(Checker& check, const std::vector<Record>& records) {
     std::string normal;
     for (const auto& word : words) normal += word + " ";
     if (const auto [it, fresh] = seen.emplace(normal, i); !fresh) {
-      check.fault(records[i], "the same as " + records[it->second].topic + ".txt:" +
-                                  std::to_string(records[it->second].line));
+      check.fault(records[i], "the same as " + records[it->second].topic +
+                                  ".txt:" + std::to_string(records[it->second].line));
       continue;  // not weighed again as nearly the same
     }
     std::set<std::string> own;
@@ -143,8 +142,8 @@ void checkDuplicates(Checker& check, const std::vector<Record>& records) {
     for (const auto& [j, count] : shared) {
       const size_t smaller = std::min(shingles[i].size(), shingles[j].size());
       if (smaller >= 4 && count * 10 >= static_cast<int>(smaller) * 7) {
-        check.fault(records[i], "nearly the same as " + records[j].topic + ".txt:" +
-                                    std::to_string(records[j].line));
+        check.fault(records[i], "nearly the same as " + records[j].topic +
+                                    ".txt:" + std::to_string(records[j].line));
         break;
       }
     }
@@ -163,10 +162,9 @@ void checkOpenings(Checker& check, const std::vector<Record>& records, bool repo
   for (const auto& [opening, holders] : byOpening) {
     counts.emplace_back(holders.size(), opening);
     if (holders.size() > allowed)
-      check.fault(records[holders[allowed]], "the opening \"" + opening + "\" begins " +
-                                                 std::to_string(holders.size()) +
-                                                 " records (at most " + std::to_string(allowed) +
-                                                 ")");
+      check.fault(records[holders[allowed]],
+                  "the opening \"" + opening + "\" begins " + std::to_string(holders.size()) +
+                      " records (at most " + std::to_string(allowed) + ")");
   }
   if (report) {
     std::sort(counts.rbegin(), counts.rend());
