@@ -3,7 +3,8 @@
 // sense-tagged texts use), each of their forms a key of its own. A row holds the key, its word
 // forms and a few close meanings:
 //   - synonyms that share the word's main sense, where that sense is the synonym's main sense
-//     too (sofa/couch, film/movie; "test" does not reach "trial" through a sense it seldom has);
+//     too (sofa/couch, film/movie; "exam" does not reach "test" through a sense "test" seldom
+//     has);
 //   - the more general words of that sense, up to two links, through everyday words only
 //     (puppy -> dog, headache -> ache -> pain), never down to the more specific words, so that
 //     two words under one heading (rain and sun under "weather") do not reach each other;
@@ -151,8 +152,11 @@ class TableMaker {
   // The key's row: the key, the forms of its lemmas, then their close meanings with their forms.
   std::vector<std::string> row(const std::string& key) {
     std::vector<std::string> entries{key};
+    // The engine takes an entry's apostrophes out before it looks for the entry in a record, so
+    // an entry with one ("o'clock") could never match: entries are letters only.
     auto add = [&](const std::string& word) {
-      if (entries.size() < kRowLimit && isWord(word) && !trivial_.contains(word) &&
+      if (entries.size() < kRowLimit && isWord(word) && word.find('\'') == std::string::npos &&
+          !trivial_.contains(word) &&
           std::find(entries.begin(), entries.end(), word) == entries.end())
         entries.push_back(word);
     };
