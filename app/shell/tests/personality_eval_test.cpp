@@ -2,8 +2,8 @@
 // (tools/personality/eval/held_out.txt) typed one after the other into the real program on a
 // fresh default data root, and facts a user tells her asked back later in the session and after
 // a restart (told_facts.txt). The figures read by hand are in the project's notes; the test
-// holds the automatic proxy: a reply is on topic when it holds a content word of the line, a
-// form of one or a related word; broken when it is empty, her previous reply again word for
+// holds the automatic proxy: a reply is on topic when it holds a content word of the line or
+// a form of one; broken when it is empty, her previous reply again word for
 // word, or the user's own line given back.
 //   MORVEK_EVAL_LINES=FILE runs another set of lines (the tuning set while the memory is tuned);
 //   MORVEK_EVAL_OUT=FILE writes the transcript there, one "line<TAB>reply<TAB>marks" a row
@@ -71,8 +71,7 @@ class PersonalityEvalTest : public ConversationFixture {
       if (letter.unicode() < 128)
         QTest::keyClick(editor, letter.toLatin1());
       else
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     }
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(waitForTurnEnd(main)) << line;
@@ -88,10 +87,12 @@ TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
       evalLines(chosen.isEmpty() ? evalFile("held_out.txt") : chosen);
   ASSERT_GE(lines.size(), 100u);
   MainInterface& main = startQuietly();
+  // The judge takes no related words from the personality it judges: a broad table would
+  // call its own loose replies on topic.
   const TopicCheck check{
       trivialWords({readData("Data/TrivialWords.dat"), readData("Data/TrivialWords2.dat"),
                     readData("Data/TrivialWords3.dat")}),
-      relatedWords(readData("Personalities/Mira.dt2"))};
+      {}};
 
   std::vector<std::string> said;
   std::string previous, transcript;
