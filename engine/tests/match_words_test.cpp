@@ -114,8 +114,9 @@ TEST_F(MatchWords, ListVariantReadsTheSourceWithPhrasesAndRefusesTrivialTokens) 
   EXPECT_EQ(rows.at(1, 0), "cat");
   EXPECT_EQ(rows.counts[1], 2);
   EXPECT_EQ(rows.at(1, 1), "pet");
-  EXPECT_EQ(rows.at(2, 0), "home");  // "at" is part of "that"; the dot is removed
-  EXPECT_EQ(rows.at(3, 0), "");
+  EXPECT_EQ(rows.at(2, 0), "at");    // a part of the listed "that", no trivial word itself
+  EXPECT_EQ(rows.at(3, 0), "home");  // the dot is removed
+  EXPECT_EQ(rows.at(4, 0), "");
 }
 
 TEST_F(MatchWords, PhrasesJoinOnlyBehindTheFixedGate) {

@@ -86,7 +86,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       g.fractalRelType == 1 ? xaro::LookupWordWebPairs(s) : xaro::PairRows();
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   const std::string trivAll = g.trivialList1 + g.trivialList2 + g.trivialList3;
-  auto trivial = [&trivAll](const std::string& w) { return Holds(trivAll, w); };
+  // A trivial word is a whole line of the lists.
+  auto trivial = [&trivAll](const std::string& w) {
+    return w.empty() || Holds("\n" + trivAll, "\n" + w + "\r\n");
+  };
 
   const xaro::MemoryLines& list = g.memoryList;
   const long n = static_cast<long>(list.size());
