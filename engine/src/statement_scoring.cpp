@@ -98,12 +98,21 @@ class SearchWords {
   SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
               const PairRows& webRows, int64_t webFactor) {
     trivial_ = g.trivialList1 + g.trivialList2 + g.trivialList3;
+    // A word counts once in a row, however many of the row's forms it is the stem of ("work"
+    // from "works", "working" and "worked"): the record holding the input word itself is not
+    // worth several times a record holding another of its forms.
+    std::vector<int> rowWords;
     for (int row = 0; row < kMatchWordRows; ++row) {
       const size_t base = static_cast<size_t>(row) * kMatchWordColumns;
       if (g.matchWordTable[base].empty()) break;
       const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
-      for (int column = 2; column < count; ++column)
-        ++Worth(matcher_.Add(g.matchWordTable[base + column])).matchEntries;
+      rowWords.clear();
+      for (int column = 2; column < count; ++column) {
+        const int id = matcher_.Add(g.matchWordTable[base + column]);
+        if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
+        rowWords.push_back(id);
+        ++Worth(id).matchEntries;
+      }
     }
     for (const PairRow& row : weightRows) {
       for (size_t k = 0; k < row.seconds.size(); ++k) {

@@ -73,17 +73,19 @@ TEST_F(MatchWords, EveryEntryLineOfAWordCountsAndApostrophesGo) {
   EXPECT_EQ(StatementRow(0), (V{"tea", "cup", "dont"}));
 }
 
-TEST_F(MatchWords, TrivialWordsAreDroppedAsSubstringsOfTheLists) {
+TEST_F(MatchWords, TrivialWordsAreDroppedAsWholeLinesOfTheLists) {
   g.trivialList1 = "the\r\n";
   g.trivialList2 = "is\r\n";
   g.relatedWordsText = "\r\n";
-  // "The" first is lower-cased and dropped; "he" is the tail of "the"; "The" later is kept.
+  // "The" first is lower-cased and dropped; "he", the tail of "the", is no listed line and is
+  // kept; "The" later is kept.
   xaro::GetMatchWordsMod("The cat he saw is The end");
   EXPECT_EQ(StatementWord(0), "cat");
-  EXPECT_EQ(StatementWord(1), "saw");
-  EXPECT_EQ(StatementWord(2), "the");
-  EXPECT_EQ(StatementWord(3), "end");
-  EXPECT_EQ(StatementWord(4), "");
+  EXPECT_EQ(StatementWord(1), "he");
+  EXPECT_EQ(StatementWord(2), "saw");
+  EXPECT_EQ(StatementWord(3), "the");
+  EXPECT_EQ(StatementWord(4), "end");
+  EXPECT_EQ(StatementWord(5), "");
   xaro::GetMatchWordsMod("the is");
   EXPECT_EQ(StatementWord(0), "");
 }
