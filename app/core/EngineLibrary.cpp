@@ -39,6 +39,11 @@ void installHostServices(void* handle) {
     setBox(&hostMessageBox);
   if (auto setPump = reinterpret_cast<SetPump>(dlsym(handle, "SetHostMessagePump")))
     setPump(&hostMessagePump);
+  // A typed line is answered at once: a search that finds too little offers what it has
+  // instead of waiting for the response limit's ForceReturn.
+  using SetWaits = void (*)(int32_t);
+  if (auto setWaits = reinterpret_cast<SetWaits>(dlsym(handle, "SetHostWaitsForSearch")))
+    setWaits(0);
 }
 
 void* openLibrary() {

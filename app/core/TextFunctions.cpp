@@ -52,6 +52,26 @@ bool ContainsNoCase(std::string_view text, std::string_view needle) {
   return LCase(text).find(LCase(needle)) != std::string::npos;
 }
 
+bool IsWordCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= '0' && byte <= '9') return true;
+  return LowerChar(c) != UpperChar(c) || byte == 0xDF || byte == 0xAA || byte == 0xBA;
+}
+
+bool ContainsWords(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return true;
+  const bool boundedBefore = IsWordCharacter(needle.front());
+  const bool boundedAfter = IsWordCharacter(needle.back());
+  for (std::size_t at = text.find(needle); at != std::string_view::npos;
+       at = text.find(needle, at + 1)) {
+    const std::size_t after = at + needle.size();
+    if (boundedBefore && at > 0 && IsWordCharacter(text[at - 1])) continue;
+    if (boundedAfter && after < text.size() && IsWordCharacter(text[after])) continue;
+    return true;
+  }
+  return false;
+}
+
 namespace {
 // Replaces in text the matches found in haystack, which has the same length as text.
 std::string ReplaceFound(std::string_view text, std::string_view haystack, std::string_view what,

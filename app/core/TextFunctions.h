@@ -20,6 +20,14 @@ std::string Trim(std::string_view text);
 // occurs in every text.
 bool ContainsNoCase(std::string_view text, std::string_view needle);
 
+// A letter (of Windows-1252, accented ones included) or a digit: what words are made of.
+bool IsWordCharacter(char c);
+
+// True when needle occurs in text as whole words (letter case counts): where its first character
+// is a word character the one before it is not, and where its last is one the one after it is not.
+// "ok" stands in "ok then." but not in "book", "tell me" in "tell me more" but not in "tell meg".
+bool ContainsWords(std::string_view text, std::string_view needle);
+
 // Every non-overlapping occurrence of what, from left to right, replaced by with; replaced text
 // is not searched again. An empty what changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);

@@ -33,6 +33,11 @@ typedef void (*XaroMessageBoxFn)(const char* text, const char* caption, int32_t 
 typedef void (*XaroMessagePumpFn)(void);
 XARO_API void SetHostMessageBox(XaroMessageBoxFn box);
 XARO_API void SetHostMessagePump(XaroMessagePumpFn pump);
+/* Whether a statement search that finds fewer than two fitting records, after relaxing its
+ * exclusions, waits for the host's ForceReturn (pumping the host's events meanwhile) before it
+ * offers the last two records of the memory: 1, as the library starts, waits; 0 offers them at
+ * once, for a host that never wants a line to wait on it. */
+XARO_API void SetHostWaitsForSearch(int32_t waits);
 
 /* ---- Loading and saving. ----------------------------------------------------------------
  * Each loader replaces the engine text it names with a copy of its argument. The file

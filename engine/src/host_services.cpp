@@ -28,4 +28,8 @@ XARO_API void SetHostMessageBox(XaroMessageBoxFn box) { xaro::g.hostMessageBox.s
 
 XARO_API void SetHostMessagePump(XaroMessagePumpFn pump) { xaro::g.hostMessagePump.store(pump); }
 
+XARO_API void SetHostWaitsForSearch(int32_t waits) {
+  xaro::g.hostWaitsForSearch.store(waits != 0 ? 1 : 0);
+}
+
 }  // extern "C"

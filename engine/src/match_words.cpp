@@ -144,7 +144,7 @@ class Extraction {
       if (token == "?" || token == "." || token == "," || token == "!" || token == "-" ||
           token == "\"")
         continue;
-      if (variant_.dropTrivial && trivial.find(token + "\r\n") != std::string::npos) continue;
+      if (variant_.dropTrivial && IsTrivialWord(trivial, token)) continue;
       if (kept != i) words[kept] = token;
       ++kept;
     }

@@ -23,6 +23,11 @@ void MemoryLines::push_back(std::string_view line) {
   ends_.push_back(text_.size());
 }
 
+void MemoryLines::pop_back() {
+  ends_.pop_back();
+  text_.resize(ends_.empty() ? 0 : ends_.back());
+}
+
 void MemoryLines::clear() {
   text_.clear();
   ends_.clear();

@@ -50,6 +50,7 @@ class MemoryLines {
   // Room for `lines` more lines of `bytes` characters in all.
   void reserve(size_t lines, size_t bytes);
   void push_back(std::string_view line);
+  void pop_back();
   void clear();
 
   size_t size() const { return ends_.size(); }

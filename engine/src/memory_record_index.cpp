@@ -243,6 +243,22 @@ void SetMemoryList(MemoryLines records) {
   IndexMemoryListFrom(unchanged);
 }
 
+void AddLearnedRecord(std::string_view record) {
+  MemoryLines& list = g.memoryList;
+  if (std::find(list.begin(), list.end(), record) != list.end()) return;
+  // The candidates of the last search show records of the list, whose text may move.
+  g.candidateStatements.Detach();
+  if (list.empty()) {
+    list.push_back(record);
+  } else {
+    const std::string last(list[list.size() - 1]);
+    list.pop_back();
+    list.push_back(record);
+    list.push_back(last);
+  }
+  IndexMemoryListFrom(list.size() < 2 ? 0 : list.size() - 2);
+}
+
 void IndexMemoryListFrom(size_t first) {
   MemoryRecordIndex& index = g.memoryIndex;
   index.Truncate(std::min(first, index.size()));

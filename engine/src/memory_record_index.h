@@ -162,6 +162,12 @@ void SetMemoryList(MemoryLines records);
 // before it.
 void IndexMemoryListFrom(size_t first);
 
+// Puts a sentence stored in the memory text during the conversation into the memory list too,
+// so that the searches of the next turns score it without a reload: it goes before the list's
+// last record, which the scan never reaches. A sentence the list already holds is not added
+// again.
+void AddLearnedRecord(std::string_view record);
+
 // Marks, while it lives, work on the memory list during which the host's pump runs: no turn
 // starts until it ends (see DeliverLine).
 class MemoryListWork {

@@ -115,17 +115,19 @@ bool SubjectOfWord(const std::string& record, std::string& subject) {
 
 void AnswerAgreement() {
   const std::string lower = LowerCopy(g.currentInput);
+  // Every word sought stands as whole words: "ok" is not in "book", nor "yes" in "yesterday".
+  const auto says = [&lower](std::string_view words) { return ContainsWords(lower, words); };
   bool agreed = false;
-  if (Contains(lower, "lets talk about")) {
+  if (says("lets talk about")) {
     g.currentInput = ReplaceNoCase(g.currentInput, "Lets talk about", "");
     g.currentInput = ReplaceNoCase(g.currentInput, "lets talk about", "");
     agreed = true;
   }
-  if (Contains(lower, "talk about")) {
+  if (says("talk about")) {
     g.currentInput = ReplaceNoCase(g.currentInput, "talk about", "");
     agreed = true;
   }
-  if (Contains(lower, "do you think") && Contains(lower, "?")) {
+  if (says("do you think") && Contains(lower, "?")) {
     g.currentInput = ReplaceNoCase(g.currentInput, "do you think", "");
   }
   if (g.rawOutMessage.empty()) return;
@@ -135,18 +137,18 @@ void AnswerAgreement() {
     agreed = true;
   };
   for (const AgreementTest& test : kAgreementWords) {
-    if (Contains(lower, test.word)) referBack(test.refers);
+    if (says(test.word)) referBack(test.refers);
   }
-  if (Contains(lower, "what") && Contains(lower, "thinking")) referBack(Refers::kLast);
+  if (says("what") && says("thinking")) referBack(Refers::kLast);
   for (std::string_view word : {" it.", "that", "this", " it "}) {
-    if (Contains(lower, word)) referBack(Refers::kLast);
+    if (says(word)) referBack(Refers::kLast);
   }
-  if (Contains(g.currentInput, "It ")) referBack(Refers::kLast);
+  if (ContainsWords(g.currentInput, "It ")) referBack(Refers::kLast);
   for (std::string_view word : {"what do you mean", "hope so", "sounds"}) {
-    if (Contains(lower, word)) referBack(Refers::kLast);
+    if (says(word)) referBack(Refers::kLast);
   }
 
-  if (Contains(lower, "why?") || Contains(lower, "what?") || Contains(lower, "do you think?")) {
+  if (says("why?") || says("what?") || says("do you think?")) {
     referBack(Refers::kLast);
   } else if (agreed && Contains(lower, "?")) {
     g.currentInput = g.prevRawOutMessage;

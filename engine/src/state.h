@@ -213,6 +213,7 @@ struct EngineState {
   // ---- Host services. --------------------------------------------------------------------
   std::atomic<XaroMessageBoxFn> hostMessageBox{nullptr};    // shows the engine's message boxes
   std::atomic<XaroMessagePumpFn> hostMessagePump{nullptr};  // services the host's events once
+  std::atomic<Flag> hostWaitsForSearch{1};  // a search short of candidates waits for ForceReturn
 };
 
 // The engine's state.

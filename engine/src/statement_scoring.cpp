@@ -73,7 +73,7 @@ struct InputFlags {
 // What one needle is worth when a record holds it.
 struct NeedleWorth {
   int32_t matchEntries = 0;   // times it stands in the match-word table (from entry 2 on)
-  bool trivial = false;       // it occurs in the trivial-word lists
+  bool trivial = false;       // it is a line of the trivial-word lists
   int64_t weightSum = 0;      // the word-weight counts of its entries
   int64_t webSum = 0;         // the word-web counts of its entries
   int32_t inputWords = 0;     // input words it is
@@ -98,12 +98,21 @@ class SearchWords {
   SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
               const PairRows& webRows, int64_t webFactor) {
     trivial_ = g.trivialList1 + g.trivialList2 + g.trivialList3;
+    // A word counts once in a row, however many of the row's forms it is the stem of ("work"
+    // from "works", "working" and "worked"): the record holding the input word itself is not
+    // worth several times a record holding another of its forms.
+    std::vector<int> rowWords;
     for (int row = 0; row < kMatchWordRows; ++row) {
       const size_t base = static_cast<size_t>(row) * kMatchWordColumns;
       if (g.matchWordTable[base].empty()) break;
       const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
-      for (int column = 2; column < count; ++column)
-        ++Worth(matcher_.Add(g.matchWordTable[base + column])).matchEntries;
+      rowWords.clear();
+      for (int column = 2; column < count; ++column) {
+        const int id = matcher_.Add(g.matchWordTable[base + column]);
+        if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
+        rowWords.push_back(id);
+        ++Worth(id).matchEntries;
+      }
     }
     for (const PairRow& row : weightRows) {
       for (size_t k = 0; k < row.seconds.size(); ++k) {
@@ -292,7 +301,7 @@ class SearchWords {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
   }
-  bool IsTrivial(std::string_view word) const { return trivial_.find(word) != std::string::npos; }
+  bool IsTrivial(std::string_view word) const { return IsTrivialWord(trivial_, word); }
 
   std::string trivial_;
   NeedleMatcher matcher_;                                       // every word of the search, by id
@@ -485,9 +494,9 @@ void StripNegation(std::string& text) {
     const std::string head = text.substr(0, at + negation.cut);
     text = ReplaceNoCase(text, head, "");
   }
-  const bool refuses = text.find("not") != std::string::npos ||
-                       text.find("don't") != std::string::npos ||
-                       text.find("dont") != std::string::npos;
+  // The user refuses in so many words: "nothing to talk about" refuses nothing.
+  const bool refuses =
+      ContainsWords(text, "not") || ContainsWords(text, "don't") || ContainsWords(text, "dont");
   if (refuses && text.find("talk") != std::string::npos) text = g.prevInput;
   text = ReplaceNoCase(text, "you know.", "");
 }
@@ -501,7 +510,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
                       YouBeforeMe(input),
                       MeBeforeYou(input),
                       input.find('?') != std::string::npos,
-                      LowerCopy(input).find("do you ") != std::string::npos};
+                      ContainsWords(LowerCopy(input), "do you ")};
   StripNegation(input);
   WordList words(kInputWordCapacity);
   SplitWords(input, words);
@@ -601,9 +610,13 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       full = g.recNumber >= kCandidateCountLimit;
     }
     if (g.recNumber < 2 && g.memoryText.size() > 500 && g.forceReturn.load() == 0) {
+      const bool scanned = i > recordCount - 2 || full;
+      // A relaxed pass that has scanned everything waits for the host's ForceReturn, unless the
+      // host asked not to be waited for: then the last records are offered at once.
+      if (relaxed && scanned && g.hostWaitsForSearch.load() == 0) break;
       relaxed = true;
       // Nothing left to scan: wait for the host's ForceReturn without spinning a core.
-      if (i > recordCount - 2) WaitBriefly();
+      if (scanned) WaitBriefly();
       continue;
     }
     break;

@@ -1,6 +1,8 @@
 // Statement search and selection over the scorer's ranking, with the two rings of recent
 // replies: the first holds the replies the normal selection accepted, the second every reply
-// the search produced. A ring entry is used as a wildcard pattern against a candidate.
+// the search produced. A ring entry is used as a wildcard pattern against a candidate, and a
+// candidate that is an entry word for word matches it too: an entry holding a use counter
+// ("#[4]#", which as a pattern asks for digits and a set) is still the record it was.
 #include "statement_search.h"
 
 #include <cstdint>
@@ -130,6 +132,7 @@ class RingPatterns {
   }
 
   bool Matches(size_t k, const std::string& loweredText) const {
+    if (loweredText == lowered_[k]) return true;
     const long length = length_[k];
     if (length >= 0 && length != static_cast<long>(loweredText.size())) return false;
     if (plain_[k]) return loweredText == lowered_[k];
@@ -177,12 +180,13 @@ class StatementSelection {
         loweredSwitched_(LowerCopy(switchedInput)) {
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
-        if (ring->Plain(k)) {
-          plainFirst_.try_emplace(ring->Lowered(k), k);
-          const size_t length = ring->Lowered(k).size();
-          if (plainLengths_.size() <= length) plainLengths_.resize(length + 1, false);
-          plainLengths_[length] = true;
-        } else if (const long length = ring->Length(k); length < 0) {
+        // Every entry matches itself word for word, a pattern entry as well.
+        plainFirst_.try_emplace(ring->Lowered(k), k);
+        const size_t textLength = ring->Lowered(k).size();
+        if (plainLengths_.size() <= textLength) plainLengths_.resize(textLength + 1, false);
+        plainLengths_[textLength] = true;
+        if (ring->Plain(k)) continue;
+        if (const long length = ring->Length(k); length < 0) {
           anyLengthPatterns_.push_back({k, ring});
         } else {
           const size_t at = static_cast<size_t>(length);
@@ -252,7 +256,7 @@ class StatementSelection {
 
   size_t FirstPatternMatch() {
     size_t first = size_;
-    // Only a plain entry of the candidate's length can equal it.
+    // Only an entry of the candidate's length can equal it.
     if (c_.size() < plainLengths_.size() && plainLengths_[c_.size()]) {
       if (const auto found = plainFirst_.find(LowerC()); found != plainFirst_.end())
         first = found->second;
@@ -307,16 +311,18 @@ int SelectForStatement(const std::string& switchedInput) {
 
 namespace {
 
-// The question rules: only the last reply of the previous run (for a long memory) and the
-// first ring are looked at.
+// The question rules: the last reply of the previous run (for a long memory), the first ring
+// and the record the last search gave, however it was chosen (a follow-up question must not
+// get the reply just given again).
 int SelectForQuestion() {
   const RingPatterns ring(g.recentReplies, 6);
   const bool lastRunApplies = g.memoryText.size() > 44000 && !g.lastRawOutMessage.empty();
+  const std::string lastGiven = LowerCopy(g.prevOutInMemory);
   for (int r = 0; r < g.recNumber; ++r) {
     const std::string_view c = CandidateAt(r);
     if (lastRunApplies && Contains(g.lastRawOutMessage, c)) continue;
     const std::string lowerC = LowerCopy(c);
-    bool rejected = false;
+    bool rejected = !lastGiven.empty() && lowerC == lastGiven;
     for (size_t k = 0; k < ring.size(); ++k) rejected = rejected || ring.Matches(k, lowerC);
     if (!rejected) return r;
   }
@@ -362,8 +368,9 @@ void SearchStatements() {
   const bool isQuestion = g.currentInput.find('?') != std::string::npos;
   g.askQuestion = RandomInt() % 100 <= g.questionFrequency && !isQuestion ? 1 : 0;
   const std::string& input = g.currentInput;
-  if (input.find("ask") != std::string::npos &&
-      (input.find("question") != std::string::npos || input.find("something") != std::string::npos))
+  // Asked for a question in so many words ("task" or "somethings" does not ask).
+  if (ContainsWords(input, "ask") &&
+      (ContainsWords(input, "question") || ContainsWords(input, "something")))
     g.askQuestion = 1;
   if (g.currentInput.empty()) return;
 

@@ -163,4 +163,35 @@ void ReplaceFirst(std::string_view sought, std::string_view replacement, std::st
   if (found != std::string::npos) text.replace(found, sought.size(), replacement);
 }
 
+bool IsWordCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= '0' && byte <= '9') return true;
+  return LowerChar(c) != UpperChar(c) || byte == 0xDF || byte == 0xAA || byte == 0xBA;
+}
+
+bool ContainsWords(std::string_view text, std::string_view sought) {
+  if (sought.empty()) return true;
+  const bool boundedBefore = IsWordCharacter(sought.front());
+  const bool boundedAfter = IsWordCharacter(sought.back());
+  for (size_t at = text.find(sought); at != std::string_view::npos;
+       at = text.find(sought, at + 1)) {
+    const size_t after = at + sought.size();
+    if (boundedBefore && at > 0 && IsWordCharacter(text[at - 1])) continue;
+    if (boundedAfter && after < text.size() && IsWordCharacter(text[after])) continue;
+    return true;
+  }
+  return false;
+}
+
+bool IsTrivialWord(std::string_view lists, std::string_view word) {
+  if (word.empty()) return true;
+  for (size_t at = lists.find(word); at != std::string_view::npos; at = lists.find(word, at + 1)) {
+    const size_t after = at + word.size();
+    const bool lineStart = at == 0 || lists[at - 1] == '\n' || lists[at - 1] == '\r';
+    const bool lineEnd = after == lists.size() || lists[after] == '\r' || lists[after] == '\n';
+    if (lineStart && lineEnd) return true;
+  }
+  return false;
+}
+
 }  // namespace xaro

@@ -46,4 +46,18 @@ std::string ReplaceNoCase(std::string_view text, std::string_view from, std::str
 // Replaces the first exact occurrence of `sought` in `text`, if there is one.
 void ReplaceFirst(std::string_view sought, std::string_view replacement, std::string& text);
 
+// A letter (of Windows-1252, accented ones included) or a digit: what words are made of.
+bool IsWordCharacter(char c);
+
+// `sought` stands in `text` as whole words (case-sensitive): where its first character is a
+// word character the one before it is not, and where its last is one the one after it is not
+// ("ok" stands in "ok then" but not in "book", "tell me" in "tell me more" but not in
+// "tell meg").
+bool ContainsWords(std::string_view text, std::string_view sought);
+
+// `word` is trivial: it is a whole line of `lists`, the trivial-word lists joined, each line
+// ended by a line break (case-sensitive; "he" is not trivial for a list holding "she"). The
+// empty word counts as trivial.
+bool IsTrivialWord(std::string_view lists, std::string_view word);
+
 }  // namespace xaro

@@ -92,7 +92,7 @@ void SplitWordsB(std::string_view text, WordList& list) {
   const std::string trivial = g.trivialList1 + g.trivialList2;
   Cut(text, list, [&trivial](std::string& token) {
     RemoveDots(token);
-    return !token.empty() && token != "!" && trivial.find(token) == std::string::npos;
+    return !token.empty() && token != "!" && !IsTrivialWord(trivial, token);
   });
 }
 

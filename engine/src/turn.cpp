@@ -6,6 +6,7 @@
 
 #include "export_boundary.h"
 #include "grammar_repair.h"
+#include "memory_record_index.h"
 #include "message_pump.h"
 #include "perspective.h"
 #include "reply_generation.h"
@@ -119,7 +120,8 @@ bool DeliverLine(std::string_view line) {
 }
 
 void AddMemorySentence(const std::string& sentence) {
-  if (sentence.size() > 3) {
+  const bool stored = sentence.size() > 3 && (g.memoryType == "Long" || g.memoryType == "Short");
+  if (stored) {
     if (g.memoryType == "Long") {
       // Every earlier record of the sentence goes, the first record of the text included
       // (it has no line break before it), and the sentence becomes the first record.
@@ -129,6 +131,8 @@ void AddMemorySentence(const std::string& sentence) {
     } else if (g.memoryType == "Short") {
       g.memoryText += sentence + "\r\n\r\n";
     }
+    // Scored from the next turn on, not only once the memory is loaded again.
+    AddLearnedRecord(sentence);
   }
   g.outputLog += sentence + "\r\n";
 }

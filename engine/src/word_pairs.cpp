@@ -119,9 +119,9 @@ void LearnWordWebPairs() {
   const std::vector<std::string> replyWords = LearningWords(g.rawOutMessage);
   const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
   for (const std::string& a : inputWords) {
-    if (trivial.find(a) != std::string::npos) continue;
+    if (IsTrivialWord(trivial, a)) continue;
     for (const std::string& b : replyWords) {
-      if (a == b || trivial.find(b) != std::string::npos) continue;
+      if (a == b || IsTrivialWord(trivial, b)) continue;
       CountPair(a, b);
     }
   }

@@ -125,7 +125,7 @@ TEST(ExportList, LibraryExportsExactlyTheInterface) {
   for (const std::string& name : interface)
     EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
   std::set<std::string> expected = interface;
-  expected.insert({"SetHostMessageBox", "SetHostMessagePump"});
+  expected.insert({"SetHostMessageBox", "SetHostMessagePump", "SetHostWaitsForSearch"});
   for (const std::string& name : exported)
     EXPECT_TRUE(expected.count(name)) << "exported but not part of the interface: " << name;
 }

@@ -73,17 +73,19 @@ TEST_F(MatchWords, EveryEntryLineOfAWordCountsAndApostrophesGo) {
   EXPECT_EQ(StatementRow(0), (V{"tea", "cup", "dont"}));
 }
 
-TEST_F(MatchWords, TrivialWordsAreDroppedAsSubstringsOfTheLists) {
+TEST_F(MatchWords, TrivialWordsAreDroppedAsWholeLinesOfTheLists) {
   g.trivialList1 = "the\r\n";
   g.trivialList2 = "is\r\n";
   g.relatedWordsText = "\r\n";
-  // "The" first is lower-cased and dropped; "he" is the tail of "the"; "The" later is kept.
+  // "The" first is lower-cased and dropped; "he", the tail of "the", is no listed line and is
+  // kept; "The" later is kept.
   xaro::GetMatchWordsMod("The cat he saw is The end");
   EXPECT_EQ(StatementWord(0), "cat");
-  EXPECT_EQ(StatementWord(1), "saw");
-  EXPECT_EQ(StatementWord(2), "the");
-  EXPECT_EQ(StatementWord(3), "end");
-  EXPECT_EQ(StatementWord(4), "");
+  EXPECT_EQ(StatementWord(1), "he");
+  EXPECT_EQ(StatementWord(2), "saw");
+  EXPECT_EQ(StatementWord(3), "the");
+  EXPECT_EQ(StatementWord(4), "end");
+  EXPECT_EQ(StatementWord(5), "");
   xaro::GetMatchWordsMod("the is");
   EXPECT_EQ(StatementWord(0), "");
 }
@@ -114,8 +116,9 @@ TEST_F(MatchWords, ListVariantReadsTheSourceWithPhrasesAndRefusesTrivialTokens) 
   EXPECT_EQ(rows.at(1, 0), "cat");
   EXPECT_EQ(rows.counts[1], 2);
   EXPECT_EQ(rows.at(1, 1), "pet");
-  EXPECT_EQ(rows.at(2, 0), "home");  // "at" is part of "that"; the dot is removed
-  EXPECT_EQ(rows.at(3, 0), "");
+  EXPECT_EQ(rows.at(2, 0), "at");    // a part of the listed "that", no trivial word itself
+  EXPECT_EQ(rows.at(3, 0), "home");  // the dot is removed
+  EXPECT_EQ(rows.at(4, 0), "");
 }
 
 TEST_F(MatchWords, PhrasesJoinOnlyBehindTheFixedGate) {

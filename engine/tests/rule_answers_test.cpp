@@ -36,7 +36,13 @@ TEST_F(Agreement, LinesThatReferBack) {
       {"yes", "I love cats.", 1},
       {"not true", "Dogs bark.", 1},
       {"no.", "Dogs bark.", 1},
-      {"look at them", "I love cats.", 1},  // "ok" inside "look"
+      {"ok then", "I love cats.", 1},
+      {"tell me more", "I love cats.", 1},
+      {"look at them", "look at them", 0},  // "ok" inside "look", "they" not "them"
+      {"I read a book yesterday", "I read a book yesterday", 0},
+      {"I play the piano.", "I play the piano.", 0},  // "no." inside "piano."
+      {"tell meg hello", "tell meg hello", 0},        // "tell me" needs both words
+      {"the lights are bright", "the lights are bright", 0},
       {"I don't know, what do you think?", "I love cats.", 1},
       {"why?", "I love cats.", 1},
       {"yes, but why", "I love cats.", 1},

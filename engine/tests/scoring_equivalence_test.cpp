@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +87,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       g.fractalRelType == 1 ? xaro::LookupWordWebPairs(s) : xaro::PairRows();
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   const std::string trivAll = g.trivialList1 + g.trivialList2 + g.trivialList3;
-  auto trivial = [&trivAll](const std::string& w) { return Holds(trivAll, w); };
+  // A trivial word is a whole line of the lists.
+  auto trivial = [&trivAll](const std::string& w) {
+    return w.empty() || Holds("\n" + trivAll, "\n" + w + "\r\n");
+  };
 
   const xaro::MemoryLines& list = g.memoryList;
   const long n = static_cast<long>(list.size());
@@ -136,9 +140,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       for (int row = 0; row < xaro::kMatchWordRows; ++row) {
         const size_t base = static_cast<size_t>(row) * xaro::kMatchWordColumns;
         if (g.matchWordTable[base].empty()) break;
+        std::set<std::string> counted;  // a word stands in a row's count once
         for (int k = 2; k < g.matchWordCounts[static_cast<size_t>(row)]; ++k) {
           const std::string& w = g.matchWordTable[base + static_cast<size_t>(k)];
-          if (!Holds(e, w)) continue;
+          if (!counted.insert(w).second || !Holds(e, w)) continue;
           if (!trivial(w)) R += values.relatedWordValue;
           if (xaro::LikeText(d, "*[!a-z]" + w + "[!a-z]*")) P += 100;
           if (xaro::LikeText(d, "*[!a-z]" + w + "*")) P += 2.0 * static_cast<double>(w.size());

@@ -233,7 +233,8 @@ namespace model {
 
 std::string Lower(const std::string& text) { return xaro::LowerCopy(text); }
 
-// The statement rules as the search states them, entry by entry.
+// The statement rules as the search states them, entry by entry; an entry matches a candidate
+// as a pattern or word for word.
 int Select(const std::string& input, const std::string& switched, int ringSize) {
   std::string candEnd, candStart, ringEnd, ringStart;
   auto endPiece = [](const std::string& t) { return Lower(t.substr(t.size() - 5, 4)); };
@@ -246,8 +247,9 @@ int Select(const std::string& input, const std::string& switched, int ringSize) 
       if (!g.lastRawOutMessage.empty() && !g.memoryText.empty() &&
           g.lastRawOutMessage.find(c) != std::string::npos) {
         rejected = true;
-      } else if (xaro::LikeText(Lower(c), Lower(ring2)) ||
-                 xaro::LikeText(Lower(c), Lower(g.recentReplies[static_cast<size_t>(k)]))) {
+      } else if (const std::string& ring1 = g.recentReplies[static_cast<size_t>(k)];
+                 Lower(c) == Lower(ring2) || Lower(c) == Lower(ring1) ||
+                 xaro::LikeText(Lower(c), Lower(ring2)) || xaro::LikeText(Lower(c), Lower(ring1))) {
         rejected = true;
       } else if (input.size() > 4) {
         if (c.size() > 5) {

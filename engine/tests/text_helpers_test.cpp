@@ -49,6 +49,45 @@ TEST(TextHelpers, ReplaceNoCaseResumesAtTheReplacement) {
   EXPECT_EQ(xaro::ReplaceNoCase("Hello HELLO", "hello", ""), " ");
 }
 
+TEST(TextHelpers, ContainsWordsFindsWholeWordsOnly) {
+  const struct {
+    const char* text;
+    const char* sought;
+    bool found;
+  } cases[] = {
+      {"ok then", "ok", true},
+      {"a book", "ok", false},
+      {"yesterday", "yes", false},
+      {"yes, sure", "yes", true},
+      {"can you tell me more", "tell me", true},
+      {"tell meg", "tell me", false},
+      {"hotell me", "tell me", false},
+      {"I play the piano.", "no.", false},
+      {"oh no.", "no.", true},
+      {"thats it", "that", false},
+      {"is that so", "that", true},
+      {"he told me", "old", false},
+      {"task something", "ask", false},
+      {"it works", " it ", false},
+      {"so it is", " it ", true},
+      {"caf\xE9s", "caf", false},
+      {"x", "", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(xaro::ContainsWords(c.text, c.sought), c.found) << c.text << " / " << c.sought;
+}
+
+TEST(TextHelpers, ATrivialWordIsAWholeListedLine) {
+  const std::string lists = "the\r\nthats\r\nok\r\n" + std::string("told\r\nyes\r\n");
+  const struct {
+    const char* word;
+    bool trivial;
+  } cases[] = {{"the", true}, {"thats", true}, {"that", false},     {"he", false}, {"ok", true},
+               {"o", false},  {"old", false},  {"told", true},      {"yes", true}, {"Yes", false},
+               {"es", false}, {"", true},      {"ok\r\ntold", true}};
+  for (const auto& c : cases) EXPECT_EQ(xaro::IsTrivialWord(lists, c.word), c.trivial) << c.word;
+}
+
 TEST(TextHelpers, ReplaceFirst) {
   std::string text = "abcb";
   xaro::ReplaceFirst("b", "x", text);

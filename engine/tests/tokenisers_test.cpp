@@ -51,11 +51,12 @@ TEST(SplitWords, KeepRulesDifferPerTokeniser) {
             (V{"the", "end", "really", "eg"}));
 }
 
-TEST(SplitWords, SplitWordsBDropsTrivialWordsAndTheirParts) {
+TEST(SplitWords, SplitWordsBDropsTrivialWordsButNotTheirParts) {
   xaro::ResetEngineState();
   xaro::g.trivialList1 = "the\r\nthat\r\n";
   xaro::g.trivialList2 = "is\r\n";
-  EXPECT_EQ(Split(xaro::SplitWordsB, "the cat is at home."), (V{"cat", "home"}));
+  // "at" stands inside the listed "that" but is no listed word.
+  EXPECT_EQ(Split(xaro::SplitWordsB, "the cat is at home."), (V{"cat", "at", "home"}));
   xaro::ResetEngineState();
 }
 

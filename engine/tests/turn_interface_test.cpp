@@ -100,6 +100,49 @@ TEST_F(Turn, RecentRepliesAreNotGivenAgainWhileOthersRemain) {
             "apples are red and sweet\r\nbananas are yellow and long\r\ncherries are dark red\r\n");
 }
 
+// A record given as a reply, its use counter and all, is not given again to the next line
+// while other candidates remain: neither to a short line, which the comparison pieces do not
+// look at, nor to a question, which the pieces never look at.
+TEST_F(Turn, TheReplyJustGivenIsNotGivenAgainWordForWord) {
+  engine_.Memory({"bananas are yellow and long #[2]#", "dogs like long walks #[1]#",
+                  "cats chase mice #[3]#", "mice eat cheese #[1]#", "last record here"});
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("long"), "bananas are yellow and long.");
+  EXPECT_EQ(engine_.Say("long"), "dogs like long walks.");
+  EXPECT_EQ(engine_.Say("cats and mice"), "cats chase mice.");
+  EXPECT_EQ(engine_.Say("why are mice small?"), "mice eat cheese.");
+}
+
+// What the user said in one turn is scored in the next, without a reload; a line said twice
+// is one record of the list.
+void TellAndAsk(Engine& engine, const char* priority, const char* told, const char* asked,
+                const char* reply) {
+  engine.Memory({"apples are red and sweet", "cherries are dark red",
+                 "an old farmer lives on the hill", "people work in the fields",
+                 "last record here"});
+  engine.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+  engine.Number("ChangeSameWordValue", 20);
+  engine.Number("ChangeMinimumRelevance", 1);
+  engine.Call("LearningEnable");
+  engine.Text("SetMemoryType", priority);
+  engine.Say(told);
+  engine.Say(told);
+  EXPECT_EQ(engine.Say(asked), reply);
+  // The learned lines take no place of the records that fit better.
+  EXPECT_EQ(engine.Say("dark red cherries"), "cherries are dark red.");
+}
+
+TEST_F(Turn, ALineLearnedInATurnIsFoundInTheNextWithShortMemory) {
+  TellAndAsk(engine_, "shrt", "my sister Ana lives in Lisbon", "where does my sister live?",
+             "Your sister Ana lives in Lisbon.");
+}
+
+TEST_F(Turn, ALineLearnedInATurnIsFoundInTheNextWithLongMemory) {
+  TellAndAsk(engine_, "long", "my aunt Rosa lives near the sea", "where does my aunt live?",
+             "Your aunt Rosa lives near the sea.");
+}
+
 TEST_F(Turn, TeachingIsUnderstoodAndNotLearned) {
   engine_.Memory(kFruit);
   engine_.Text("LoadDT2", "\r\n\r\n");
@@ -213,6 +256,28 @@ TEST_F(Turn, ForceReturnFromThePumpHookEndsTheWait) {
   EXPECT_EQ(reply, "the last record of all.");
   EXPECT_EQ(engine_.Copy("GetLastRelevance"), "100.000000");
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "0");
+}
+
+// A host that asked not to be waited for gets the last two records at once: its pump is not
+// kept running until it raises ForceReturn. So does a line of trivial words only.
+TEST_F(Turn, AHostThatWillNotWaitIsAnsweredAtOnce) {
+  g_pumpCalls = 0;
+  g_forceReturn = engine_.Function<void (*)()>("ForceReturn");
+  g_isVoskActive = engine_.Function<int32_t (*)()>("IsVoskActive");
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(&PumpThatForcesReturn);
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  LoadWaitingMemory(engine_);
+  EXPECT_EQ(engine_.Say("tell more please"), "the last record of all.");
+  EXPECT_LT(g_pumpCalls, 50);
+  engine_.Memory({"apples are red and sweet", std::string(520, 'b') + " long record",
+                  "is the sky blue", "the last record of all"});
+  engine_.Number("ChangeMinimumRelevance", 1);
+  for (const char* line : {"the", "and a", "is"}) {
+    g_pumpCalls = 0;
+    EXPECT_FALSE(engine_.Say(line).empty()) << line;
+    EXPECT_LT(g_pumpCalls, 50) << line;
+  }
+  engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(nullptr);
 }
 
 TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {

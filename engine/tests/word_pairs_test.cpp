@@ -67,9 +67,11 @@ TEST_F(WordPairs, TrivialWordsAndPunctuationGetNoRows) {
   g.trivialList1 = "the\r\n";
   g.dt3Text = "\r\ncat-dog 1\r\n";
   const xaro::PairRows rows = xaro::LookupWordWeights("the cat, he said!");
-  ASSERT_EQ(rows.size(), 2u);
+  // "he" stands inside the listed "the" but is no listed word.
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].word, "cat");
-  EXPECT_EQ(rows[1].word, "said");
+  EXPECT_EQ(rows[1].word, "he");
+  EXPECT_EQ(rows[2].word, "said");
   g.dt3Text.clear();
   EXPECT_TRUE(xaro::LookupWordWeights("cat").empty());
 }
@@ -98,14 +100,15 @@ TEST_F(WordPairs, LearningCountsShortWordPairsInBothOrders) {
 }
 
 TEST_F(WordPairs, LearningSkipsTrivialWordsAndEmptyTurns) {
-  g.trivialList3 = "wego\r\n";  // "we" and "go" stand inside a listed word
+  g.trivialList3 = "we\r\ngone\r\n";  // "we" is listed; "go" only stands inside "gone"
   g.currentInput = "go up";
   g.rawOutMessage = "we do";
   xaro::LearnWordWebPairs();
-  EXPECT_EQ(g.ww3Text, "\r\nup-do 1\r\ndo-up 1");
+  const std::string learned = "\r\ngo-do 1\r\ndo-go 1\r\nup-do 1\r\ndo-up 1";
+  EXPECT_EQ(g.ww3Text, learned);
   g.rawOutMessage.clear();
   xaro::LearnWordWebPairs();
-  EXPECT_EQ(g.ww3Text, "\r\nup-do 1\r\ndo-up 1");
+  EXPECT_EQ(g.ww3Text, learned);
 }
 
 }  // namespace

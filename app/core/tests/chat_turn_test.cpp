@@ -24,9 +24,10 @@ TEST_F(TurnDriverTest, MeaningfulWordsFillTheRingAcrossTurns) {
   ProgramHighRelRing() = HighRelRing{};
   ProgramHighRelRing().HighRelIndex = 3;
   PushHighRelWords("Hello, how are you?");
+  // "he" is no listed line, though "she" ends with it.
   PushHighRelWords("he The cat.");
-  EXPECT_EQ(log(), "HR3:Hello;HR4:,;HR0:?;HR1:The;HR2:cat;");
-  EXPECT_EQ(ProgramHighRelRing().HighRelIndex, 3);
+  EXPECT_EQ(log(), "HR3:Hello;HR4:,;HR0:?;HR1:he;HR2:The;HR3:cat;");
+  EXPECT_EQ(ProgramHighRelRing().HighRelIndex, 4);
 }
 
 TEST_F(TurnDriverTest, AResponderAnswerSkipsTheEngineButIsWrappedUp) {

@@ -88,9 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PatternCase{"Hellos", Hellos, "Hello there.", 0.0, "Hi babe."},
         PatternCase{"Hellos", Hellos, "HI.", Pick(1, 10), "Hello baby."},
-        PatternCase{"Hellos", Hellos, "hidden", Pick(2, 10), "How are you?"},
-        PatternCase{"Hellos", Hellos, "history lesson.", Pick(5, 10),
+        PatternCase{"Hellos", Hellos, "hi there", Pick(2, 10), "How are you?"},
+        PatternCase{"Hellos", Hellos, "hi, Mira.", Pick(5, 10),
                     "Hello. I am so glad you stopped by."},
+        // A greeting word is a whole word.
+        PatternCase{"Hellos", Hellos, "hidden", Pick(2, 10), ""},
+        PatternCase{"Hellos", Hellos, "history lesson.", Pick(5, 10), ""},
+        PatternCase{"Hellos", Hellos, "Heyday.", 0.0, ""},
         PatternCase{"Hellos", Hellos, "greets everyone", Pick(6, 10), "Hi! I can't wait to talk."},
         PatternCase{"Hellos", Hellos, "Hey.", Pick(9, 10), "Hello, I hope you feel like talking."},
         PatternCase{"Hellos", Hellos, "Oh, hello.", 0.0, ""},
@@ -111,7 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ByeBye", ByeBye, "see ya.", Pick(8, 10), "I can't wait to talk again."},
         PatternCase{"ByeBye", ByeBye, "I will see you later.", Pick(9, 10), "See you later."},
         PatternCase{"ByeBye", ByeBye, "good bye.", Pick(2, 10), "Talk to you tomorrow."},
-        PatternCase{"ByeBye", ByeBye, "Good night.", 0.0, ""}));
+        PatternCase{"ByeBye", ByeBye, "Good bye.", Pick(2, 10), "Talk to you tomorrow."},
+        PatternCase{"ByeBye", ByeBye, "Good night.", 0.0, ""},
+        // Goodbye words are whole words.
+        PatternCase{"ByeBye", ByeBye, "The byelaws are strict.", 0.0, ""},
+        PatternCase{"ByeBye", ByeBye, "We talked with youth relaters.", 0.0, ""},
+        PatternCase{"ByeBye", ByeBye, "I oversee yards.", 0.0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     HowAreYous, PatternTable,
@@ -136,7 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"HowAreYous", HowAreYous, "Thanks.", Pick(1, 5), "You are so welcomed Bob."},
         PatternCase{"HowAreYous", HowAreYous, "thank you.", Pick(4, 5), "You are so nice to me."},
         PatternCase{"HowAreYous", HowAreYous, "HOW ARE YOU?", 0.0, ""},
-        PatternCase{"HowAreYous", HowAreYous, "I am fine.", 0.0, ""}));
+        PatternCase{"HowAreYous", HowAreYous, "I am fine.", 0.0, ""},
+        // The words asked for are whole words.
+        PatternCase{"HowAreYous", HowAreYous, "Now are you happy?", 0.0, ""},
+        PatternCase{"HowAreYous", HowAreYous, "I love Thanksgiving.", 0.0, ""},
+        PatternCase{"HowAreYous", HowAreYous, "So how's it going?", Pick(6, 16),
+                    "Its a wonderful day."}));
 
 INSTANTIATE_TEST_SUITE_P(
     WhatIsMyName, PatternTable,
@@ -147,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "You are called Bob and I am Morvek."},
                       PatternCase{"WhatIsMyName", WhatIsMyName, "what is your name and my name?",
                                   0.0, "You are called Bob and I am Morvek."},
-                      PatternCase{"WhatIsMyName", WhatIsMyName, "your name is nice.", 0.0, ""}));
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "your name is nice.", 0.0, ""},
+                      PatternCase{"WhatIsMyName", WhatIsMyName, "Is the enemy name known?", 0.0,
+                                  ""}));
 
 struct NameCase {
   std::string storedName;
@@ -189,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Bob", "", "It is Bob.", 0.0, "And my name is Morvek.", "Bob"},
         NameCase{"Bob", "", "that is Bob!", 0.0, "And my name is Morvek.", "Bob"},
         NameCase{"Bob", "", "it is Bobby.", 0.0, "", "Bob"},
+        // The name is told in whole words.
+        NameCase{"Bob", "", "what is Bob doing?", 0.0, "", "Bob"},
+        NameCase{"User", "", "any name is fine.", 0.0, "", "User"},
+        NameCase{"User", "", "to sit is me time.", 0.0, "", "User"},
         NameCase{"Bob", kQuestion, "it is Bobby.", 0.0, "Hi It is Bobby. Where have you been?",
                  "It is Bobby"},
         NameCase{"Bob", "", "my name is bob.", Pick(8, 12), "Hi Bob. You are here.", "Bob"},
@@ -236,9 +256,13 @@ TEST(IDontKnowThatWord, AsksForTheFirstWordTheMemoryLacks) {
   EXPECT_EQ(turn.Run(IDontKnowThatWord),
             "I don't know this word: dogs. Please expain and use some sentences with it.");
   turn.OutMessage.clear();
-  turn.Say("I LIKE cat.");  // parts of longer words and any case count
+  turn.Say("I LIKE cats.");  // any case counts
   EXPECT_EQ(turn.Run(IDontKnowThatWord), "");
-  turn.Say("I like cat?");  // a punctuation token is tested like a word
+  turn.Say("I like cat.");  // a part of longer words ("cats", "catsup") is not the word
+  EXPECT_EQ(turn.Run(IDontKnowThatWord),
+            "I don't know this word: cat. Please expain and use some sentences with it.");
+  turn.OutMessage.clear();
+  turn.Say("I like cats?");  // a punctuation token is tested like a word
   EXPECT_EQ(turn.Run(IDontKnowThatWord),
             "I don't know this word: ?. Please expain and use some sentences with it.");
 }
@@ -264,18 +288,32 @@ TEST(IDontKnowThatWord, FollowsTheMemoryAsItGrowsAndIsEdited) {
   MemoryTextEdited();
   EXPECT_EQ(turn.Run(IDontKnowThatWord), unknown);
   turn.OutMessage.clear();
-  turn.MemoryText = "zebras and I like it.\r\n\r\n";  // another memory loaded
+  turn.MemoryText = "zebra and I like it.\r\n\r\n";  // another memory loaded
   MemoryTextEdited();
   EXPECT_EQ(turn.Run(IDontKnowThatWord), "");
 }
 
-TEST(ISayUSay2, TriggerAnywhereInThePlainLine) {
+TEST(ISayUSay2, TriggerAsWholeWordsAnywhereInThePlainLine) {
   Turn turn;
-  turn.Rules("a#single letter\r\nhi#Hello you\r\nHello#Greeting\r\n");
+  turn.Rules("a#single letter\r\nhi#Hello you\r\nHello#Greeting\r\ntell me#Ask away\r\n");
   turn.InMessage = "nothing";
-  turn.InMessagePlain = "this is it";
-  EXPECT_EQ(turn.Run(ISayUSay2), "Hello you");  // "hi" inside "this"
-  turn.OutMessage.clear();
+  struct Case {
+    const char* line;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"this is it", ""},  // "hi" inside "this"
+      {"oh, hi there", "Hello you"},
+      {"well hi", "Hello you"},
+      {"can you tell me a story", "Ask away"},
+      {"tell meg hello", "Greeting"},  // "tell me" needs both words whole
+      {"i told him", ""},
+  };
+  for (const Case& c : cases) {
+    turn.InMessagePlain = c.line;
+    EXPECT_EQ(turn.Run(ISayUSay2), c.reply) << c.line;
+    turn.OutMessage.clear();
+  }
   turn.InMessagePlain = "a";  // one-character trigger never fires
   EXPECT_EQ(turn.Run(ISayUSay2), "");
   turn.InMessagePlain = "HELLO";

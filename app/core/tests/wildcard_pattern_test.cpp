@@ -40,6 +40,34 @@ INSTANTIATE_TEST_SUITE_P(
         LikeCase{"aaaaaaaaab", "*a*a*a*b", true},
         LikeCase{"\xE9", "[\xE0-\xFF]", true}));  // compared by code, beyond ASCII too
 
+class LikeWordsTable : public ::testing::TestWithParam<LikeCase> {};
+
+TEST_P(LikeWordsTable, MatchesWholeWordsOnly) {
+  EXPECT_EQ(LikeWords(GetParam().text, GetParam().pattern), GetParam().fits)
+      << "[" << GetParam().text << "] like words [" << GetParam().pattern << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LikeWordsTable,
+    ::testing::Values(LikeCase{"bye now.", "*bye*", true}, LikeCase{"The byelaws.", "*bye*", false},
+                      LikeCase{"goodbye", "*bye*", false}, LikeCase{"ok, bye", "*bye*", true},
+                      LikeCase{"hi.", "hi*", true}, LikeCase{"history", "hi*", false},
+                      LikeCase{"hi", "hi*", true}, LikeCase{"hi-fi", "hi*", true},
+                      LikeCase{"talk to you later.", "*talk*you*later*", true},
+                      LikeCase{"talking to youth relaters", "*talk*you*later*", false},
+                      // A piece placed too early inside a word is looked for again further on.
+                      LikeCase{"talkative, talk to you later", "*talk*you*later*", true},
+                      LikeCase{"How's it going?", "*[Hh]ow* it going[?]*", true},
+                      LikeCase{"However it going?", "*[Hh]ow* it going[?]*", false},
+                      LikeCase{"It is Bob.", "*[Ii]t is Bob[!a-z]*", true},
+                      LikeCase{"what is Bob doing", "*[Ii]t is Bob[!a-z]*", false},
+                      LikeCase{"sit is Bob.", "*[Ii]t is Bob[!a-z]*", false},
+                      LikeCase{"your names?", "*your name*[?]*", false},
+                      LikeCase{"your name?", "*your name*[?]*", true},
+                      LikeCase{"I caf\xE9s", "*caf*", false},  // accented letters are letters
+                      LikeCase{"abc", "abc", true}, LikeCase{"xabc", "abc", false},
+                      LikeCase{"", "*", true}));
+
 TEST(LikeLiteral, FitsExactlyTheLiteralText) {
   for (const std::string name : {"Bob", "[Bob]", "B*b", "Who?", "No#1", "a[!b]c", "]x["}) {
     EXPECT_TRUE(Like(name, LikeLiteral(name))) << name;

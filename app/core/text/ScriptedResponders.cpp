@@ -30,9 +30,11 @@ std::string DrawFrom(ResponderContext& turn, const std::array<std::string_view, 
   return std::string(replies[Draw(turn, N)]);
 }
 
+// The responders' patterns seek whole words ("*bye*" does not fire on "byelaw", "hi*" not on
+// "history"); a pattern whose first word may be capitalised says so ("*[Hh]ow are you*").
 bool LikeAny(std::string_view text, std::initializer_list<std::string_view> patterns) {
   return std::any_of(patterns.begin(), patterns.end(),
-                     [&](std::string_view pattern) { return Like(text, pattern); });
+                     [&](std::string_view pattern) { return LikeWords(text, pattern); });
 }
 
 constexpr std::array<std::string_view, 10> kGreetingReplies = {
@@ -93,11 +95,13 @@ constexpr std::array<std::string_view, 11> kWelcomePhrases = {" Where have you b
 // The name the line tells, by the first rule that fits; nothing when none fits.
 std::optional<std::string> ToldName(const ResponderContext& turn) {
   const std::string& line = turn.InMessage;
-  if (Like(line, "*ou are speaking to *")) return WordsBetween("speaking to", ".", line);
-  if (Like(line, "*y name is *")) return WordsBetween("name is", ".", line);
-  if (Like(line, "*t is me *")) return WordsBetween("is me", ".", line);
+  if (LikeWords(line, "*[Yy]ou are speaking to *")) return WordsBetween("speaking to", ".", line);
+  if (LikeWords(line, "*[Mm]y name is *")) return WordsBetween("name is", ".", line);
+  if (LikeWords(line, "*[Ii]t is me *")) return WordsBetween("is me", ".", line);
   // The stored name is pasted in as literal text: wildcard characters in it match themselves.
-  if (Like(line, "*t is " + LikeLiteral(turn.UsersName) + "[!a-z]*")) return turn.UsersName;
+  const std::string name = LikeLiteral(turn.UsersName);
+  if (LikeAny(line, {"*[Ii]t is " + name + "[!a-z]*", "*[Tt]hat is " + name + "[!a-z]*"}))
+    return turn.UsersName;
   // Right after the name question the whole line is the name, unless the line is the question
   // itself, replayed because the user pressed Enter on an empty box.
   const bool replayed =
@@ -156,7 +160,8 @@ void ISayUSay2(ResponderContext& turn) {
   for (std::size_t i = 0; i < triggers.size() && rule == triggers.size(); ++i) {
     if (triggers[i][0].empty()) return;  // the list has ended
     for (const std::string& trigger : triggers[i]) {
-      if (trigger.size() > 1 && line.find(LCase(trigger)) != std::string::npos) {
+      // A trigger is said in so many words: "hi" does not fire on "this".
+      if (trigger.size() > 1 && ContainsWords(line, LCase(trigger))) {
         rule = i;
         break;
       }
@@ -218,18 +223,20 @@ void Hellos(ResponderContext& turn) {
 }
 
 void ByeBye(ResponderContext& turn) {
-  if (LikeAny(turn.InMessage, {"*bye*", "*cya*", "*talk*you*later*", "*goodnight*", "*goodbye*",
-                               "*see*ya*", "*see*you*later*", "*good*bye*"}))
+  // "Goodbye." and "Good bye." start with a capital, which "*bye*" no longer finds inside them.
+  if (LikeAny(turn.InMessage, {"*bye*", "*cya*", "*talk*you*later*", "*goodnight*", "*[Gg]oodbye*",
+                               "*see*ya*", "*see*you*later*", "*[Gg]ood*bye*"}))
     turn.OutMessage = DrawFrom(turn, kGoodbyeReplies);
 }
 
 void HowAreYous(ResponderContext& turn) {
   if (LikeAny(turn.InMessage,
-              {"*ow are you*", "ow are you*[?]*", "*ow *you *today[?]*", "*ow * doing[?]*",
-               "*ow are you feeling[?]*", "*ow are you this * morning[?]*", "*re you ok[?]*",
-               "*ou ok[?]*", "*ow* it going[?]*", "*ow* it hanging[?]*", "*ow goes it[?]*"})) {
+              {"*[Hh]ow are you*", "ow are you*[?]*", "*[Hh]ow *you *today[?]*",
+               "*[Hh]ow * doing[?]*", "*[Hh]ow are you feeling[?]*",
+               "*[Hh]ow are you this * morning[?]*", "*[Aa]re you ok[?]*", "*[Yy]ou ok[?]*",
+               "*[Hh]ow* it going[?]*", "*[Hh]ow* it hanging[?]*", "*[Hh]ow goes it[?]*"})) {
     turn.OutMessage = DrawFrom(turn, kHowAreYouReplies);
-  } else if (LikeAny(turn.InMessage, {"*hanks*", "*hank you*"})) {
+  } else if (LikeAny(turn.InMessage, {"*[Tt]hanks*", "*[Tt]hank you*"})) {
     const std::array<std::string, 5> thanks = {
         "Grin.", "You are so welcomed " + turn.UsersName + ".", "I mean it.", "Its only the truth.",
         "You are so nice to me."};
@@ -238,9 +245,9 @@ void HowAreYous(ResponderContext& turn) {
 }
 
 void WhatIsMyName(ResponderContext& turn) {
-  if (Like(turn.InMessage, "*your name*[?]*"))
+  if (LikeWords(turn.InMessage, "*your name*[?]*"))
     turn.OutMessage = "My name is " + turn.BotsName + " and you are " + turn.UsersName + ".";
-  if (Like(turn.InMessage, "*my name*[?]*"))
+  if (LikeWords(turn.InMessage, "*my name*[?]*"))
     turn.OutMessage = "You are called " + turn.UsersName + " and I am " + turn.BotsName + ".";
 }
 
@@ -251,7 +258,8 @@ void IDontKnowThatWord(ResponderContext& turn) {
   static LoweredMemory lowered;
   const std::string& memory = lowered.Of(turn.MemoryText);
   for (std::size_t i = 0; i < words.size() && !words[i].empty(); ++i) {
-    if (memory.find(LCase(words[i])) == std::string::npos) {
+    // A word the memory holds only inside longer words ("ok" in "book") is not known.
+    if (!ContainsWords(memory, LCase(words[i]))) {
       turn.OutMessage =
           "I don't know this word: " + words[i] + ". Please expain and use some sentences with it.";
       return;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/TextFunctions.h"
+
 namespace {
 
 struct Token {
@@ -73,32 +75,48 @@ bool Fits(const Token& token, unsigned char c) {
   return false;
 }
 
-}  // namespace
-
-bool Like(std::string_view text, std::string_view pattern) {
+// The usual backtracking to the last star. With `words`, a star's run may begin and end only
+// where the text is not inside a word; each piece between stars is then placed as far left as
+// its own boundaries allow, which keeps the backtracking to the last star complete.
+bool Match(std::string_view text, std::string_view pattern, bool words) {
   const auto tokens = ReadPattern(pattern);
   if (!tokens) return false;
   const auto& p = *tokens;
+  const auto atBoundary = [&](std::size_t t) {
+    return !words || t == 0 || t >= text.size() || !IsWordCharacter(text[t - 1]) ||
+           !IsWordCharacter(text[t]);
+  };
   std::size_t t = 0, k = 0;
   std::optional<std::size_t> star;  // token index of the last star met
   std::size_t starText = 0;         // text position that star's run ends at so far
-  while (t < text.size()) {
-    const auto c = static_cast<unsigned char>(text[t]);
+  while (true) {
     if (k < p.size() && p[k].kind == Token::Star) {
-      star = k++;
-      starText = t;
-    } else if (k < p.size() && Fits(p[k], c)) {
+      if (atBoundary(t)) {
+        star = k++;
+        starText = t;
+        continue;
+      }
+    } else if (k == p.size()) {
+      if (t == text.size()) return true;
+    } else if (t < text.size() && (!star || k != *star + 1 || atBoundary(t)) &&
+               Fits(p[k], static_cast<unsigned char>(text[t]))) {
       ++k;
       ++t;
-    } else if (star) {
-      k = *star + 1;
-      t = ++starText;
-    } else {
-      return false;
+      continue;
     }
+    // No fit here: the last star's run takes one more character.
+    if (!star || starText >= text.size()) return false;
+    k = *star + 1;
+    t = ++starText;
   }
-  while (k < p.size() && p[k].kind == Token::Star) ++k;
-  return k == p.size();
+}
+
+}  // namespace
+
+bool Like(std::string_view text, std::string_view pattern) { return Match(text, pattern, false); }
+
+bool LikeWords(std::string_view text, std::string_view pattern) {
+  return Match(text, pattern, true);
 }
 
 std::string LikeLiteral(std::string_view literal) {

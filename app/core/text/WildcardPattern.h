@@ -12,6 +12,12 @@
 // that runs backwards) fits no text.
 bool Like(std::string_view text, std::string_view pattern);
 
+// Like, for patterns that seek words: no "*" begins or ends its run inside a word of the text,
+// so every piece of the pattern between stars stands as whole words. "*bye*" fits "bye now."
+// but not "byelaw."; "hi*" fits "hi there." but not "history."; "*talk*you*later*" fits
+// "talk to you later." but not "talking with youth relaters.".
+bool LikeWords(std::string_view text, std::string_view pattern);
+
 // The pattern that fits exactly the given literal text: every character that the matcher would
 // read as a wildcard is put in brackets. Used wherever outside text, such as a user's name, is
 // pasted into a pattern.

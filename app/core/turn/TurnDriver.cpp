@@ -51,13 +51,13 @@ bool TurnRunning() { return g_turnRunning; }
 void PushHighRelWords(const std::string& line) {
   WordArray words = MakeWordArray(100);
   BreakUpSentence(line, words);
-  const std::string trivial = lowered(g.TrivialWords1 + g.TrivialWords2 + g.TrivialWords3);
+  // Each listed line starts behind a line break, the first behind the one put before the lists.
+  const std::string trivial = "\n" + lowered(g.TrivialWords1 + g.TrivialWords2 + g.TrivialWords3);
   HighRelRing& ring = ProgramHighRelRing();
   for (const std::string& word : words) {
     if (word.empty()) break;
-    // A listed line that ends with the word makes it trivial ("he" in "she"), as the lists are
-    // searched as one text.
-    const bool isTrivial = trivial.find(lowered(word) + "\r\n") != std::string::npos;
+    // A word is trivial when a listed line is the word: "he" is not trivial for "she".
+    const bool isTrivial = trivial.find("\n" + lowered(word) + "\r\n") != std::string::npos;
     if (isTrivial || word == ".") continue;
     ring.HighRelWords[ring.HighRelIndex] = word;
     setHighRelWord(ring.HighRelIndex, word);
