@@ -134,7 +134,8 @@ void AddMemorySentence(const std::string& sentence) {
     // Scored from the next turn on, not only once the memory is loaded again.
     AddLearnedRecord(sentence);
   }
-  g.outputLog += sentence + "\r\n";
+  // The log holds the replies only: it is handed back at the next start as the replies not to
+  // give again, and what the user told her must stay a reply she can give.
 }
 
 }  // namespace xaro

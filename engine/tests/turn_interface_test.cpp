@@ -143,6 +143,32 @@ TEST_F(Turn, ALineLearnedInATurnIsFoundInTheNextWithLongMemory) {
              "Your aunt Rosa lives near the sea.");
 }
 
+// What the user told her is no reply of hers: the log of replies that the next start hands back,
+// so that she does not repeat herself, leaves it out, and the told line answers the question
+// asked after the restart (a memory this large checks a question's reply against that log).
+TEST_F(Turn, WhatTheUserToldIsAnsweredAfterTheNextStart) {
+  std::vector<std::string> records;
+  for (int i = 0; i < 1500; ++i)
+    records.push_back("filler record number " + std::to_string(i) + " about nothing much");
+  records.push_back("an old farmer lives on the hill");
+  records.push_back("last record here");
+  engine_.Memory(records);
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  engine_.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Say("my sister Ana lives in Lisbon");
+  const std::string log = engine_.Copy("GetLastRawOutMessages");
+  EXPECT_EQ(log.find("Lisbon"), std::string::npos) << log;
+
+  records.insert(records.end() - 1, "Your sister Ana lives in Lisbon.");
+  engine_.Memory(records);
+  engine_.Text("LoadLastRawOutMessage", log);
+  EXPECT_EQ(engine_.Say("where does my sister live?"), "Your sister Ana lives in Lisbon.");
+}
+
 TEST_F(Turn, TeachingIsUnderstoodAndNotLearned) {
   engine_.Memory(kFruit);
   engine_.Text("LoadDT2", "\r\n\r\n");
@@ -184,14 +210,15 @@ TEST_F(Turn, TheUserLineIsLearnedUnderBothMemoryPriorities) {
   EXPECT_EQ(engine_.Copy("GetMemoryStringDirect").find("purr"), std::string::npos);
 }
 
-TEST_F(Turn, AddedSentencesFollowTheMemoryPriorityAndAreLogged) {
+// An added sentence is no reply: the log of replies leaves it out.
+TEST_F(Turn, AddedSentencesFollowTheMemoryPriorityAndAreNotLoggedAsReplies) {
   engine_.Text("SetMemoryType", "long");
   engine_.Text("AddSentenceToMemory", "first one");
   engine_.Text("AddSentenceToMemory", "abc");  // too short to store
   engine_.Text("AddSentenceToMemory", "second one");
   EXPECT_EQ(engine_.Copy("GetMemoryStringDirect"), "second one\r\n\r\nfirst one\r\n\r\n");
-  EXPECT_EQ(engine_.Copy("GetLastRawOutMessages"), "first one\r\nabc\r\nsecond one\r\n");
-  EXPECT_EQ(engine_.Result("GetLastRawOutMessagesLength"), 28);
+  EXPECT_EQ(engine_.Copy("GetLastRawOutMessages"), "");
+  EXPECT_EQ(engine_.Result("GetLastRawOutMessagesLength"), 0);
 }
 
 TEST_F(Turn, AnEmptyLineFallsBackAndAnEmptyMemoryGivesAnEmptyReply) {

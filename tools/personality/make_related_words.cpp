@@ -175,7 +175,10 @@ class TableMaker {
     };
     for (const auto& [lemma, pos] : keyGroups) addMeanings(links(lemma, pos));
     if (keyGroups.empty()) addMeanings(links(key, std::nullopt));
-    if (entries.size() == 1) entries.clear();
+    // The reply search counts a row from its third entry: the line's word, then its stem, or
+    // when the word has none the row's first entry. A key without a stem stands twice, so that
+    // a record holding the word itself counts as one holding a form of it.
+    if (!hasEngineStem(key)) entries.insert(entries.begin(), key);
     return entries;
   }
 
@@ -183,8 +186,18 @@ class TableMaker {
   using Group = std::pair<std::string, Pos>;
   using Link = std::pair<std::string, std::optional<Pos>>;
 
+  // Whether the engine's suffix stripper finds a stem in the word: it ends in "'s", or in
+  // "ing", "ed", "s", "y", "est", "er" with enough letters before the ending.
+  static bool hasEngineStem(const std::string& word) {
+    const auto endsAfter = [&](const std::string& ending, size_t before) {
+      return word.size() >= ending.size() + before && word.ends_with(ending);
+    };
+    return endsAfter("'s", 0) || endsAfter("ing", 2) || endsAfter("y", 3) || endsAfter("iest", 3) ||
+           endsAfter("est", 2) || endsAfter("ed", 3) || endsAfter("s", 2) || endsAfter("er", 3);
+  }
+
   bool droppedByEngine(const std::string& word) const {
-    return dropped_.find(word + "\r\n") != std::string::npos;
+    return ("\r\n" + dropped_).find("\r\n" + word + "\r\n") != std::string::npos;
   }
 
   int countIn(const std::string& word, Pos pos) const {
@@ -291,8 +304,11 @@ class TableMaker {
 
   std::vector<Link> closeMeanings(const std::string& lemma, Pos pos) {
     std::vector<Link> meanings;
+    // Only a noun reaches its close meanings: the synonyms of verbs and adjectives share too
+    // little ("feel" reached "find", "lose" reached "close"), and each of them scores a record
+    // as the word itself does.
     const wordnet::Lemma* entry = database_.lemma(pos, lemma);
-    if (!entry) return meanings;
+    if (!entry || pos != Pos::Noun) return meanings;
     for (const uint32_t sense : mainSenses(*entry)) {
       const wordnet::Synset* synset = database_.synset(pos, sense);
       if (!synset) continue;

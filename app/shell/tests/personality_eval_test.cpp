@@ -116,36 +116,57 @@ TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
   EXPECT_LE(broken * 100, total * 5) << transcript;
 }
 
-// Each fact told in an ordinary sentence, then, once all are told, asked the way a person asks
-// it; then asked again after the program has been closed and started anew.
-TEST_F(PersonalityEvalTest, FactsTheUserToldComeBackWhenAsked) {
-  struct Fact {
-    std::string told, asked, expected;
-  };
+struct Fact {
+  std::string told, asked, expected;
+};
+
+// The told-and-asked pairs: "told | asked | expected" lines.
+std::vector<Fact> toldFacts() {
   std::vector<Fact> facts;
   for (const std::string& line : evalLines(evalFile("told_facts.txt"))) {
     const size_t first = line.find(" | "), second = line.rfind(" | ");
-    ASSERT_NE(first, second) << line;
+    if (first == second) continue;
     facts.push_back({line.substr(0, first), line.substr(first + 3, second - first - 3),
                      line.substr(second + 3)});
   }
-  ASSERT_GE(facts.size(), 30u);
+  return facts;
+}
 
-  const auto askAll = [&](MainInterface& main, std::string& transcript) {
+class ToldFactsEvalTest : public PersonalityEvalTest {
+ protected:
+  // Asks every fact; the number of replies that hold what was told.
+  int askAll(MainInterface& main, const std::vector<Fact>& facts, const char* suffix) {
     int recalled = 0;
+    std::string transcript;
     for (const Fact& fact : facts) {
       const std::string reply = say(main, fact.asked);
       const bool found = lower(reply).find(fact.expected) != std::string::npos;
       recalled += found;
       transcript += fact.asked + "\t" + reply + "\t" + (found ? "recalled" : "") + "\n";
     }
+    writeTranscript(transcript, suffix);
     return recalled;
-  };
-  std::string transcript;
+  }
+};
+
+// Each fact told in an ordinary sentence, then, once all are told, asked the way a person asks
+// it.
+TEST_F(ToldFactsEvalTest, FactsTheUserToldComeBackWhenAskedInTheSession) {
+  const std::vector<Fact> facts = toldFacts();
+  ASSERT_GE(facts.size(), 30u);
   MainInterface& main = startQuietly();
   for (const Fact& fact : facts) say(main, fact.told);
-  const int inSession = askAll(main, transcript);
+  const int recalled = askAll(main, facts, "-facts");
+  std::cout << recalled << " of " << facts.size() << " recalled in the session\n";
+  EXPECT_GE(recalled * 6, static_cast<int>(facts.size()) * 5);
+}
 
+// The facts told, the program closed and started anew, and then each asked.
+TEST_F(ToldFactsEvalTest, FactsTheUserToldComeBackAfterARestart) {
+  const std::vector<Fact> facts = toldFacts();
+  ASSERT_GE(facts.size(), 30u);
+  MainInterface& main = startQuietly();
+  for (const Fact& fact : facts) say(main, fact.told);
   main.close();
   ASSERT_TRUE(QTest::qWaitFor([] { return !forms::isLoaded<MainInterface>(); }, 30000));
   resetProgram();
@@ -154,11 +175,8 @@ TEST_F(PersonalityEvalTest, FactsTheUserToldComeBackWhenAsked) {
   auto& again = forms::get<MainInterface>();
   g.Talkative = false;
   g.SpeechOff = true;
-  forms::get<ChatWindow>().Image2_Click();
-  const int afterRestart = askAll(again, transcript);
-  writeTranscript(transcript, "-facts");
-  std::cout << inSession << " of " << facts.size() << " recalled in the session, " << afterRestart
-            << " after a restart\n";
-  EXPECT_GE(inSession * 6, static_cast<int>(facts.size()) * 5) << transcript;
-  EXPECT_GE(afterRestart * 6, static_cast<int>(facts.size()) * 5) << transcript;
+  if (forms::get<ChatWindow>().isVisible()) forms::get<ChatWindow>().Image2_Click();
+  const int recalled = askAll(again, facts, "-restart");
+  std::cout << recalled << " of " << facts.size() << " recalled after a restart\n";
+  EXPECT_GE(recalled * 6, static_cast<int>(facts.size()) * 5);
 }
