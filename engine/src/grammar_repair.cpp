@@ -57,13 +57,46 @@ constexpr std::array<Repair, 4> kMeAndYouRepairs{{
 
 bool IsBlank(char c) { return c == ' '; }
 
+// A character that belongs to a word: a letter (of either case, accented ones included) or a
+// digit.
+bool IsWordChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0xC0;
+}
+
+// Every occurrence of `sought` that stands as whole words replaced, left to right: where the
+// sought text begins or ends with a letter, the text around that end is no letter, so "me are"
+// is repaired and "Some are" is not.
+std::string ReplaceWords(std::string_view text, std::string_view sought,
+                         std::string_view replacement, bool ignoreCase) {
+  const std::string searched = ignoreCase ? LowerCopy(text) : std::string(text);
+  const std::string wanted = ignoreCase ? LowerCopy(sought) : std::string(sought);
+  const bool leftEdge = !sought.empty() && IsWordChar(sought.front());
+  const bool rightEdge = !sought.empty() && IsWordChar(sought.back());
+  std::string result;
+  size_t from = 0;
+  for (size_t at = searched.find(wanted); !wanted.empty() && at != std::string::npos;
+       at = searched.find(wanted, at + 1)) {
+    if (at < from) continue;
+    const size_t end = at + wanted.size();
+    if ((leftEdge && at > 0 && IsWordChar(text[at - 1])) ||
+        (rightEdge && end < text.size() && IsWordChar(text[end])))
+      continue;
+    result.append(text.substr(from, at - from));
+    result.append(replacement);
+    from = end;
+  }
+  result.append(text.substr(from));
+  return result;
+}
+
 bool IsLowerOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 
 void FixPronounGrammar(std::string& sentence) {
   for (const auto& [sought, replacement] : kPronounRepairs) {
-    sentence = ReplaceAll(sentence, sought, replacement);
+    sentence = ReplaceWords(sentence, sought, replacement, false);
   }
   // Only the letter behind the first occurrence of each break is capitalised, wherever it
   // follows that break; other letters after the same break stay as they are.
@@ -83,7 +116,7 @@ void FixPronounGrammar(std::string& sentence) {
 void FixMeAndYou(std::string& sentence) {
   for (const auto& [sought, replacement] : kMeAndYouRepairs) {
     if (sentence.find(sought) != std::string::npos) {
-      sentence = ReplaceNoCase(sentence, sought, replacement);
+      sentence = ReplaceWords(sentence, sought, replacement, true);
     }
   }
 }

@@ -26,20 +26,30 @@ void ExpectCases(Step step, std::initializer_list<Case> cases) {
 }
 
 TEST(GrammarRepair, FixPronounGrammar) {
-  ExpectCases(xaro::FixPronounGrammar,
-              {
-                  {"you was there", "you were there."},
-                  {"Me want it", "I want it."},
-                  {"how are you?", "how are you?."},
-                  {"hi. how are you. how nice", "hi. How are you. How nice"},
-                  {"can you see me?", "can you see me?."},  // "me?" survives rows 2 and 9
-                  {"is it I?", "is it me?."},
-                  {"give I the cup.", "give me the cup."},
-                  {"i'm here. i'm fine", "I'm here. I'm fine"},
-                  {"oh! wow! great. yes", "oh! Wow! great. Yes"},  // one letter per break
-                  {". no", ". no"},  // a break at the very start capitalises nothing
-                  {"", "."},
-              });
+  ExpectCases(
+      xaro::FixPronounGrammar,
+      {
+          {"you was there", "you were there."},
+          {"Me want it", "I want it."},
+          {"how are you?", "how are you?."},
+          {"hi. how are you. how nice", "hi. How are you. How nice"},
+          {"can you see me?", "can you see me?."},  // "me?" survives rows 2 and 9
+          {"is it I?", "is it me?."},
+          {"give I the cup.", "give me the cup."},
+          {"i'm here. i'm fine", "I'm here. I'm fine"},
+          {"oh! wow! great. yes", "oh! Wow! great. Yes"},  // one letter per break
+          {". no", ". no"},  // a break at the very start capitalises nothing
+          {"", "."},
+          // Repairs stand as whole words: the pronoun inside a longer word is kept.
+          {"me are happy", "I am happy."},
+          {"Some are older than any living person.", "Some are older than any living person."},
+          {"Packed lunches from home are often the best.",
+           "Packed lunches from home are often the best."},
+          {"Drill once. Measure twice.", "Drill once. Measure twice."},
+          {"Drill once. Me too.", "Drill once. I too."},
+          {"Talk to an AI.", "Talk to an AI."},
+          {"Pasta with Italian cheese", "Pasta with Italian cheese."},
+      });
 }
 
 TEST(GrammarRepair, FixMeAndYou) {
@@ -47,7 +57,7 @@ TEST(GrammarRepair, FixMeAndYou) {
                                      {"me and you", "you and I"},
                                      {"me and you.", "you and me."},
                                      {"Me and you", "Me and you"},
-                                     {"Oh hi. It was I.", "Oh hme. It was me."},
+                                     {"Oh hi. It was I.", "Oh hi. It was me."},
                                      {"I and you am here", "you and I are here"},
                                  });
 }
