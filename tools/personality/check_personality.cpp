@@ -252,8 +252,8 @@ void checkSpelling(Checker& check, const std::set<std::string>& known, const Rec
 // Takes every "--name VALUE" out of the arguments.
 std::vector<std::string> takeOption(std::vector<std::string>& args, const std::string& name) {
   std::vector<std::string> values;
-  for (auto at = std::find(args.begin(), args.end(), name); at != args.end() && at + 1 != args.end();
-       at = std::find(args.begin(), args.end(), name)) {
+  for (auto at = std::find(args.begin(), args.end(), name);
+       at != args.end() && at + 1 != args.end(); at = std::find(args.begin(), args.end(), name)) {
     values.push_back(*(at + 1));
     at = args.erase(at, at + 2);
   }
