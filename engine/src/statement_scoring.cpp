@@ -112,8 +112,13 @@ class SearchWords {
         if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
         rowWords.push_back(id);
         ++Worth(id).matchEntries;
+        if (rowsOf_.size() <= static_cast<size_t>(id)) rowsOf_.resize(static_cast<size_t>(id) + 1);
+        rowsOf_[static_cast<size_t>(id)].push_back(row);
       }
+      rowCount_ = row + 1;
     }
+    rowBest_.assign(static_cast<size_t>(rowCount_), -1);
+    rowRelated_.assign(static_cast<size_t>(rowCount_), 0);
     for (const PairRow& row : weightRows) {
       for (size_t k = 0; k < row.seconds.size(); ++k) {
         if (IsTrivial(row.seconds[k])) continue;
@@ -253,8 +258,12 @@ class SearchWords {
   }
 
   // The pattern and related terms of the match words the record holds.
+  // A word of the line counts once in a record: of the forms and related words its row gives,
+  // the record is worth what the best of those it holds is worth ("families" beside "family"
+  // adds nothing), and the related value once when it holds any of them.
   void MatchTerms(std::string_view record, int relatedValue, double& pattern,
                   double& related) const {
+    touchedRows_.clear();
     for (const int id : hits_) {
       const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
       if (worth.matchEntries == 0) continue;
@@ -262,8 +271,23 @@ class SearchWords {
       int64_t points = 0;
       if (WholeWordIn(record, word)) points += 100;
       if (WordStartIn(record, word)) points += 2 * static_cast<int64_t>(word.size());
-      pattern += static_cast<double>(points * worth.matchEntries);
-      if (!worth.trivial) related += static_cast<double>(relatedValue) * worth.matchEntries;
+      // Related words count for the rows that hold a word that is no trivial one.
+      const int64_t worthRelated = worth.trivial ? 0 : 1;
+      for (const int row : rowsOf_[static_cast<size_t>(id)]) {
+        int64_t& best = rowBest_[static_cast<size_t>(row)];
+        if (best < 0) {
+          touchedRows_.push_back(row);
+          best = 0;
+          rowRelated_[static_cast<size_t>(row)] = 0;
+        }
+        best = std::max(best, points);
+        rowRelated_[static_cast<size_t>(row)] |= worthRelated;
+      }
+    }
+    for (const int row : touchedRows_) {
+      pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]);
+      related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
+      rowBest_[static_cast<size_t>(row)] = -1;
     }
   }
 
@@ -318,6 +342,13 @@ class SearchWords {
   std::vector<TextCheck> ideas_;
   std::vector<uint32_t> found_;
   std::vector<int> hits_;
+  // The match-word rows each needle stands in, and a record's best points per row while its
+  // terms are summed (-1 for a row it holds nothing of).
+  std::vector<std::vector<int>> rowsOf_;
+  int rowCount_ = 0;
+  mutable std::vector<int64_t> rowBest_;
+  mutable std::vector<int64_t> rowRelated_;
+  mutable std::vector<int> touchedRows_;
   uint32_t pass_ = 0;
 };
 

@@ -140,14 +140,21 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       for (int row = 0; row < xaro::kMatchWordRows; ++row) {
         const size_t base = static_cast<size_t>(row) * xaro::kMatchWordColumns;
         if (g.matchWordTable[base].empty()) break;
-        std::set<std::string> counted;  // a word stands in a row's count once
+        // A word of the line counts once: the best of its row's entries the record holds,
+        // and the related value once when one of them is no trivial word.
+        double best = -1;
+        bool relatedHeld = false;
         for (int k = 2; k < g.matchWordCounts[static_cast<size_t>(row)]; ++k) {
           const std::string& w = g.matchWordTable[base + static_cast<size_t>(k)];
-          if (!counted.insert(w).second || !Holds(e, w)) continue;
-          if (!trivial(w)) R += values.relatedWordValue;
-          if (xaro::LikeText(d, "*[!a-z]" + w + "[!a-z]*")) P += 100;
-          if (xaro::LikeText(d, "*[!a-z]" + w + "*")) P += 2.0 * static_cast<double>(w.size());
+          if (!Holds(e, w)) continue;
+          if (!trivial(w)) relatedHeld = true;
+          double points = 0;
+          if (xaro::LikeText(d, "*[!a-z]" + w + "[!a-z]*")) points += 100;
+          if (xaro::LikeText(d, "*[!a-z]" + w + "*")) points += 2.0 * static_cast<double>(w.size());
+          best = std::max(best, points);
         }
+        if (best >= 0) P += best;
+        if (relatedHeld) R += values.relatedWordValue;
       }
       const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
       xaro::AnswerRuleQuestion(d);

@@ -145,10 +145,11 @@ TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
 }
 
 TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
-  g.relatedWordsText = "%tea{|cup|w1|w2|w3|w4|\r\n";
-  values_.relatedWordValue = 30000;
+  // Each word of the line counts once: the record holding entries of both rows passes 99999.
+  g.relatedWordsText = "%tea{|cup|w1|w2|\r\n%cake{|bun|w3|w4|\r\n";
+  values_.relatedWordValue = 50000;
   Memory({"w1 only", "w1 w2 w3 w4", "w1 again", "last"});
-  const R ranked = Score("tea");
+  const R ranked = Score("tea cake");
   ASSERT_EQ(g.recNumber, 2);
   EXPECT_EQ(ranked[0].record, "w1 w2 w3 w4");
   EXPECT_GT(ranked[0].score, 99999);

@@ -81,11 +81,12 @@ TEST_F(Turn, TheBestScoringRecordIsTheReply) {
   EXPECT_EQ(engine_.Copy("GetLastRelevance"), "60.000000");
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
   // Related words count from the row's third entry on: the "grape" row is grape, vine,
-  // vines and its stem vine. "vines" gives 10, 100 as a whole word and 2 x 5 as a word start,
-  // "vine" 10 and 2 x 4; "grape" itself stands in "grapes": 20.
+  // vines and its stem vine. The line's word counts once, by the best entry the record holds:
+  // "vines", 100 as a whole word and 2 x 5 as a word start ("vine" would give 2 x 4), and the
+  // related value 10 once; "grape" itself stands in "grapes": 20.
   engine_.Number("ChangeMinimumRelevance", 0);
   EXPECT_EQ(engine_.Say("grape juice"), "grapes grow on vines here.");
-  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "158.000000");
+  EXPECT_EQ(engine_.Copy("GetLastRelevance"), "140.000000");
   EXPECT_EQ(engine_.Result("LastReplyWasDefault"), 0);
 }
 

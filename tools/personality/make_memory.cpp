@@ -1,6 +1,7 @@
 // Makes Mira's memory file from her topic files: every record in an order mixed once with a
-// fixed seed (so that no topic wins the search's ties by standing first), records separated
-// by a blank line, CR LF line ends and the memory file's trailer.
+// fixed seed (so that no topic wins the search's ties by standing first), her own statements
+// before the rest, records separated by a blank line, CR LF line ends and the memory file's
+// trailer.
 //   make_memory TOPICS-FOLDER OUTPUT.mem
 #include <cstdint>
 #include <fstream>
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
   SplitMix random{20261219};
   for (size_t i = records.size() - 1; i > 1; --i)
     std::swap(records[i], records[1 + random.next() % i]);
+  // Her own statements come first: among records that fit a line equally, the search takes the
+  // first, and a question put to her ("where do you live?") is hers to answer. A line the user
+  // says of themselves never meets them, as the search leaves them out for it.
+  std::stable_partition(records.begin() + 1, records.end(), [](const auto& record) {
+    return personality::kindOf(record.text) == personality::Kind::HerOwn;
+  });
   std::string text;
   for (const auto& record : records) text += record.text + "\r\n\r\n";
   text += "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n";
