@@ -114,6 +114,7 @@ void LoadCharacterSettings() {
   AppearanceLoad load = LoadAppearanceFile(state.look);
   if (!load.problem.empty()) MsgBox(load.problem, vbExclamation);
   state.look = std::move(load.look);
+  state.lookHeld = true;
   const CharacterAppearance& look = state.look;
   if (CharacterLook* characters = state.characters) {
     characters->SetShape(BodyShape::Face, Fraction(look.CharALumiraMorph));
@@ -135,6 +136,7 @@ void LoadCharacterSettings() {
 
 void SaveCharacterSettings() {
   DressingState& state = dressing();
+  if (!state.lookHeld) return;
   std::array<float, 4> weights{};
   const int32_t saved[] = {state.look.CharALumiraMorph, state.look.CharAChestMorph,
                            state.look.CharAHipMorph, state.look.CharAElfEarsMorph};
