@@ -111,6 +111,7 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
   const LevelValues values = ReadLevelText(s.LevelText);
   for (const std::string& name : values.refusedNames)
     failures.push_back({52, "Bad file name or number: " + name});
+  for (const files::Failure& problem : values.problems) failures.push_back(problem);
 
   if (values.skyTexture) {
     s.SkyTextureFile = *values.skyTexture;
