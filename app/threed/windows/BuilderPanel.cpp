@@ -12,6 +12,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "threed/ImageCheck.h"
+#include "threed/LandFrameLoop.h"
 #include "threed/LandGrass.h"
 #include "threed/LandLevel.h"
 #include "threed/LandModels.h"
@@ -320,6 +321,7 @@ void BuilderPanel::SizeButton_Click(int chunks) {
   if (!engine_) return;
   landLevel().LandSize = chunks;
   report("Command4_Click", UpdateLandSize(*engine_, levels_, chunks));
+  SetCharactersOnLand(*engine_);
 }
 
 void BuilderPanel::Text5_Change() {
@@ -338,6 +340,7 @@ void BuilderPanel::Command12_Click() {
   if (!engine_ || !WithinBounds({{&Text5, &kLandScaleBound}, {&Text6, &kLandHeightBound}})) return;
   const LandLevelState& s = landLevel();
   report("Command12_Click", UpdateLandScale(*engine_, levels_, s.LandScale, s.LandHeight));
+  SetCharactersOnLand(*engine_);
 }
 
 void BuilderPanel::Check9_Click() {
@@ -398,7 +401,9 @@ void BuilderPanel::Command14_Click() {
 
 void BuilderPanel::SetButton_Click(int axis) {
   TextBox* boxes[] = {&Text13, &Text14, &Text15};
-  if (engine_) SetSelectedComponent(*engine_, axis, boxes[axis]->Text());
+  if (!engine_) return;
+  if (const auto refusal = SetSelectedComponent(*engine_, axis, boxes[axis]->Text()))
+    MsgBox(*refusal, vbOKOnly);
 }
 
 void BuilderPanel::Check2_Click() {
