@@ -466,4 +466,18 @@ TEST_F(HeadWindowsTest, ExitWithTheHeadOpenKeepsItsLook) {
   EXPECT_NE(saved.find("Happy=40\r\n"), std::string::npos) << saved;
 }
 
+// A minimised head window is not drawn, though its head changes; restored, it shows the change.
+TEST_F(HeadWindowsTest, AMinimisedHeadWindowIsNotDrawn) {
+  launch();
+  head().showMinimized();
+  QTRY_VERIFY_WITH_TIMEOUT(head().isMinimized(), frames(5));
+  QTest::qWait(frames(2));
+  const qint64 before = head().Picture1.frame().cacheKey();
+  room().slider(5).setValue(80);  // she smiles: the scene changed
+  QTest::qWait(frames(10));
+  EXPECT_EQ(head().Picture1.frame().cacheKey(), before);
+  head().showNormal();
+  QTRY_VERIFY_WITH_TIMEOUT(head().Picture1.frame().cacheKey() != before, frames(20));
+}
+
 }  // namespace
