@@ -122,6 +122,8 @@ void LoadCharacterSettings() {
     characters->SetShape(BodyShape::Hips, Fraction(look.CharAHipMorph));
     characters->SetShape(BodyShape::ElfEars, Fraction(look.CharAElfEarsMorph));
     if (look.CharAWear[2]) characters->SetSweaterShape(Fraction(look.CharAChestMorph));
+    // His jeans cover the part of his body under them from the start, as ticking them does.
+    characters->SetOpacity(Opacity::AvatarGroup3, look.CharBWear[0] ? 0.0f : 1.0f);
     if (look.CharASkirtHue != 0)
       errorreport::run(kModule, "LoadCharacterSettings",
                        [&] { ApplySkirtHue(look.CharASkirtHue); });
