@@ -480,4 +480,39 @@ TEST_F(HeadWindowsTest, AMinimisedHeadWindowIsNotDrawn) {
   QTRY_VERIFY_WITH_TIMEOUT(head().Picture1.frame().cacheKey() != before, frames(20));
 }
 
+// A texture set with no picture keys, chosen twice, is said once and the head keeps its look;
+// a missing head model is said once, and no hair floats where the head should be.
+TEST_F(HeadWindowsTest, ASetWithoutPicturesAndAMissingHeadAreSaidOnce) {
+  OwnFolder(root.path(), "TSets");
+  ASSERT_FALSE(files::writeWhole(root.filePath("3DMedia/TSets/Empty.tst"), "Comment=none\r\n"));
+  launch();
+  const std::vector<threed::Id> worn = WornTextures();
+  Options3D& r = room();
+  r.List1.addItem("Empty");
+  for (int twice = 0; twice < 2; ++twice) {
+    r.List1.setCurrentItem(r.List1.findItems("Empty", Qt::MatchExactly).front());
+    Q_EMIT r.List1.itemClicked(r.List1.currentItem());
+  }
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("\"Empty\" names no pictures"), std::string::npos)
+      << dialogs->shown()[0].text;
+  EXPECT_EQ(WornTextures(), worn);
+  EXPECT_NE(threeD().CurrentTextureSet, "Empty");
+
+  // The next run, without the head's model.
+  forms::unloadAllExcept("");
+  threed::ResetThreeD();
+  g.Engine3DReady = g.Scene3DLoaded = false;
+  dialogs->clear();
+  ASSERT_TRUE(QFile::remove(root.filePath("3DMedia/Data/B1.tva")));
+  forms::get<MainMenus>().Launch3D->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(!head().Picture1.frame().isNull(), frames(50));
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("B1.tva"), std::string::npos) << dialogs->shown()[0].text;
+  EXPECT_EQ(threeD().HeadMesh, 0) << "no hair without a head";
+  QTest::mouseClick(&room().Option2, Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(&room().Image2, Qt::LeftButton);
+  EXPECT_EQ(dialogs->shown().size(), 1u);
+}
+
 }  // namespace
