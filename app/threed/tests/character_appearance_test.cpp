@@ -14,8 +14,8 @@
 
 namespace {
 
-using threed::CharacterAppearance;
 using threed::AppearanceText;
+using threed::CharacterAppearance;
 using threed::ReadAppearance;
 
 std::string ShippedFile() {
