@@ -26,6 +26,7 @@ MsgBoxResult ScriptedDialogs::messageBox(const std::string& text, int style,
     messageAnswers_.pop_front();
   }
   shown_.push_back({"message", text, caption, style, answer, {}});
+  if (duringMessage_) duringMessage_();
   return answer;
 }
 

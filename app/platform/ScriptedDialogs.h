@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class ScriptedDialogs : public DialogService {
   void answerFont(std::optional<QFont> font) { fontAnswers_.push_back(std::move(font)); }
   void answerColour(std::optional<QColor> colour) { colourAnswers_.push_back(std::move(colour)); }
 
+  // Runs while each message box is up, as a real box's own event loop would run the program's
+  // timers and frames.
+  void whileMessageShown(std::function<void()> during) { duringMessage_ = std::move(during); }
+
   const std::vector<Shown>& shown() const { return shown_; }
   void clear() { shown_.clear(); }
 
@@ -47,4 +52,5 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::optional<QFont>> fontAnswers_;
   std::deque<std::optional<QColor>> colourAnswers_;
   std::vector<Shown> shown_;
+  std::function<void()> duringMessage_;
 };

@@ -80,6 +80,7 @@ void ExitSequence::tick() {
       break;
     case 7:
       quietly([&] { act_.mainStatus("Saving Settings..."); });
+      saveHeadLookOnce();
       saveSettingsOnce();
       quietly([&] { act_.chatStatus("Saving Settings..."); });
       saveSettingsOnce();
@@ -110,6 +111,7 @@ void ExitSequence::endWithoutFarewell(bool save) {
 void ExitSequence::saveTheRestAndEnd() {
   if (ended_) return;
   savePersonalityOnce();
+  saveHeadLookOnce();
   while (settingsSaves_ < 3) saveSettingsOnce();
   end();
 }
@@ -118,6 +120,12 @@ void ExitSequence::savePersonalityOnce() {
   if (personalitySaved_) return;
   personalitySaved_ = true;
   if (act_.savePersonality) errorreport::run(kWindow, kTick, act_.savePersonality);
+}
+
+void ExitSequence::saveHeadLookOnce() {
+  if (headLookSaved_) return;
+  headLookSaved_ = true;
+  if (act_.saveHeadLook) errorreport::run(kWindow, kTick, act_.saveHeadLook);
 }
 
 void ExitSequence::saveSettingsOnce() {

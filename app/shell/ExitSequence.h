@@ -9,12 +9,12 @@
 // have not saved yet and ends the program at once, without a word.
 //
 // The files of one exit reach the disk in this order, each replaced whole: the personality's
-// related words (".dt2"), word web (".dt3") and memory (".mem"), then the full-body
-// characters' settings, "Data\Settings.dat" (which names the personality, scene and skin)
-// and "Data\LastRawOutMsgs.dat". A kill leaves some first part of them new and the rest old,
-// and a start understands every such mix: the settings never name files newer than
-// themselves that are not yet there, and a memory file never stands without the related words
-// and word web saved with it.
+// related words (".dt2"), word web (".dt3") and memory (".mem"), then the head's look (while
+// the head window is open) and the full-body characters' settings, "Data\Settings.dat" (which names
+// the personality, scene and skin) and "Data\LastRawOutMsgs.dat". A kill leaves some first part of
+// them new and the rest old, and a start understands every such mix: the settings never name files
+// newer than themselves that are not yet there, and a memory file never stands without the related
+// words and word web saved with it.
 //
 // The sequence reaches the windows, the engine and the files through ExitActions, so it runs
 // without widgets.
@@ -42,6 +42,9 @@ struct ExitActions {
   // The saves report their own failures (Retry runs them again).
   std::function<void()> savePersonality;
   std::function<void()> saveSettings;
+  // The head's look ("LastRun"), saved as closing the head window saves it, while that window
+  // is open.
+  std::function<void()> saveHeadLook;
   std::function<void()> stopWave;   // the wave player's sound stops
   std::function<void()> unloadAll;  // UnloadAllForms("")
   std::function<void()> endProgram;
@@ -77,6 +80,7 @@ class ExitSequence {
  private:
   void savePersonalityOnce();
   void saveSettingsOnce();
+  void saveHeadLookOnce();
   // The saves the ticks have not run yet, then the end.
   void saveTheRestAndEnd();
   void end();
@@ -85,6 +89,7 @@ class ExitSequence {
   ExitActions act_;
   std::function<float()> rnd_;
   bool personalitySaved_ = false;
+  bool headLookSaved_ = false;
   int settingsSaves_ = 0;  // the exit saves the settings three times over ticks 7 and 8
   bool ended_ = false;
 };

@@ -1,6 +1,7 @@
 // The characters' appearance file: its text, its reading and its file.
 #include "threed/CharacterAppearance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -95,7 +96,9 @@ std::string AppearanceText(const CharacterAppearance& look,
   std::string text;
   text += Line("GirlHairType=", whole(look.CharAVariant));
   text += Line("GirlHairColor=", look.CharAHairColor);
-  for (const ColourKey& row : kColourKeys) text += Line(row.key, look.*row.colour);
+  // A colour the look does not hold is left out: the reader takes its absence as no colour.
+  for (const ColourKey& row : kColourKeys)
+    if (!(look.*row.colour).empty()) text += Line(row.key, look.*row.colour);
   text += Line("GirlBraAlpha=", whole(look.CharABraAlpha));
   text += Line("GirlPantiesAlpha=", whole(look.CharAPantiesAlpha));
   for (size_t i = 0; i < bodyWeights.size(); ++i) {
@@ -123,8 +126,11 @@ AppearanceRead ReadAppearance(const std::string& text, CharacterAppearance look)
   if (file.has("GirlTextureName=")) look.CharATextureName = file.text("GirlTextureName=");
   file.into("GirlHairType=", look.CharAVariant);
   if (file.has("GirlHairColor=")) look.CharAHairColor = file.text("GirlHairColor=");
+  // An empty colour is no colour (files of earlier runs hold such lines), not a broken file.
   for (const ColourKey& row : kColourKeys)
-    if (const auto colour = file.number<int32_t>(row.key))
+    if (file.has(row.key) && file.text(row.key).empty())
+      (look.*row.colour).clear();
+    else if (const auto colour = file.number<int32_t>(row.key))
       look.*row.colour = numbers::formatWhole(*colour);
 
   look.CharABraAlpha = 100;
@@ -143,7 +149,10 @@ AppearanceRead ReadAppearance(const std::string& text, CharacterAppearance look)
 
   for (const MorphKey& row : kMorphKeys) {
     const char* key = row.otherKey && !file.has(row.key) ? row.otherKey : row.key;
-    if (const auto value = file.number<int16_t>(key)) look.*row.value = *value;
+    // Kept within the dressing room's sliders, 0 to 100: a hand-made value beyond them would
+    // stretch the body past its shapes.
+    if (const auto value = file.number<int16_t>(key))
+      look.*row.value = std::clamp<int32_t>(*value, kMorphMinimum, kMorphMaximum);
   }
   // Read after the skirt's opacity: "GirlSkirtOn=True" wears the skirt again.
   for (const WearKey& row : kGirlWearKeys)

@@ -1,6 +1,7 @@
 // The look of the two full-body characters of the 3D land (the companion, character A, and the
 // user's avatar, character B) and the appearance file "3DMedia\Data\Character3D.dat" that keeps
-// it from one run to the next: 34 key=value lines ended by CR LF, and one more CR LF at the end.
+// it from one run to the next: up to 34 key=value lines ended by CR LF (a colour the look does
+// not hold is left out), and one more CR LF at the end.
 //
 // The file is searched, not parsed (HeadModel.h's KeyValue): a key counts at its first
 // occurrence without regard to letter case, and a companion garment is worn only when its value
@@ -50,6 +51,8 @@ struct CharacterAppearance {
 };
 
 inline constexpr const char* kDefaultGirlPreset = "Ildara";
+// The range of the four body-shape values (the dressing room's sliders).
+inline constexpr int32_t kMorphMinimum = 0, kMorphMaximum = 100;
 inline constexpr const char* kDefaultBoyPreset = "Brask";
 
 // The file's text of `look`: `bodyWeights` are the body's live weights of the face, chest, hip
@@ -62,8 +65,9 @@ struct AppearanceRead {
   std::vector<std::string> badKeys;  // number keys whose value is no number of its range
 };
 // Reads `text` over `look` (what the run holds so far): a key that is missing leaves its value,
-// a garment flag is only ever set, the three opacities are 100 unless given, and empty preset
-// names become the defaults.
+// an empty colour is no colour, a garment flag is only ever set, the three opacities are 100
+// unless given, the body shapes are kept within 0 to 100, and empty preset names become the
+// defaults.
 AppearanceRead ReadAppearance(const std::string& text, CharacterAppearance look);
 
 // The appearance file as shipped: the look of a first start.

@@ -114,6 +114,7 @@ void LoadCharacterSettings() {
   AppearanceLoad load = LoadAppearanceFile(state.look);
   if (!load.problem.empty()) MsgBox(load.problem, vbExclamation);
   state.look = std::move(load.look);
+  state.lookHeld = true;
   const CharacterAppearance& look = state.look;
   if (CharacterLook* characters = state.characters) {
     characters->SetShape(BodyShape::Face, Fraction(look.CharALumiraMorph));
@@ -121,6 +122,8 @@ void LoadCharacterSettings() {
     characters->SetShape(BodyShape::Hips, Fraction(look.CharAHipMorph));
     characters->SetShape(BodyShape::ElfEars, Fraction(look.CharAElfEarsMorph));
     if (look.CharAWear[2]) characters->SetSweaterShape(Fraction(look.CharAChestMorph));
+    // His jeans cover the part of his body under them from the start, as ticking them does.
+    characters->SetOpacity(Opacity::AvatarGroup3, look.CharBWear[0] ? 0.0f : 1.0f);
     if (look.CharASkirtHue != 0)
       errorreport::run(kModule, "LoadCharacterSettings",
                        [&] { ApplySkirtHue(look.CharASkirtHue); });
@@ -135,6 +138,7 @@ void LoadCharacterSettings() {
 
 void SaveCharacterSettings() {
   DressingState& state = dressing();
+  if (!state.lookHeld) return;
   std::array<float, 4> weights{};
   const int32_t saved[] = {state.look.CharALumiraMorph, state.look.CharAChestMorph,
                            state.look.CharAHipMorph, state.look.CharAElfEarsMorph};

@@ -73,30 +73,36 @@ Id LoadHairActor(Engine3D& engine, const HairActorRow& row, Id source, bool avat
   return actor;
 }
 
-// Puts the texture named `name` on all groups of the three actors.
-void WearHairTexture(Engine3D& engine, const std::array<HairActorRow, 3>& rows,
-                     const std::string& name) {
-  for (const HairActorRow& row : rows)
-    engine.SetActorTexture(characters().*row.kept, engine.FindTexture(name), -1);
-}
-
-// Deletes the three textures of a character's hair and makes them anew: the colour and alpha
-// pictures in the order given, combined under `name`, worn by the three actors.
+// Makes a character's hair texture anew: the colour and alpha pictures in the order given,
+// combined under `name` and worn by the three actors; only then go the three textures held
+// before. A picture that fails to load is reported and the hair keeps the texture it wears, so
+// no frame (the error box lets them run) draws a freed picture.
 void RebuildHairTexture(Engine3D& engine, const errorreport::Steps& steps, int line,
                         const std::array<HairActorRow, 3>& rows, Id& colour, Id& alpha,
                         Id& combined, const std::string& colourFile, const std::string& alphaFile,
                         bool alphaFirst, const std::string& name) {
+  Id newColour = 0, newAlpha = 0, newCombined = 0;
+  if (alphaFirst) steps(line, [&] { newAlpha = LoadHairPicture(engine, alphaFile); });
+  steps(line + 1, [&] { newColour = LoadHairPicture(engine, colourFile); });
+  if (!alphaFirst) steps(line + 2, [&] { newAlpha = LoadHairPicture(engine, alphaFile); });
+  if (newColour != 0 && newAlpha != 0)
+    steps(line + 3, [&] {
+      newCombined = engine.CombineAlphaTexture(newColour, newAlpha, name);
+      for (const HairActorRow& row : rows)
+        engine.SetActorTexture(characters().*row.kept, newCombined, -1);
+    });
+  if (newCombined == 0) {
+    for (const Id id : {newColour, newAlpha})
+      if (id != 0) engine.DeleteTexture(id);
+    return;
+  }
+  // With the old texture gone, the new one is the only one of its name.
   engine.DeleteTexture(combined);
   engine.DeleteTexture(colour);
   engine.DeleteTexture(alpha);
-  combined = colour = alpha = 0;
-  if (alphaFirst) steps(line, [&] { alpha = LoadHairPicture(engine, alphaFile); });
-  steps(line + 1, [&] { colour = LoadHairPicture(engine, colourFile); });
-  if (!alphaFirst) steps(line + 2, [&] { alpha = LoadHairPicture(engine, alphaFile); });
-  steps(line + 3, [&] {
-    combined = engine.CombineAlphaTexture(colour, alpha, name);
-    WearHairTexture(engine, rows, name);
-  });
+  combined = newCombined;
+  colour = newColour;
+  alpha = newAlpha;
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ struct DressingState {
   // True while code sets the companion's dressing room's boxes.
   bool DressingRoomFilling = false;
   CharacterLook* characters = nullptr;  // none until the land's characters exist
+  // `look` was read from the appearance file (the land's characters started): only then is
+  // there a look to save, so a failed start never writes a blank one over the file.
+  bool lookHeld = false;
 };
 DressingState& dressing();
 

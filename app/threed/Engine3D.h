@@ -98,6 +98,9 @@ class ViewSurface {
   virtual int pixelHeight() const = 0;
   // The box is on screen (its window shown).
   virtual bool shown() const = 0;
+  // The box can be seen: shown, and its window neither minimised nor covered. Only such a box
+  // is drawn into.
+  virtual bool seen() const { return shown(); }
   // The box has the keyboard focus.
   virtual bool focused() const = 0;
   virtual void showFrame(const QImage& frame) = 0;

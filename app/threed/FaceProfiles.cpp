@@ -115,10 +115,11 @@ void Load3DFaceProfile(const std::string& name) {
     text = files::readRequired(ProfileFile(name));
     read = true;
   });
-  if (!read) return;
+  // After Ignore on a profile that cannot be read the rest still runs, on no keys: the head
+  // wears its texture set and hair colour, and keeps its hair model.
   if (HasKey(text, "TextureSet=")) state.CurrentTextureSet = KeyValue(text, "TextureSet=");
   if (HasKey(text, "HairColor=")) state.CurrentHairColor = KeyValue(text, "HairColor=");
-  const std::string model = KeyValue(text, "HairModel=");
+  const std::string model = read ? KeyValue(text, "HairModel=") : state.CurrentHairModel;
   std::array<int, 11> values{};
   for (size_t i = 0; i < kNumberKeys.size(); ++i) {
     steps(static_cast<int>(10 + i), [&] {

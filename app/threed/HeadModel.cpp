@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "platform/DataPaths.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "threed/FaceProfiles.h"
@@ -99,15 +100,25 @@ Id LoadPicture(Engine3D& engine, const std::string& file, const std::string& nam
   return id;
 }
 
-void LoadSetPictures(Engine3D& engine, const std::string& text, const errorreport::Steps& steps) {
-  ThreeDState& state = threeD();
+// The seven pictures of a set, in the rows' order, each step reported on its own. A picture
+// that fails to load leaves its slot 0 and the result false; an empty value is no picture.
+bool LoadSetPictures(Engine3D& engine, const std::string& text, const errorreport::Steps& steps,
+                     std::array<Id, 7>& loaded) {
   engine.SetSearchFolder(TextureFolder());
+  bool complete = true;
   int line = 10;
-  for (const TextureSetRow& row : kTextureSetRows) {
-    Id& kept = state.*row.kept;
-    kept = 0;
-    steps(++line, [&] { kept = LoadPicture(engine, KeyValue(text, row.key), ""); });
+  for (size_t i = 0; i < kTextureSetRows.size(); ++i) {
+    const std::string file = KeyValue(text, kTextureSetRows[i].key);
+    loaded[i] = 0;
+    steps(++line, [&] { loaded[i] = LoadPicture(engine, file, ""); });
+    if (loaded[i] == 0 && !file.empty()) complete = false;
   }
+  return complete;
+}
+
+bool NamesAPicture(const std::string& text) {
+  return std::any_of(kTextureSetRows.begin(), kTextureSetRows.end(),
+                     [&](const TextureSetRow& row) { return !KeyValue(text, row.key).empty(); });
 }
 
 }  // namespace
@@ -143,33 +154,64 @@ std::string ReadTextureSet(const std::string& name) {
 }
 
 std::string LoadDefaultTextures() {
-  Engine3D* engine = threeD().Engine.get();
+  ThreeDState& state = threeD();
+  Engine3D* engine = state.Engine.get();
   const std::string text = ReadTextureSet(kDefaultTextureSet);
-  if (engine) LoadSetPictures(*engine, text, errorreport::Steps("Main3d", "Load3DScene"));
+  if (engine) {
+    std::array<Id, 7> loaded{};
+    LoadSetPictures(*engine, text, errorreport::Steps("Main3d", "Load3DScene"), loaded);
+    for (size_t i = 0; i < kTextureSetRows.size(); ++i) state.*kTextureSetRows[i].kept = loaded[i];
+  }
   return KeyValue(text, kModelFileKey);
 }
 
-void LoadTextureSet(const std::string& name) {
+// The new set is loaded whole before anything of the old one goes: the head wears its old
+// pictures until the new ones are on it, so a frame drawn meanwhile (the error box runs the
+// event loop) never meets a freed picture, and a set that fails keeps the last good look.
+bool LoadTextureSet(const std::string& name) {
   ThreeDState& state = threeD();
   Engine3D* engine = state.Engine.get();
-  if (!engine) return;
+  if (!engine) return false;
   const errorreport::Steps steps("Main3d", "LoadTextureSet");
   const std::string text = ReadTextureSet(name);
-  for (const TextureSetRow& row : kTextureSetRows)
-    if (state.*row.kept != 0) engine->DeleteTexture(state.*row.kept);
-  LoadSetPictures(*engine, text, steps);
+  if (!NamesAPicture(text)) {
+    static std::set<std::string> said;
+    if (said.insert(name).second)
+      MsgBox("The texture set \"" + name + "\" names no pictures; the head keeps its look.",
+             vbExclamation);
+    return false;
+  }
+  std::array<Id, 7> loaded{};
+  if (!LoadSetPictures(*engine, text, steps, loaded)) {
+    for (const Id id : loaded)
+      if (id != 0) engine->DeleteTexture(id);
+    return false;
+  }
   for (int group = 0; group < 7; ++group)
-    for (const TextureSetRow& row : kTextureSetRows)
-      if (row.group == group) engine->SetActorTexture(state.HeadActor, state.*row.kept, group);
+    for (size_t i = 0; i < kTextureSetRows.size(); ++i)
+      if (kTextureSetRows[i].group == group)
+        engine->SetActorTexture(state.HeadActor, loaded[i], group);
+  for (size_t i = 0; i < kTextureSetRows.size(); ++i) {
+    Id& kept = state.*kTextureSetRows[i].kept;
+    if (kept != 0) engine->DeleteTexture(kept);
+    kept = loaded[i];
+  }
+  return true;
 }
 
-void LoadFace1(const std::string&) {
+bool LoadFace1(const std::string&) {
   ThreeDState& state = threeD();
   Engine3D* engine = state.Engine.get();
-  if (!engine) return;
+  if (!engine) return false;
   const std::string data = DataFolder();
   state.HeadActor = engine->CreateActor("Face1Base");
-  engine->LoadActorFile(state.HeadActor, data + "/B1.tva", false, false);
+  if (!engine->LoadActorFile(state.HeadActor, data + "/B1.tva", false, false)) {
+    static bool said = false;
+    if (!said)
+      MsgBox("The head model \"3DMedia\\Data\\B1.tva\" is missing or damaged.", vbExclamation);
+    said = true;
+    return false;
+  }
   engine->SetActorPosition(state.HeadActor, kHeadPosition);
   engine->SetActorScale(state.HeadActor, kHeadScale);
   state.HeadMorphMeshes.clear();
@@ -181,6 +223,7 @@ void LoadFace1(const std::string&) {
     targets.push_back({row.target, mesh});
   }
   SetMorphTargets(*engine, state.HeadActor, targets);
+  return true;
 }
 
 int FaceSlider(int slider) {
@@ -249,7 +292,8 @@ void LoadFaceAccesories() {
 void LoadHairModel(int index) {
   ThreeDState& state = threeD();
   Engine3D* engine = state.Engine.get();
-  if (!engine || index < 0 || index >= static_cast<int>(kHairModels.size())) return;
+  if (!engine || state.HeadMesh == 0 || index < 0 || index >= static_cast<int>(kHairModels.size()))
+    return;
   const HairModelRow& model = kHairModels[index];
   const errorreport::Steps steps("Options3D", std::string("LoadHair") + std::to_string(index + 1));
   steps(1, [&] { engine->SetSearchFolder(DataFolder()); });
@@ -271,7 +315,7 @@ void LoadHair3() { LoadHairModel(2); }
 void LoadHairColor(const std::string& colour) {
   ThreeDState& state = threeD();
   Engine3D* engine = state.Engine.get();
-  if (!engine) return;
+  if (!engine || state.HeadMesh == 0) return;
   const auto picture = std::find_if(kHairColours.begin(), kHairColours.end(),
                                     [&](const HairColourRow& row) { return colour == row.colour; });
   const auto model =
@@ -280,19 +324,29 @@ void LoadHairColor(const std::string& colour) {
   // Without a known colour and model there is nothing to rebuild the texture from: the hair
   // keeps the one it wears.
   if (picture == kHairColours.end() || model == kHairModels.end()) return;
+  // The new texture is made and put on the hair before the old three go, so a failed picture
+  // keeps the hair as it was and no frame draws a freed picture.
   const errorreport::Steps steps("Options3D", "LoadHairColor");
+  Id colourId = 0, alphaId = 0, combined = 0;
+  steps(3, [&] { engine->SetSearchFolder(TextureFolder()); });
+  steps(4, [&] { colourId = LoadPicture(*engine, picture->picture, ""); });
+  steps(5, [&] { alphaId = LoadPicture(*engine, model->alphaMap, ""); });
+  steps(6, [&] {
+    if (colourId != 0 && alphaId != 0)
+      combined = engine->CombineAlphaTexture(colourId, alphaId, "hair3");
+  });
+  if (combined == 0) {
+    for (const Id id : {colourId, alphaId})
+      if (id != 0) engine->DeleteTexture(id);
+    return;
+  }
+  steps(7, [&] { engine->SetMeshTexture(state.HeadMesh, combined, -1); });
   engine->DeleteTexture(state.HairTextureId);
   engine->DeleteTexture(state.HairColorTextureId);
   engine->DeleteTexture(state.HairAlphaTextureId);
-  state.HairTextureId = state.HairColorTextureId = state.HairAlphaTextureId = 0;
-  steps(3, [&] { engine->SetSearchFolder(TextureFolder()); });
-  steps(4, [&] { state.HairColorTextureId = LoadPicture(*engine, picture->picture, ""); });
-  steps(5, [&] { state.HairAlphaTextureId = LoadPicture(*engine, model->alphaMap, ""); });
-  steps(6, [&] {
-    state.HairTextureId =
-        engine->CombineAlphaTexture(state.HairColorTextureId, state.HairAlphaTextureId, "hair3");
-  });
-  steps(7, [&] { engine->SetMeshTexture(state.HeadMesh, state.HairTextureId, -1); });
+  state.HairTextureId = combined;
+  state.HairColorTextureId = colourId;
+  state.HairAlphaTextureId = alphaId;
 }
 
 void ChangeBackground(const std::string& path) {
@@ -320,8 +374,10 @@ void BuildHead() {
       state.BackgroundTextureId = LoadPicture(*engine, "Beach1.jpg", "background1");
     });
   }
-  LoadFace1(modelFile);
-  LoadFaceAccesories();
+  // Without a head there is no hair either: nothing floats where the head should be.
+  if (LoadFace1(modelFile)) LoadFaceAccesories();
+  // The head wears the default set until a profile names another.
+  if (state.CurrentTextureSet.empty()) state.CurrentTextureSet = kDefaultTextureSet;
   state.CurrentFaceProfile = kLastRunProfile;
   Load3DFaceProfile(state.CurrentFaceProfile);
   state.Head3DLoaded = true;

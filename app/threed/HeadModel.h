@@ -38,8 +38,10 @@ inline constexpr const char* kModelFileKey = "ModelFile=";
 // console; when the default set is missing too the text is empty.
 std::string ReadTextureSet(const std::string& name);
 // Replaces the head's seven textures by those of the set `name` and puts them on the head's
-// groups. Textures held before are deleted first; a picture that cannot be loaded is reported.
-void LoadTextureSet(const std::string& name);
+// groups; the textures held before are deleted once the new ones are on. A picture that cannot
+// be loaded is reported, and the head keeps the set it wore (false); a set that names no
+// picture is said once and changes nothing either.
+bool LoadTextureSet(const std::string& name);
 // The view start's reading of the default set: its seven pictures loaded (not yet put on the
 // head); the set's "ModelFile=" value.
 std::string LoadDefaultTextures();
@@ -54,9 +56,10 @@ extern const std::array<MorphRow, 17> kMorphRows;  // the reference first
 inline constexpr Vector3 kHeadPosition{0, 0, 150};
 inline constexpr Vector3 kHeadScale{0.1f, 0.1f, 0.1f};
 
-// Builds the head; a failing step is skipped without a message. `modelFile` (the texture set's
-// "ModelFile=") does not change the head's files.
-void LoadFace1(const std::string& modelFile);
+// Builds the head; a failing morph step is skipped without a message. A head model that cannot
+// be read is said once per run and gives false. `modelFile` (the texture set's "ModelFile=")
+// does not change the head's files.
+bool LoadFace1(const std::string& modelFile);
 
 // The ten face sliders (1 to 10): range and the morph each weights.
 struct FaceSliderRow {

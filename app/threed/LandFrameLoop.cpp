@@ -11,6 +11,7 @@
 #include "threed/LandLevel.h"
 #include "threed/LandModels.h"
 #include "threed/LandState.h"
+#include "threed/OrbitCamera.h"
 #include "threed/RenderPass.h"
 #include "threed/TextWrap.h"
 #include "threed/ThreeDSetup.h"
@@ -80,6 +81,28 @@ void DrawChatText(Engine3D& engine, LandWindowView& view) {
   engine.EndTextBatch();
 }
 
+// The camera stays over the land: within the terrain's square and kCameraAboveGround over its
+// ground, whatever the orbit, the wheel or a moved object asked; a place that is no number
+// (an orbit around an object sent to 1e30) takes the land's start place again.
+void KeepCameraOverLand(Engine3D& engine, Id viewport) {
+  const Id ground = landLevel().Land;
+  Vector3 low, high;
+  engine.GetLandscapeBox(ground, low, high);
+  if (!(high.x > low.x && high.z > low.z)) return;
+  Vector3 eye = engine.GetCameraPosition(viewport);
+  const Vector3 target = engine.GetCameraLookAt(viewport);
+  const Vector3 was = eye;
+  if (!std::isfinite(eye.x) || !std::isfinite(eye.y) || !std::isfinite(eye.z))
+    eye = kLandCameraStart;
+  eye.x = std::clamp(eye.x, low.x, high.x);
+  eye.z = std::clamp(eye.z, low.z, high.z);
+  eye.y = std::max(eye.y, engine.HeightAt(ground, eye.x, eye.z) + kCameraAboveGround);
+  if (eye == was) return;
+  engine.SetCameraPosition(viewport, eye);
+  const bool aimed = std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.z);
+  if (!aimed) engine.SetCameraLookAt(viewport, {0, eye.y, 0});
+}
+
 // The wheel, the tilt clamp and the orbit, as the frame's camera step.
 void CameraMovement(LandObjects& objects, MouseState reading) {
   LandState& state = land();
@@ -103,6 +126,7 @@ void CameraMovement(LandObjects& objects, MouseState reading) {
   camera.Init2();
   objects.Input3DControl->FrameUpdate(reading);
   camera.FrameUpdate();
+  KeepCameraOverLand(engine, objects.viewport);
 }
 
 }  // namespace
@@ -177,7 +201,7 @@ void InitMorvek3DB() {
                                                        [&view] { return view.cursorPosition(); });
     made.Input3DControl->Initialize(MouseState{});
   });
-  step(6, [&] { engine.SetCameraPosition(made.viewport, {0, 100, -500}); });
+  step(6, [&] { engine.SetCameraPosition(made.viewport, kLandCameraStart); });
   g.Character3DOn = true;
   state.LandInMessageFade = 50;
   state.LandOutMessageTop = 25;

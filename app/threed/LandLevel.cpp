@@ -111,6 +111,7 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
   const LevelValues values = ReadLevelText(s.LevelText);
   for (const std::string& name : values.refusedNames)
     failures.push_back({52, "Bad file name or number: " + name});
+  for (const files::Failure& problem : values.problems) failures.push_back(problem);
 
   if (values.skyTexture) {
     s.SkyTextureFile = *values.skyTexture;
@@ -173,8 +174,10 @@ Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, f
   LandLevelState& s = landLevel();
   DropTerrain(engine);
   const float n = static_cast<float>(s.LandSize);
+  // Centred on the origin, where the models and the characters stand, as the start builds it
+  // (half the scale across, so half the offset).
   BuildTerrain(engine, QString::fromStdString(s.HeightMapPath), s.LandSize, scale / 2, height,
-               -(n * scale * 128), failures);
+               -(n * scale / 2 * 128), failures);
   RecordLevelKeys(levels, "//Landscape",
                   {{"#landscapescale=", numbers::formatSingle(scale)},
                    {"#landscapeheight=", numbers::formatSingle(height)}},

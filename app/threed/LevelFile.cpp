@@ -115,14 +115,45 @@ std::optional<std::string> PictureKey(const std::string& text, const char* heade
   return value;
 }
 
+// The line number (from 1) of the text's character `at`.
+size_t LineOf(const std::string& text, size_t at) {
+  size_t line = 1;
+  for (size_t end = text.find(kLineEnd); end != npos && end < at;
+       end = text.find(kLineEnd, end + 2))
+    ++line;
+  return line;
+}
+
+// A whole-number key within `bound`: `fallback` when it is missing; a value that is no whole
+// number, or one beyond the bound, is noted with its line.
 template <typename Number>
-Number WholeKey(const std::string& text, const char* header, const char* key, Number fallback) {
-  const auto value = LevelKeyValue(text, header, key);
-  const auto whole = value ? numbers::textToLong(*value) : std::nullopt;
-  return whole ? static_cast<Number>(*whole) : fallback;
+Number WholeKey(const std::string& text, size_t from, const char* header, const LevelBound& bound,
+                Number fallback, LevelValues& values) {
+  const std::string part = text.substr(from);
+  const auto value = LevelKeyValue(part, header, bound.key);
+  if (!value) return fallback;
+  const size_t line = LineOf(text, from + part.find(bound.key, part.find(header)));
+  const std::string where = "line " + std::to_string(line) + " of the level, \"" + bound.key;
+  const auto whole = numbers::textToLong(*value);
+  if (!whole) {
+    values.problems.push_back({13, "Type mismatch: " + where + *value + "\" is no whole number; " +
+                                       "the land takes " + numbers::formatWhole(fallback) + "."});
+    return fallback;
+  }
+  const int32_t kept = std::clamp(*whole, bound.low, bound.high);
+  if (kept != *whole)
+    values.problems.push_back(
+        {6, "Overflow: " + where + *value + "\": " + OutOfBoundsMessage(bound)});
+  return static_cast<Number>(kept);
 }
 
 }  // namespace
+
+std::string OutOfBoundsMessage(const LevelBound& bound) {
+  return std::string(bound.caption) + " takes a whole number from " +
+         numbers::formatWhole(bound.low) + " to " + numbers::formatWhole(bound.high) +
+         " (what the land can draw).";
+}
 
 std::string TruncDir(const std::string& path) {
   size_t cut = path.rfind('/');
@@ -142,9 +173,9 @@ LevelValues ReadLevelText(const std::string& text) {
   values.skyTexture = PictureKey(text, "//SkyTexture", "#skytexture=", values);
   values.colorMap = PictureKey(text, "//Landscape", "#colormap=", values);
   values.heightMap = PictureKey(text, "//Landscape", "#heightmap=", values);
-  values.landSize = WholeKey<int32_t>(text, "//Landscape", "#landscapesize=", 16);
-  values.landScale = WholeKey<float>(text, "//Landscape", "#landscapescale=", 1);
-  values.landHeight = WholeKey<float>(text, "//Landscape", "#landscapeheight=", 1);
+  values.landSize = WholeKey<int32_t>(text, 0, "//Landscape", kLandSizeBound, 16, values);
+  values.landScale = WholeKey<float>(text, 0, "//Landscape", kLandScaleBound, 1, values);
+  values.landHeight = WholeKey<float>(text, 0, "//Landscape", kLandHeightBound, 1, values);
 
   // The grass keys follow the first "#grasstexture=", wherever it stands.
   const size_t grass = text.find("#grasstexture=");
@@ -155,7 +186,7 @@ LevelValues ReadLevelText(const std::string& text) {
         LevelKeyValue(text.substr(grass), "#grasstexture=", "#grassplacetexture=").value_or("");
     if (!values.grassPlaceTexture.empty())
       values.grassCount =
-          WholeKey<int32_t>(text.substr(grass), "#grasstexture=", "#grasscount=", 5000);
+          WholeKey<int32_t>(text, grass, "#grasstexture=", kGrassCountBound, 5000, values);
     // The loader takes both pictures from the Levels folder by their last part.
     if (!values.grassTexture.empty() && !Accept(TruncDir(values.grassTexture), values))
       values.grassTexture.clear();
@@ -174,6 +205,10 @@ LevelValues ReadLevelText(const std::string& text) {
     const std::string line = text.substr(at, end - at);
     if (!Holds(line, "pid=")) {
       auto model = ReadModelLine(text, at, end);
+      if (!model)
+        values.problems.push_back({13, "Type mismatch: line " + std::to_string(LineOf(text, at)) +
+                                           " of the level, \"" + line +
+                                           "\", is no model line; the land leaves it out."});
       if (model && Accept(model->name + ".x", values) &&
           (model->waterAlpha.empty() || Accept(TruncDir(model->waterAlpha), values)))
         values.models.push_back(std::move(*model));

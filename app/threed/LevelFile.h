@@ -9,6 +9,9 @@
 //   takes the value the builder panel would set: scale and height 1 (the boxes' reset), grass
 //   count 5000 (the grass box's reset), size 16 (the middle of the panel's three sizes). A
 //   missing or empty picture key leaves that picture as it was.
+// - A number key that is no whole number, and a line under the models that is no model line,
+//   is noted in `problems` naming its line (the rest of the level loads); a number beyond
+//   what the land can draw (the bounds below) is brought within them and noted too.
 // - A particle line ("pid=") under the models is not a model: the reader skips it, and the
 //   writers keep it in the text untouched.
 // - Every picture and model name passes the program's name check before it becomes part of a
@@ -31,6 +34,22 @@ namespace threed {
 
 inline constexpr const char* kLevelFileName = "Sanctuary.lvl";
 inline constexpr const char* kLineEnd = "\r\n";
+
+// What the land can draw, for the level's numbers from the file and from the builder panel:
+// the terrain's chunks a side (the panel offers 8, 16 and 32), its scale across and its height
+// scale, and the blades of grass (three to a tuft; 100000 build in about a second and keep
+// the frame above 25 a second in the software renderer).
+struct LevelBound {
+  const char* key;
+  const char* caption;  // the panel's caption for it
+  int32_t low, high;
+};
+inline constexpr LevelBound kLandSizeBound{"#landscapesize=", "Landscape Size", 1, 32};
+inline constexpr LevelBound kLandScaleBound{"#landscapescale=", "Landscape Scale", 1, 16};
+inline constexpr LevelBound kLandHeightBound{"#landscapeheight=", "HeightTexture Value", 0, 32};
+inline constexpr LevelBound kGrassCountBound{"#grasscount=", "Grass Amount", 0, 100000};
+// The message for a value beyond a bound.
+std::string OutOfBoundsMessage(const LevelBound& bound);
 
 // One model line.
 struct LevelModel {
@@ -58,6 +77,7 @@ struct LevelValues {
   std::optional<int32_t> grassCount;  // read only when there is a placement picture
   std::vector<LevelModel> models;     // in the order of their lines
   std::vector<std::string> refusedNames;
+  std::vector<files::Failure> problems;  // lines dropped or numbers taken otherwise, by line
 };
 
 // The path's last part: after its last "/", else after its last "\", else the whole text.

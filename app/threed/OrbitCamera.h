@@ -28,6 +28,12 @@ void MoveCameraAlongView(Engine3D& engine, Id viewport, float distance);
 // cleared depth); the land and its sky lie well within.
 inline constexpr float kNearPlane = 10, kFarPlane = 30000;
 
+// Where the land's camera starts, and how far over the ground it stays wherever it goes (more
+// than the near plane, so the ground under it is never cut open); it also stays over the
+// terrain's square.
+inline constexpr Vector3 kLandCameraStart{0, 100, -500};
+inline constexpr float kCameraAboveGround = 15;
+
 class ClassCamera {
  public:
   // Sets the viewport camera's frustum: view angle 30, far kFarPlane, near kNearPlane.

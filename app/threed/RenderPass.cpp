@@ -84,7 +84,7 @@ void DrawBackground(Engine3D& engine, Id texture, int width, int height) {
 void DrawHeadView(Engine3D& engine, Id viewport, const char* name, bool news) {
   const ThreeDState& state = threeD();
   ViewSurface* surface = engine.View(name);
-  if (!surface || !surface->shown() || !state.Head3DLoaded) return;
+  if (!surface || !surface->seen() || !state.Head3DLoaded) return;
   if (surface->focused()) HeadTurn(engine, state.HeadActor, state.HeadMesh);
   Drawn now;
   now.width = surface->pixelWidth();
@@ -165,7 +165,7 @@ void RenderPass() {
   DrawHeadView(engine, state.ViewportNews, kNewsView, true);
   DrawDreamView(false);
   ViewSurface* land = engine.View(kLandView);
-  if (land && land->shown() && landFrame()) landFrame()();
+  if (land && land->seen() && landFrame()) landFrame()();
 }
 
 void HeadTurn(Engine3D& engine, Id headActor, Id headMesh) {
@@ -222,7 +222,7 @@ void DrawDreamView(bool force) {
   if (!state.Engine || !source) return;
   Engine3D& engine = *state.Engine;
   ViewSurface* surface = engine.View(kDreamView);
-  if (!surface || !surface->shown()) return;
+  if (!surface || !surface->seen()) return;
   FollowDreamSettings(engine);
   Drawn now;
   now.width = surface->pixelWidth();

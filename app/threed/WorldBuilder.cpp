@@ -1,9 +1,11 @@
 // The world builder's selection, editing and guide lines; see WorldBuilder.h.
 #include "threed/WorldBuilder.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "platform/Numbers.h"
+#include "threed/LandLevel.h"
 #include "threed/LandModels.h"
 
 namespace threed {
@@ -45,6 +47,7 @@ void Set(Engine3D& engine, const PlacedModel& slot, Quantity q, Vector3 v) {
 }
 
 float& Component(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float Component(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 Readouts Shown(const Engine3D& engine, const PlacedModel& slot, Quantity q) {
   static const char* const kPrefixes[3][3] = {{"PositionX: ", "PositionY: ", "PositionZ: "},
@@ -202,12 +205,24 @@ Readouts SelectionLabels(const Engine3D& engine) {
   return {"MESH ID: " + index, engine.GetMeshName(slot->object), "Model Not Actor"};
 }
 
-void SetSelectedComponent(Engine3D& engine, int axis, const std::string& text) {
+std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
+                                                const std::string& text) {
   const PlacedModel* slot = SelectedSlot();
-  if (text.empty() || !slot || axis < 0 || axis > 2) return;
+  if (text.empty() || !slot || axis < 0 || axis > 2) return std::nullopt;
   const std::optional<float> value = numbers::textToSingle(text);
-  if (!value) return;
+  if (!value) return std::nullopt;
   const BuilderState& b = builder();
+  // A place off the land would take the camera, which follows the chosen model, with it.
+  if (b.EditPosition) {
+    Vector3 low, high;
+    engine.GetLandscapeBox(landLevel().Land, low, high);
+    const float from = axis == 1 ? -kHighestPlace : Component(low, axis);
+    const float to = axis == 1 ? kHighestPlace : Component(high, axis);
+    if (!std::isfinite(*value) || (to > from && (*value < from || *value > to)))
+      return std::string("The model's ") + "XYZ"[axis] + " takes a number from " +
+             numbers::formatSingle(from) + " to " + numbers::formatSingle(to) + " (on the land).";
+  }
+  if (!std::isfinite(*value)) return std::string("That is no number the land can take.");
   const std::pair<bool, Quantity> steps[] = {{b.EditPosition, Quantity::Position},
                                              {b.EditRotation, Quantity::Rotation},
                                              {b.EditScale, Quantity::Scale}};
@@ -217,6 +232,7 @@ void SetSelectedComponent(Engine3D& engine, int axis, const std::string& text) {
     Component(v, axis) = *value;
     Set(engine, *slot, quantity, v);
   }
+  return std::nullopt;
 }
 
 Failures SetSelectedAlpha(Engine3D& engine, const QString& levels, bool on) {

@@ -91,7 +91,11 @@ Readouts SelectionLabels(const Engine3D& engine);
 
 // A typed value for component `axis` (0 x, 1 y, 2 z) of the selected model's position,
 // rotation or scale by the mode; an empty or non-numeric text, or no selection, changes nothing.
-void SetSelectedComponent(Engine3D& engine, int axis, const std::string& text);
+// A place off the terrain's square (or more than kHighestPlace above or below it), or a value
+// that is no finite number, is refused: nothing changes and the message says why.
+inline constexpr float kHighestPlace = 10000;
+std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
+                                                const std::string& text);
 
 // The alpha flag on the selected model, then the model recorded.
 Failures SetSelectedAlpha(Engine3D& engine, const QString& levels, bool on);

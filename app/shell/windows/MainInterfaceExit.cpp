@@ -16,6 +16,8 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellHooks.h"
+#include "threed/FaceProfiles.h"
+#include "threed/windows/Main3d.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ class MainInterface::Exit {
     };
     act.savePersonality = [] { SavePersonality(); };
     act.saveSettings = [] { SaveSettings(); };
+    act.saveHeadLook = [] {
+      if (forms::isLoaded<Main3d>() && forms::get<Main3d>().isVisible()) threed::Save3DSettings();
+    };
     act.stopWave = [] { ProgramSounds().StopWave(); };
     act.unloadAll = [] { UnloadAllForms(""); };
     act.endProgram = [] { programEnd()(); };

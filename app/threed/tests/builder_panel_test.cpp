@@ -21,6 +21,7 @@
 #include "threed/ImageCheck.h"
 #include "threed/IrrlichtEngine.h"
 #include "threed/LandModels.h"
+#include "threed/LevelFile.h"
 #include "threed/WorldBuilder.h"
 #include "threed/windows/BuilderPanel.h"
 
@@ -180,13 +181,22 @@ TEST_F(BuilderPanelTest, LandscapeSizeScaleAndHeightBoxes) {
     float stored;
     std::string shown;
   };
-  const Case cases[] = {{"2.5", 2, "2.5"}, {"3.5", 4, "3.5"}, {"-4", -4, "-4"},
+  // A scale beyond what the land can draw keeps the one stored.
+  const Case cases[] = {{"2.5", 2, "2.5"}, {"3.5", 4, "3.5"}, {"-4", 4, "-4"},
                         {"x", 1, "1"},     {"", 1, ""},       {"9999999999", 1, "1"}};
   for (const Case& c : cases) {
     panel->Text5.setText(c.text);
     EXPECT_EQ(landLevel().LandScale, c.stored) << c.text;
     EXPECT_EQ(panel->Text5.Text(), c.shown) << c.text;
   }
+  // "Set" with one says so, shows the nearest the land can draw and waits for the next click.
+  type(panel->Text5, "40");
+  panel->Command12.click();
+  EXPECT_EQ(messages(), std::vector<std::string>{OutOfBoundsMessage(kLandScaleBound)});
+  EXPECT_EQ(panel->Text5.Text(), "16");
+  EXPECT_EQ(landLevel().LandScale, 16);
+  expectUnchanged();
+  dialogs->clear();
   type(panel->Text5, "3");
   type(panel->Text6, "7");
   EXPECT_EQ(landLevel().LandHeight, 7);
@@ -285,6 +295,20 @@ TEST_F(BuilderPanelTest, GrassSwitchStartsTheGrassOnceAndThenShowsAndHidesIt) {
   panel->Command13.click();
   EXPECT_LT(landLevel().GrassPlacedCount, 1200);
   expectChanged("#grasscount=5000", "#grasscount=1200");
+
+  // An amount the land cannot draw is said at "Set"; the largest it can is built at the next.
+  dialogs->clear();
+  type(panel->Text11, "2000000000");
+  EXPECT_EQ(landLevel().GrassCount, 20000) << "the last amount typed that the land can draw";
+  panel->Command13.click();
+  EXPECT_EQ(messages(), std::vector<std::string>{OutOfBoundsMessage(kGrassCountBound)});
+  EXPECT_EQ(panel->Text11.Text(), "100000");
+  expectUnchanged();
+  panel->Command13.click();
+  EXPECT_EQ(landLevel().GrassCount, 100000);
+  EXPECT_GT(landLevel().GrassPlacedCount, 1200);
+  expectChanged("#grasscount=1200", "#grasscount=100000");
+  EXPECT_EQ(messages().size(), 1u);
 
   // The blade picture: refused without a namesake, its full path recorded with one.
   WriteFile(elsewhere("petal.dds"), DdsFile(4, 4, std::vector<QColor>(16, Qt::white), 32));

@@ -14,6 +14,7 @@
 
 namespace {
 
+using threed::AppearanceText;
 using threed::CharacterAppearance;
 using threed::ReadAppearance;
 
@@ -145,6 +146,41 @@ TEST(AppearanceRead, TheCasesTheReaderMustGetRight) {
   }
 }
 
+// What the writer writes, the reader takes back whole: a look without a bra colour (a file
+// that never had the line) comes back without one and without a word, and the empty line an
+// earlier run wrote is no colour, not a broken file.
+TEST(AppearanceRead, ALookWithoutAColourReadsBackAsWritten) {
+  std::string shipped = ShippedFile();
+  const size_t bra = shipped.find("GirlBraColor=");
+  ASSERT_NE(bra, std::string::npos);
+  shipped.erase(bra, shipped.find("\r\n", bra) + 2 - bra);
+  const auto first = ReadAppearance(shipped, {});
+  ASSERT_TRUE(first.badKeys.empty());
+  EXPECT_TRUE(first.look.CharABraColor.empty());
+  const std::string written = AppearanceText(first.look, {});
+  EXPECT_EQ(written.find("GirlBraColor="), std::string::npos) << written;
+  const auto again = ReadAppearance(written, {});
+  EXPECT_TRUE(again.badKeys.empty());
+  EXPECT_EQ(again.look, first.look);
+  const auto earlier = ReadAppearance("GirlBraColor=\r\nGirlPantiesColor=255\r\n", {});
+  EXPECT_TRUE(earlier.badKeys.empty());
+  EXPECT_TRUE(earlier.look.CharABraColor.empty());
+  EXPECT_EQ(earlier.look.CharAPantiesColor, "255");
+}
+
+// Body shapes beyond the dressing room's sliders are brought back within them.
+TEST(AppearanceRead, BodyShapesStayWithinTheSliders) {
+  const auto read = ReadAppearance(
+      "GirlElfEarsMorph=250\r\nGirlHipMorph=-300\r\nGirlChestMorph=100\r\n"
+      "GirlLumiraMorph=37\r\n",
+      {});
+  EXPECT_TRUE(read.badKeys.empty());
+  EXPECT_EQ(read.look.CharAElfEarsMorph, 100);
+  EXPECT_EQ(read.look.CharAHipMorph, 0);
+  EXPECT_EQ(read.look.CharAChestMorph, 100);
+  EXPECT_EQ(read.look.CharALumiraMorph, 37);
+}
+
 TEST(AppearanceRead, AGarmentFlagIsOnlyEverSet) {
   CharacterAppearance wearing;
   wearing.CharAWear[0] = true;
@@ -182,6 +218,7 @@ TEST_F(AppearanceFileTest, ABrokenFileIsSaidOnceAndTheShippedLookWorn) {
 TEST_F(AppearanceFileTest, SavingWritesTheWholeFileAndNothingBeside) {
   write("old");
   threed::dressing().look = threed::DefaultAppearance();
+  threed::dressing().lookHeld = true;  // as a land that started holds it
   threed::dressing().look.CharAHairColor = "blue";
   threed::SaveCharacterSettings();
   const std::string saved = files::readWhole(file()).value_or("");
@@ -192,8 +229,22 @@ TEST_F(AppearanceFileTest, SavingWritesTheWholeFileAndNothingBeside) {
   EXPECT_TRUE(dialogs->shown().empty());
 }
 
+// A land whose start never read the look (its characters failed) leaves the file as it was.
+TEST_F(AppearanceFileTest, NoLookReadIsNoLookSaved) {
+  write(ShippedFile());
+  threed::SaveCharacterSettings();
+  EXPECT_EQ(files::readWhole(file()).value_or(""), ShippedFile());
+  threed::LoadCharacterSettings();
+  threed::dressing().look.CharAHairColor = "pink";
+  threed::SaveCharacterSettings();
+  EXPECT_NE(files::readWhole(file()).value_or("").find("GirlHairColor=pink\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(dialogs->shown().empty());
+}
+
 TEST_F(AppearanceFileTest, AFileThatCannotBeWrittenIsReported) {
   // No data folder at all, then a folder standing where the file should be.
+  threed::dressing().lookHeld = true;
   threed::SaveCharacterSettings();
   QDir().mkpath(file());
   threed::SaveCharacterSettings();

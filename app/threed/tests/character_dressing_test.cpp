@@ -146,6 +146,7 @@ TEST_F(DressingThroughTheLayer, TheBodyShapesAreTheWeightsTheFileWrites) {
   EXPECT_FLOAT_EQ(engine->GetMorphWeight(parts.body, 6), 0.4f);  // the seventh target
 
   QDir().mkpath(root.path() + "/3DMedia/Data");
+  threed::dressing().lookHeld = true;  // as the land's start leaves it
   threed::SaveCharacterSettings();
   const std::string saved =
       files::readWhole(root.path() + "/3DMedia/Data/Character3D.dat").value_or("");

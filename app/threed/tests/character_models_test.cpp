@@ -3,6 +3,8 @@
 // the layer holds them, and every part following its animation source in pose and place.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <QImage>
 #include <cmath>
 #include <set>
@@ -411,6 +413,26 @@ TEST_F(CharacterModelsTest, HairColoursFollowTheNameAndTheVariant) {
   ChangeGirlHair("red");
   EXPECT_EQ(s.HairTextureCharA, kept);
   EXPECT_FALSE(engine->TexturePicture(kept).isNull());
+  // A colour whose picture cannot be loaded is reported; the hair keeps the texture it wears,
+  // alive, while the error box is up and after.
+  {
+    QTemporaryDir empty;
+    s.CharAVariant = 2;
+    engine->SetSearchFolder(empty.path().toStdString());
+    std::vector<bool> aliveDuringBox;
+    dialogs->whileMessageShown(
+        [&] { aliveDuringBox.push_back(!engine->TexturePicture(s.HairTextureCharA).isNull()); });
+    ChangeGirlHair("pink");
+    dialogs->whileMessageShown(nullptr);
+    ASSERT_FALSE(aliveDuringBox.empty());
+    for (const bool alive : aliveDuringBox) EXPECT_TRUE(alive);
+    EXPECT_EQ(s.HairTextureCharA, kept);
+    EXPECT_FALSE(engine->TexturePicture(kept).isNull());
+    for (Id hair : {s.CharAHair, s.CharABobbedHair, s.CharACurlyHair})
+      EXPECT_EQ(engine->GetActorTexture(hair, 0), kept);
+    engine->SetSearchFolder(g.DataRoot + "3DMedia/Data");
+    dialogs->clear();
+  }
   // The avatar: a style change shows at the next colour, with that style's pictures.
   s.CharBVariant = 3;
   ChangeBoyHair("Red");

@@ -373,4 +373,146 @@ TEST_F(HeadWindowsTest, MenuPictureStopsAndRestartsThePass) {
   EXPECT_TRUE(g.Engine3DStarted) << "no shown 3D window to stop for";
 }
 
+// A shipped media folder of the data root made a real folder (links to the shipped files), so
+// a test can change one file in it as a user would.
+void OwnFolder(const QString& rootPath, const QString& part) {
+  const QString folder = rootPath + "/3DMedia/" + part;
+  const QString shipped = QFileInfo(folder).symLinkTarget();
+  ASSERT_FALSE(shipped.isEmpty());
+  ASSERT_TRUE(QFile::remove(folder));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& file : QDir(shipped).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::link(shipped + "/" + file, folder + "/" + file));
+}
+
+// The seven textures the head wears, each still a loaded picture.
+std::vector<threed::Id> WornTextures() {
+  std::vector<threed::Id> worn;
+  threed::Engine3D& engine = *threeD().Engine;
+  for (int group = 0; group < 7; ++group) {
+    const threed::Id id = engine.GetActorTexture(threeD().HeadActor, group);
+    worn.push_back(engine.TexturePicture(id).isNull() ? 0 : id);
+  }
+  return worn;
+}
+
+// A set naming a missing skin picture, and a missing hair colour: the error box comes up while
+// the pass draws the head (its own event loop), and the head keeps the last good look.
+TEST_F(HeadWindowsTest, APictureThatFailsToLoadKeepsTheLookTheHeadWore) {
+  OwnFolder(root.path(), "TSets");
+  OwnFolder(root.path(), "Textures");
+  const QString linnea = root.filePath("3DMedia/TSets/Linnea.tst");
+  std::string set = files::readWhole(linnea).value_or("");
+  const size_t skin = set.find("SkinTexture=");
+  ASSERT_NE(skin, std::string::npos);
+  set.replace(skin, set.find("\r\n", skin) - skin, "SkinTexture=NoSuchSkin.jpg");
+  ASSERT_TRUE(QFile::remove(linnea));
+  ASSERT_FALSE(files::writeWhole(linnea, set));
+  ASSERT_TRUE(QFile::remove(root.filePath("3DMedia/Textures/HBrown.jpg")));
+  launch();
+  const std::vector<threed::Id> before = WornTextures();
+  ASSERT_EQ(std::count(before.begin(), before.end(), 0), 0);
+  const threed::Id hair = threeD().HairTextureId;
+  const std::string setWorn = threeD().CurrentTextureSet;
+
+  std::vector<std::vector<threed::Id>> duringBox;
+  dialogs->whileMessageShown([&] {
+    duringBox.push_back(WornTextures());
+    const auto drawn = head().Picture1.frame().cacheKey();
+    QTRY_VERIFY_WITH_TIMEOUT(head().Picture1.frame().cacheKey() != drawn, frames(20));
+  });
+  Options3D& r = room();
+  r.List1.setCurrentItem(r.List1.findItems("Linnea", Qt::MatchExactly).front());
+  Q_EMIT r.List1.itemClicked(r.List1.currentItem());
+  QTest::mouseClick(&r.Image2, Qt::LeftButton);  // brown hair
+  dialogs->whileMessageShown(nullptr);
+
+  ASSERT_EQ(dialogs->shown().size(), 2u);
+  EXPECT_NE(dialogs->shown()[0].text.find("Error 53"), std::string::npos);
+  for (const auto& worn : duringBox) EXPECT_EQ(worn, before);
+  EXPECT_EQ(WornTextures(), before);
+  EXPECT_EQ(threeD().CurrentTextureSet, setWorn);
+  EXPECT_EQ(threeD().HairTextureId, hair);
+  EXPECT_FALSE(threeD().Engine->TexturePicture(hair).isNull());
+}
+
+// Without "LastRun" the first start reports the missing file once; after Ignore the head still
+// wears its texture set, not a white face.
+TEST_F(HeadWindowsTest, AMissingLastRunStillGivesTheHeadItsFace) {
+  ASSERT_TRUE(QFile::remove(profile("LastRun")));
+  launch();
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("Error 53"), std::string::npos);
+  const std::vector<threed::Id> worn = WornTextures();
+  EXPECT_EQ(std::count(worn.begin(), worn.end(), 0), 0);
+  EXPECT_EQ(threeD().CurrentTextureSet, threed::kDefaultTextureSet);
+  EXPECT_EQ(threeD().CurrentHairModel, "natural");
+  const QImage frame = head().Picture1.frame();
+  const QColor face = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+  EXPECT_GT(face.red() - face.blue(), 25)
+      << "skin, not a white face: " << face.name().toStdString();
+}
+
+// Exit with the head window open saves the head's look as closing the window would.
+TEST_F(HeadWindowsTest, ExitWithTheHeadOpenKeepsItsLook) {
+  launch();
+  room().slider(5).setValue(40);
+  room().Image1.click();  // black hair
+  MainInterface& main = forms::get<MainInterface>();
+  main.Image1_Click();
+  for (int tick = 1; tick <= 9 && forms::isLoaded<MainInterface>(); ++tick) main.Timer9.fire();
+  const std::string saved = files::readWhole(profile("LastRun")).value_or("");
+  EXPECT_NE(saved.find("HairColor=black\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Happy=40\r\n"), std::string::npos) << saved;
+}
+
+// A minimised head window is not drawn, though its head changes; restored, it shows the change.
+TEST_F(HeadWindowsTest, AMinimisedHeadWindowIsNotDrawn) {
+  launch();
+  head().showMinimized();
+  QTRY_VERIFY_WITH_TIMEOUT(head().isMinimized(), frames(5));
+  QTest::qWait(frames(2));
+  const qint64 before = head().Picture1.frame().cacheKey();
+  room().slider(5).setValue(80);  // she smiles: the scene changed
+  QTest::qWait(frames(10));
+  EXPECT_EQ(head().Picture1.frame().cacheKey(), before);
+  head().showNormal();
+  QTRY_VERIFY_WITH_TIMEOUT(head().Picture1.frame().cacheKey() != before, frames(20));
+}
+
+// A texture set with no picture keys, chosen twice, is said once and the head keeps its look;
+// a missing head model is said once, and no hair floats where the head should be.
+TEST_F(HeadWindowsTest, ASetWithoutPicturesAndAMissingHeadAreSaidOnce) {
+  OwnFolder(root.path(), "TSets");
+  ASSERT_FALSE(files::writeWhole(root.filePath("3DMedia/TSets/Empty.tst"), "Comment=none\r\n"));
+  launch();
+  const std::vector<threed::Id> worn = WornTextures();
+  Options3D& r = room();
+  r.List1.addItem("Empty");
+  for (int twice = 0; twice < 2; ++twice) {
+    r.List1.setCurrentItem(r.List1.findItems("Empty", Qt::MatchExactly).front());
+    Q_EMIT r.List1.itemClicked(r.List1.currentItem());
+  }
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("\"Empty\" names no pictures"), std::string::npos)
+      << dialogs->shown()[0].text;
+  EXPECT_EQ(WornTextures(), worn);
+  EXPECT_NE(threeD().CurrentTextureSet, "Empty");
+
+  // The next run, without the head's model.
+  forms::unloadAllExcept("");
+  threed::ResetThreeD();
+  g.Engine3DReady = g.Scene3DLoaded = false;
+  dialogs->clear();
+  ASSERT_TRUE(QFile::remove(root.filePath("3DMedia/Data/B1.tva")));
+  forms::get<MainMenus>().Launch3D->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(!head().Picture1.frame().isNull(), frames(50));
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("B1.tva"), std::string::npos) << dialogs->shown()[0].text;
+  EXPECT_EQ(threeD().HeadMesh, 0) << "no hair without a head";
+  QTest::mouseClick(&room().Option2, Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(&room().Image2, Qt::LeftButton);
+  EXPECT_EQ(dialogs->shown().size(), 1u);
+}
+
 }  // namespace

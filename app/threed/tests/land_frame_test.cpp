@@ -8,10 +8,13 @@
 #include <cmath>
 
 #include "core/settings/DefaultDataRoot.h"
+#include "threed/IrrlichtEngine.h"
 #include "threed/LandFrameLoop.h"
 #include "threed/LandLevel.h"
+#include "threed/LandModels.h"
 #include "threed/LandState.h"
 #include "threed/OrbitCamera.h"
+#include "threed/WorldBuilder.h"
 #include "threed_fixture.h"
 
 namespace {
@@ -43,8 +46,12 @@ class MouseSurface : public FakeSurface {
 
 class LandFrameTest : public ThreeDFixture {
  protected:
+  // The land's own engine (the software renderer) in place of the recording fake.
+  virtual bool realEngine() const { return false; }
   void SetUp() override {
     ThreeDFixture::SetUp();
+    if (realEngine())
+      threed::setEngineMaker([] { return threed::CreateEngine3D(threed::Renderer::Software); });
     const QString from = shippedDataFolder() + "/3DMedia/Data/Levels";
     const QString to = root.path() + "/3DMedia/Data/Levels";
     ASSERT_TRUE(QDir().mkpath(to));
@@ -227,6 +234,71 @@ TEST_F(LandFrameTest, TheBuilderKeysActOnlyTogetherAndF6GivesTheCameraBackToHer)
   threed::LandKeys(true, true, true);  // all three: hidden
   EXPECT_FALSE(view.panel);
   EXPECT_EQ(land.SelectedObjectKind, "CharA");
+}
+
+// The camera over the shipped land drawn by its own engine: a middle-button drag up, a wheel
+// out from a low view and a place no camera can stand at all leave it over the ground and the
+// terrain's square; a model cannot be sent off the land, which would take the camera with it.
+class LandCameraTest : public LandFrameTest {
+ protected:
+  bool realEngine() const override { return true; }
+  // Where the camera stands, when it is not over the land.
+  std::string offTheLand() {
+    threed::Engine3D& engine = *threed::threeD().Engine;
+    const Vector3 eye = engine.GetCameraPosition(viewport);
+    Vector3 low, high;
+    engine.GetLandscapeBox(threed::landLevel().Land, low, high);
+    const float ground = engine.HeightAt(threed::landLevel().Land, eye.x, eye.z);
+    const bool over = eye.x >= low.x && eye.x <= high.x && eye.z >= low.z && eye.z <= high.z &&
+                      eye.y >= ground + threed::kCameraAboveGround - 0.01f;
+    if (over) return {};
+    return "(" + std::to_string(eye.x) + ", " + std::to_string(eye.y) + ", " +
+           std::to_string(eye.z) + ") over ground " + std::to_string(ground);
+  }
+};
+
+TEST_F(LandCameraTest, TheCameraStaysOverTheLandWhereverItIsSent) {
+  threed::Engine3D& engine = *threed::threeD().Engine;
+  ASSERT_EQ(offTheLand(), "");
+  for (int frame = 0; frame < 40; ++frame) {
+    surface.next.buttons[2] = true;
+    surface.next.dy = -40;  // the middle button dragged up: the orbit sinks below her
+    threed::RenderLoopMorvek3D(20);
+    ASSERT_EQ(offTheLand(), "") << "drag frame " << frame;
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    surface.next.wheel = -1200;  // the wheel out, from that low view
+    threed::RenderLoopMorvek3D(20);
+    ASSERT_EQ(offTheLand(), "") << "wheel frame " << frame;
+  }
+  engine.SetCameraPosition(viewport, {1e30f, 1e30f, -1e30f});
+  threed::RenderLoopMorvek3D(20);
+  EXPECT_EQ(offTheLand(), "");
+  for (int frame = 0; frame < 3; ++frame) threed::RenderLoopMorvek3D(20);
+  EXPECT_EQ(offTheLand(), "") << "found again for good";
+
+  // A model chosen and given an X beyond the land: refused with a message, the model stays.
+  threed::LandLevelState& level = threed::landLevel();
+  ASSERT_FALSE(level.ModelList.empty());
+  threed::builder().SelectionKind = "Model";
+  threed::land().SelectedObjectKind = "Model";
+  level.SelectedModel = level.ModelList.front();
+  threed::builder().EditPosition = true;
+  const threed::PlacedModel& model = level.Models[static_cast<size_t>(level.SelectedModel)];
+  const Vector3 before = model.line.actor ? engine.GetActorPosition(model.object)
+                                          : engine.GetMeshPosition(model.object);
+  for (const char* text : {"1e30", "-90000"}) {
+    const auto refusal = threed::SetSelectedComponent(engine, 0, text);
+    ASSERT_TRUE(refusal) << text;
+    EXPECT_NE(refusal->find("on the land"), std::string::npos) << *refusal;
+  }
+  EXPECT_FALSE(threed::SetSelectedComponent(engine, 0, "120"));
+  const Vector3 after = model.line.actor ? engine.GetActorPosition(model.object)
+                                         : engine.GetMeshPosition(model.object);
+  EXPECT_EQ(after.x, 120);
+  EXPECT_EQ(after.y, before.y);
+  threed::RenderLoopMorvek3D(20);
+  EXPECT_EQ(offTheLand(), "");
 }
 
 }  // namespace

@@ -98,9 +98,15 @@ TEST_F(LandLevelTest, TerrainStandsAsTheMapShowsItAtLoadAndAfterEachUpdate) {
                  {9000, -1024, 300},
                  {-1024, -2000, 0}});
 
-  // Scale 3, height 5: scale (1.5, 5, 1.5) at (-6144, 0, -6144); both keys recorded.
+  // Scale 3, height 5: scale (1.5, 5, 1.5), still centred on the origin where the models stand,
+  // at (-3072, 0, -3072); both keys recorded.
   EXPECT_TRUE(UpdateLandScale(*engine, levels, 3, 5).empty());
-  expectHeights({{-4608, -4608, 0}, {-1536, -4608, 500}, {-4608, -1536, 1000}, {500, 500, 250}});
+  expectHeights({{-1536, -1536, 0}, {1536, -1536, 500}, {-1536, 1536, 1000}, {1536, 1536, 250}});
+  Vector3 low, high;
+  engine->GetLandscapeBox(landLevel().Land, low, high);
+  EXPECT_NEAR(low.x, -3072, 1);
+  EXPECT_NEAR(high.x, 3072, 1);
+  EXPECT_NEAR(low.z + high.z, 0, 1);
   EXPECT_EQ(levelFile(),
             "//SkyTexture\r\n#skytexture=colours.jpg\r\n//Landscape\r\n#heightmap=hills.bmp\r\n"
             "#colormap=colours.jpg\r\n#landscapesize=16\r\n#landscapescale=3\r\n"

@@ -177,6 +177,10 @@ TEST_F(LandWindowTest, BothCharactersStandOnTheLandDrawnAndAlive) {
   // The shipped look is worn and the dressing rooms reach the live characters.
   ASSERT_NE(threed::dressing().characters, nullptr);
   EXPECT_EQ(threed::characters().CharATextureName, threed::dressing().look.CharATextureName);
+  // He wears his jeans: the part of his body under them is hidden, her body is not.
+  ASSERT_TRUE(threed::dressing().look.CharBWear[0]);
+  EXPECT_EQ(engine.GetMaterialValues(threed::characters().CharABodyMaterial).opacity, 0);
+  EXPECT_EQ(engine.GetMaterialValues(threed::characters().SkinMaterial).opacity, 1);
 
   // Her clip runs on the render pass's clock.
   const float clipFrame = engine.GetActorFrame(state.CharAActor);

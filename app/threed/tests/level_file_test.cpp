@@ -276,3 +276,38 @@ TEST(LevelFileTest, MissingKeysTakeThePanelsDefaultsAndUnsafeNamesAreRefused) {
   EXPECT_EQ(unsafe.refusedNames, (std::vector<std::string>{"..\\..\\secret.jpg", "../h.bmp", "..",
                                                            "../../evil.x", ".."}));
 }
+
+// A line the reader cannot take is named once by its line, and the rest of the level loads; a
+// number beyond what the land can draw is brought within it and named too. The shipped level
+// has none of them.
+TEST(LevelFileTest, LinesAndNumbersTheLandCannotTakeAreNamedByLine) {
+  const std::string shipped = ShippedLevel();
+  const LevelValues clean = ReadLevelText(shipped);
+  EXPECT_TRUE(clean.problems.empty()) << clean.problems.front().description;
+
+  std::string level = shipped;
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = level.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    level.replace(at, from.size(), to);
+  };
+  replace("#landscapesize=16", "#landscapesize=big");
+  replace("#grasscount=30000", "#grasscount=2000000000");
+  replace("#bench @ [225,120,300]", "#bench @ [225,120]");
+  const LevelValues read = ReadLevelText(level);
+  ASSERT_EQ(read.problems.size(), 3u);
+  EXPECT_EQ(read.problems[0].number, 13);
+  EXPECT_NE(read.problems[0].description.find("line 6 of the level, \"#landscapesize=big\""),
+            std::string::npos)
+      << read.problems[0].description;
+  EXPECT_EQ(read.problems[1].number, 6);
+  EXPECT_NE(read.problems[1].description.find("line 12 "), std::string::npos)
+      << read.problems[1].description;
+  EXPECT_NE(read.problems[1].description.find("0 to 100000"), std::string::npos);
+  EXPECT_NE(read.problems[2].description.find("line 16 of the level, \"#bench @ [225,120]"),
+            std::string::npos)
+      << read.problems[2].description;
+  EXPECT_EQ(read.landSize, 16);
+  EXPECT_EQ(read.grassCount, kGrassCountBound.high);
+  EXPECT_EQ(read.models.size(), clean.models.size() - 1);
+}

@@ -5,15 +5,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "threed/ImageCheck.h"
+#include "threed/LandFrameLoop.h"
 #include "threed/LandGrass.h"
 #include "threed/LandLevel.h"
 #include "threed/LandModels.h"
+#include "threed/LevelFile.h"
 
 using namespace threed;
 
@@ -30,15 +33,31 @@ constexpr const char* kBladeFilter = "Images Files (*.dds)|*.dds";
 constexpr const char* kBladeNotInLevelsMessage =
     "Image is not in MyDocuments\\\\Morvek4Pro\\3DMedia\\Data\\Levels\\ folder.";
 
-// A number box's whole number: the previous value for an empty box, `reset` shown (which
-// stores it again) for a text that is no 32-bit whole number.
+// A number box's whole number: the previous value for an empty box or one beyond what the land
+// can draw (its "Set" says so), `reset` shown (which stores it again) for a text that is no
+// 32-bit whole number.
 template <typename Store>
-void NumberBox(TextBox& box, const char* reset, Store store) {
+void NumberBox(TextBox& box, const char* reset, const LevelBound& bound, Store store) {
   if (box.Text().empty()) return;
-  if (const auto value = numbers::textToLong(box.Text()))
-    store(*value);
-  else
+  const auto value = numbers::textToLong(box.Text());
+  if (!value)
     box.setText(reset);
+  else if (*value >= bound.low && *value <= bound.high)
+    store(*value);
+}
+
+// Before a "Set": a box beyond what the land can draw gets the message and the nearest value
+// the land can (shown, and so stored), and the set waits for the next click; true when every
+// box is within its bound.
+bool WithinBounds(std::initializer_list<std::pair<TextBox*, const LevelBound*>> boxes) {
+  for (const auto& [box, bound] : boxes) {
+    const auto value = numbers::textToLong(box->Text());
+    if (!value || (*value >= bound->low && *value <= bound->high)) continue;
+    MsgBox(OutOfBoundsMessage(*bound), vbOKOnly);
+    box->setText(numbers::formatWhole(std::clamp(*value, bound->low, bound->high)));
+    return false;
+  }
+  return true;
 }
 
 QLabel* Caption(const char* text) { return new QLabel(QString::fromLatin1(text)); }
@@ -116,7 +135,10 @@ BuilderPanel::BuilderPanel(QWidget* parent)
     values->addWidget(boxes[axis], axis, 1);
     values->addWidget(sets[axis], axis, 2);
     boxes[axis]->setObjectName(QStringLiteral("Text%1").arg(13 + axis));
-    connect(sets[axis], &QPushButton::clicked, this, [this, axis] { SetButton_Click(axis); });
+    connect(sets[axis], &QPushButton::clicked, this, [this, axis] {
+      runControlHandler(kWindow, "Command" + std::to_string(25 + axis) + "_Click",
+                        [this, axis] { SetButton_Click(axis); });
+    });
     CheckBox* check = axis == 0 ? &Check12 : axis == 1 ? &Check13 : &Check14;
     check->onClick([this, axis] { Axis_Click(axis); });
   }
@@ -165,18 +187,33 @@ BuilderPanel::BuilderPanel(QWidget* parent)
   addTab(grass, QStringLiteral("Grass"));
   addTab(new QWidget, QStringLiteral("Lights"));
 
-  const std::pair<QPushButton*, void (BuilderPanel::*)()> buttons[] = {
-      {&Command3, &BuilderPanel::Command3_Click},   {&Command7, &BuilderPanel::Command7_Click},
-      {&Command9, &BuilderPanel::Command9_Click},   {&Command12, &BuilderPanel::Command12_Click},
-      {&Command10, &BuilderPanel::Command10_Click}, {&Command11, &BuilderPanel::Command11_Click},
-      {&Command13, &BuilderPanel::Command13_Click}, {&Command2, &BuilderPanel::Command2_Click},
-      {&Command14, &BuilderPanel::Command14_Click}};
-  for (const auto& [button, handler] : buttons)
-    connect(button, &QPushButton::clicked, this, handler);
+  // Every button's handler runs under the error report, as the boxes' do.
+  struct Button {
+    QPushButton* button;
+    const char* procedure;
+    void (BuilderPanel::*handler)();
+  };
+  const Button buttons[] = {{&Command3, "Command3_Click", &BuilderPanel::Command3_Click},
+                            {&Command7, "Command7_Click", &BuilderPanel::Command7_Click},
+                            {&Command9, "Command9_Click", &BuilderPanel::Command9_Click},
+                            {&Command12, "Command12_Click", &BuilderPanel::Command12_Click},
+                            {&Command10, "Command10_Click", &BuilderPanel::Command10_Click},
+                            {&Command11, "Command11_Click", &BuilderPanel::Command11_Click},
+                            {&Command13, "Command13_Click", &BuilderPanel::Command13_Click},
+                            {&Command2, "Command2_Click", &BuilderPanel::Command2_Click},
+                            {&Command14, "Command14_Click", &BuilderPanel::Command14_Click}};
+  for (const Button& b : buttons)
+    connect(b.button, &QPushButton::clicked, this, [this, b] {
+      runControlHandler(kWindow, b.procedure, [this, b] { (this->*b.handler)(); });
+    });
   const std::pair<QPushButton*, int> sizeButtons[] = {
       {&Command4, 8}, {&Command5, 16}, {&Command6, 32}};
-  for (const auto& [button, chunks] : sizeButtons)
-    connect(button, &QPushButton::clicked, this, [this, c = chunks] { SizeButton_Click(c); });
+  for (int i = 0; i < 3; ++i)
+    connect(sizeButtons[i].first, &QPushButton::clicked, this,
+            [this, i, c = sizeButtons[i].second] {
+              runControlHandler(kWindow, "Command" + std::to_string(4 + i) + "_Click",
+                                [this, c] { SizeButton_Click(c); });
+            });
   Text5.onChange([this] { Text5_Change(); });
   Text6.onChange([this] { Text6_Change(); });
   Text11.onChange([this] { Text11_Change(); });
@@ -284,22 +321,26 @@ void BuilderPanel::SizeButton_Click(int chunks) {
   if (!engine_) return;
   landLevel().LandSize = chunks;
   report("Command4_Click", UpdateLandSize(*engine_, levels_, chunks));
+  SetCharactersOnLand(*engine_);
 }
 
 void BuilderPanel::Text5_Change() {
-  NumberBox(Text5, "1", [](int32_t v) { landLevel().LandScale = static_cast<float>(v); });
+  NumberBox(Text5, "1", kLandScaleBound,
+            [](int32_t v) { landLevel().LandScale = static_cast<float>(v); });
 }
 void BuilderPanel::Text6_Change() {
-  NumberBox(Text6, "1", [](int32_t v) { landLevel().LandHeight = static_cast<float>(v); });
+  NumberBox(Text6, "1", kLandHeightBound,
+            [](int32_t v) { landLevel().LandHeight = static_cast<float>(v); });
 }
 void BuilderPanel::Text11_Change() {
-  NumberBox(Text11, "5000", [](int32_t v) { landLevel().GrassCount = v; });
+  NumberBox(Text11, "5000", kGrassCountBound, [](int32_t v) { landLevel().GrassCount = v; });
 }
 
 void BuilderPanel::Command12_Click() {
-  if (!engine_) return;
+  if (!engine_ || !WithinBounds({{&Text5, &kLandScaleBound}, {&Text6, &kLandHeightBound}})) return;
   const LandLevelState& s = landLevel();
   report("Command12_Click", UpdateLandScale(*engine_, levels_, s.LandScale, s.LandHeight));
+  SetCharactersOnLand(*engine_);
 }
 
 void BuilderPanel::Check9_Click() {
@@ -329,7 +370,8 @@ void BuilderPanel::Command10_Click() {
 }
 
 void BuilderPanel::Command13_Click() {
-  if (engine_ && HasGrassSection()) report("Command13_Click", UpdateGrassCount(*engine_, levels_));
+  if (engine_ && HasGrassSection() && WithinBounds({{&Text11, &kGrassCountBound}}))
+    report("Command13_Click", UpdateGrassCount(*engine_, levels_));
 }
 
 void BuilderPanel::Command2_Click() {
@@ -359,7 +401,9 @@ void BuilderPanel::Command14_Click() {
 
 void BuilderPanel::SetButton_Click(int axis) {
   TextBox* boxes[] = {&Text13, &Text14, &Text15};
-  if (engine_) SetSelectedComponent(*engine_, axis, boxes[axis]->Text());
+  if (!engine_) return;
+  if (const auto refusal = SetSelectedComponent(*engine_, axis, boxes[axis]->Text()))
+    MsgBox(*refusal, vbOKOnly);
 }
 
 void BuilderPanel::Check2_Click() {

@@ -173,8 +173,7 @@ void Options3D::closeEvent(QCloseEvent* event) {
 void Options3D::List1_Click() {
   const std::string set = SelectedText(List1);
   if (set.empty()) return;
-  threed::LoadTextureSet(set);
-  threed::threeD().CurrentTextureSet = set;
+  if (threed::LoadTextureSet(set)) threed::threeD().CurrentTextureSet = set;
 }
 
 void Options3D::List2_Click() {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/Text1252.h"
 #include "threed/KeyCodes.h"
@@ -19,6 +20,31 @@ ViewPictureBox::ViewPictureBox(QWidget* parent, std::string viewportName)
 
 ViewPictureBox::~ViewPictureBox() { threed::UnregisterView(name_, this); }
 
+// A minimised window, or one the window system has reported covered (an expose that left it
+// unexposed), is not drawn: nobody would see the frames. Until the window system has said
+// anything of a newly shown window, it counts as seen.
+bool ViewPictureBox::seen() const {
+  if (painting_) return true;
+  if (!isVisible() || window()->isMinimized()) return false;
+  return !covered_;
+}
+
+void ViewPictureBox::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QWindow* handle = window()->windowHandle();
+  if (handle && handle != watched_) {
+    if (watched_) watched_->removeEventFilter(this);
+    handle->installEventFilter(this);
+    watched_ = handle;
+    covered_ = false;
+  }
+}
+
+bool ViewPictureBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_ && event->type() == QEvent::Expose) covered_ = !watched_->isExposed();
+  return QWidget::eventFilter(watched, event);
+}
+
 void ViewPictureBox::showFrame(const QImage& frame) {
   frame_ = frame;
   update();
@@ -32,7 +58,10 @@ threed::MouseState ViewPictureBox::takeMouse() {
 }
 
 void ViewPictureBox::paintEvent(QPaintEvent*) {
+  // Being painted, the box is seen, whatever the window system has said of its window so far.
+  painting_ = true;
   beforePaint();
+  painting_ = false;
   QPainter painter(this);
   const std::string& failure = threed::threeD().Failure;
   if (!failure.empty()) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "threed/Engine3D.h"
@@ -20,6 +22,7 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   int pixelWidth() const override { return width(); }
   int pixelHeight() const override { return height(); }
   bool shown() const override { return isVisible(); }
+  bool seen() const override;
   bool focused() const override { return hasFocus(); }
   void showFrame(const QImage& frame) override;
   threed::MouseState takeMouse() override;
@@ -36,8 +39,14 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool painting_ = false;
+  // The window whose exposure the box follows, and whether it was last reported covered.
+  QPointer<QWindow> watched_;
+  bool covered_ = false;
   std::string name_;
   QImage frame_;
   threed::MouseState mouse_;

@@ -197,22 +197,29 @@ def manly(face, tone):
             u = (x + 0.5) / w
             brows = 0.25 < u < 0.75 and 0.15 < v < 0.3
             eyes = 0.2 < u < 0.8 and 0.2 < v < 0.42
-            lips = 0.33 < u < 0.67 and 0.5 < v < 0.68
-            # How surely a pixel is painted hair: warmer and darker than the skin.
-            hair = min(1.0, max(0.0, ((c[0] - c[2]) - skin_warm - 0.01) / 0.06)) * min(
-                1.0, max(0.0, (skin_lum - lum(c) - 0.01) / 0.05))
+            # How surely a pixel lies on the lips, fading out over the box's border so that
+            # the box leaves no edge on the skin.
+            lips = min(1.0, max(0.0, min(u - 0.33, 0.67 - u, v - 0.5, 0.68 - v) / 0.03))
+            # How surely a pixel is painted hair: warmer and darker than the skin, or (black
+            # hair over a dark skin) much darker than it.
+            darker = min(1.0, max(0.0, (skin_lum - lum(c) - 0.01) / 0.05))
+            hair = max(min(1.0, max(0.0, ((c[0] - c[2]) - skin_warm - 0.01) / 0.06)) * darker,
+                       min(1.0, max(0.0, (0.6 * skin_lum - lum(c)) / 0.05)))
             if not (brows or v < 0.14 or u < 0.22 or u > 0.78):
                 hair = 0.0
             if brows and hair > 0.0:
                 c = tuple(x + (y - x) * hair for x, y in zip(c, brow))
-            elif hair > 0.0 and lum(c) > 0.3:
+            elif hair > 0.0 and (lum(c) > 0.3 or not eyes):
                 c = tuple(x + (y - x) * hair for x, y in zip(c, forehead))
             red = (c[0] - c[1]) - skin_red
             k = min(1.0, max(0.0, red * 12.0))
             # Rouge goes back to skin as light as the pixel's red (rouge keeps the red).
             plain = shade(forehead, c[0] / max(forehead[0], 1e-3))
-            c = tuple(x + (y - x) * k for x, y in zip(c, lip if lips else plain))
-            if eyes and lum(c) < 0.35:
+            target = tuple(p + (q - p) * lips for p, q in zip(plain, lip))
+            c = tuple(x + (y - x) * k for x, y in zip(c, target))
+            # The lashes, darker than the skin around them (an absolute bound would take a
+            # dark skin's whole eye band for lashes).
+            if eyes and lum(c) < 0.6 * skin_lum:
                 c = tuple(x + (y - x) * 0.75 for x, y in zip(c, lid))
             line.append(c)
         out.append(line)

@@ -356,3 +356,40 @@ TEST_F(BodyMedia, PresetsPicturesAndTheFirstAppearanceNameFilesThatAreThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mean lightness of a 5 by 5 patch of `image` about (u, v) of the rectangle `within`.
+f32 PatchLightness(video::IImage* image, const core::rectf& within, f32 u, f32 v) {
+  const core::dimension2du size = image->getDimension();
+  const s32 cx = s32((within.UpperLeftCorner.X + within.getWidth() * u) * size.Width);
+  const s32 cy = s32((within.UpperLeftCorner.Y + within.getHeight() * v) * size.Height);
+  f32 sum = 0;
+  for (s32 dy = -2; dy <= 2; ++dy)
+    for (s32 dx = -2; dx <= 2; ++dx)
+      sum += image->getPixel(u32(cx + dx), u32(cy + dy)).getLuminance();
+  return sum / 25;
+}
+
+}  // namespace
+
+TEST_F(BodyMedia, HisFacesSkinRunsEvenAcrossTheEyeBand) {
+  // Beside and between his eyes the skin is as light as on his cheek, whatever the preset's
+  // skin: no band across the eyes, no painted hair above them.
+  const core::rectf face(0, 0, 0.5f, 0.5f);  // where his face lies in his body picture
+  int presets = 0;
+  for (const auto& entry : fs::directory_iterator(Data() / "Boys")) {
+    if (entry.path().extension() != ".boy") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++presets;
+    const fs::path picture = Data() / "Boys" / Value(ReadFile(entry.path()), "BodyTexture=");
+    video::IImage* image = device_->getVideoDriver()->createImageFromFile(picture.string().c_str());
+    ASSERT_NE(image, nullptr);
+    const f32 cheek = PatchLightness(image, face, 0.35f, 0.47f);
+    for (const auto& [u, v] :
+         {std::pair{0.5f, 0.36f}, {0.23f, 0.36f}, {0.77f, 0.36f}, {0.5f, 0.22f}, {0.5f, 0.12f}})
+      EXPECT_NEAR(PatchLightness(image, face, u, v), cheek, cheek * 0.15f) << u << ", " << v;
+    image->drop();
+  }
+  EXPECT_GE(presets, 3);
+}
