@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVariant>
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Text1252.h"
@@ -44,17 +45,49 @@ size_t InStr(const std::string& text, size_t from, const std::string& marker) {
   return found == std::string::npos ? 0 : found + 1;
 }
 
-// The text from `start` (counted from 1) up to, not including, `end`; a negative length
-// fails and leaves `field` as it was.
+// The text from `start` (counted from 1) up to, not including, `end`, at most kMostFieldBytes
+// of it; a negative length fails and leaves `field` as it was.
 void Cut(const std::string& text, size_t start, size_t end, std::string& field) {
   if (end < start) return;
-  field = start - 1 < text.size() ? text.substr(start - 1, end - start) : std::string();
+  field = start - 1 < text.size() ? text.substr(start - 1, std::min(end - start, kMostFieldBytes))
+                                  : std::string();
 }
 
+// Every `what` becomes `with`, left to right, in one pass: a page of a million dashes takes
+// a million steps, not a million copies of the page.
 void RemoveAll(std::string& text, const std::string& what, const std::string& with = {}) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
+  std::string out;
+  size_t from = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
+    out.append(text, from, at - from);
+    out += with;
+    from = at + what.size();
+  }
+  if (from == 0) return;
+  out.append(text, from, std::string::npos);
+  text = std::move(out);
 }
+
+// The scan's searches for one marker: each from a later place than the one before, so a
+// place found after that start is still the first one and is not looked for again. A feed
+// of many titles and no closing marker is searched once, not once a title.
+class Marker {
+ public:
+  Marker(const std::string& text, const char* marker) : text_(text), marker_(marker) {}
+  size_t from(size_t start) {
+    if (!searched_ || (found_ != 0 && found_ < start)) {
+      found_ = InStr(text_, start, marker_);
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  const std::string& text_;
+  std::string marker_;
+  size_t found_ = 0;
+  bool searched_ = false;
+};
 
 // A document that names nothing outside itself: no picture, style sheet or other resource of
 // the page is loaded, from the network or from a file.
@@ -68,14 +101,16 @@ class TextOnlyDocument : public QTextDocument {
 std::vector<NewsItem> ScanFeed(const std::string& feed) {
   std::vector<NewsItem> items;
   std::string title, link, fullDate;
+  Marker titles(feed, "<title>"), titlesEnd(feed, "</title>"), links(feed, "<link>"),
+      linksEnd(feed, "</link>"), dates(feed, "<pubDate>"), datesEnd(feed, "</pubDate>");
   size_t p = 1;
   for (;;) {
-    const size_t t = InStr(feed, p, "<title>");
+    const size_t t = titles.from(p);
     if (t == 0) break;
     const size_t s = t + 7;
-    Cut(feed, s, InStr(feed, s, "</title>"), title);
-    Cut(feed, InStr(feed, s, "<link>") + 6, InStr(feed, s, "</link>"), link);
-    Cut(feed, InStr(feed, s, "<pubDate>") + 9, InStr(feed, s, "</pubDate>"), fullDate);
+    Cut(feed, s, titlesEnd.from(s), title);
+    Cut(feed, links.from(s) + 6, linksEnd.from(s), link);
+    Cut(feed, dates.from(s) + 9, datesEnd.from(s), fullDate);
     const size_t comma = InStr(fullDate, 1, ", ");
     const size_t from = comma + 2;
     const std::string date = from - 1 < fullDate.size() ? fullDate.substr(from - 1, 6) : "";

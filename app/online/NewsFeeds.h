@@ -29,6 +29,9 @@ struct NewsItem {
   std::string link;
   std::string date;  // six characters such as "15 Dec"
 };
+// A title, link or date longer than kMostFieldBytes keeps its first kMostFieldBytes: a feed
+// whose titles never close would otherwise copy the rest of the feed once an item.
+inline constexpr size_t kMostFieldBytes = 4096;
 std::vector<NewsItem> ScanFeed(const std::string& feed);
 // The list line of an item: its date, a blank and its title.
 std::string ListLine(const NewsItem& item);

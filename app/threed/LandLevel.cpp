@@ -111,6 +111,8 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
   const LevelValues values = ReadLevelText(s.LevelText);
   for (const std::string& name : values.refusedNames)
     failures.push_back({52, "Bad file name or number: " + name});
+  for (const std::string& value : values.badValues)
+    failures.push_back({52, "Bad file name or number: " + s.LevelFileName + ", " + value});
 
   if (values.skyTexture) {
     s.SkyTextureFile = *values.skyTexture;

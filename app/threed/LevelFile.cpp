@@ -115,11 +115,38 @@ std::optional<std::string> PictureKey(const std::string& text, const char* heade
   return value;
 }
 
+// The line (counted from 1) that holds `at`.
+size_t LineOf(const std::string& text, size_t at) {
+  return 1 + static_cast<size_t>(
+                 std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
+}
+
 template <typename Number>
-Number WholeKey(const std::string& text, const char* header, const char* key, Number fallback) {
+Number WholeKey(const std::string& text, const char* header, const char* key, Number fallback,
+                const LevelBound& bound, LevelValues& values, size_t linesBefore = 0) {
   const auto value = LevelKeyValue(text, header, key);
   const auto whole = value ? numbers::textToLong(*value) : std::nullopt;
-  return whole ? static_cast<Number>(*whole) : fallback;
+  if (!whole) return fallback;
+  if (*whole < bound.low || *whole > bound.high) {
+    const size_t from = text.find(header);
+    const size_t line = linesBefore + LineOf(text, text.find(key, from));
+    values.badValues.push_back("line " + std::to_string(line) + ": " + key + *value);
+    return fallback;
+  }
+  return static_cast<Number>(*whole);
+}
+
+// Whether a model line's numbers are in range; the line is listed when they are not.
+bool InRange(const LevelModel& model, const std::string& text, size_t at, LevelValues& values) {
+  const auto within = [](const Vector3& v, float most) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+           std::fabs(v.x) <= most && std::fabs(v.y) <= most && std::fabs(v.z) <= most;
+  };
+  if (within(model.position, kLevelBounds.place) && within(model.rotation, kLevelBounds.turn) &&
+      within(model.scale, kLevelBounds.scale) && std::isfinite(model.speed))
+    return true;
+  values.badValues.push_back("line " + std::to_string(LineOf(text, at)) + ": #" + model.name);
+  return false;
 }
 
 }  // namespace
@@ -142,9 +169,12 @@ LevelValues ReadLevelText(const std::string& text) {
   values.skyTexture = PictureKey(text, "//SkyTexture", "#skytexture=", values);
   values.colorMap = PictureKey(text, "//Landscape", "#colormap=", values);
   values.heightMap = PictureKey(text, "//Landscape", "#heightmap=", values);
-  values.landSize = WholeKey<int32_t>(text, "//Landscape", "#landscapesize=", 16);
-  values.landScale = WholeKey<float>(text, "//Landscape", "#landscapescale=", 1);
-  values.landHeight = WholeKey<float>(text, "//Landscape", "#landscapeheight=", 1);
+  values.landSize =
+      WholeKey<int32_t>(text, "//Landscape", "#landscapesize=", 16, kLevelBounds.size, values);
+  values.landScale =
+      WholeKey<float>(text, "//Landscape", "#landscapescale=", 1, kLevelBounds.landScale, values);
+  values.landHeight =
+      WholeKey<float>(text, "//Landscape", "#landscapeheight=", 1, kLevelBounds.height, values);
 
   // The grass keys follow the first "#grasstexture=", wherever it stands.
   const size_t grass = text.find("#grasstexture=");
@@ -155,7 +185,8 @@ LevelValues ReadLevelText(const std::string& text) {
         LevelKeyValue(text.substr(grass), "#grasstexture=", "#grassplacetexture=").value_or("");
     if (!values.grassPlaceTexture.empty())
       values.grassCount =
-          WholeKey<int32_t>(text.substr(grass), "#grasstexture=", "#grasscount=", 5000);
+          WholeKey<int32_t>(text.substr(grass), "#grasstexture=", "#grasscount=", 5000,
+                            kLevelBounds.grass, values, LineOf(text, grass) - 1);
     // The loader takes both pictures from the Levels folder by their last part.
     if (!values.grassTexture.empty() && !Accept(TruncDir(values.grassTexture), values))
       values.grassTexture.clear();
@@ -174,7 +205,7 @@ LevelValues ReadLevelText(const std::string& text) {
     const std::string line = text.substr(at, end - at);
     if (!Holds(line, "pid=")) {
       auto model = ReadModelLine(text, at, end);
-      if (model && Accept(model->name + ".x", values) &&
+      if (model && InRange(*model, text, at, values) && Accept(model->name + ".x", values) &&
           (model->waterAlpha.empty() || Accept(TruncDir(model->waterAlpha), values)))
         values.models.push_back(std::move(*model));
     }

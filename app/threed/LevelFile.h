@@ -11,6 +11,9 @@
 //   missing or empty picture key leaves that picture as it was.
 // - A particle line ("pid=") under the models is not a model: the reader skips it, and the
 //   writers keep it in the text untouched.
+// - A number out of its range (kLevelBounds) is refused (listed in `badValues` with its line)
+//   and the value stays as it would be without it; a model line with a place, turn or scale
+//   out of range is not loaded.
 // - Every picture and model name passes the program's name check before it becomes part of a
 //   path; a name that fails is refused (listed in `refusedNames`) and its picture or model is
 //   not loaded.
@@ -31,6 +34,23 @@ namespace threed {
 
 inline constexpr const char* kLevelFileName = "Sanctuary.lvl";
 inline constexpr const char* kLineEnd = "\r\n";
+
+struct LevelBound {
+  long low, high;
+};
+// The ranges of a level's numbers. The builder panel sets sizes of 8, 16 and 32 chunks and
+// whole scales and heights; the grass is at most three blades a pixel of its 1024 x 1024
+// placement picture.
+struct LevelBounds {
+  LevelBound size{1, 64};
+  LevelBound landScale{1, 100};
+  LevelBound height{0, 100};
+  LevelBound grass{0, 3 * 1024 * 1024};
+  float place = 1e8f;  // of a model, each way
+  float turn = 1e5f;   // degrees
+  float scale = 1e4f;
+};
+inline constexpr LevelBounds kLevelBounds{};
 
 // One model line.
 struct LevelModel {
@@ -58,6 +78,7 @@ struct LevelValues {
   std::optional<int32_t> grassCount;  // read only when there is a placement picture
   std::vector<LevelModel> models;     // in the order of their lines
   std::vector<std::string> refusedNames;
+  std::vector<std::string> badValues;  // "line N: " and the key and value, or the model's name
 };
 
 // The path's last part: after its last "/", else after its last "\", else the whole text.

@@ -274,7 +274,9 @@ void Reader::frame(size_t depth, std::string& out) {
   counted("a frame");
   const auto frameName = optionalName();
   expect(Kind::Open, "{");
-  if (frameName) frames_.insert(*frameName);
+  // Irrlicht takes a frame of a name it has seen for that one: a frame inside its namesake
+  // would be its own parent, and the skeleton a loop.
+  if (frameName && !frames_.insert(*frameName).second) refuse("a second frame named " + *frameName);
   out += "Frame" + (frameName ? " " + *frameName : std::string()) + " {\n";
   bool matrix = false;
   for (;;) {

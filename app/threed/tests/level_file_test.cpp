@@ -276,3 +276,41 @@ TEST(LevelFileTest, MissingKeysTakeThePanelsDefaultsAndUnsafeNamesAreRefused) {
   EXPECT_EQ(unsafe.refusedNames, (std::vector<std::string>{"..\\..\\secret.jpg", "../h.bmp", "..",
                                                            "../../evil.x", ".."}));
 }
+
+// Each number past its range is refused with its line, and the value stays what it would be
+// without the key; a model line whose numbers are out of range is not loaded.
+TEST(LevelFileTest, NumbersOutOfRangeAreRefusedWithTheirLine) {
+  struct Case {
+    std::string from, to, refused;
+  };
+  const Case cases[] = {
+      {"#landscapesize=8", "#landscapesize=1000000", "line 6: #landscapesize=1000000"},
+      {"#landscapesize=8", "#landscapesize=-16", "line 6: #landscapesize=-16"},
+      {"#landscapesize=8", "#landscapesize=0", "line 6: #landscapesize=0"},
+      {"#landscapescale=2", "#landscapescale=100000", "line 7: #landscapescale=100000"},
+      {"#landscapeheight=3", "#landscapeheight=-5", "line 8: #landscapeheight=-5"},
+      {"//Grass\r\n",
+       "//Grass\r\n#grasstexture=g.dds\r\n#grassplacetexture=p.bmp\r\n"
+       "#grasscount=2000000000\r\n",
+       "line 12: #grasscount=2000000000"},
+  };
+  for (const Case& c : cases) {
+    std::string text = kHead;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    const LevelValues values = ReadLevelText(text);
+    EXPECT_EQ(values.badValues, std::vector<std::string>{c.refused}) << c.to;
+    if (c.from.rfind("#landscapesize", 0) == 0) EXPECT_EQ(values.landSize, 16) << c.to;
+    if (c.from.rfind("#landscapescale", 0) == 0) EXPECT_EQ(values.landScale, 1) << c.to;
+    if (c.from.rfind("#landscapeheight", 0) == 0) EXPECT_EQ(values.landHeight, 1) << c.to;
+    if (c.from == "//Grass\r\n") EXPECT_EQ(values.grassCount, 5000) << c.to;
+  }
+
+  const std::string fine = ModelLineText(Placed("rock1", {10, 0, 10}, {0, 90, 0}, {1, 1, 1}));
+  const std::string far = ModelLineText(Placed("rock2", {1e10f, 0, 0}, {0, 0, 0}, {1, 1, 1}));
+  const std::string huge = ModelLineText(Placed("tree1", {0, 0, 0}, {0, 0, 0}, {1, 1e8f, 1}));
+  const LevelValues values = ReadLevelText(kHead + fine + far + huge);
+  ASSERT_EQ(values.models.size(), 1u);
+  EXPECT_EQ(values.models[0].name, "rock1");
+  EXPECT_EQ(values.badValues, (std::vector<std::string>{"line 12: #rock2", "line 13: #tree1"}));
+  EXPECT_TRUE(ReadLevelText(ShippedLevel()).badValues.empty());
+}

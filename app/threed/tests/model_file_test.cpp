@@ -1,6 +1,7 @@
 // Our reader of DirectX text models: every shipped model passes and reads back as written, and
 // a table of broken files (counts past the data, indices out of range, sizes past the bounds)
-// is refused with the line at fault.
+// is refused with the line at fault. The files under models/ are inputs that broke Irrlicht's
+// loader, cut down.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -131,5 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"FramesTooDeep", "xof 0303txt 0032\n",
                "xof 0303txt 0032\n" + Repeated("Frame {", 40), "nested too deep"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs that reached Irrlicht's loader and broke it, cut down to what shows the fault.
+TEST(ModelFileTest, InputsThatBrokeIrrlichtsLoaderAreRefused) {
+  const struct {
+    const char* file;
+    const char* problem;
+  } found[] = {
+      // A frame inside its namesake: a skeleton that loops, and a stack overflow.
+      {"twin-frames.x", "line 6: a second frame named Bone"},
+  };
+  for (const auto& input : found) {
+    const threed::ModelRead read =
+        ReadModelFile(ReadAll(Source() + "/app/threed/tests/models/" + input.file));
+    EXPECT_FALSE(read.model) << input.file;
+    EXPECT_EQ(read.problem, input.problem) << input.file;
+  }
+}
 
 }  // namespace
