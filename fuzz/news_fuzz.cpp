@@ -7,11 +7,13 @@
 #include "online/NewsFeeds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The page's text is laid out with fonts, as in the program, which has its application.
+  // The page's text is laid out with fonts, as in the program, which has its application
+  // (kept to the end, as the program keeps its own).
   static int argc = 1;
   static char name[] = "news_fuzz";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  (void)application;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   fuzzing::run([&] {
     const std::string text = news::WebText(bytes);

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "platform/Text1252.h"
 
@@ -96,6 +97,82 @@ class TextOnlyDocument : public QTextDocument {
   QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
+// Elements that never hold others as the page parser reads them: empty ones, and those a
+// next one of their kind closes.
+bool NestsNothing(const std::string& name) {
+  static const std::set<std::string> names{
+      "area", "base", "br",     "col", "dd",    "dt",     "embed", "hr", "img", "input", "li",
+      "link", "meta", "option", "p",   "param", "source", "td",    "th", "tr",  "track", "wbr"};
+  return names.count(name) > 0;
+}
+
+// The page with every element that would open inside kMostNesting others left out, its tags
+// only (what it holds stays): Qt's page parser takes time that grows with the square of the
+// depth, and a page of a million nested tags would take hours. The scan follows the tags
+// as the parser does, closely enough to count: comments, declarations, quoted attribute
+// values and the text of scripts and style sheets are passed over.
+std::string BoundNesting(const std::string& html) {
+  std::string out;
+  std::vector<std::string> open;  // the names of the elements open, outermost first
+  size_t copied = 0;
+  const auto lower = [](std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.compare(at, 4, "<!--") == 0) {
+      const size_t end = html.find("-->", at + 4);
+      if (end == std::string::npos) break;
+      at = end + 2;
+      continue;
+    }
+    const bool closing = at + 1 < html.size() && html[at + 1] == '/';
+    size_t nameEnd = at + (closing ? 2 : 1);
+    while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
+      ++nameEnd;
+    const size_t nameStart = at + (closing ? 2 : 1);
+    if (nameEnd == nameStart) continue;  // "<!", "<?", a lone "<"
+    // The tag's end, past quoted values.
+    size_t end = nameEnd;
+    char quote = 0;
+    for (; end < html.size(); ++end) {
+      const char c = html[end];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    if (end >= html.size()) break;
+    const std::string name = lower(html.substr(nameStart, nameEnd - nameStart));
+    if (closing) {
+      for (size_t k = open.size(); k-- > 0;)
+        if (open[k] == name) {
+          open.resize(k);
+          break;
+        }
+    } else if (html[end - 1] != '/' && !NestsNothing(name)) {
+      if (open.size() >= kMostNesting) {
+        out.append(html, copied, at - copied);
+        copied = end + 1;
+      } else {
+        open.push_back(name);
+      }
+      if (name == "script" || name == "style") {
+        const size_t close = html.find("</" + name, end);
+        if (close == std::string::npos) break;
+        end = close - 1;
+      }
+    }
+    at = end;
+  }
+  if (copied == 0) return html;
+  out.append(html, copied, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 std::vector<NewsItem> ScanFeed(const std::string& feed) {
@@ -134,7 +211,7 @@ std::string WebText(const std::string& bytes) {
 
 std::string CleanHTML(const std::string& TheHTML) {
   TextOnlyDocument document;
-  document.setHtml(text1252::toQString(TheHTML));
+  document.setHtml(text1252::toQString(BoundNesting(TheHTML)));
   QString text;
   bool apart = false;  // the block before ends a paragraph
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

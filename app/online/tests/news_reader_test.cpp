@@ -93,6 +93,22 @@ TEST(NewsCutsTest, LargeFeedsAndStoriesAreCutAsSmallOnesAre) {
   EXPECT_EQ(*story, std::string(100000, ' ') + "x y,");
 }
 
+// Pages of elements nested a hundred thousand deep (which the page parser took hours over):
+// the elements past kMostNesting lose their tags, never their text.
+TEST(NewsCutsTest, DeeplyNestedPagesKeepTheirText) {
+  const auto nested = [](const std::string& open, int depth, const std::string& inside) {
+    std::string page;
+    for (int i = 0; i < depth; ++i) page += open;
+    return page + inside;
+  };
+  EXPECT_EQ(news::CleanHTML(nested("<b>", 100000, "Deep <i>text</i>")), "Deep text");
+  EXPECT_EQ(news::CleanHTML(nested("<span title='a>b'>", 100000, "Deep")), "Deep");
+  const std::string lists = news::CleanHTML(nested("<ul><li>", 50000, "Last"));
+  EXPECT_EQ(lists.substr(lists.size() - 4), "Last");
+  // Comments and scripts hold no tags to count.
+  EXPECT_EQ(news::CleanHTML(nested("<!-- <div> -->", 100000, "<div>Kept</div>")), "Kept");
+}
+
 TEST(NewsCutsTest, PageTextKeepsBlocksApartAndLoadsNothing) {
   const std::string page =
       "<html><head><title>T</title><style>p { color: red }</style></head><body>"
