@@ -247,6 +247,9 @@ class Engine3D {
   virtual Id FindTexture(const std::string& name) const = 0;
   // The texture's picture as it was loaded (a null picture for an unknown id).
   virtual QImage TexturePicture(Id texture) const = 0;
+  // Why the last model or picture load refused the file it read, with the line where the
+  // reader has one; empty when the last load took its file or found none to read.
+  virtual std::string FileProblem() const { return {}; }
 
   // Materials.
   virtual Id CreateMaterial(const std::string& name) = 0;

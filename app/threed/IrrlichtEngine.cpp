@@ -430,6 +430,7 @@ Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
 }
 
 Id IrrlichtEngine::LoadTexture(const std::string& file, const std::string& name) {
+  fileProblem_.clear();
   QFile source(QString::fromStdString(resolve(file)));
   if (!source.open(QIODevice::ReadOnly)) return 0;
   if (source.size() > kPictureLimits.fileBytes) {
@@ -445,6 +446,7 @@ Id IrrlichtEngine::LoadTexture(const std::string& file, const std::string& name)
 }
 
 void IrrlichtEngine::refused(const std::string& file, const std::string& problem) {
+  fileProblem_ = problem;
   const std::string message = "Refused " + file + ": " + problem;
   log(message.c_str());
   std::fprintf(stderr, "%s\n", message.c_str());

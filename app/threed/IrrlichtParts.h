@@ -247,6 +247,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) override;
   Id FindTexture(const std::string& name) const override;
   QImage TexturePicture(Id texture) const override;
+  std::string FileProblem() const override { return fileProblem_; }
 
   Id CreateMaterial(const std::string& name) override;
   Id CreateMaterialFromColour(Colour4 colour, const std::string& name) override;
@@ -330,7 +331,8 @@ class IrrlichtEngine final : public ScreenLayer {
   std::map<Id, Land> lands_;
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
-  std::map<std::string, Id> modelTextures_;  // the pictures model files named, by path
+  std::map<std::string, Id> modelTextures_;
+  std::string fileProblem_;  // the last load's refusal  // the pictures model files named, by path
   std::vector<Material> materials_;
   irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
   // Faded copies of pictures by picture, type and alpha.

@@ -137,6 +137,7 @@ std::string IrrlichtEngine::GetActorName(Id actor) const {
 }
 
 scene::IAnimatedMesh* IrrlichtEngine::readModel(const std::string& path) {
+  fileProblem_.clear();
   QFile file(QString::fromStdString(resolve(path)));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const std::string shown = file.fileName().toStdString();
