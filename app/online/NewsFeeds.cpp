@@ -7,7 +7,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVariant>
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "platform/Text1252.h"
 
@@ -44,17 +46,49 @@ size_t InStr(const std::string& text, size_t from, const std::string& marker) {
   return found == std::string::npos ? 0 : found + 1;
 }
 
-// The text from `start` (counted from 1) up to, not including, `end`; a negative length
-// fails and leaves `field` as it was.
+// The text from `start` (counted from 1) up to, not including, `end`, at most kMostFieldBytes
+// of it; a negative length fails and leaves `field` as it was.
 void Cut(const std::string& text, size_t start, size_t end, std::string& field) {
   if (end < start) return;
-  field = start - 1 < text.size() ? text.substr(start - 1, end - start) : std::string();
+  field = start - 1 < text.size() ? text.substr(start - 1, std::min(end - start, kMostFieldBytes))
+                                  : std::string();
 }
 
+// Every `what` becomes `with`, left to right, in one pass: a page of a million dashes takes
+// a million steps, not a million copies of the page.
 void RemoveAll(std::string& text, const std::string& what, const std::string& with = {}) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
+  std::string out;
+  size_t from = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
+    out.append(text, from, at - from);
+    out += with;
+    from = at + what.size();
+  }
+  if (from == 0) return;
+  out.append(text, from, std::string::npos);
+  text = std::move(out);
 }
+
+// The scan's searches for one marker: each from a later place than the one before, so a
+// place found after that start is still the first one and is not looked for again. A feed
+// of many titles and no closing marker is searched once, not once a title.
+class Marker {
+ public:
+  Marker(const std::string& text, const char* marker) : text_(text), marker_(marker) {}
+  size_t from(size_t start) {
+    if (!searched_ || (found_ != 0 && found_ < start)) {
+      found_ = InStr(text_, start, marker_);
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  const std::string& text_;
+  std::string marker_;
+  size_t found_ = 0;
+  bool searched_ = false;
+};
 
 // A document that names nothing outside itself: no picture, style sheet or other resource of
 // the page is loaded, from the network or from a file.
@@ -63,19 +97,97 @@ class TextOnlyDocument : public QTextDocument {
   QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
+// Elements that never hold others as the page parser reads them: empty ones, and those a
+// next one of their kind closes.
+bool NestsNothing(const std::string& name) {
+  static const std::set<std::string> names{
+      "area", "base", "br",     "col", "dd",    "dt",     "embed", "hr", "img", "input", "li",
+      "link", "meta", "option", "p",   "param", "source", "td",    "th", "tr",  "track", "wbr"};
+  return names.count(name) > 0;
+}
+
+// The page with every element that would open inside kMostNesting others left out, its tags
+// only (what it holds stays): Qt's page parser takes time that grows with the square of the
+// depth, and a page of a million nested tags would take hours. The scan follows the tags
+// as the parser does, closely enough to count: comments, declarations, quoted attribute
+// values and the text of scripts and style sheets are passed over.
+std::string BoundNesting(const std::string& html) {
+  std::string out;
+  std::vector<std::string> open;  // the names of the elements open, outermost first
+  size_t copied = 0;
+  const auto lower = [](std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.compare(at, 4, "<!--") == 0) {
+      const size_t end = html.find("-->", at + 4);
+      if (end == std::string::npos) break;
+      at = end + 2;
+      continue;
+    }
+    const bool closing = at + 1 < html.size() && html[at + 1] == '/';
+    size_t nameEnd = at + (closing ? 2 : 1);
+    while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
+      ++nameEnd;
+    const size_t nameStart = at + (closing ? 2 : 1);
+    if (nameEnd == nameStart) continue;  // "<!", "<?", a lone "<"
+    // The tag's end, past quoted values.
+    size_t end = nameEnd;
+    char quote = 0;
+    for (; end < html.size(); ++end) {
+      const char c = html[end];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    if (end >= html.size()) break;
+    const std::string name = lower(html.substr(nameStart, nameEnd - nameStart));
+    if (closing) {
+      for (size_t k = open.size(); k-- > 0;)
+        if (open[k] == name) {
+          open.resize(k);
+          break;
+        }
+    } else if (html[end - 1] != '/' && !NestsNothing(name)) {
+      if (open.size() >= kMostNesting) {
+        out.append(html, copied, at - copied);
+        copied = end + 1;
+      } else {
+        open.push_back(name);
+      }
+      if (name == "script" || name == "style") {
+        const size_t close = html.find("</" + name, end);
+        if (close == std::string::npos) break;
+        end = close - 1;
+      }
+    }
+    at = end;
+  }
+  if (copied == 0) return html;
+  out.append(html, copied, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 std::vector<NewsItem> ScanFeed(const std::string& feed) {
   std::vector<NewsItem> items;
   std::string title, link, fullDate;
+  Marker titles(feed, "<title>"), titlesEnd(feed, "</title>"), links(feed, "<link>"),
+      linksEnd(feed, "</link>"), dates(feed, "<pubDate>"), datesEnd(feed, "</pubDate>");
   size_t p = 1;
   for (;;) {
-    const size_t t = InStr(feed, p, "<title>");
+    const size_t t = titles.from(p);
     if (t == 0) break;
     const size_t s = t + 7;
-    Cut(feed, s, InStr(feed, s, "</title>"), title);
-    Cut(feed, InStr(feed, s, "<link>") + 6, InStr(feed, s, "</link>"), link);
-    Cut(feed, InStr(feed, s, "<pubDate>") + 9, InStr(feed, s, "</pubDate>"), fullDate);
+    Cut(feed, s, titlesEnd.from(s), title);
+    Cut(feed, links.from(s) + 6, linksEnd.from(s), link);
+    Cut(feed, dates.from(s) + 9, datesEnd.from(s), fullDate);
     const size_t comma = InStr(fullDate, 1, ", ");
     const size_t from = comma + 2;
     const std::string date = from - 1 < fullDate.size() ? fullDate.substr(from - 1, 6) : "";
@@ -99,7 +211,7 @@ std::string WebText(const std::string& bytes) {
 
 std::string CleanHTML(const std::string& TheHTML) {
   TextOnlyDocument document;
-  document.setHtml(text1252::toQString(TheHTML));
+  document.setHtml(text1252::toQString(BoundNesting(TheHTML)));
   QString text;
   bool apart = false;  // the block before ends a paragraph
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

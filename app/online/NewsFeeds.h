@@ -29,6 +29,9 @@ struct NewsItem {
   std::string link;
   std::string date;  // six characters such as "15 Dec"
 };
+// A title, link or date longer than kMostFieldBytes keeps its first kMostFieldBytes: a feed
+// whose titles never close would otherwise copy the rest of the feed once an item.
+inline constexpr size_t kMostFieldBytes = 4096;
 std::vector<NewsItem> ScanFeed(const std::string& feed);
 // The list line of an item: its date, a blank and its title.
 std::string ListLine(const NewsItem& item);
@@ -40,6 +43,8 @@ std::string WebText(const std::string& bytes);
 // The plain text of an HTML page (Windows-1252, lines ended by CR LF): each block on a line of
 // its own, paragraphs and headings apart by an empty line. Pictures, style sheets and other
 // resources the page names are never loaded.
+// An element nested deeper than kMostNesting in others is left out, its tags only.
+inline constexpr size_t kMostNesting = 256;
 std::string CleanHTML(const std::string& TheHTML);
 
 // The story: from after the first ")" at or after "Story highlights" (or from the start) up

@@ -2,6 +2,7 @@
 #include "threed/CharacterAppearance.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -78,6 +79,18 @@ class KeyReader {
     if (!read) bad.emplace_back(key);
     return read;
   }
+  // The name under `key` (letters, digits, blanks, "-", "_" and "."), when present. Anything
+  // else is noted: written back, a value holding another key's text would be read as that key.
+  std::optional<std::string> name(const char* key) {
+    if (!has(key)) return std::nullopt;
+    std::string value = text(key);
+    for (const unsigned char c : value)
+      if (!std::isalnum(c) && c != ' ' && c != '-' && c != '_' && c != '.') {
+        bad.emplace_back(key);
+        return std::nullopt;
+      }
+    return value;
+  }
   template <typename Whole>
   void into(const char* key, Whole& value) {
     if (const auto read = number<Whole>(key)) value = *read;
@@ -123,9 +136,9 @@ std::string AppearanceText(const CharacterAppearance& look,
 
 AppearanceRead ReadAppearance(const std::string& text, CharacterAppearance look) {
   KeyReader file(text);
-  if (file.has("GirlTextureName=")) look.CharATextureName = file.text("GirlTextureName=");
+  if (const auto value = file.name("GirlTextureName=")) look.CharATextureName = *value;
   file.into("GirlHairType=", look.CharAVariant);
-  if (file.has("GirlHairColor=")) look.CharAHairColor = file.text("GirlHairColor=");
+  if (const auto value = file.name("GirlHairColor=")) look.CharAHairColor = *value;
   // An empty colour is no colour (files of earlier runs hold such lines), not a broken file.
   for (const ColourKey& row : kColourKeys)
     if (file.has(row.key) && file.text(row.key).empty())
@@ -160,10 +173,10 @@ AppearanceRead ReadAppearance(const std::string& text, CharacterAppearance look)
       look.CharAWear[static_cast<size_t>(row.wear - 1)] = true;
   if (const auto hue = file.number<int16_t>("GirlSkirtHue=")) look.CharASkirtHue = *hue;
 
-  if (file.has("BoyTextureName=")) look.CharBTextureName = file.text("BoyTextureName=");
+  if (const auto value = file.name("BoyTextureName=")) look.CharBTextureName = *value;
   file.into("BoyHairType=", look.CharBFileHairType);
-  if (file.has("BoyHairColor=")) look.CharBFileHairColor = file.text("BoyHairColor=");
-  if (file.has("BoyEyeTextureName=")) look.CharBEyeTextureName = file.text("BoyEyeTextureName=");
+  if (const auto value = file.name("BoyHairColor=")) look.CharBFileHairColor = *value;
+  if (const auto value = file.name("BoyEyeTextureName=")) look.CharBEyeTextureName = *value;
   for (size_t i = 0; i < look.CharBWear.size(); ++i)
     if (file.has(kBoyWearLines[i])) look.CharBWear[i] = true;
 
@@ -202,7 +215,7 @@ AppearanceLoad LoadAppearanceFile(const CharacterAppearance& look) {
   if (read.badKeys.empty()) return {std::move(read.look), {}};
   std::string keys;
   for (const std::string& key : read.badKeys) keys += (keys.empty() ? "" : ", ") + key;
-  return fallback("no number after " + keys);
+  return fallback("no number or name after " + keys);
 }
 
 std::optional<std::string> SaveAppearanceFile(const CharacterAppearance& look,

@@ -62,7 +62,8 @@ std::string AppearanceText(const CharacterAppearance& look,
 
 struct AppearanceRead {
   CharacterAppearance look;
-  std::vector<std::string> badKeys;  // number keys whose value is no number of its range
+  // Number keys whose value is no number of its range, and name keys whose value is no name.
+  std::vector<std::string> badKeys;
 };
 // Reads `text` over `look` (what the run holds so far): a key that is missing leaves its value,
 // an empty colour is no colour, a garment flag is only ever set, the three opacities are 100

@@ -20,10 +20,13 @@
 // Files. Every model file is DirectX text .x ("xof 0303txt 0032"), whatever its name: ".x",
 // the head's actor files ".tva" and mesh files ".tvm". A mesh and each of its morph-target files
 // share the vertex count and order, the face list and the texture coordinates. A group number is
-// the material index of the file's MeshMaterialList: group n is the n-th material. Pictures are
-// whatever Qt or Irrlicht reads (bmp, png, jpg, tga) and DDS: uncompressed 32-bit A8R8G8B8 and
-// 24-bit R8G8B8 without mipmaps (DdsPicture.h). Names are found without regard to letter case,
-// with "\" and "/" both separating folders; a bare name is looked for in the search folder.
+// the material index of the file's MeshMaterialList: group n is the n-th material. A model file
+// passes our own reader (ModelFile.h) or is refused; the textures it names are looked for by
+// their last part in its folder. Pictures are whatever Qt reads (bmp, png, jpg, gif, ppm) and
+// DDS: uncompressed 32-bit A8R8G8B8 and 24-bit R8G8B8 without mipmaps (DdsPicture.h), each
+// bounded in size (PictureFile.h); a refused file is named in the engine's log. Names are found
+// without regard to letter case, with "\" and "/" both separating folders; a bare name is looked
+// for in the search folder.
 //
 // Morph targets. An actor's or a mesh's morph set names one reference shape and any number of
 // targets, each loaded as a mesh; the drawn shape is reference + sum of weight x (target -
@@ -247,6 +250,9 @@ class Engine3D {
   virtual Id FindTexture(const std::string& name) const = 0;
   // The texture's picture as it was loaded (a null picture for an unknown id).
   virtual QImage TexturePicture(Id texture) const = 0;
+  // Why the last model or picture load refused the file it read, with the line where the
+  // reader has one; empty when the last load took its file or found none to read.
+  virtual std::string FileProblem() const { return {}; }
 
   // Materials.
   virtual Id CreateMaterial(const std::string& name) = 0;

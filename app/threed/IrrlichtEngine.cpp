@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "platform/DataPaths.h"
-#include "threed/DdsPicture.h"
 #include "threed/IrrlichtParts.h"
+#include "threed/PictureFile.h"
 
 using namespace irr;
 
@@ -430,28 +430,26 @@ Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
 }
 
 Id IrrlichtEngine::LoadTexture(const std::string& file, const std::string& name) {
+  fileProblem_.clear();
   QFile source(QString::fromStdString(resolve(file)));
   if (!source.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray bytes = source.readAll();
-  QImage picture = ReadDdsPicture(std::string_view(bytes.constData(), bytes.size()));
-  if (picture.isNull()) picture.loadFromData(bytes);
-  if (picture.isNull()) {
-    // Formats Qt does not read (tga) through Irrlicht's own loaders.
-    io::IReadFile* memory = device_->getFileSystem()->createMemoryReadFile(
-        const_cast<char*>(bytes.constData()), static_cast<s32>(bytes.size()),
-        source.fileName().toUtf8().constData(), false);
-    video::IImage* image = driver_->createImageFromFile(memory);
-    memory->drop();
-    if (!image) return 0;
-    const auto size = image->getDimension();
-    picture =
-        QImage(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_ARGB32);
-    for (u32 y = 0; y < size.Height; ++y)
-      for (u32 x = 0; x < size.Width; ++x)
-        picture.setPixel(static_cast<int>(x), static_cast<int>(y), image->getPixel(x, y).color);
-    image->drop();
+  if (source.size() > kPictureLimits.fileBytes) {
+    refused(source.fileName().toStdString(), "the picture file is too large");
+    return 0;
   }
-  return addTexture(picture, name);
+  const PictureRead read = ReadPictureFile(source.readAll());
+  if (read.picture.isNull()) {
+    refused(source.fileName().toStdString(), read.problem);
+    return 0;
+  }
+  return addTexture(read.picture, name);
+}
+
+void IrrlichtEngine::refused(const std::string& file, const std::string& problem) {
+  fileProblem_ = problem;
+  const std::string message = "Refused " + file + ": " + problem;
+  log(message.c_str());
+  std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 Id IrrlichtEngine::CreateTexture(const QImage& picture, const std::string& name) {

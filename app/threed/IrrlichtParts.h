@@ -247,6 +247,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) override;
   Id FindTexture(const std::string& name) const override;
   QImage TexturePicture(Id texture) const override;
+  std::string FileProblem() const override { return fileProblem_; }
 
   Id CreateMaterial(const std::string& name) override;
   Id CreateMaterialFromColour(Colour4 colour, const std::string& name) override;
@@ -304,6 +305,11 @@ class IrrlichtEngine final : public ScreenLayer {
   // A texture of an ARGB32 picture under the unique `name` (null when the renderer refuses).
   irr::video::ITexture* upload(QImage& argb, const std::string& name);
   Id addTexture(const QImage& picture, const std::string& name);
+  // Says in the debug log and on the standard error why `file` was not read.
+  void refused(const std::string& file, const std::string& problem);
+  // Puts the textures a model file names on its buffers, read by our picture reader.
+  void dressModel(irr::scene::IAnimatedMesh* mesh, const std::string& folder,
+                  const std::vector<std::string>& textures, const std::string& file);
   void renderScene(Viewport& view);
   // Gives the node the land's scale (times the vertex step) and position.
   void placeLand(Land& land);
@@ -325,6 +331,8 @@ class IrrlichtEngine final : public ScreenLayer {
   std::map<Id, Land> lands_;
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
+  std::map<std::string, Id> modelTextures_;
+  std::string fileProblem_;  // the last load's refusal  // the pictures model files named, by path
   std::vector<Material> materials_;
   irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
   // Faded copies of pictures by picture, type and alpha.

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/DataPaths.h"
 #include "threed/IrrlichtParts.h"
+#include "threed/ModelFile.h"
 
 using namespace irr;
 
@@ -135,23 +137,65 @@ std::string IrrlichtEngine::GetActorName(Id actor) const {
 }
 
 scene::IAnimatedMesh* IrrlichtEngine::readModel(const std::string& path) {
+  fileProblem_.clear();
   QFile file(QString::fromStdString(resolve(path)));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const std::string shown = file.fileName().toStdString();
+  if (static_cast<size_t>(file.size()) > kModelLimits.fileBytes) {
+    refused(shown, "the model file is too large");
+    return nullptr;
+  }
   const QByteArray bytes = file.readAll();
-  // Every model file is DirectX text: the X loader reads it under a ".x" name of its own, so
-  // that two files of one name in two folders never meet in Irrlicht's mesh cache. The name
-  // stands in the file's folder, where the loader finds the pictures the file names.
+  // Irrlicht's X loader reads only our own writing of the model, never the file.
+  ModelRead read = ReadModelFile(std::string_view(bytes.constData(), bytes.size()));
+  if (!read.model) {
+    refused(shown, read.problem);
+    return nullptr;
+  }
+  const std::string& text = read.model->text;
+  // The loader reads it under a ".x" name of its own, so that two files of one name in two
+  // folders never meet in Irrlicht's mesh cache.
   static int serial = 0;
-  const std::string name =
-      QFileInfo(file).absolutePath().toStdString() + "/model" + std::to_string(++serial) + ".x";
+  const std::string folder = QFileInfo(file).absolutePath().toStdString();
+  const std::string name = folder + "/model" + std::to_string(++serial) + ".x";
   io::IReadFile* memory = device_->getFileSystem()->createMemoryReadFile(
-      const_cast<char*>(bytes.constData()), static_cast<s32>(bytes.size()), name.c_str(), false);
+      const_cast<char*>(text.data()), static_cast<s32>(text.size()), name.c_str(), false);
   scene::IAnimatedMesh* mesh = scene_->getMesh(memory);
   memory->drop();
   if (!mesh) return nullptr;
   mesh->grab();
   scene_->getMeshCache()->removeMesh(mesh);
+  dressModel(mesh, folder, read.model->textures, shown);
   return mesh;
+}
+
+void IrrlichtEngine::dressModel(scene::IAnimatedMesh* mesh, const std::string& folder,
+                                const std::vector<std::string>& textures, const std::string& file) {
+  const bool any = std::any_of(textures.begin(), textures.end(),
+                               [](const std::string& t) { return !t.empty(); });
+  if (!any) return;
+  if (mesh->getMeshBufferCount() != textures.size()) {
+    refused(file, "its textures do not match its mesh buffers");
+    return;
+  }
+  for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+    // A texture is looked for by its last part in the model's folder.
+    std::string picture = textures[b];
+    const size_t cut = picture.find_last_of("/\\");
+    if (cut != std::string::npos) picture = picture.substr(cut + 1);
+    if (picture.empty()) continue;
+    if (!paths::isSafeName(picture)) {
+      refused(file, "a texture name that is not a file name: " + picture);
+      continue;
+    }
+    const std::string path = folder + "/" + picture;
+    auto known = modelTextures_.find(path);
+    if (known == modelTextures_.end() || !textures_.count(known->second))
+      known = modelTextures_.insert_or_assign(path, LoadTexture(path, picture)).first;
+    const auto texture = textures_.find(known->second);
+    if (texture != textures_.end())
+      mesh->getMeshBuffer(b)->getMaterial().setTexture(0, texture->second.texture);
+  }
 }
 
 bool IrrlichtEngine::placeModel(Shape& s, scene::IAnimatedMesh* mesh) {

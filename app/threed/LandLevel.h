@@ -73,6 +73,10 @@ QString LevelsFolder();
 
 using Failures = std::vector<files::Failure>;
 
+// The failure of a model or picture load of `path` that returned nothing: the file's refusal
+// by the engine's reader, or its absence.
+files::Failure LoadFailure(const Engine3D& engine, const std::string& path);
+
 // Reads "Sanctuary.lvl" of `levels` into the state: sky texture, the terrain's pictures and
 // numbers, the grass settings and textures, and the model lines.
 Failures LoadLevelFromFile(Engine3D& engine, const QString& levels);

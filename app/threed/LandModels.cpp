@@ -69,7 +69,7 @@ void BuildModel(Engine3D& engine, const QString& levels, int32_t index, Failures
   if (m.actor) {
     const Id actor = slot.object = engine.CreateActor(file);
     if (!engine.LoadActorFile(actor, path, true, false))
-      failures.push_back({53, "File not found: " + path});
+      failures.push_back(LoadFailure(engine, path));
     engine.SetActorPosition(actor, m.position);
     engine.SetActorRotation(actor, m.rotation);
     engine.SetActorScale(actor, m.scale);
@@ -87,8 +87,7 @@ void BuildModel(Engine3D& engine, const QString& levels, int32_t index, Failures
     return;
   }
   const Id mesh = slot.object = engine.CreateMesh(file);
-  if (!engine.LoadMeshFile(mesh, path, true, false))
-    failures.push_back({53, "File not found: " + path});
+  if (!engine.LoadMeshFile(mesh, path, true, false)) failures.push_back(LoadFailure(engine, path));
   engine.SetMeshPosition(mesh, m.position);
   engine.SetMeshRotation(mesh, m.rotation);
   engine.SetMeshScale(mesh, m.scale);
@@ -180,7 +179,7 @@ Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const 
   slot.object = engine.CreateMesh(file);
   const std::string path = Native(levels + QLatin1Char('/') + QString::fromStdString(file));
   if (!engine.LoadMeshFile(slot.object, path, true, false))
-    failures.push_back({53, "File not found: " + path});
+    failures.push_back(LoadFailure(engine, path));
   engine.SetMeshPosition(slot.object, {0, 0, 0});
   engine.SetMeshRotation(slot.object, {0, 0, 0});
   engine.SetMeshMaterial(slot.object, s.ModelMaterial, -1);

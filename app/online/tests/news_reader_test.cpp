@@ -71,6 +71,44 @@ TEST(NewsCutsTest, StoryIsCutFromTheHighlightsToTheParagraphEnd) {
   EXPECT_EQ(news::CutStory("Story highlights (a) but no paragraph end"), std::nullopt);
 }
 
+// The inputs that once took minutes: a feed of many titles that never close, and a story of
+// a million dashes and line ends. Their results are what the cuts promise.
+TEST(NewsCutsTest, LargeFeedsAndStoriesAreCutAsSmallOnesAre) {
+  std::string feed;
+  for (int i = 0; i < 200000; ++i) feed += "<title>item " + std::to_string(i);
+  EXPECT_TRUE(news::ScanFeed(feed).empty()) << "no title closes: none to list";
+  // A title that runs on keeps its first kMostFieldBytes.
+  const std::vector<NewsItem> open = news::ScanFeed(feed + "</title>");
+  ASSERT_EQ(open.size(), 200000u);
+  EXPECT_EQ(open[0].title.size(), news::kMostFieldBytes);
+  EXPECT_EQ(open[0].title.substr(0, 14), "item 0<title>i");
+  EXPECT_EQ(open.back().title, "item 199999");
+
+  const std::string dashes(1 << 20, '-');
+  std::string page = "Story highlights (a)";
+  for (int i = 0; i < 100000; ++i) page += "-\r\n";
+  page += dashes + "x\r\ny(CNN)" + dashes + "\r\n\r\n";
+  const auto story = news::CutStory(page);
+  ASSERT_TRUE(story);
+  EXPECT_EQ(*story, std::string(100000, ' ') + "x y,");
+}
+
+// Pages of elements nested a hundred thousand deep (which the page parser took hours over):
+// the elements past kMostNesting lose their tags, never their text.
+TEST(NewsCutsTest, DeeplyNestedPagesKeepTheirText) {
+  const auto nested = [](const std::string& open, int depth, const std::string& inside) {
+    std::string page;
+    for (int i = 0; i < depth; ++i) page += open;
+    return page + inside;
+  };
+  EXPECT_EQ(news::CleanHTML(nested("<b>", 100000, "Deep <i>text</i>")), "Deep text");
+  EXPECT_EQ(news::CleanHTML(nested("<span title='a>b'>", 100000, "Deep")), "Deep");
+  const std::string lists = news::CleanHTML(nested("<ul><li>", 50000, "Last"));
+  EXPECT_EQ(lists.substr(lists.size() - 4), "Last");
+  // Comments and scripts hold no tags to count.
+  EXPECT_EQ(news::CleanHTML(nested("<!-- <div> -->", 100000, "<div>Kept</div>")), "Kept");
+}
+
 TEST(NewsCutsTest, PageTextKeepsBlocksApartAndLoadsNothing) {
   const std::string page =
       "<html><head><title>T</title><style>p { color: red }</style></head><body>"

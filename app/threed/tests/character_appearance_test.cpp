@@ -198,6 +198,24 @@ TEST(AppearanceRead, NumbersOutsideTheirRangeOrNoNumbersAreNamed) {
   EXPECT_EQ(read.look.CharABraAlpha, 70000);  // a 32-bit entry
 }
 
+// A name that holds another key's text (found by the fuzzer, cut down under appearance/):
+// written back, it would come before that key's own line and be read as it.
+TEST(AppearanceRead, NamesThatAreNoNamesAreNamedAndTheLookKeepsItsOwn) {
+  const std::string found =
+      files::readRequired(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
+                          "/app/threed/tests/appearance/hair-colour-holding-a-key.dat");
+  const auto read = ReadAppearance(found, threed::DefaultAppearance());
+  EXPECT_EQ(read.badKeys, std::vector<std::string>{"GirlHairColor="});
+  EXPECT_EQ(read.look.CharAHairColor, threed::DefaultAppearance().CharAHairColor);
+  const std::string written = threed::AppearanceText(read.look, {0, 0, 0, 0});
+  EXPECT_TRUE(ReadAppearance(written, threed::DefaultAppearance()).badKeys.empty());
+  const auto names = ReadAppearance(
+      "GirlTextureName=Ildara 2\r\nBoyEyeTextureName=Blue\x01\r\nBoyHairColor=dark-brown\r\n", {});
+  EXPECT_EQ(names.badKeys, std::vector<std::string>{"BoyEyeTextureName="});
+  EXPECT_EQ(names.look.CharATextureName, "Ildara 2");
+  EXPECT_EQ(names.look.CharBFileHairColor, "dark-brown");
+}
+
 TEST_F(AppearanceFileTest, AMissingFileGivesTheShippedLookWithoutAWord) {
   const threed::AppearanceLoad load = threed::LoadAppearanceFile({});
   EXPECT_TRUE(load.problem.empty());

@@ -162,6 +162,32 @@ TEST_P(EngineRenderTest, GroupsTexturesAndMorphTargets) {
   compareWithGolden(half, "square_morph_half", 24);
 }
 
+TEST_P(EngineRenderTest, AModelsTexturesComeThroughOurPictureReaderAndABrokenModelIsRefused) {
+  // Each material names its picture by a path whose last part is in the model's folder.
+  std::string model = SquareModel();
+  for (const char* material : {"Material first", "Material second"}) {
+    const size_t at = model.find("}", model.find(material));
+    model.insert(at, std::string(" TextureFilename { \"..\\elsewhere\\") +
+                         (material[9] == 'f' ? "red.png" : "green.bmp") + "\"; } ");
+  }
+  WriteFile(folder.filePath("Models/textured.x"), QByteArray::fromStdString(model));
+  ASSERT_TRUE(SolidPicture(folder.filePath("Models/red.png"), 2, 2, QColor(220, 30, 30)));
+  ASSERT_TRUE(SolidPicture(folder.filePath("Models/green.bmp"), 2, 2, QColor(30, 200, 60)));
+  const Id square = engine().CreateMesh("textured");
+  ASSERT_TRUE(engine().LoadMeshFile(square, "models/textured.x", false, false));
+  const QImage frame = draw([&] { engine().DrawMesh(square); });
+  EXPECT_GT(qRed(frame.pixel(80 - 15, 60 - 15)), 150) << "the first material's picture";
+  EXPECT_GT(qGreen(frame.pixel(80 + 15, 60 + 15)), 150) << "the second material's picture";
+
+  // A face index past the vertices never reaches Irrlicht's loader; the shape keeps what it
+  // had.
+  std::string broken = SquareModel();
+  broken.replace(broken.find("3;0,2,3;"), 8, "3;0,2,9;");
+  WriteFile(folder.filePath("Models/broken.x"), QByteArray::fromStdString(broken));
+  EXPECT_FALSE(engine().LoadMeshFile(square, "models/broken.x", false, false));
+  EXPECT_GT(qRed(draw([&] { engine().DrawMesh(square); }).pixel(80 - 15, 60 - 15)), 150);
+}
+
 TEST_P(EngineRenderTest, AMaterialBetweenNoAndFullOpacityBlendsItsGroupsOverWhatLiesBehind) {
   WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
   const QColor red(220, 30, 30), blue(20, 40, 200);

@@ -351,3 +351,34 @@ TEST_F(LandLevelTest, RecordingAModelRewritesItsOwnLineOnly) {
 }
 
 }  // namespace
+
+// A level naming a terrain of a million chunks a side and a model file that is broken: one
+// message for each, naming the file and the line, and the land is built at the size it would
+// have without the key.
+TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
+  std::string level = CopyShippedLevel(levels);
+  const std::string size = "#landscapesize=16";
+  level.replace(level.find(size), size.size(), "#landscapesize=1000000");
+  ASSERT_FALSE(files::writeWhole(folder.filePath("Sanctuary.lvl"), level));
+  ASSERT_FALSE(files::writeWhole(folder.filePath("rock1.x"),
+                                 "xof 0303txt 0032\nMesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;;\n"
+                                 "1; 3;0,1,7;; }\n"));
+  engine->SetSearchFolder(levels.toStdString());
+  std::vector<std::string> said;
+  for (const files::Failure& failure : LoadLandGround(*engine, levels))
+    said.push_back(std::to_string(failure.number) + " " + failure.description);
+  const size_t line =
+      static_cast<size_t>(std::count(
+          level.begin(), level.begin() + static_cast<long>(level.find("#landscapesize")), '\n')) +
+      1;
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said[0], "52 Bad file name or number: Sanctuary.lvl, line " + std::to_string(line) +
+                         ": #landscapesize=1000000");
+  const std::string model = "321 Invalid file format: " +
+                            QDir::toNativeSeparators(folder.filePath("rock1.x")).toStdString() +
+                            ": line 3: a vertex index out of range (7 of 3)";
+  EXPECT_NE(std::find(said.begin(), said.end(), model), said.end()) << said.back();
+  EXPECT_EQ(landLevel().LandSize, 16);
+  EXPECT_NE(landLevel().Land, 0);
+  EXPECT_NEAR(engine->HeightAt(landLevel().Land, 0, 0), 120, 3);
+}
