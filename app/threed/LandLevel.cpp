@@ -31,7 +31,7 @@ void Note(Failures& failures, std::optional<files::Failure> failure) {
 
 Id Texture(Engine3D& engine, const QString& path, const char* name, Failures& failures) {
   const Id id = engine.LoadTexture(Native(path), name);
-  if (id == 0) failures.push_back(NotFound(path));
+  if (id == 0) failures.push_back(LoadFailure(engine, path.toStdString()));
   return id;
 }
 
@@ -98,6 +98,12 @@ LandLevelState& landLevel() {
 
 void ResetLandLevel() { landLevel() = LandLevelState{}; }
 
+files::Failure LoadFailure(const Engine3D& engine, const std::string& path) {
+  const std::string problem = engine.FileProblem();
+  if (problem.empty()) return {53, "File not found: " + path};
+  return {321, "Invalid file format: " + path + ": " + problem};
+}
+
 QString LevelsFolder() { return paths::underRoot(g.DataRoot, "3DMedia\\Data\\Levels"); }
 
 Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
@@ -157,7 +163,8 @@ Failures LoadLandscape(Engine3D& engine, const QString& levels) {
   LandLevelState& s = landLevel();
   s.SkyMesh = engine.CreateMesh("SkyCyl1");
   const QString sky = InFolder(levels, "skysphere1.X");
-  if (!engine.LoadMeshFile(s.SkyMesh, Native(sky), false, false)) failures.push_back(NotFound(sky));
+  if (!engine.LoadMeshFile(s.SkyMesh, Native(sky), false, false))
+    failures.push_back(LoadFailure(engine, sky.toStdString()));
   engine.SetMeshPosition(s.SkyMesh, {0, 200, 0});
   engine.SetMeshRotation(s.SkyMesh, {0, -130, 0});
   engine.SetMeshScale(s.SkyMesh, {150, 150, 150});
