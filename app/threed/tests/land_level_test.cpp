@@ -353,8 +353,7 @@ TEST_F(LandLevelTest, RecordingAModelRewritesItsOwnLineOnly) {
 }  // namespace
 
 // A level naming a terrain of a million chunks a side and a model file that is broken: one
-// message for each, naming the file and the line, and the land is built at the size it would
-// have without the key.
+// message for each, naming the line, and the land is built at the largest size it can draw.
 TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
   std::string level = CopyShippedLevel(levels);
   const std::string size = "#landscapesize=16";
@@ -372,13 +371,14 @@ TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
           level.begin(), level.begin() + static_cast<long>(level.find("#landscapesize")), '\n')) +
       1;
   ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said[0], "52 Bad file name or number: Sanctuary.lvl, line " + std::to_string(line) +
-                         ": #landscapesize=1000000");
+  EXPECT_EQ(said[0], "6 Overflow: line " + std::to_string(line) +
+                         " of the level, \"#landscapesize=1000000\": Landscape Size takes a whole "
+                         "number from 1 to 32 (what the land can draw).");
   const std::string model = "321 Invalid file format: " +
                             QDir::toNativeSeparators(folder.filePath("rock1.x")).toStdString() +
                             ": line 3: a vertex index out of range (7 of 3)";
   EXPECT_NE(std::find(said.begin(), said.end(), model), said.end()) << said.back();
-  EXPECT_EQ(landLevel().LandSize, 16);
+  EXPECT_EQ(landLevel().LandSize, 32);
   EXPECT_NE(landLevel().Land, 0);
   EXPECT_NEAR(engine->HeightAt(landLevel().Land, 0, 0), 120, 3);
 }
