@@ -205,4 +205,47 @@ TEST_F(DesktopWindowsTest, RestoredFromOutsideTheWindowsBringTheChatBack) {
       QTest::qWaitFor([] { return onScreen(scenes()) && onScreen(chat()); }, kWindowManagerMs));
 }
 
+// The main window grown by the size slider (to about 1262 x 952, where no other window fits
+// beside it) covers no more of the other windows than the screen makes it: the chat window
+// moves out from under it with its boxes in sight. A chat docked in the console stays docked
+// through the size change.
+TEST_F(DesktopWindowsTest, AfterTheSizeSliderNoWindowLiesUnderTheMainWindow) {
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  const auto inSight = [](QWidget& box) {
+    const QRect place(box.mapToGlobal(QPoint(0, 0)), box.size());
+    return !place.intersects(main().frameGeometry()) && !place.intersects(scenes().frameGeometry());
+  };
+  const auto uncovered = [&] {
+    return !main().frameGeometry().intersects(scenes().frameGeometry()) &&
+           inSight(chat().replyBox()) && inSight(chat().inputBox());
+  };
+  const auto places = [] {
+    std::string text;
+    for (QWidget* window : std::initializer_list<QWidget*>{&main(), &scenes(), &chat()}) {
+      const QRect frame = window->frameGeometry();
+      text += std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+              std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "; ";
+    }
+    return text;
+  };
+  ASSERT_TRUE(uncovered()) << places();
+  const int first = main().width();
+  drag(thumbCentre(), {10, 20, 33});  // to about 1262 x 952
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main().width() > first + 400; }, kWindowManagerMs))
+      << main().width();
+  EXPECT_TRUE(QTest::qWaitFor(uncovered, kWindowManagerMs)) << places();
+  EXPECT_TRUE(TitleBarsFree()) << TitleBarsFree().message();
+
+  // Docked, the chat stays in the console through the next size change.
+  chat().Image2.click();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !chat().isVisible(); }, kWindowManagerMs));
+  const int grown = main().width();
+  drag(thumbCentre(), {-10, -20, -40});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main().width() < grown; }, kWindowManagerMs));
+  QTest::qWait(200);  // the release's scene reload
+  EXPECT_FALSE(chat().isVisible());
+  EXPECT_TRUE(main().inputBox().isVisible());
+}
+
 }  // namespace
