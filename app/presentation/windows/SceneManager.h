@@ -33,6 +33,8 @@ class SceneManager : public Form {
 
   SceneManager();
   void Form_Load() override;
+  // Its title strip with its minimize and exit buttons.
+  std::vector<QRect> keepClear() const override;
 
   QListWidget List1;    // scene names, one a row, in folder order
   CheckBox Check1;      // automatic scene triggers
