@@ -222,6 +222,9 @@ TEST_F(NewsWindowTest, TheThreeDSwitchWidensTheWindowAndShowsTheTalkingHead) {
   EXPECT_FALSE(g.Closing3DView);
 
   g.OpeningLineDone = true;
+  // The window stands at the screen's right edge, where it opens beside a wide main window.
+  const QRect area = freeScreenArea();
+  window.move(area.right() + 1 - window.frameGeometry().width(), area.top() + 20);
   QTest::mousePress(&window.Image5, Qt::LeftButton);
   EXPECT_TRUE(samePicture(window.Image5.Picture(), window.Picture6));  // "Loading"
   QTest::mouseRelease(&window.Image5, Qt::LeftButton);
@@ -229,6 +232,12 @@ TEST_F(NewsWindowTest, TheThreeDSwitchWidensTheWindowAndShowsTheTalkingHead) {
   EXPECT_TRUE(g.Closing3DView);
   EXPECT_EQ(g.Scene3DMode, "news");
   EXPECT_EQ(window.width(), 898);  // 13590 twips outside
+  // Widened, it stays on the screen: moved left as far as it must (to the screen's left edge
+  // where the screen is narrower than the window).
+  const QRect wide = window.frameGeometry();
+  EXPECT_GE(wide.left(), area.left());
+  EXPECT_TRUE(wide.right() <= area.right() || wide.left() == area.left())
+      << wide.left() << " to " << wide.right() << " on " << area.left() << " to " << area.right();
   EXPECT_TRUE(window.rect().contains(window.Picture5.geometry()));
   EXPECT_TRUE(window.rect().contains(window.Image6.geometry()));
   ASSERT_TRUE(threed::threeD().Head3DLoaded) << threed::threeD().Failure;

@@ -298,7 +298,10 @@ void MorvekNews::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-void MorvekNews::setOuterWidth(int twipsWide) { setFixedWidth((twipsWide - kFrameTwips) / 15); }
+void MorvekNews::setOuterWidth(int twipsWide) {
+  setFixedWidth((twipsWide - kFrameTwips) / 15);
+  if (isVisible()) keepOnScreen();
+}
 
 void MorvekNews::Image1_Click() {
   if (NewsPaused_) {

@@ -165,6 +165,8 @@ void Form::placeAt(QPoint topLeft) {
   placed_ = true;
 }
 
+void Form::keepOnScreen() { move(inside(frameGeometry(), freeScreenArea())); }
+
 void Form::Show() {
   if (!shown_ && isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
     // The windows are laid out for one size: they offer no maximise button, and their size is
@@ -180,7 +182,7 @@ void Form::Show() {
     placed_ = true;
     placeOnScreen();
   } else {
-    move(inside(frameGeometry(), freeScreenArea()));
+    keepOnScreen();
   }
   // A minimised window comes back as it was before.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

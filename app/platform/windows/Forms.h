@@ -47,6 +47,9 @@ class Form : public QWidget {
   // Places the window's frame at `topLeft`, moved inside the screen's free area if need be; the
   // first show then keeps it there.
   void placeAt(QPoint topLeft);
+  // Moves the window as little as needed to lie inside the screen's free area (its top-left
+  // corner inside, where it is larger): a window that grows never runs off the screen.
+  void keepOnScreen();
   void Hide() { hide(); }
   bool Visible() const { return isVisible(); }
 
