@@ -30,6 +30,9 @@ struct NewsItem {
   std::string date;  // six characters such as "15 Dec"
 };
 std::vector<NewsItem> ScanFeed(const std::string& feed);
+// Whether a reply reads as a news feed: an RSS, RDF or Atom document (its root element's name,
+// letter case ignored), not a web page or anything else a server may send.
+bool LooksLikeFeed(const std::string& reply);
 // The list line of an item: its date, a blank and its title.
 std::string ListLine(const NewsItem& item);
 

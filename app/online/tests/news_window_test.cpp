@@ -55,12 +55,15 @@ class NewsWindowTest : public OnlineFixture {
   }
 
   ServerReply serve(const std::string& request) {
-    if (request.find("/rss/") != std::string::npos)
-      return httpReply(
+    if (request.find("/rss/") != std::string::npos) {
+      ServerReply feed = httpReply(
           "<rss><channel><title>CNN.com - Top Stories</title><image><title>CNN.com - Top "
           "Stories</title></image><item><title>Storm hits the coast</title><link>" +
           server.url("/article") +
           "</link><pubDate>Mon, 15 Dec 2008 10:20:30 GMT</pubDate></item></channel></rss>");
+      feed.delayMs = feedDelayMs;
+      return feed;
+    }
     if (request.find("/article") != std::string::npos)
       return httpReply("<html><body><div class=\"cnn_stryimg\"><img src=\"" +
                        server.url("/pic.jpg") + "\"></div><p>" + kStory +
@@ -89,6 +92,7 @@ class NewsWindowTest : public OnlineFixture {
 
   LoopbackServer server{[this](const std::string& request) { return serve(request); }};
   std::vector<std::string> opened;
+  int feedDelayMs = 0;
 };
 
 TEST_F(NewsWindowTest, OpensFromTheMenuWithTheFeedsListed) {
@@ -113,6 +117,15 @@ TEST_F(NewsWindowTest, OpensFromTheMenuWithTheFeedsListed) {
   EXPECT_EQ(beside.pixmap().size(), QSize(243, 171));
   EXPECT_FALSE(beside.isVisible());
   keepScreenshot(window, "MorvekNews");
+
+  // A feed picked while its server is slow: the caption says what is fetched meanwhile.
+  feedDelayMs = 300;
+  QString captionMeanwhile;
+  QTimer::singleShot(150, &window, [&] { captionMeanwhile = window.windowTitle(); });
+  clickRow(window.List2, 2);
+  EXPECT_EQ(captionMeanwhile, "Morvek News - fetching the news feed \"CNN - World\"...");
+  EXPECT_EQ(window.windowTitle(), "Morvek News");
+  EXPECT_EQ(window.List1.count(), 1);
 }
 
 TEST_F(NewsWindowTest, ReadsTheStoryAloudWithItsPictureAndPauseHoldsIt) {
