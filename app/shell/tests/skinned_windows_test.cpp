@@ -8,6 +8,7 @@
 
 #include "core/settings/DefaultDataRoot.h"
 #include "core/tests/startup_fixture.h"
+#include "online/windows/MorvekNews.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"
 #include "presentation/windows/SceneManager.h"
@@ -338,6 +339,33 @@ TEST_F(SkinnedWindowsTest, TheChatButtonsShowOneFaceAtTheSkinsHue) {
   EXPECT_LE(LargestDifference(recoloured.copy(QRect(corner, QSize(2, 2))),
                               skin(window.Image5).copy(QRect(corner, QSize(2, 2)))),
             2);
+}
+
+// The news picture that a feed's pick shows on the main window stands, in the shipped scene,
+// where it covers nothing the user looks at or reaches for: the title with the window's
+// buttons, her face, the user's avatar and the docked console.
+TEST_F(SkinnedWindowsTest, TheNewsPictureOfTheShippedSceneCoversNothing) {
+  startProgram();
+  chat().Image2.click();  // the console docked
+  forms::get<MainMenus>().News1->trigger();
+  MorvekNews& news = forms::get<MorvekNews>();
+  const QRect row = news.List2.visualItemRect(news.List2.item(0));
+  QTest::mouseClick(news.List2.viewport(), Qt::LeftButton, {}, row.center());
+  MainInterface& window = main();
+  ASSERT_TRUE(window.NewsImage.isVisibleTo(&window));
+  keepScreenshot(window, "news-picture");
+  const QRect picture = window.NewsImage.geometry();
+  EXPECT_TRUE(window.rect().contains(picture));
+  const int titleBottom = window.menuButton().geometry().bottom() + 4;
+  const std::vector<std::pair<const char*, QRect>> spots = {
+      {"the title", QRect(0, 0, window.width(), titleBottom)},
+      {"her face", window.MorvekBlink.geometry().united(window.MorvekMouth.geometry())},
+      {"the user's avatar", window.UserBlink.geometry().united(window.UserMouth.geometry())},
+      {"the console", window.chatPanel().geometry()}};
+  for (const auto& [name, spot] : spots)
+    EXPECT_FALSE(picture.intersects(spot))
+        << name << " at " << spot.x() << "," << spot.y() << " " << spot.width() << "x"
+        << spot.height() << "; the picture at " << picture.x() << "," << picture.y();
 }
 
 }  // namespace
