@@ -20,6 +20,7 @@
 #include "generation/windows/DreamOptions.h"
 #include "generation/windows/ReadText.h"
 #include "generation/windows/SubMind.h"
+#include "platform/tests/x_input.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
@@ -329,6 +330,31 @@ TEST_F(DesktopWindowsTest, ToolWindowsOpenClearOfHerFaceTheMenuAndTheChat) {
   EXPECT_TRUE(placedClear(forms::get<DressingRoom>(), "Dressing Room Xaro", nullptr));
   land.mnuDressingRoomUser->trigger();
   EXPECT_TRUE(placedClear(forms::get<DressingRoomUser>(), "Dressing Room User", nullptr));
+}
+
+// An Enter pressed in the chat window's input box counts when its release comes while another
+// window of the program has taken the keyboard (as the window manager hands it to a window
+// that a reply's end shows or raises): the line goes out then, not joined to the next one.
+TEST_F(DesktopWindowsTest, AnEnterReleasedWhileAnotherWindowHasTheKeyboardSendsTheLine) {
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  ChatWindow& window = chat();
+  xdotool({"windowactivate", "--sync", id(window)});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowManagerMs));
+  window.inputBox().SetFocus();
+  ASSERT_TRUE(xinput::type("hello there"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.inputBox().Text() == "hello there"; }, kWindowManagerMs));
+  xinput::EventCounter presses(*window.inputBox().editor(), QEvent::KeyPress);
+  xdotool({"keydown", "Return"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return presses.count() > 0; }, kWindowManagerMs));
+  xdotool({"windowactivate", "--sync", id(main())});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main(), kWindowManagerMs));
+  xdotool({"keyup", "Return"});
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] { return g.ChatTranscript.find("hello there") != std::string::npos; }, 20000))
+      << "the line stayed in the box: " << chat().inputBox().Text();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.inputBox().Text().empty(); }, 20000));
 }
 
 }  // namespace
