@@ -16,4 +16,3 @@ void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& ste
 // Moves the scene window and the chat window, where shown, so that none of them and the main
 // window covers another's title bar (the strip with its buttons); the main window stays.
 void KeepTitleBarsClear();
-
