@@ -111,11 +111,13 @@ void Form::placeBeside(const QWidget& other) {
   const QRect taken = other.frameGeometry();
   const QSize size = windowFrameSize(*this);
   constexpr int gap = 8;
-  // The shown windows that a place may cover.
-  std::vector<const Form*> shown;
-  for (const Form* form : forms::loaded())
-    if (form != this && form->isWindow() && form->isVisible() && !form->isMinimized())
-      shown.push_back(form);
+  // What the shown windows keep clear, and their frames, that a place may cover.
+  std::vector<QRect> kept, frames;
+  for (const Form* form : forms::loaded()) {
+    if (form == this || !form->isWindow() || !form->isVisible() || form->isMinimized()) continue;
+    for (const QRect& spot : form->keepClear()) kept.push_back(spot);
+    if (form != &other) frames.push_back(form->frameGeometry());
+  }
   struct Cost {
     long long kept = 0, owner = 0, others = 0;
     int apart = 0;
@@ -123,10 +125,8 @@ void Form::placeBeside(const QWidget& other) {
   };
   const auto cost = [&](const QRect& frame) {
     Cost c;
-    for (const Form* form : shown) {
-      for (const QRect& spot : form->keepClear()) c.kept += areaOf(frame, spot);
-      if (form != &other) c.others += areaOf(frame, form->frameGeometry());
-    }
+    for (const QRect& spot : kept) c.kept += areaOf(frame, spot);
+    for (const QRect& shown : frames) c.others += areaOf(frame, shown);
     c.owner = areaOf(frame, taken);
     c.apart = std::max(0, gapBetween(frame, taken) - gap);
     return c;
@@ -155,6 +155,7 @@ void Form::placeBeside(const QWidget& other) {
       best = frame.topLeft();
       least = c;
     }
+    if (*least == Cost{}) break;  // beside it and covering nothing
   }
   move(best);
   placed_ = true;
