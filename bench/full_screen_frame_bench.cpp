@@ -37,7 +37,7 @@ void LoadMira() {
 void BM_FullScreenFrame(benchmark::State& state) {
   LoadMira();
   const FullScreenScaled scaled = ScaleFullScene(fullScreen);
-  if (scaled.background.isNull() || !scaled.layers[0].on) {
+  if (scaled.background.isNull() || !fullScreen.layers[0].on) {
     state.SkipWithError("the shipped scene did not load");
     return;
   }

@@ -175,6 +175,13 @@ std::string BoundNesting(const std::string& html) {
 
 }  // namespace
 
+bool LooksLikeFeed(const std::string& reply) {
+  const QString text = QString::fromLatin1(reply.data(), static_cast<qsizetype>(reply.size()));
+  for (const char* root : {"<rss", "<rdf:rdf", "<feed", "<channel"})
+    if (text.contains(QLatin1String(root), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 std::vector<NewsItem> ScanFeed(const std::string& feed) {
   std::vector<NewsItem> items;
   std::string title, link, fullDate;

@@ -33,6 +33,9 @@ struct NewsItem {
 // whose titles never close would otherwise copy the rest of the feed once an item.
 inline constexpr size_t kMostFieldBytes = 4096;
 std::vector<NewsItem> ScanFeed(const std::string& feed);
+// Whether a reply reads as a news feed: an RSS, RDF or Atom document (its root element's name,
+// letter case ignored), not a web page or anything else a server may send.
+bool LooksLikeFeed(const std::string& reply);
 // The list line of an item: its date, a blank and its title.
 std::string ListLine(const NewsItem& item);
 

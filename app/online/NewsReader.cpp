@@ -11,7 +11,7 @@
 #include "core/text/DreamTextFixes.h"
 #include "online/NewsFeeds.h"
 #include "online/OnlineServices.h"
-#include "online/XmlWebClient.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 
@@ -28,6 +28,7 @@ http::Limits NewsPictureLimits() {
 namespace {
 
 constexpr const char* kWindow = "MorvekNews";
+constexpr const char* kNewsCaption = "Morvek News";
 constexpr const char* kPictureFile = "Data\\News\\tempnewsimage.jpg";
 
 std::string NewsHostOrExplain() {
@@ -56,6 +57,16 @@ std::string Fetch(const std::string& address, const http::Limits& limits) {
 
 }  // namespace
 
+std::string NewsFeedFailedText(const std::string& feed, const std::string& reason) {
+  return "The news feed \"" + feed + "\" could not be fetched: " + reason +
+         ". Pick it again to try once more.";
+}
+
+std::string NotANewsFeedText(const std::string& feed) {
+  return "The news feed \"" + feed +
+         "\" sent something that is not a news feed, so there is no news to list.";
+}
+
 void NewsReader::PopulateFeeds() {
   const errorreport::Steps step(kWindow, "PopulateFeeds");
   const std::string host = onlineservices::host(onlineservices::kNewsHost);
@@ -77,9 +88,18 @@ void NewsReader::List2_Click() {
   const std::string host = NewsHostOrExplain();
   if (!host.empty()) {
     newsTables.FeedURLs[static_cast<size_t>(selected)] = news::FeedAddress(host, row);
-    clsXMLWeb request(FeedLimits());
-    feed =
-        news::WebText(request.GetDataAsString(newsTables.FeedURLs[static_cast<size_t>(selected)]));
+    world_.showFetching(std::string("the news feed \"") + row.name + "\"");
+    http::Request request;
+    request.url = newsTables.FeedURLs[static_cast<size_t>(selected)];
+    request.limits = FeedLimits();
+    const http::Response response = http::fetch(request);
+    world_.showFetching({});
+    if (!response.whole())
+      MsgBox(NewsFeedFailedText(row.name, response.error), vbExclamation, kNewsCaption);
+    else if (!news::LooksLikeFeed(response.body))
+      MsgBox(NotANewsFeedText(row.name), vbExclamation, kNewsCaption);
+    else
+      feed = news::WebText(response.body);
   }
   errorreport::trySilently([&] {
     const std::vector<news::NewsItem> items = news::ScanFeed(feed);
@@ -109,7 +129,9 @@ void NewsReader::ParseCNN() {
     CurrentRSSLink_ = newsTables.ItemLinks[static_cast<size_t>(position)];
   });
   std::string page;
+  world_.showFetching("the story");
   step(3, [&] { page = Fetch(CurrentRSSLink_, NewsPageLimits()); });
+  world_.showFetching({});
   std::string plain;
   step(4, [&] {
     plain = news::CleanHTML(news::WebText(page));

@@ -4,7 +4,9 @@
 // so the reader is tested without it.
 //
 // The feeds come from the news host, a setting ("NewsHost=" in "Data\Services.dat"); without
-// one the reader says so once and fetches nothing. Every fetch has a time limit and a size
+// one the reader says so once and fetches nothing. A feed that cannot be fetched, or whose
+// reply is no news feed, gives one message naming the feed; the window says it is fetching
+// while a fetch waits. Every fetch has a time limit and a size
 // limit; replies are handled as text, and the article picture is written only under its fixed
 // name in "Data\News".
 #pragma once
@@ -31,6 +33,8 @@ class NewsWorld {
   virtual void showDefaultPicture() = 0;
   virtual void showNewsImage() = 0;  // the main window's news picture made visible
   virtual void setTimeOutTimer(bool on) = 0;
+  // While a fetch waits, the window says what it is fetching (`what`); empty when it is over.
+  virtual void showFetching(const std::string& what) = 0;
   // Both voices silenced, the mouth and the 3D head's mouth at rest.
   virtual void stopVoices() = 0;
   // The reply path: LastOutMessage shown as her reply and spoken (returns when spoken).
@@ -52,6 +56,9 @@ http::Limits NewsPageLimits();
 http::Limits NewsPictureLimits();
 
 inline constexpr const char* kNewsTimedOut = "GET News has timed out.";
+// The messages of a feed that gives no news, with the feed's display name.
+std::string NewsFeedFailedText(const std::string& feed, const std::string& reason);
+std::string NotANewsFeedText(const std::string& feed);
 inline constexpr int kNewsTimeOutTicks = 15;
 
 class NewsReader {

@@ -111,8 +111,8 @@ FullScreenScaled ScaleFullScene(const FullScreenState& state) {
   for (int index = 0; index < kFullLayerCount; ++index) {
     const FullScreenLayer& layer = state.layers[static_cast<size_t>(index)];
     FullScreenScaled::Layer& out = scaled.layers[static_cast<size_t>(index)];
-    out.on = layer.on;
-    if (!layer.on) continue;
+    // A layer switched off is scaled too: F2 may switch it on in any frame.
+    if (layer.frames.empty()) continue;
     out.place = PlaceFullLayer(*placement, layer.rect, static_cast<FullLayer>(index));
     for (const QImage& frame : layer.frames) out.frames.push_back(ScaledTo(frame, out.place));
   }
@@ -230,19 +230,21 @@ void PaintFullScreenFrame(QPainter& painter, const FullScreenScaled& scaled,
   const auto layer = [&](FullLayer which) -> const FullScreenScaled::Layer& {
     return scaled.layers[static_cast<size_t>(which)];
   };
-  if (layer(FullLayer::Main).on && numbers.main > 0)
+  // The layers' switches as the keys leave them, read at every frame.
+  const auto on = [](FullLayer which) { return fullScreen.layer(which).on; };
+  if (on(FullLayer::Main) && numbers.main > 0)
     DrawLayerFrame(painter, layer(FullLayer::Main), numbers.main - 1);
-  if (layer(FullLayer::Trigger).on && numbers.trigger > 0)
+  if (on(FullLayer::Trigger) && numbers.trigger > 0)
     DrawLayerFrame(painter, layer(FullLayer::Trigger), numbers.trigger - 1);
-  if (layer(FullLayer::CompanionMouth).on)
+  if (on(FullLayer::CompanionMouth))
     DrawMouth(painter, layer(FullLayer::CompanionMouth), numbers.speaker == "Morvek",
               numbers.companionVersion, numbers);
-  if (layer(FullLayer::UserMouth).on)
+  if (on(FullLayer::UserMouth))
     DrawMouth(painter, layer(FullLayer::UserMouth), numbers.speaker == "User", numbers.userVersion,
               numbers);
-  if (layer(FullLayer::UserBlink).on)
+  if (on(FullLayer::UserBlink))
     DrawLayerFrame(painter, layer(FullLayer::UserBlink), PictureForBlink(numbers.userBlink));
-  if (layer(FullLayer::CompanionBlink).on)
+  if (on(FullLayer::CompanionBlink))
     DrawLayerFrame(painter, layer(FullLayer::CompanionBlink),
                    PictureForBlink(numbers.companionBlink));
 

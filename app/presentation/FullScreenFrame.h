@@ -59,8 +59,9 @@ struct FullScreenScaled {
   QSize screen;
   QRectF backgroundPlace;
   QImage background;
+  // Every layer the scene state holds frames for, whether switched on or off: a frame reads the
+  // switches from the state (fullScreen), which F2 and F3 change.
   struct Layer {
-    bool on = false;
     QRectF place;
     std::vector<QImage> frames;  // null where the frame's file is missing
   };

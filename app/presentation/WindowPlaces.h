@@ -14,10 +14,12 @@ struct TitledWindow {
 };
 
 // The top-left corners for `movable` (in order), with `fixed` staying where it is (the main
-// window). Each movable window keeps its place when that lies in `area` and it and the windows
-// before it lie over none of each other's title bars; else it takes the nearest such place in
-// `area`. Where there is none, it takes the nearest place where it, stacked above the windows
-// before it, lies over none of their title bars (the caller raises the windows in order);
-// where there is none either, it stays.
+// window). Each movable window keeps its place when that lies in `area`, it and the windows
+// before it lie over none of each other's title bars and none of them covers any of it; else
+// it takes the place in `area` with the title bars free where they cover the least of it (none
+// where the screen has room), the nearest of such places. Where the title bars cannot all be
+// free, it takes the nearest place where it, stacked above the windows before it, lies over
+// none of their title bars (the caller raises the windows in order); where there is none
+// either, it stays.
 std::vector<QPoint> placeClearOfTitleBars(const QRect& area, const TitledWindow& fixed,
                                           const std::vector<TitledWindow>& movable);

@@ -6,11 +6,13 @@
 #include <QTest>
 
 #include "core/Engine.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "generation/DreamPicture.h"
 #include "generation/Dreamer.h"
 #include "generation/windows/DreamOptions.h"
 #include "generation/windows/SubMind.h"
 #include "generation_window_fixture.h"
+#include "platform/tests/file_dialog_listing.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"
 #include "shell/windows/MainInterface.h"
@@ -249,6 +251,23 @@ TEST_F(DreamWindowsTest, BackgroundChoiceKeepsTheDialogsFileName) {
   g.DreamLandImagePath = "changed meanwhile";
   options.Image2.click();
   EXPECT_EQ(g.DreamLandImagePath, green);
+}
+
+// "Change Background" on the shipped data with the real file dialog: it opens in the dream
+// backgrounds' folder and lists its pictures.
+TEST_F(DreamWindowsTest, BackgroundDialogListsTheShippedPictures) {
+  g.DataRoot = shippedDataFolder().toStdString() + "/";  // only read
+  dream().Show();
+  DreamOptions& options = forms::get<DreamOptions>();
+  installDialogService(std::make_unique<WidgetDialogs>());
+  QString folder;
+  const QStringList listed = filedialoglisting::listedBy([&] { options.Image2.click(); }, &folder);
+  ScriptedDialogs::install();
+  EXPECT_TRUE(folder.endsWith("3DMedia/Textures/MorvekLand")) << folder.toStdString();
+  QStringList pictures;
+  for (int number = 1; number <= 7; ++number)
+    pictures << QStringLiteral("DreamBackground%1.jpg").arg(number);
+  EXPECT_EQ(listed.join(", ").toStdString(), pictures.join(", ").toStdString());
 }
 
 }  // namespace

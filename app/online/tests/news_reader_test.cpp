@@ -149,7 +149,7 @@ TEST(NewsCutsTest, WebTextIsUtf8WhenItIsElseTheBytes) {
 // The news window as the reader sees it, recorded; its time-out timer is a real timer.
 class RecordingNewsWorld : public NewsWorld {
  public:
-  std::vector<std::string> feeds, items, spoken;
+  std::vector<std::string> feeds, items, spoken, fetching;
   int feed = -1, item = -1;
   std::string pageText;
   QImage picture, pictureWhenSpoken;
@@ -170,6 +170,7 @@ class RecordingNewsWorld : public NewsWorld {
   }
   void showNewsImage() override { ++newsImageShown; }
   void setTimeOutTimer(bool on) override { timer.setEnabled(on); }
+  void showFetching(const std::string& what) override { fetching.push_back(what); }
   void stopVoices() override { ++stops; }
   void publishAndSpeak() override {
     spoken.push_back(g.LastOutMessage);
@@ -333,11 +334,13 @@ TEST_F(NewsReaderTest, GarbageRepliesListNothingAndKeepTheEarlierPicture) {
     garbage.bytes = std::string("\x00\xff\x13 no http at all\r\n\r\n", 22);
     return garbage;
   };
-  // The feed: garbage gives no items, reported by the request.
+  // The feed: garbage gives no items and one message naming the feed.
   world.feed = 0;
   reader.List2_Click();
   EXPECT_TRUE(world.items.empty());
-  EXPECT_EQ(reports("clsXMLWeb"), 2u);
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_NE(dialogs->shown()[0].text.find("\"CNN - Latest News\""), std::string::npos);
+  dialogs->clear();
 
   // A whole picture, then garbage in its place: the file stays and is shown again.
   newsTables.ItemLinks[2] = server.url("/article");
@@ -354,7 +357,7 @@ TEST_F(NewsReaderTest, GarbageRepliesListNothingAndKeepTheEarlierPicture) {
 
 TEST_F(NewsReaderTest, AnOversizedFeedListsNothing) {
   handler = [](const std::string&) {
-    std::string feed;
+    std::string feed = "<rss>";
     while (feed.size() <= static_cast<size_t>(kNewsFeedBytes))
       feed += "<title>An item title</title><link>L</link>";
     return httpReply(feed);
@@ -362,7 +365,66 @@ TEST_F(NewsReaderTest, AnOversizedFeedListsNothing) {
   world.feed = 0;
   reader.List2_Click();
   EXPECT_TRUE(world.items.empty());
-  EXPECT_GE(reports("clsXMLWeb"), 1u);
+  ASSERT_EQ(dialogs->shown().size(), 1u);
+  EXPECT_EQ(dialogs->shown()[0].text.rfind(
+                "The news feed \"CNN - Latest News\" could not be fetched: ", 0),
+            0u)
+      << dialogs->shown()[0].text;
+}
+
+// Every feed that gives no news says so once, in words that name the feed: no connection, no
+// HTTP, a web page where the feed should be; while the fetch waits the window says what it
+// fetches.
+TEST_F(NewsReaderTest, AFeedThatGivesNoNewsSaysSoOnceNamingTheFeed) {
+  struct Case {
+    const char* what;
+    std::function<ServerReply()> reply;
+    bool notAFeed;
+  };
+  const std::vector<Case> cases = {
+      {"closed",
+       [] {
+         ServerReply r;
+         r.closeAtOnce = true;
+         return r;
+       },
+       false},
+      {"no http",
+       [] {
+         ServerReply r;
+         r.bytes = "nonsense\r\n\r\n";
+         return r;
+       },
+       false},
+      {"a web page",
+       [] { return httpReply("<html><head><title>Not found</title></head></html>", 404); }, true},
+      {"no feed at all", [] { return httpReply("just some text"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs->clear();
+    world.fetching.clear();
+    handler = [&](const std::string&) {
+      ServerReply reply = c.reply();
+      reply.delayMs = 200;
+      return reply;
+    };
+    // What the window shows while the fetch waits.
+    std::string shownMeanwhile;
+    QTimer::singleShot(100, [&] {
+      if (!world.fetching.empty()) shownMeanwhile = world.fetching.back();
+    });
+    world.feed = 2;
+    reader.List2_Click();
+    EXPECT_TRUE(world.items.empty());
+    EXPECT_EQ(shownMeanwhile, "the news feed \"CNN - World\"");
+    EXPECT_EQ(world.fetching.back(), "");
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    const std::string& text = dialogs->shown()[0].text;
+    EXPECT_NE(text.find("\"CNN - World\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("not yet available"), std::string::npos) << text;
+    if (c.notAFeed) EXPECT_EQ(text, NotANewsFeedText("CNN - World"));
+  }
 }
 
 TEST_F(NewsReaderTest, WithoutANewsHostItSaysSoOnceAndFetchesNothing) {
@@ -379,7 +441,7 @@ TEST_F(NewsReaderTest, WithoutANewsHostItSaysSoOnceAndFetchesNothing) {
 }
 
 TEST_F(NewsReaderTest, AnItemPastTheStoredLinksIsReported) {
-  std::string feed;
+  std::string feed = "<rss>";
   for (int i = 0; i < kNewsSlots + 3; ++i)
     feed += "<title>Item number " + std::to_string(i) + "</title><link>L" + std::to_string(i) +
             "</link>";

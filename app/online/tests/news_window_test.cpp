@@ -55,12 +55,15 @@ class NewsWindowTest : public OnlineFixture {
   }
 
   ServerReply serve(const std::string& request) {
-    if (request.find("/rss/") != std::string::npos)
-      return httpReply(
+    if (request.find("/rss/") != std::string::npos) {
+      ServerReply feed = httpReply(
           "<rss><channel><title>CNN.com - Top Stories</title><image><title>CNN.com - Top "
           "Stories</title></image><item><title>Storm hits the coast</title><link>" +
           server.url("/article") +
           "</link><pubDate>Mon, 15 Dec 2008 10:20:30 GMT</pubDate></item></channel></rss>");
+      feed.delayMs = feedDelayMs;
+      return feed;
+    }
     if (request.find("/article") != std::string::npos)
       return httpReply("<html><body><div class=\"cnn_stryimg\"><img src=\"" +
                        server.url("/pic.jpg") + "\"></div><p>" + kStory +
@@ -89,6 +92,7 @@ class NewsWindowTest : public OnlineFixture {
 
   LoopbackServer server{[this](const std::string& request) { return serve(request); }};
   std::vector<std::string> opened;
+  int feedDelayMs = 0;
 };
 
 TEST_F(NewsWindowTest, OpensFromTheMenuWithTheFeedsListed) {
@@ -113,6 +117,15 @@ TEST_F(NewsWindowTest, OpensFromTheMenuWithTheFeedsListed) {
   EXPECT_EQ(beside.pixmap().size(), QSize(243, 171));
   EXPECT_FALSE(beside.isVisible());
   keepScreenshot(window, "MorvekNews");
+
+  // A feed picked while its server is slow: the caption says what is fetched meanwhile.
+  feedDelayMs = 300;
+  QString captionMeanwhile;
+  QTimer::singleShot(150, &window, [&] { captionMeanwhile = window.windowTitle(); });
+  clickRow(window.List2, 2);
+  EXPECT_EQ(captionMeanwhile, "Morvek News - fetching the news feed \"CNN - World\"...");
+  EXPECT_EQ(window.windowTitle(), "Morvek News");
+  EXPECT_EQ(window.List1.count(), 1);
 }
 
 TEST_F(NewsWindowTest, ReadsTheStoryAloudWithItsPictureAndPauseHoldsIt) {
@@ -222,6 +235,9 @@ TEST_F(NewsWindowTest, TheThreeDSwitchWidensTheWindowAndShowsTheTalkingHead) {
   EXPECT_FALSE(g.Closing3DView);
 
   g.OpeningLineDone = true;
+  // The window stands at the screen's right edge, where it opens beside a wide main window.
+  const QRect area = freeScreenArea();
+  window.move(area.right() + 1 - window.frameGeometry().width(), area.top() + 20);
   QTest::mousePress(&window.Image5, Qt::LeftButton);
   EXPECT_TRUE(samePicture(window.Image5.Picture(), window.Picture6));  // "Loading"
   QTest::mouseRelease(&window.Image5, Qt::LeftButton);
@@ -229,6 +245,12 @@ TEST_F(NewsWindowTest, TheThreeDSwitchWidensTheWindowAndShowsTheTalkingHead) {
   EXPECT_TRUE(g.Closing3DView);
   EXPECT_EQ(g.Scene3DMode, "news");
   EXPECT_EQ(window.width(), 898);  // 13590 twips outside
+  // Widened, it stays on the screen: moved left as far as it must (to the screen's left edge
+  // where the screen is narrower than the window).
+  const QRect wide = window.frameGeometry();
+  EXPECT_GE(wide.left(), area.left());
+  EXPECT_TRUE(wide.right() <= area.right() || wide.left() == area.left())
+      << wide.left() << " to " << wide.right() << " on " << area.left() << " to " << area.right();
   EXPECT_TRUE(window.rect().contains(window.Picture5.geometry()));
   EXPECT_TRUE(window.rect().contains(window.Image6.geometry()));
   ASSERT_TRUE(threed::threeD().Head3DLoaded) << threed::threeD().Failure;

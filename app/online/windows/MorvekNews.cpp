@@ -35,6 +35,7 @@ using onlinewindows::arial;
 using onlinewindows::twips;
 
 constexpr const char* kWindow = "MorvekNews";
+const QString kCaption = QStringLiteral("Morvek News");
 constexpr int kFrameTwips = MorvekNews::kNarrowTwips - 7335;  // outer less client width
 const QSize kNewsImageSize(243, 171);
 
@@ -193,7 +194,7 @@ MorvekNews::MorvekNews()
       Text1(this, kWindow, "Text1", true),
       TimeOutTimer(this, kWindow, "TimeOutTimer", 1000, false),
       reader_(*this) {
-  setWindowTitle(QStringLiteral("Morvek News"));
+  setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   setFixedSize(7335 / 15, 6420 / 15);
@@ -298,7 +299,10 @@ void MorvekNews::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-void MorvekNews::setOuterWidth(int twipsWide) { setFixedWidth((twipsWide - kFrameTwips) / 15); }
+void MorvekNews::setOuterWidth(int twipsWide) {
+  setFixedWidth((twipsWide - kFrameTwips) / 15);
+  if (isVisible()) keepOnScreen();
+}
 
 void MorvekNews::Image1_Click() {
   if (NewsPaused_) {
@@ -379,6 +383,18 @@ void MorvekNews::showNewsImage() {
 }
 
 void MorvekNews::setTimeOutTimer(bool on) { TimeOutTimer.setEnabled(on); }
+
+// The caption says what is being fetched, and the pointer shows the wait over the window.
+void MorvekNews::showFetching(const std::string& what) {
+  if (what.empty()) {
+    setWindowTitle(kCaption);
+    unsetCursor();
+    return;
+  }
+  setWindowTitle(kCaption + QStringLiteral(" - fetching ") + text1252::toQString(what) +
+                 QStringLiteral("..."));
+  setCursor(Qt::BusyCursor);
+}
 
 void MorvekNews::stopVoices() {
   // Purged rather than handed a blank to say: a paused voice would hold the blank, and the

@@ -88,6 +88,7 @@ class MorvekNews : public Form, private NewsWorld {
   void showDefaultPicture() override;
   void showNewsImage() override;
   void setTimeOutTimer(bool on) override;
+  void showFetching(const std::string& what) override;
   void stopVoices() override;
   void publishAndSpeak() override;
 

@@ -1,6 +1,7 @@
 // Check box, option button and text box over the Qt widgets.
 #include "platform/windows/Controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -185,8 +186,13 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         std::find(pressedKeys_.begin(), pressedKeys_.end(), pressed) == pressedKeys_.end())
       pressedKeys_.push_back(pressed);
   } else if (event->type() == QEvent::FocusOut) {
-    // A key held while the focus leaves is released elsewhere.
-    pressedKeys_.clear();
+    // A key held while the focus goes to another control is released there. Not so when the
+    // window only loses the keyboard to another window (the window manager hands it to a
+    // window that a reply shows or raises): the release comes back to this box, or is passed
+    // on to it, and counts, so an Enter pressed at that moment is not lost.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      pressedKeys_.clear();
   } else if (event->type() == QEvent::KeyRelease && keyUp_) {
     auto* key = static_cast<QKeyEvent*>(event);
     const auto press = std::find(pressedKeys_.begin(), pressedKeys_.end(), key->key());

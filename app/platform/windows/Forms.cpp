@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
@@ -82,29 +83,79 @@ void Form::placeOnScreen() {
   move(inside(frame, area));
 }
 
+std::vector<QRect> Form::keepClear() const {
+  const QRect frame = frameGeometry();
+  const int title = geometry().top() - frame.top();
+  if (title <= 0) return {};
+  return {QRect(frame.topLeft(), QSize(frame.width(), title))};
+}
+
+namespace {
+
+long long areaOf(const QRect& a, const QRect& b) {
+  const QRect common = a.intersected(b);
+  return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+}
+
+// How far apart two rectangles lie (0 where they touch or overlap), in pixels on the longer axis.
+int gapBetween(const QRect& a, const QRect& b) {
+  const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+  const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+  return std::max(dx, dy);
+}
+
+}  // namespace
+
 void Form::placeBeside(const QWidget& other) {
   const QRect area = freeScreenArea();
   const QRect taken = other.frameGeometry();
   const QSize size = windowFrameSize(*this);
-  const int gap = 8;
-  const QPoint tries[] = {
-      {taken.right() + 1 + gap, taken.top()},             // right
-      {taken.left() - gap - size.width(), taken.top()},   // left
-      {taken.left(), taken.bottom() + 1 + gap},           // below
-      {taken.left(), taken.top() - gap - size.height()},  // above
+  constexpr int gap = 8;
+  // What the shown windows keep clear, and their frames, that a place may cover.
+  std::vector<QRect> kept, frames;
+  for (const Form* form : forms::loaded()) {
+    if (form == this || !form->isWindow() || !form->isVisible() || form->isMinimized()) continue;
+    for (const QRect& spot : form->keepClear()) kept.push_back(spot);
+    if (form != &other) frames.push_back(form->frameGeometry());
+  }
+  struct Cost {
+    long long kept = 0, owner = 0, others = 0;
+    int apart = 0;
+    auto operator<=>(const Cost&) const = default;
   };
+  const auto cost = [&](const QRect& frame) {
+    Cost c;
+    for (const QRect& spot : kept) c.kept += areaOf(frame, spot);
+    for (const QRect& shown : frames) c.others += areaOf(frame, shown);
+    c.owner = areaOf(frame, taken);
+    c.apart = std::max(0, gapBetween(frame, taken) - gap);
+    return c;
+  };
+  std::vector<QPoint> tries = {
+      {taken.right() + 1 + gap, taken.top()},                                   // right
+      {taken.left() - gap - size.width(), taken.top()},                         // left
+      {taken.left(), taken.bottom() + 1 + gap},                                 // below
+      {taken.left(), taken.top() - gap - size.height()},                        // above
+      {taken.right() + 1 + gap, taken.bottom() + 1 - size.height()},            // right, low
+      {taken.left() - gap - size.width(), taken.bottom() + 1 - size.height()},  // left, low
+      {taken.right() + 1 - size.width(), taken.bottom() + 1 + gap},             // below, right
+      {taken.right() + 1 - size.width(), taken.top() - gap - size.height()},    // above, right
+  };
+  // Where none of those is free, any place of the screen, the nearest first.
+  constexpr int step = 8;
+  for (int y = area.top(); y + size.height() - 1 <= area.bottom(); y += step)
+    for (int x = area.left(); x + size.width() - 1 <= area.right(); x += step)
+      tries.push_back({x, y});
   QPoint best;
-  long long leastCovered = -1;
+  std::optional<Cost> least;
   for (const QPoint& corner : tries) {
     const QRect frame(inside(QRect(corner, size), area), size);
-    const QRect covered = frame.intersected(taken);
-    const long long coveredArea =
-        covered.isEmpty() ? 0 : static_cast<long long>(covered.width()) * covered.height();
-    if (leastCovered < 0 || coveredArea < leastCovered) {
+    const Cost c = cost(frame);
+    if (!least || c < *least) {
       best = frame.topLeft();
-      leastCovered = coveredArea;
+      least = c;
     }
-    if (coveredArea == 0) break;
+    if (*least == Cost{}) break;  // beside it and covering nothing
   }
   move(best);
   placed_ = true;
@@ -114,6 +165,8 @@ void Form::placeAt(QPoint topLeft) {
   move(inside(QRect(topLeft, windowFrameSize(*this)), freeScreenArea()));
   placed_ = true;
 }
+
+void Form::keepOnScreen() { move(inside(frameGeometry(), freeScreenArea())); }
 
 void Form::Show() {
   if (!shown_ && isWindow() && !(windowFlags() & Qt::FramelessWindowHint)) {
@@ -130,7 +183,7 @@ void Form::Show() {
     placed_ = true;
     placeOnScreen();
   } else {
-    move(inside(frameGeometry(), freeScreenArea()));
+    keepOnScreen();
   }
   // A minimised window comes back as it was before.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -142,6 +195,14 @@ void Form::Show() {
 void Form::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
+}
+
+QRect titleStrip(const QWidget& window, std::initializer_list<const QWidget*> buttons) {
+  const QRect frame = window.frameGeometry();
+  int bottom = 0;
+  for (const QWidget* button : buttons) bottom = std::max(bottom, button->geometry().bottom() + 1);
+  return {frame.topLeft(),
+          QSize(frame.width(), window.geometry().top() - frame.top() + bottom + 4)};
 }
 
 QRect freeScreenArea() {

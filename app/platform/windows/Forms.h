@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -30,13 +31,25 @@ class Form : public QWidget {
   // window while that is up (forms::setMainWindow), else centred. Every show moves it inside
   // the screen's free area when it would stand partly off it.
   void Show();
-  // Places the window beside `other` inside the screen's free area: to its right, else to its
-  // left, below or above it, whichever is the first that leaves `other` uncovered; where none
-  // does, where it covers the least of `other`.
+  // Places the window beside `other` inside the screen's free area, where it covers the least
+  // of what the shown windows keep clear (keepClear: title bars, the character's face, the
+  // menu button), then of `other`, then of the other shown windows; of such places the one
+  // beside `other` (to its right, else to its left, below or above it), else the nearest.
   void placeBeside(const QWidget& other);
+  // Shows the window, placed beside `owner` when it was not shown yet.
+  void ShowBeside(const QWidget& owner) {
+    if (!isVisible()) placeBeside(owner);
+    Show();
+  }
+  // What a window placed beside another must leave uncovered of this one while it is shown,
+  // in screen pixels: its title bar (the window system's, or the strip its own buttons hold).
+  virtual std::vector<QRect> keepClear() const;
   // Places the window's frame at `topLeft`, moved inside the screen's free area if need be; the
   // first show then keeps it there.
   void placeAt(QPoint topLeft);
+  // Moves the window as little as needed to lie inside the screen's free area (its top-left
+  // corner inside, where it is larger): a window that grows never runs off the screen.
+  void keepOnScreen();
   void Hide() { hide(); }
   bool Visible() const { return isVisible(); }
 
@@ -57,6 +70,10 @@ class Form : public QWidget {
 
 // The part of the screen windows may use (without panels and docks).
 QRect freeScreenArea();
+// The strip at the top of a window that holds its title and its own title buttons, in screen
+// pixels: from its frame's top (the window system's title, if it draws one) down to a little
+// below the lowest of `buttons`, controls of the window.
+QRect titleStrip(const QWidget& window, std::initializer_list<const QWidget*> buttons);
 // The size of a window's frame: as the window system drew it once shown; before that the window
 // with room for a title bar, when it has one.
 QSize windowFrameSize(const QWidget& window);

@@ -29,20 +29,29 @@ QString buttonText(MsgBoxResult button) {
   return {};
 }
 
-// "Text files (*.txt)|*.txt|All (*.*)|*.*" as Qt's "Text files (*.txt);;All (*)".
-QString qtFilter(const std::string& filter) {
+}  // namespace
+
+// Qt takes a filter's patterns from the parentheses that end its name, separated by spaces: a
+// caption's "(*.bmp;*.jpg)" kept as written would be read as the one pattern "*.bmp;*.jpg",
+// which no file matches. So each name keeps its caption and shows the filter's own patterns.
+QString qtFileFilter(const std::string& filter) {
   const QStringList parts = text1252::toQString(filter).split(QLatin1Char('|'));
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
+    QString patterns = parts[i + 1].trimmed();
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '))
         .replace(QLatin1String("*.*"), QLatin1String("*"));
-    QString name = parts[i];
-    if (!name.contains(QLatin1Char('('))) name += QLatin1String(" (") + patterns + QLatin1Char(')');
-    entries << name;
+    patterns = patterns.simplified();
+    QString name = parts[i].trimmed();
+    if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
+      name = name.left(name.lastIndexOf(QLatin1Char('('))).trimmed();
+    if (name.isEmpty()) name = patterns;
+    entries << name + QLatin1String(" (") + patterns + QLatin1Char(')');
   }
   return entries.join(QLatin1String(";;"));
 }
+
+namespace {
 
 // The font with the name of the face it is drawn with. Qt's font dialog selects a face by its
 // style name, and for a font without one it may settle on another face of the family (an
@@ -112,7 +121,7 @@ std::optional<std::string> WidgetDialogs::fileDialog(const FileDialogRequest& re
     folder = folder.isEmpty() ? text1252::toQString(request.fileName)
                               : folder + QLatin1Char('/') + text1252::toQString(request.fileName);
   const QString title = text1252::toQString(request.title);
-  const QString filter = qtFilter(request.filter);
+  const QString filter = qtFileFilter(request.filter);
   const events::NestedLoop nested;
   const QString chosen =
       request.save

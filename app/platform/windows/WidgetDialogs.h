@@ -2,7 +2,14 @@
 // dialogs, shown modal over the active window. The program installs them at its start.
 #pragma once
 
+#include <QString>
+
 #include "platform/Dialogs.h"
+
+// A filter of the program ("Pictures (*.bmp;*.jpg)|*.bmp;*.jpg|All files (*.*)|*.*") as Qt's
+// file dialog takes it ("Pictures (*.bmp *.jpg);;All files (*)"): every pattern of an entry
+// matches, whatever its caption writes in its parentheses.
+QString qtFileFilter(const std::string& filter);
 
 // The real dialogs, shown modal over the active window.
 class WidgetDialogs : public DialogService {

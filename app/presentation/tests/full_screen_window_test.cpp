@@ -98,11 +98,26 @@ TEST_F(FullScreenWindowTest, GoFullscreenShowsTheSceneAndChatsThere) {
                 .find("//StartFullCoords"),
             std::string::npos);
 
-  // F3 hides her blink, F2 shows it again.
+  // F3 hides her blink, F2 shows it again: on the screen, from the next frame on.
+  const auto blinkArea = [] {
+    const auto placement = PlaceFullBackground(fullScreen.screen, fullScreen.background.size());
+    return PlaceFullLayer(*placement, fullScreen.layer(FullLayer::CompanionBlink).rect,
+                          FullLayer::CompanionBlink)
+        .toAlignedRect();
+  };
+  const auto drawnBlink = [&] {
+    g.BlinkLevel = 3;  // her eyes closed
+    full().Timer1.fire();
+    return full().grab().toImage().copy(blinkArea());
+  };
+  ASSERT_TRUE(fullScreen.layer(FullLayer::CompanionBlink).on);
+  const QImage closed = drawnBlink();
   press(Qt::Key_F3);
   EXPECT_FALSE(fullScreen.layer(FullLayer::CompanionBlink).on);
+  EXPECT_NE(drawnBlink(), closed) << "her closed eyes still drawn";
   press(Qt::Key_F2);
   EXPECT_TRUE(fullScreen.layer(FullLayer::CompanionBlink).on);
+  EXPECT_EQ(drawnBlink(), closed);
 
   // Down held: one scene per press and repeat, to the end of the list and no further.
   const int last = forms::get<SceneManager>().List1.count() - 1;

@@ -168,6 +168,10 @@ void SceneManager::paintEvent(QPaintEvent*) {
                            false, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+std::vector<QRect> SceneManager::keepClear() const {
+  return {titleStrip(*this, {&Image1, &Image2})};
+}
+
 void SceneManager::Form_Load() {
   // Every step is skipped without a message when it fails.
   errorreport::trySilently([this] {

@@ -33,6 +33,8 @@ class SceneManager : public Form {
 
   SceneManager();
   void Form_Load() override;
+  // Its title strip with its minimize and exit buttons.
+  std::vector<QRect> keepClear() const override;
 
   QListWidget List1;    // scene names, one a row, in folder order
   CheckBox Check1;      // automatic scene triggers
@@ -111,6 +113,12 @@ class SceneManager : public Form {
   QPoint sizeAnchor_;                   // where the user left the main window
   std::optional<QPoint> placedBySize_;  // where the size slider last put it
   QImage draggedSkin_;
+  // Moves the console (its frame and the controls on it) the least so that the place the skin
+  // or the user gave it lies whole inside the main window at the window's size: a window made
+  // smaller never cuts it off, and one grown again gives it its place back.
+  void KeepConsoleInside();
+  QPoint consoleAnchor_;                   // where the skin or the user put the console
+  std::optional<QPoint> consolePlacedAt_;  // where a size change last put it
   void showActiveLooks();
   std::array<QImage, 2> activeLooks_;  // the skin's active pictures as its files hold them // the
                                        // main picture at its hue during a size drag

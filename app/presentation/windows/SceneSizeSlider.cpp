@@ -2,9 +2,11 @@
 // 1.325, its skin laid out again at each change, its scene picture at the release.
 //
 // The window follows the slider both ways, as large as the screen lets it be whole: it never
-// grows past the free screen area, and it keeps its place (the corner the user left it at),
-// moved only as far as it must to stay on the screen. While the thumb is dragged the skin is
+// grows past the free screen area nor shrinks past the size that holds its console whole, and
+// it keeps its place (the corner the user left it at), moved only as far as it must to stay on
+// the screen. While the thumb is dragged the skin is
 // scaled fast; the release resamples it once at full quality.
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -24,10 +26,28 @@ void SceneManager::SizeMainWindow(int sliderValue) {
   placedBySize_ = main.pos();
 }
 
+void SceneManager::KeepConsoleInside() {
+  auto& main = forms::get<MainInterface>();
+  QWidget& frame = main.chatPanel();
+  if (!consolePlacedAt_ || frame.pos() != *consolePlacedAt_) consoleAnchor_ = frame.pos();
+  const QRegion outline = main.mask();
+  const auto inOutline = [&](QPoint pixel) {
+    return outline.isEmpty() ? main.rect().contains(pixel) : outline.contains(pixel);
+  };
+  const QPoint moved =
+      skinsizes::consoleInside(QRect(consoleAnchor_, frame.size()), main.size(), inOutline) -
+      frame.pos();
+  for (QWidget* inside : main.chatPanelControls()) inside->move(inside->pos() + moved);
+  frame.move(frame.pos() + moved);
+  consolePlacedAt_ = frame.pos();
+}
+
 void SceneManager::ucSlider3_Change() {
   // Before the opening line the start-up has sized the window already.
   if (!g.OpeningLineDone) return;
-  SizeMainWindow(ucSlider3.Value());
+  // Never so small that the docked console no longer fits in it whole.
+  const QSize console = forms::get<MainInterface>().chatPanel().size();
+  SizeMainWindow(std::max(ucSlider3.Value(), skinsizes::smallestMainWindowFor(console)));
   // The scene window stays under the pointer while its slider is dragged; the others move
   // clear of the main window's title bar at the release.
   if (ucSlider3.isDragging()) {

@@ -149,13 +149,9 @@ void LayOutSkinnedWindows(const std::string& skin, const errorreport::Steps& ste
 
 namespace {
 
-// A shown window's frame, and its title bar: the window system's title, if it draws one, down
-// to a little below the window's own title buttons.
+// A shown window's frame, and its title bar.
 TitledWindow titled(const QWidget& window, std::initializer_list<const QWidget*> buttons) {
-  const QRect frame = window.frameGeometry();
-  int bottom = 0;
-  for (const QWidget* button : buttons) bottom = std::max(bottom, button->geometry().bottom() + 1);
-  return {frame, window.geometry().top() - frame.top() + bottom + 4};
+  return {window.frameGeometry(), titleStrip(window, buttons).height()};
 }
 
 bool onScreen(const QWidget& window) { return window.isVisible() && !window.isMinimized(); }

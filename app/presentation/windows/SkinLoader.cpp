@@ -157,6 +157,7 @@ void SceneManager::ResetSkinForResize() {
     main.setSkinPicture(Xpress1.Picture());
     main.ShapedForm1.Apply();
   });
+  step(6, [this] { KeepConsoleInside(); });
 }
 
 // Nearest-pixel scaling keeps the key colour exact, so the outline is cut as at full quality.
@@ -177,4 +178,5 @@ void SceneManager::ResetSkinWhileDragging() {
         draggedSkin_.scaled(mainWindowPixels(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     main.ShapedForm1.Apply();
   });
+  step(6, [this] { KeepConsoleInside(); });
 }

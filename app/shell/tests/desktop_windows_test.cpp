@@ -4,6 +4,8 @@
 // taskbar does. The size slider is dragged with the pointer; the windows must stay on the
 // screen, keep their places and leave each other's title bars free; minimised windows come
 // back with the chat in sight.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -13,10 +15,19 @@
 #include <optional>
 
 #include "core/tests/startup_fixture.h"
+#include "editors/windows/ISay.h"
+#include "editors/windows/ISayEdit.h"
+#include "generation/windows/DreamOptions.h"
+#include "generation/windows/ReadText.h"
+#include "generation/windows/SubMind.h"
+#include "platform/tests/x_input.h"
 #include "presentation/windows/SceneManager.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
+#include "threed/windows/DressingRoom.h"
+#include "threed/windows/DressingRoomUser.h"
+#include "threed/windows/Morvek3D.h"
 
 namespace {
 
@@ -203,6 +214,147 @@ TEST_F(DesktopWindowsTest, RestoredFromOutsideTheWindowsBringTheChatBack) {
   menus.mnuSceneManager->trigger();
   EXPECT_TRUE(
       QTest::qWaitFor([] { return onScreen(scenes()) && onScreen(chat()); }, kWindowManagerMs));
+}
+
+// The main window grown by the size slider (to about 1262 x 952, where no other window fits
+// beside it) covers no more of the other windows than the screen makes it: the chat window
+// moves out from under it with its boxes in sight. A chat docked in the console stays docked
+// through the size change.
+TEST_F(DesktopWindowsTest, AfterTheSizeSliderNoWindowLiesUnderTheMainWindow) {
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  const auto inSight = [](QWidget& box) {
+    const QRect place(box.mapToGlobal(QPoint(0, 0)), box.size());
+    return !place.intersects(main().frameGeometry()) && !place.intersects(scenes().frameGeometry());
+  };
+  const auto uncovered = [&] {
+    return !main().frameGeometry().intersects(scenes().frameGeometry()) &&
+           inSight(chat().replyBox()) && inSight(chat().inputBox());
+  };
+  const auto places = [] {
+    std::string text;
+    for (QWidget* window : std::initializer_list<QWidget*>{&main(), &scenes(), &chat()}) {
+      const QRect frame = window->frameGeometry();
+      text += std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+              std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "; ";
+    }
+    return text;
+  };
+  ASSERT_TRUE(uncovered()) << places();
+  const int first = main().width();
+  drag(thumbCentre(), {10, 20, 33});  // to about 1262 x 952
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main().width() > first + 400; }, kWindowManagerMs))
+      << main().width();
+  EXPECT_TRUE(QTest::qWaitFor(uncovered, kWindowManagerMs)) << places();
+  EXPECT_TRUE(TitleBarsFree()) << TitleBarsFree().message();
+
+  // Docked, the chat stays in the console through the next size change.
+  chat().Image2.click();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !chat().isVisible(); }, kWindowManagerMs));
+  const int grown = main().width();
+  drag(thumbCentre(), {-10, -20, -40});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main().width() < grown; }, kWindowManagerMs));
+  QTest::qWait(200);  // the release's scene reload
+  EXPECT_FALSE(chat().isVisible());
+  EXPECT_TRUE(main().inputBox().isVisible());
+}
+
+// The tool windows open beside what they belong to, clear of what the user looks at and reaches
+// for: Mira's face (her eyes and mouth on the main window), the MENU button, the chat window,
+// and in the land window its characters (the middle of its view).
+TEST_F(DesktopWindowsTest, ToolWindowsOpenClearOfHerFaceTheMenuAndTheChat) {
+  {
+    QDir().mkpath(dataRoot() + "Data");
+    QFile rules(dataRoot() + "Data/ISayYouSay.dat");
+    ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
+    rules.write("\r\nhow are you#fine thanks\r\n");
+  }
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  const auto onTheScreen = [](const QWidget& control) {
+    return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
+  };
+  MainInterface& m = main();
+  const QRect face = onTheScreen(m.MorvekBlink).united(onTheScreen(m.MorvekMouth));
+  ASSERT_TRUE(face.isValid() && m.frameGeometry().contains(face));
+  struct Spot {
+    const char* name;
+    QRect place;
+  };
+  std::vector<Spot> spots{{"her face", face},
+                          {"the MENU button", onTheScreen(m.menuButton())},
+                          {"the chat window", chat().frameGeometry()}};
+  const auto placedClear = [&](QWidget& window, const char* name,
+                               const QWidget* owner) -> ::testing::AssertionResult {
+    if (!QTest::qWaitFor([&] { return onScreen(window); }, kWindowManagerMs))
+      return ::testing::AssertionFailure() << name << " not shown";
+    const QRect frame = window.frameGeometry();
+    for (const Spot& spot : spots)
+      if (frame.intersects(spot.place))
+        return ::testing::AssertionFailure() << name << " covers " << spot.name;
+    if (owner && frame.intersects(owner->frameGeometry()))
+      return ::testing::AssertionFailure() << name << " covers the window it belongs to";
+    return ::testing::AssertionSuccess();
+  };
+  auto& menus = forms::get<MainMenus>();
+
+  menus.ISayMenu->trigger();
+  ISay& rules = forms::get<ISay>();
+  ASSERT_TRUE(placedClear(rules, "I Say You Say", nullptr));
+  ASSERT_GT(rules.List1.count(), 0);
+  QTest::mouseClick(rules.List1.viewport(), Qt::LeftButton, {},
+                    rules.List1.visualItemRect(rules.List1.item(0)).center());
+  rules.Image2.click();
+  EXPECT_TRUE(placedClear(forms::get<ISayEdit>(), "I Say You Say Edit", &rules));
+
+  menus.mnuReadText->trigger();
+  EXPECT_TRUE(placedClear(forms::get<ReadText>(), "Read Text", nullptr));
+
+  menus.mnuMorvekLand->trigger();
+  SubMind& dream = forms::get<SubMind>();
+  EXPECT_TRUE(placedClear(dream, "the dream window", nullptr));
+  dream.mnuOptions->trigger();
+  EXPECT_TRUE(placedClear(forms::get<DreamOptions>(), "Dream Options", &dream));
+
+  // The land window is larger than any free part of the screen: it keeps clear of the MENU
+  // button, and its dressing rooms of its characters.
+  menus.mnuMorvek3D->trigger();
+  Morvek3D& land = forms::get<Morvek3D>();
+  spots = {{"the MENU button", onTheScreen(m.menuButton())}};
+  EXPECT_TRUE(placedClear(land, "the land window", nullptr));
+  const QRect view = onTheScreen(land.Picture);
+  spots = {
+      {"the land's characters", QRect(view.center() - QPoint(view.width() / 8, view.height() / 4),
+                                      QSize(view.width() / 4, view.height() / 2))}};
+  land.mnuDressingRoom->trigger();
+  EXPECT_TRUE(placedClear(forms::get<DressingRoom>(), "Dressing Room Xaro", nullptr));
+  land.mnuDressingRoomUser->trigger();
+  EXPECT_TRUE(placedClear(forms::get<DressingRoomUser>(), "Dressing Room User", nullptr));
+}
+
+// An Enter pressed in the chat window's input box counts when its release comes while another
+// window of the program has taken the keyboard (as the window manager hands it to a window
+// that a reply's end shows or raises): the line goes out then, not joined to the next one.
+TEST_F(DesktopWindowsTest, AnEnterReleasedWhileAnotherWindowHasTheKeyboardSendsTheLine) {
+  startProgram();
+  ASSERT_TRUE(QTest::qWaitFor([] { return onScreen(chat()); }, kWindowManagerMs));
+  ChatWindow& window = chat();
+  xdotool({"windowactivate", "--sync", id(window)});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowManagerMs));
+  window.inputBox().SetFocus();
+  ASSERT_TRUE(xinput::type("hello there"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.inputBox().Text() == "hello there"; }, kWindowManagerMs));
+  xinput::EventCounter presses(*window.inputBox().editor(), QEvent::KeyPress);
+  xdotool({"keydown", "Return"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return presses.count() > 0; }, kWindowManagerMs));
+  xdotool({"windowactivate", "--sync", id(main())});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main(), kWindowManagerMs));
+  xdotool({"keyup", "Return"});
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] { return g.ChatTranscript.find("hello there") != std::string::npos; }, 20000))
+      << "the line stayed in the box: " << chat().inputBox().Text();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.inputBox().Text().empty(); }, 20000));
 }
 
 }  // namespace

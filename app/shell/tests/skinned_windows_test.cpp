@@ -8,6 +8,7 @@
 
 #include "core/settings/DefaultDataRoot.h"
 #include "core/tests/startup_fixture.h"
+#include "online/windows/MorvekNews.h"
 #include "platform/tests/keep_screenshot.h"
 #include "platform/tests/picture_difference.h"
 #include "presentation/windows/SceneManager.h"
@@ -252,17 +253,51 @@ TEST_F(SkinnedWindowsTest, ScenePropertiesShowsVoiceNamesWhole) {
 }
 
 // The docked console's input box lies whole inside the console frame and inside the window's
-// outline, and is tall enough for a line of its font.
+// outline, and is tall enough for a line of its font: at the start's size and at every size
+// the size slider gives, one step of its thumb after another, from the largest the screen
+// holds down to the smallest (one step below the start's is 632 x 477).
 TEST_F(SkinnedWindowsTest, TheDockedInputBoxIsWhole) {
   startProgram();
   chat().Image2.click();  // back to the main window
   MainInterface& window = main();
   ASSERT_TRUE(window.inputBox().isVisible());
   keepScreenshot(window, "docked-console");
-  const QRect box = window.inputBox().geometry();
-  EXPECT_TRUE(window.chatPanel().geometry().contains(box));
-  EXPECT_TRUE(window.mask().isEmpty() || (QRegion(box) - window.mask()).isEmpty());
-  EXPECT_GE(box.height(), window.inputBox().fontMetrics().height() + 4);
+  const auto whole = [&]() -> ::testing::AssertionResult {
+    const QRect box = window.inputBox().geometry();
+    const QRect frame = window.chatPanel().geometry();
+    if (!window.inputBox().isVisible()) return ::testing::AssertionFailure() << "hidden";
+    if (!frame.contains(box)) return ::testing::AssertionFailure() << "outside the frame";
+    if (!window.rect().contains(frame)) return ::testing::AssertionFailure() << "frame cut off";
+    if (!window.mask().isEmpty() && !(QRegion(box) - window.mask()).isEmpty())
+      return ::testing::AssertionFailure() << "outside the outline";
+    if (box.height() < window.inputBox().fontMetrics().height() + 4)
+      return ::testing::AssertionFailure() << "too low for a line";
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(whole());
+  EXPECT_EQ(window.chatPanel().pos(), QPoint(207, 430));  // the skin's place
+
+  ucSlider& slider = scenes().sizeSlider();
+  const int step = (slider.Max() - slider.Min()) / (slider.width() - slider.thumbWidth()) + 1;
+  std::vector<int> values{632};
+  for (int value = slider.Max(); value >= slider.Min(); value -= step) values.push_back(value);
+  values.push_back(slider.Min());
+  for (const int value : values) {
+    slider.setValue(value);
+    EXPECT_TRUE(whole()) << value << ": " << window.width() << " x " << window.height();
+  }
+  // The release lays out the scene picture and loads the scene again: the console stays whole.
+  slider.setValue(632);
+  const QPoint thumb(static_cast<int>(slider.thumbLeft()) + slider.thumbWidth() / 2,
+                     static_cast<int>(slider.thumbTop()) + slider.thumbHeight() / 2);
+  QTest::mousePress(&slider, Qt::LeftButton, {}, thumb);
+  QTest::mouseRelease(&slider, Qt::LeftButton, {}, thumb);
+  EXPECT_EQ(window.size(), QSize(632, 477));
+  EXPECT_TRUE(whole());
+  keepScreenshot(window, "docked-console-632");
+  // Back at the start's size the console is where the skin puts it.
+  slider.setValue(700);
+  EXPECT_EQ(window.chatPanel().pos(), QPoint(207, 430));
 }
 
 // The skinned chat window's buttons show the skin's faces alone; the pause button, paused,
@@ -304,6 +339,33 @@ TEST_F(SkinnedWindowsTest, TheChatButtonsShowOneFaceAtTheSkinsHue) {
   EXPECT_LE(LargestDifference(recoloured.copy(QRect(corner, QSize(2, 2))),
                               skin(window.Image5).copy(QRect(corner, QSize(2, 2)))),
             2);
+}
+
+// The news picture that a feed's pick shows on the main window stands, in the shipped scene,
+// where it covers nothing the user looks at or reaches for: the title with the window's
+// buttons, her face, the user's avatar and the docked console.
+TEST_F(SkinnedWindowsTest, TheNewsPictureOfTheShippedSceneCoversNothing) {
+  startProgram();
+  chat().Image2.click();  // the console docked
+  forms::get<MainMenus>().News1->trigger();
+  MorvekNews& news = forms::get<MorvekNews>();
+  const QRect row = news.List2.visualItemRect(news.List2.item(0));
+  QTest::mouseClick(news.List2.viewport(), Qt::LeftButton, {}, row.center());
+  MainInterface& window = main();
+  ASSERT_TRUE(window.NewsImage.isVisibleTo(&window));
+  keepScreenshot(window, "news-picture");
+  const QRect picture = window.NewsImage.geometry();
+  EXPECT_TRUE(window.rect().contains(picture));
+  const int titleBottom = window.menuButton().geometry().bottom() + 4;
+  const std::vector<std::pair<const char*, QRect>> spots = {
+      {"the title", QRect(0, 0, window.width(), titleBottom)},
+      {"her face", window.MorvekBlink.geometry().united(window.MorvekMouth.geometry())},
+      {"the user's avatar", window.UserBlink.geometry().united(window.UserMouth.geometry())},
+      {"the console", window.chatPanel().geometry()}};
+  for (const auto& [name, spot] : spots)
+    EXPECT_FALSE(picture.intersects(spot))
+        << name << " at " << spot.x() << "," << spot.y() << " " << spot.width() << "x"
+        << spot.height() << "; the picture at " << picture.x() << "," << picture.y();
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ ChatWindow::ChatWindow()
 }
 
 // Errors of the load are skipped: a window that cannot be scaled or named still opens.
+std::vector<QRect> ChatWindow::keepClear() const { return {frameGeometry()}; }
+
 void ChatWindow::Form_Load() {
   errorreport::trySilently([this] { scaleWindow(*this, screenScaleFactors()); });
   errorreport::trySilently([this] { showCharacterName(); });

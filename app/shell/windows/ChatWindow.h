@@ -22,6 +22,8 @@ class ChatWindow : public Form {
 
   ChatWindow();
   void Form_Load() override;
+  // The whole window: the conversation is read and typed in it.
+  std::vector<QRect> keepClear() const override;
   // Docks the chat back into the console; the window then goes (an unload is never refused).
   void Form_Unload() override;
   // The window's caption: the character's name as the shared state holds it now.

@@ -56,6 +56,9 @@ class MainInterface : public Form {
   MainInterface();
   ~MainInterface() override;
   void Form_Load() override;
+  // Its title strip with the menu and window buttons, and the character's face: the middle of
+  // the scene picture.
+  std::vector<QRect> keepClear() const override;
 
   TextBox Text1;         // the character's replies
   TextBox Text2;         // the user's input

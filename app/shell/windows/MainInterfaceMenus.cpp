@@ -18,6 +18,14 @@ constexpr int kLoadedClientHeight = 500;
 
 }  // namespace
 
+std::vector<QRect> MainInterface::keepClear() const {
+  const QRect picture(MainPic.mapToGlobal(QPoint(0, 0)), MainPic.size());
+  // The character stands in the middle of the scene picture, her face in its upper part.
+  const QRect face(picture.left() + picture.width() * 3 / 10, picture.top(),
+                   picture.width() * 4 / 10, picture.height() * 3 / 4);
+  return {titleStrip(*this, {&Image1, &Image2, &Image3}), face};
+}
+
 void MainInterface::Form_Load() {
   Balls.load();
   g.BallSpeedX = 1;

@@ -9,6 +9,7 @@
 #include "platform/windows/WindowScaling.h"
 #include "threed/CharacterDressing.h"
 #include "threed/windows/ColorPicker.h"
+#include "threed/windows/Morvek3D.h"
 
 namespace {
 
@@ -287,4 +288,4 @@ void UpdateDressingRoom() {
   state.DressingRoomFilling = false;
 }
 
-void ShowDressingRoom() { forms::get<DressingRoom>().Show(); }
+void ShowDressingRoom() { ShowBesideLandWindow(forms::get<DressingRoom>()); }

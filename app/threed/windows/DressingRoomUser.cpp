@@ -7,6 +7,7 @@
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
 #include "threed/CharacterDressing.h"
+#include "threed/windows/Morvek3D.h"
 
 namespace {
 
@@ -138,4 +139,4 @@ void DressingRoomUser::closeEvent(QCloseEvent* event) {
   forms::unload(*this);
 }
 
-void ShowDressingRoomUser() { forms::get<DressingRoomUser>().Show(); }
+void ShowDressingRoomUser() { ShowBesideLandWindow(forms::get<DressingRoomUser>()); }

@@ -30,10 +30,7 @@ constexpr int kClientWidth = 465, kClientHeight = 321;
 // closes; at or below it the chat goes back into the main window's console.
 constexpr int kTallScreen = 1000;
 
-void showBeside(Form& window, const QWidget& owner) {
-  if (!window.isVisible()) window.placeBeside(owner);
-  window.Show();
-}
+void showBeside(Form& window, const QWidget& owner) { window.ShowBeside(owner); }
 
 template <typename Window>
 void showBeside(const QWidget& owner) {

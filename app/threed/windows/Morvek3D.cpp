@@ -95,6 +95,13 @@ Morvek3D::~Morvek3D() { threed::setLandWindowView(nullptr); }
 
 void Morvek3D::Form_Load() { BlinkClosing = 1; }
 
+std::vector<QRect> Morvek3D::keepClear() const {
+  const QRect view(Picture.mapToGlobal(QPoint(0, 0)), Picture.size());
+  return {titleStrip(*this, {&MenuBar}),
+          QRect(view.left() + view.width() / 4, view.top() + view.height() / 4, view.width() / 2,
+                view.height() / 2)};
+}
+
 // The picture covers the window below the menu; the builder panel lies over its left edge.
 void Morvek3D::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
@@ -184,6 +191,13 @@ void Morvek3D::CharAActivityTimer_Timer() { threed::CharAActivityTick(); }
 void Morvek3D::CharABlinkTimer_Timer() {
   if (!threed::CharABlinkTick(threed::threeD().Engine.get(), BlinkStep, BlinkClosing))
     CharABlinkTimer.setEnabled(false);
+}
+
+void ShowBesideLandWindow(Form& window) {
+  if (forms::isLoaded<Morvek3D>() && forms::get<Morvek3D>().isVisible())
+    window.ShowBeside(forms::get<Morvek3D>());
+  else
+    window.Show();
 }
 
 void ShowLandWindow() {

@@ -25,6 +25,8 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   Morvek3D();
   ~Morvek3D() override;
   void Form_Load() override;
+  // Its title bar and menu, and the middle of the land's view, where the characters stand.
+  std::vector<QRect> keepClear() const override;
 
   QMenuBar MenuBar;
   QMenu mnuMenu;                           // "Menu"
@@ -88,3 +90,6 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
 // The main menu's "Xaro 3D": the land window shown and the land started through the view
 // start's "Morvek3d" mode.
 void ShowLandWindow();
+// Shows a window of the land (a dressing room) beside the land window while that is shown,
+// clear of the characters it shows.
+void ShowBesideLandWindow(Form& window);
