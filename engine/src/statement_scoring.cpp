@@ -22,6 +22,7 @@
 #include "memory_record_index.h"
 #include "message_pump.h"
 #include "needle_matcher.h"
+#include "random_source.h"
 #include "rule_answers.h"
 #include "speaker_mentions.h"
 #include "state.h"
@@ -656,6 +657,14 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
 
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());
+    // The memory's last records are the lines the user has just said: a host that did not wait
+    // gets two records from a random place of her memory instead of its own lines back.
+    const size_t length = g.memoryText.size();
+    if (g.hostWaitsForSearch.load() == 0 && length > 500) {
+      const auto place =
+          static_cast<size_t>(RandomInt()) * 32768u + static_cast<size_t>(RandomInt());
+      g.memoryPosition = static_cast<double>(place % length);
+    }
     g.candidateStatements.SetText(0, GetMemoryRecordAt());
     g.candidateScores[0] = 100;
     g.candidateOrder[0] = 0;

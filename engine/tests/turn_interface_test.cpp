@@ -295,7 +295,11 @@ TEST_F(Turn, AHostThatWillNotWaitIsAnsweredAtOnce) {
   engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(&PumpThatForcesReturn);
   engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
   LoadWaitingMemory(engine_);
-  EXPECT_EQ(engine_.Say("tell more please"), "the last record of all.");
+  // Nothing fits: a record from her memory, drawn at random, not waited for.
+  const std::string reply = engine_.Say("tell more please");
+  EXPECT_TRUE(reply == "apples are red and sweet." ||
+              reply.find("long record") != std::string::npos || reply == "the last record of all.")
+      << reply;
   EXPECT_LT(g_pumpCalls, 50);
   engine_.Memory({"apples are red and sweet", std::string(520, 'b') + " long record",
                   "is the sky blue", "the last record of all"});
@@ -306,6 +310,27 @@ TEST_F(Turn, AHostThatWillNotWaitIsAnsweredAtOnce) {
     EXPECT_LT(g_pumpCalls, 50) << line;
   }
   engine_.Function<void (*)(XaroMessagePumpFn)>("SetHostMessagePump")(nullptr);
+}
+
+// A line that fits nothing in a session where the user has told her things: the memory's last
+// records are the user's own lines, and none of them is handed back.
+TEST_F(Turn, ALineThatFitsNothingGetsNoneOfTheUsersLinesBack) {
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  std::vector<std::string> records;
+  for (int i = 0; i < 200; ++i)
+    records.push_back("record number " + std::to_string(i) + " of hers");
+  records.push_back("the last record of all");
+  engine_.Memory(records);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  const std::vector<std::string> told = {"my cousin plays the oboe", "my uncle grows melons"};
+  for (const std::string& line : told) engine_.Say(line);
+  for (int i = 0; i < 5; ++i) {
+    const std::string reply = engine_.Say("zzq wqx");
+    EXPECT_EQ(reply.find("oboe"), std::string::npos) << reply;
+    EXPECT_EQ(reply.find("melons"), std::string::npos) << reply;
+  }
 }
 
 TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {

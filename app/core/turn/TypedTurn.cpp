@@ -40,10 +40,10 @@ void ShowThinking() { views::turn().showThinking(); }
 void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
   TurnView& view = views::turn();
   step(5, [&] {
-    // A line typed in the land is not spell-corrected.
-    const TurnLine prepared =
-        PrepareTurnLine(view.typedLine(box), g.PreviousReply,
-                        box == TurnInput::Land ? SpellingTables{} : g.Spelling);
+    // A line typed in the full-screen mode or the land is not spell-corrected.
+    const bool spellChecked = box != TurnInput::Land && box != TurnInput::FullScreen;
+    const TurnLine prepared = PrepareTurnLine(view.typedLine(box), g.PreviousReply,
+                                              spellChecked ? g.Spelling : SpellingTables{});
     g.InMessagePlain = prepared.plain;
     g.InMessage = prepared.line;
   });

@@ -83,6 +83,14 @@ TEST_F(FullScreenWindowTest, GoFullscreenShowsTheSceneAndChatsThere) {
   EXPECT_TRUE(textDrawn);
   keepScreenshot(full(), "Full3DReply");
 
+  // The mode's turn leaves the user's spelling list alone, as the land's does.
+  g.Spelling.WrongSpellings[0] = "colur";
+  g.Spelling.RightSpellings[0] = "colour";
+  typeLine(full().Text1, "What is your favourite colur");
+  ASSERT_TRUE(QTest::qWaitFor([] { return turnOver(full()); }, 60000));
+  EXPECT_NE(g.ChatTranscript.find("favourite colur"), std::string::npos) << g.ChatTranscript;
+  g.Spelling = SpellingTables{};
+
   // Dragging her reply with the left button, tick by tick; letting go saves the place.
   const float outX = fullScreen.text.outX, outY = fullScreen.text.outY;
   QTest::mousePress(&full(), Qt::LeftButton, {}, QPoint(500, 500));
