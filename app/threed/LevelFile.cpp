@@ -133,7 +133,8 @@ Number WholeKey(const std::string& text, size_t from, const char* header, const 
   const auto value = LevelKeyValue(part, header, bound.key);
   if (!value) return fallback;
   const size_t line = LineOf(text, from + part.find(bound.key, part.find(header)));
-  const std::string where = "line " + std::to_string(line) + " of the level, \"" + bound.key;
+  const std::string where =
+      "line " + std::to_string(line) + " of " + std::string(kLevelFileName) + ", \"" + bound.key;
   const auto whole = numbers::textToLong(*value);
   if (!whole) {
     values.problems.push_back({13, "Type mismatch: " + where + *value + "\" is no whole number; " +
@@ -207,7 +208,7 @@ LevelValues ReadLevelText(const std::string& text) {
       auto model = ReadModelLine(text, at, end);
       if (!model)
         values.problems.push_back({13, "Type mismatch: line " + std::to_string(LineOf(text, at)) +
-                                           " of the level, \"" + line +
+                                           " of " + std::string(kLevelFileName) + ", \"" + line +
                                            "\", is no model line; the land leaves it out."});
       if (model && Accept(model->name + ".x", values) &&
           (model->waterAlpha.empty() || Accept(TruncDir(model->waterAlpha), values)))

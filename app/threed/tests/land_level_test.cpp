@@ -371,9 +371,10 @@ TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
           level.begin(), level.begin() + static_cast<long>(level.find("#landscapesize")), '\n')) +
       1;
   ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said[0], "6 Overflow: line " + std::to_string(line) +
-                         " of the level, \"#landscapesize=1000000\": Landscape Size takes a whole "
-                         "number from 1 to 32 (what the land can draw).");
+  EXPECT_EQ(said[0],
+            "6 Overflow: line " + std::to_string(line) +
+                " of Sanctuary.lvl, \"#landscapesize=1000000\": Landscape Size takes a whole "
+                "number from 1 to 32 (what the land can draw).");
   const std::string model = "321 Invalid file format: " +
                             QDir::toNativeSeparators(folder.filePath("rock1.x")).toStdString() +
                             ": line 3: a vertex index out of range (7 of 3)";

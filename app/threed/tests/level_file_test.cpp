@@ -297,14 +297,14 @@ TEST(LevelFileTest, LinesAndNumbersTheLandCannotTakeAreNamedByLine) {
   const LevelValues read = ReadLevelText(level);
   ASSERT_EQ(read.problems.size(), 3u);
   EXPECT_EQ(read.problems[0].number, 13);
-  EXPECT_NE(read.problems[0].description.find("line 6 of the level, \"#landscapesize=big\""),
+  EXPECT_NE(read.problems[0].description.find("line 6 of Sanctuary.lvl, \"#landscapesize=big\""),
             std::string::npos)
       << read.problems[0].description;
   EXPECT_EQ(read.problems[1].number, 6);
   EXPECT_NE(read.problems[1].description.find("line 12 "), std::string::npos)
       << read.problems[1].description;
   EXPECT_NE(read.problems[1].description.find("0 to 100000"), std::string::npos);
-  EXPECT_NE(read.problems[2].description.find("line 16 of the level, \"#bench @ [225,120]"),
+  EXPECT_NE(read.problems[2].description.find("line 16 of Sanctuary.lvl, \"#bench @ [225,120]"),
             std::string::npos)
       << read.problems[2].description;
   EXPECT_EQ(read.landSize, 16);
