@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   }
   auto records = personality::readTopics(argv[1]);
   if (records.empty()) {
-    std::cerr << "make_memory: no records in " << argv[1] << "; the memory is left as it is\n";
-    return 0;
+    std::cerr << "make_memory: no records in " << argv[1] << "\n";
+    return 1;
   }
   // Her name stays the memory's first record, as a new personality's memory begins.
   const auto first = std::find_if(records.begin(), records.end(), [](const auto& record) {
@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
   text += "$ZIZEDE DERODODI VERSION 3.07\r\n\r\n\r\n";
   const std::string output = argv[2];
   const std::string temporary = output + ".tmp";
+  // The default data root holds no other personality file: the folder is made here.
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(output).parent_path(), made);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << text;
