@@ -73,7 +73,7 @@ struct InputFlags {
 
 // What one needle is worth when a record holds it.
 struct NeedleWorth {
-  int32_t matchEntries = 0;   // times it stands in the match-word table (from entry 2 on)
+  std::vector<int> rows;      // the match-word rows it stands in (from entry 2 on)
   bool trivial = false;       // it is a line of the trivial-word lists
   int64_t weightSum = 0;      // the word-weight counts of its entries
   int64_t webSum = 0;         // the word-web counts of its entries
@@ -112,9 +112,7 @@ class SearchWords {
         const int id = matcher_.Add(g.matchWordTable[base + column]);
         if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
         rowWords.push_back(id);
-        ++Worth(id).matchEntries;
-        if (rowsOf_.size() <= static_cast<size_t>(id)) rowsOf_.resize(static_cast<size_t>(id) + 1);
-        rowsOf_[static_cast<size_t>(id)].push_back(row);
+        Worth(id).rows.push_back(row);
       }
       rowCount_ = row + 1;
     }
@@ -267,20 +265,16 @@ class SearchWords {
     touchedRows_.clear();
     for (const int id : hits_) {
       const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
-      if (worth.matchEntries == 0) continue;
+      if (worth.rows.empty()) continue;
       const std::string& word = matcher_.needle(id);
       int64_t points = 0;
       if (WholeWordIn(record, word)) points += 100;
       if (WordStartIn(record, word)) points += 2 * static_cast<int64_t>(word.size());
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
-      for (const int row : rowsOf_[static_cast<size_t>(id)]) {
+      for (const int row : worth.rows) {
         int64_t& best = rowBest_[static_cast<size_t>(row)];
-        if (best < 0) {
-          touchedRows_.push_back(row);
-          best = 0;
-          rowRelated_[static_cast<size_t>(row)] = 0;
-        }
+        if (best < 0) touchedRows_.push_back(row);
         best = std::max(best, points);
         rowRelated_[static_cast<size_t>(row)] |= worthRelated;
       }
@@ -289,6 +283,7 @@ class SearchWords {
       pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]);
       related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
       rowBest_[static_cast<size_t>(row)] = -1;
+      rowRelated_[static_cast<size_t>(row)] = 0;
     }
   }
 
@@ -343,9 +338,8 @@ class SearchWords {
   std::vector<TextCheck> ideas_;
   std::vector<uint32_t> found_;
   std::vector<int> hits_;
-  // The match-word rows each needle stands in, and a record's best points per row while its
-  // terms are summed (-1 for a row it holds nothing of).
-  std::vector<std::vector<int>> rowsOf_;
+  // A record's best points per row while its terms are summed (-1 for a row it holds nothing
+  // of), and whether it holds a word of the row that is no trivial one.
   int rowCount_ = 0;
   mutable std::vector<int64_t> rowBest_;
   mutable std::vector<int64_t> rowRelated_;
@@ -644,7 +638,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
     if (g.recNumber < 2 && g.memoryText.size() > 500 && g.forceReturn.load() == 0) {
       const bool scanned = i > recordCount - 2 || full;
       // A relaxed pass that has scanned everything waits for the host's ForceReturn, unless the
-      // host asked not to be waited for: then the last records are offered at once.
+      // host asked not to be waited for: then two records are offered at once (below).
       if (relaxed && scanned && g.hostWaitsForSearch.load() == 0) break;
       relaxed = true;
       // Nothing left to scan: wait for the host's ForceReturn without spinning a core.
