@@ -57,34 +57,21 @@ constexpr std::array<Repair, 4> kMeAndYouRepairs{{
 
 bool IsBlank(char c) { return c == ' '; }
 
-// A character that belongs to a word: a letter (of either case, accented ones included) or a
-// digit.
-bool IsWordChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0xC0;
-}
-
 // Every occurrence of `sought` that stands as whole words replaced, left to right: where the
 // sought text begins or ends with a letter, the text around that end is no letter, so "me are"
 // is repaired and "Some are" is not.
 std::string ReplaceWords(std::string_view text, std::string_view sought,
                          std::string_view replacement, bool ignoreCase) {
+  if (sought.empty()) return std::string(text);
   const std::string searched = ignoreCase ? LowerCopy(text) : std::string(text);
   const std::string wanted = ignoreCase ? LowerCopy(sought) : std::string(sought);
-  const bool leftEdge = !sought.empty() && IsWordChar(sought.front());
-  const bool rightEdge = !sought.empty() && IsWordChar(sought.back());
   std::string result;
   size_t from = 0;
-  for (size_t at = searched.find(wanted); !wanted.empty() && at != std::string::npos;
-       at = searched.find(wanted, at + 1)) {
-    if (at < from) continue;
-    const size_t end = at + wanted.size();
-    if ((leftEdge && at > 0 && IsWordChar(text[at - 1])) ||
-        (rightEdge && end < text.size() && IsWordChar(text[end])))
-      continue;
+  for (size_t at = FindWords(searched, wanted, 0); at != std::string::npos;
+       at = FindWords(searched, wanted, from)) {
     result.append(text.substr(from, at - from));
     result.append(replacement);
-    from = end;
+    from = at + wanted.size();
   }
   result.append(text.substr(from));
   return result;

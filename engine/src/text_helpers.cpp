@@ -169,18 +169,22 @@ bool IsWordCharacter(char c) {
   return LowerChar(c) != UpperChar(c) || byte == 0xDF || byte == 0xAA || byte == 0xBA;
 }
 
-bool ContainsWords(std::string_view text, std::string_view sought) {
-  if (sought.empty()) return true;
+size_t FindWords(std::string_view text, std::string_view sought, size_t from) {
+  if (sought.empty()) return from <= text.size() ? from : std::string_view::npos;
   const bool boundedBefore = IsWordCharacter(sought.front());
   const bool boundedAfter = IsWordCharacter(sought.back());
-  for (size_t at = text.find(sought); at != std::string_view::npos;
+  for (size_t at = text.find(sought, from); at != std::string_view::npos;
        at = text.find(sought, at + 1)) {
     const size_t after = at + sought.size();
     if (boundedBefore && at > 0 && IsWordCharacter(text[at - 1])) continue;
     if (boundedAfter && after < text.size() && IsWordCharacter(text[after])) continue;
-    return true;
+    return at;
   }
-  return false;
+  return std::string_view::npos;
+}
+
+bool ContainsWords(std::string_view text, std::string_view sought) {
+  return FindWords(text, sought, 0) != std::string_view::npos;
 }
 
 bool IsTrivialWord(std::string_view lists, std::string_view word) {

@@ -54,6 +54,9 @@ bool IsWordCharacter(char c);
 // ("ok" stands in "ok then" but not in "book", "tell me" in "tell me more" but not in
 // "tell meg").
 bool ContainsWords(std::string_view text, std::string_view sought);
+// The first place at or after `from` where `sought` stands in `text` as whole words, as
+// ContainsWords takes them; npos when there is none.
+size_t FindWords(std::string_view text, std::string_view sought, size_t from);
 
 // `word` is trivial: it is a whole line of `lists`, the trivial-word lists joined, each line
 // ended by a line break (case-sensitive; "he" is not trivial for a list holding "she"). The
