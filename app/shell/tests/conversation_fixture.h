@@ -44,20 +44,27 @@ class ConversationFixture : public StartupFixture {
   }
 };
 
-// The lines of the fixture file `name` (in app/shell/tests/fixtures), without its comment
-// lines.
-inline std::vector<std::string> fixtureLines(const std::string& name) {
-  const auto text = files::readWhole(qEnvironmentVariable("MORVEK_SOURCE_DIR") +
-                                     "/app/shell/tests/fixtures/" + QString::fromStdString(name));
+// The lines of the file at `path`, without its comment lines ("#") and blank lines, and without
+// a CR before a line end.
+inline std::vector<std::string> linesOfFile(const QString& path) {
+  const auto text = files::readWhole(path);
   std::vector<std::string> lines;
   if (!text) return lines;
   size_t start = 0;
   while (start < text->size()) {
     size_t end = text->find('\n', start);
     if (end == std::string::npos) end = text->size();
-    const std::string line = text->substr(start, end - start);
+    std::string line = text->substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line[0] != '#') lines.push_back(line);
     start = end + 1;
   }
   return lines;
+}
+
+// The lines of the fixture file `name` (in app/shell/tests/fixtures), without its comment
+// lines.
+inline std::vector<std::string> fixtureLines(const std::string& name) {
+  return linesOfFile(qEnvironmentVariable("MORVEK_SOURCE_DIR") + "/app/shell/tests/fixtures/" +
+                     QString::fromStdString(name));
 }

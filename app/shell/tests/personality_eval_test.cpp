@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 
 #include <iostream>
-#include <sstream>
 
 #include "core/Engine.h"
 #include "shell/tests/conversation_fixture.h"
@@ -22,18 +21,6 @@
 namespace {
 
 using namespace topic_check;
-
-// The lines of an evaluation file of tools/personality/eval, without comment lines.
-std::vector<std::string> evalLines(const QString& path) {
-  const auto text = files::readWhole(path);
-  std::vector<std::string> lines;
-  std::istringstream in(text.value_or(std::string()));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
-  }
-  return lines;
-}
 
 QString evalFile(const char* name) {
   return qEnvironmentVariable("MORVEK_SOURCE_DIR") + "/tools/personality/eval/" + name;
@@ -84,7 +71,7 @@ class PersonalityEvalTest : public ConversationFixture {
 TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
   const QString chosen = qEnvironmentVariable("MORVEK_EVAL_LINES");
   const std::vector<std::string> lines =
-      evalLines(chosen.isEmpty() ? evalFile("held_out.txt") : chosen);
+      linesOfFile(chosen.isEmpty() ? evalFile("held_out.txt") : chosen);
   ASSERT_GE(lines.size(), 100u);
   MainInterface& main = startQuietly();
   // The judge takes no related words from the personality it judges: a broad table would
@@ -123,7 +110,7 @@ struct Fact {
 // The told-and-asked pairs: "told | asked | expected" lines.
 std::vector<Fact> toldFacts() {
   std::vector<Fact> facts;
-  for (const std::string& line : evalLines(evalFile("told_facts.txt"))) {
+  for (const std::string& line : linesOfFile(evalFile("told_facts.txt"))) {
     const size_t first = line.find(" | "), second = line.rfind(" | ");
     if (first == second) continue;
     facts.push_back({line.substr(0, first), line.substr(first + 3, second - first - 3),
