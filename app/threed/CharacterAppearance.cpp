@@ -109,9 +109,9 @@ std::string AppearanceText(const CharacterAppearance& look,
   std::string text;
   text += Line("GirlHairType=", whole(look.CharAVariant));
   text += Line("GirlHairColor=", look.CharAHairColor);
-  // A colour the look does not hold is left out: the reader takes its absence as no colour.
-  for (const ColourKey& row : kColourKeys)
-    if (!(look.*row.colour).empty()) text += Line(row.key, look.*row.colour);
+  // A colour the look does not hold is written as an empty line, which the reader takes as no
+  // colour: leaving the line out would let the look the file is read over lend its colour.
+  for (const ColourKey& row : kColourKeys) text += Line(row.key, look.*row.colour);
   text += Line("GirlBraAlpha=", whole(look.CharABraAlpha));
   text += Line("GirlPantiesAlpha=", whole(look.CharAPantiesAlpha));
   for (size_t i = 0; i < bodyWeights.size(); ++i) {

@@ -75,14 +75,18 @@ TEST_F(FaceWindowTest, TheDefaultSceneShowsMirasFaceAndTheUsersAvatar) {
     const auto& order = main.children();
     EXPECT_GT(order.indexOf(picture), order.indexOf(&main.MainPic));
   }
-  // The idle scheduler blinks the real pictures: the eyes close within a few seconds.
+  // The idle scheduler blinks the real pictures: the eyes close within a few seconds. The
+  // closed eyes show for two blink ticks only, so each tick is looked at as it happens (a
+  // slow pass of the event loop could run both between two looks), and the first blink,
+  // drawn at random, is given a long while on a loaded machine.
   const FrameList& eyes = main.ImageLists.ImageList10;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        const int position = positionShown(main.MorvekBlink, eyes);
-        return position == 5 || position == 15;
-      },
-      20000));
+  bool closed = false;
+  QObject watch;  // the looks end with the test
+  QObject::connect(&main.Timer2, &Timer::ticked, &watch, [&] {
+    const int position = positionShown(main.MorvekBlink, eyes);
+    closed = closed || position == 5 || position == 15;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 90000));
   keepScreenshot(main, "face_at_rest");
 }
 

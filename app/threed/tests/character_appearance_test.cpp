@@ -147,8 +147,8 @@ TEST(AppearanceRead, TheCasesTheReaderMustGetRight) {
 }
 
 // What the writer writes, the reader takes back whole: a look without a bra colour (a file
-// that never had the line) comes back without one and without a word, and the empty line an
-// earlier run wrote is no colour, not a broken file.
+// that never had the line) is written with an empty colour line, which reads back as no colour
+// and without a word even over a look that holds one, as the program reads it at start.
 TEST(AppearanceRead, ALookWithoutAColourReadsBackAsWritten) {
   std::string shipped = ShippedFile();
   const size_t bra = shipped.find("GirlBraColor=");
@@ -158,10 +158,12 @@ TEST(AppearanceRead, ALookWithoutAColourReadsBackAsWritten) {
   ASSERT_TRUE(first.badKeys.empty());
   EXPECT_TRUE(first.look.CharABraColor.empty());
   const std::string written = AppearanceText(first.look, {});
-  EXPECT_EQ(written.find("GirlBraColor="), std::string::npos) << written;
-  const auto again = ReadAppearance(written, {});
-  EXPECT_TRUE(again.badKeys.empty());
-  EXPECT_EQ(again.look, first.look);
+  EXPECT_NE(written.find("\r\nGirlBraColor=\r\n"), std::string::npos) << written;
+  for (const CharacterAppearance& base : {CharacterAppearance{}, threed::DefaultAppearance()}) {
+    const auto again = ReadAppearance(written, base);
+    EXPECT_TRUE(again.badKeys.empty());
+    EXPECT_EQ(again.look, first.look);
+  }
   const auto earlier = ReadAppearance("GirlBraColor=\r\nGirlPantiesColor=255\r\n", {});
   EXPECT_TRUE(earlier.badKeys.empty());
   EXPECT_TRUE(earlier.look.CharABraColor.empty());
