@@ -214,16 +214,16 @@ TEST_F(FirstRunPersonality, ScriptedRepliesAreLoggedAndOfferedForCorrection) {
   startAsAUser();
   menus().ISayMenu->trigger();
   ISay& rules = forms::get<ISay>();
-  rules.Text1.setText("favourite colour");
+  rules.Text1.setText("lucky number");
   rules.Text2.setText("Violet, like the evening sky.");
   rules.Image1.click();
   const std::string& log = forms::get<ChatLog>().transcriptBox().Text();
   MsgReplace& corrections = forms::get<MsgReplace>();
 
-  say("What is your favourite colour?");
+  say("What is your lucky number?");
   EXPECT_EQ(g.LastOutMessage, "Violet, like the evening sky.");
   EXPECT_TRUE(contains(log,
-                       "Ann: What is your favourite colour?\r\nMira: Violet, like the "
+                       "Ann: What is your lucky number?\r\nMira: Violet, like the "
                        "evening sky.\r\n"))
       << log;
   EXPECT_EQ(corrections.Text13.Text(), "Violet, like the evening sky.");

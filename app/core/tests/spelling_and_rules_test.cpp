@@ -2,6 +2,9 @@
 // spelling fix over the spelling tables.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <cstdlib>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +12,9 @@
 #include "core/ISayRules.h"
 #include "core/LineBreakCleanUp.h"
 #include "core/SpellingList.h"
+#include "core/TextFunctions.h"
 #include "core/text/SpellCheckInput.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -145,6 +150,29 @@ TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
   EXPECT_EQ(tables.ISayTable[2][0], "");
   EXPECT_EQ(ReadISayRules(ISayTextOf(""), tables), 0u);
   EXPECT_EQ(tables.ISayTable[0][0], "");
+}
+
+// The rules the default data root ships: every rule has a trigger and a reply, and every
+// trigger can fire. The first rule whose trigger the line holds answers, so a trigger that
+// holds an earlier rule's trigger ("what are you doing" after "what are you") never would.
+TEST(ISayRules, EveryShippedRuleCanFire) {
+  const auto file = files::readWhole(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
+                                     "/data/Data/ISayYouSay.dat");
+  ASSERT_TRUE(file.has_value());
+  ISayRuleTables tables;
+  const std::size_t rules = ReadISayRules(ISayTextOf(*file), tables);
+  ASSERT_GT(rules, 0u);
+  for (std::size_t row = 0; row < rules; ++row) {
+    EXPECT_FALSE(tables.USayTable[row][0].empty()) << tables.ISayDisplay[row];
+    for (const std::string& trigger : tables.ISayTable[row]) {
+      if (trigger.empty()) continue;
+      EXPECT_EQ(trigger, LCase(trigger)) << "rules are matched on the lower-cased line";
+      for (std::size_t earlier = 0; earlier < row; ++earlier)
+        for (const std::string& before : tables.ISayTable[earlier])
+          EXPECT_FALSE(!before.empty() && ContainsWords(trigger, before))
+              << '"' << trigger << "\" is shadowed by \"" << before << '"';
+    }
+  }
 }
 
 }  // namespace

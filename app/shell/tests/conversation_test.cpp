@@ -263,7 +263,7 @@ TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
   };
   for (const Case& turn :
        {Case{"1", "Do you like music?"}, Case{"2", "I like the rain."},
-        Case{"R", "The weather is cold today."}, Case{"R", "What do you like to do?"}}) {
+        Case{"R", "The weather is cold today."}, Case{"R", "Tell me about the sea."}}) {
     g.Elaborate = turn.elaborate;
     g.SecondReply = Variant();
     g.ElaborateTurnMode = 0;
