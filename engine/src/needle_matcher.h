@@ -25,19 +25,22 @@ class NeedleMatcher {
   // Builds the automaton; call after the last Add and before Scan.
   void Build();
   // Builds the trie of the needles only, which is cheaper; call after the last Add and before
-  // ScanShort.
+  // ScanWordStarts.
   void BuildTrie();
 
-  // As Scan, for a matcher built with BuildTrie: walks the trie from every start position, so
-  // a text of n characters costs up to n * n / 2 steps. Meant for short texts scanned once.
+  // As Scan, for a matcher built with BuildTrie, but finds only the needles that start a word
+  // of the text: at its beginning or behind a character that is no lower-case letter a to z.
+  // Walks the trie from every such start, so a text of n characters costs up to n * n / 2
+  // steps. Meant for short lower-cased texts scanned once.
   template <typename Found>
-  void ScanShort(std::string_view text, uint32_t pass, Found&& found) {
+  void ScanWordStarts(std::string_view text, uint32_t pass, Found&& found) {
     if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, found);
     const int32_t* const next = next_.data();
     const int32_t* const output = output_.data();
     const uint8_t* const byteClass = byteClass_;
     const size_t classes = static_cast<size_t>(classCount_);
     for (size_t start = 0; start < text.size(); ++start) {
+      if (start > 0 && text[start - 1] >= 'a' && text[start - 1] <= 'z') continue;
       size_t state = 0;
       for (size_t at = start; at < text.size(); ++at) {
         const uint8_t cls = byteClass[static_cast<unsigned char>(text[at])];

@@ -174,7 +174,8 @@ class SearchWords {
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
 
-  // Finds the blank-free words in every piece of the memory's vocabulary, then lists the
+  // Finds the blank-free words that start a word in every piece of the memory's vocabulary
+  // ("rain" in "rainy" and "(rain", not in "training" or "brains"), then lists the
   // pieces that hold any by the records they stand in: afterwards heldPieces_ holds, record by
   // record, the record's pieces that hold a word, and heldPieceEnds_[r] is where those of
   // record r end.
@@ -186,7 +187,7 @@ class SearchWords {
     pieceHits_.clear();
     pieceHitEnds_.resize(pieces);
     for (size_t piece = 0; piece < pieces; ++piece) {
-      pieceMatcher_.ScanShort(
+      pieceMatcher_.ScanWordStarts(
           index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
           [this](int local) { pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]); });
       pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
@@ -208,7 +209,8 @@ class SearchWords {
         [this](uint32_t record, uint32_t piece) { heldPieces_[heldPieceEnds_[record]++] = piece; });
   }
 
-  // Collects the words that the lowered record holds; `pass` differs for every record.
+  // Collects the words that start a word of the lowered record; `pass` differs for every
+  // record. A word inside another word is no hit: it is not what the record speaks of.
   void Scan(const MemoryRecordIndex& index, size_t record, uint32_t pass) {
     pass_ = pass;
     hits_.clear();
@@ -225,8 +227,10 @@ class SearchWords {
       for (uint32_t h = PieceHitsBegin(piece); h < pieceHitEnds_[piece]; ++h) hit(pieceHits_[h]);
     }
     if (!phraseNeedles_.empty()) {
-      phraseMatcher_.Scan(index.Lowered(record), pass, [this, &hit](int local) {
-        hit(phraseNeedles_[static_cast<size_t>(local)]);
+      const std::string_view lowered = index.Lowered(record);
+      phraseMatcher_.Scan(lowered, pass, [this, &hit, lowered](int local) {
+        const int id = phraseNeedles_[static_cast<size_t>(local)];
+        if (WordStartIn(lowered, matcher_.needle(id))) hit(id);
       });
     }
   }
@@ -238,9 +242,11 @@ class SearchWords {
     return Holds(check.loweredNeedle) && record.find(check.text) != std::string::npos;
   }
 
-  bool HighRelevance(std::string_view record) const {
+  // A high-relevance word starts a word of the record, in any letter case: "Rain" opening a
+  // record is the user's "rain".
+  bool HighRelevance() const {
     for (const TextCheck& check : highRelevance_)
-      if (Contains(record, check)) return true;
+      if (Holds(check.loweredNeedle)) return true;
     return false;
   }
 
@@ -256,11 +262,13 @@ class SearchWords {
     return g.ideasOnly == 1 && !holdsAny;
   }
 
-  // The pattern and related terms of the match words the record holds.
+  // The pattern and related terms of the match words the record holds; `lowered` is the
+  // record lower-cased with a blank at each end, so a word opening the record with a capital
+  // stands whole in it and "Training" does not start with "rain".
   // A word of the line counts once in a record: of the forms and related words its row gives,
   // the record is worth what the best of those it holds is worth ("families" beside "family"
   // adds nothing), and the related value once when it holds any of them.
-  void MatchTerms(std::string_view record, int relatedValue, double& pattern,
+  void MatchTerms(std::string_view lowered, int relatedValue, double& pattern,
                   double& related) const {
     touchedRows_.clear();
     for (const int id : hits_) {
@@ -268,8 +276,8 @@ class SearchWords {
       if (worth.rows.empty()) continue;
       const std::string& word = matcher_.needle(id);
       int64_t points = 0;
-      if (WholeWordIn(record, word)) points += 100;
-      if (WordStartIn(record, word)) points += 2 * static_cast<int64_t>(word.size());
+      if (WholeWordIn(lowered, word)) points += 100;
+      if (WordStartIn(lowered, word)) points += 2 * static_cast<int64_t>(word.size());
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
       for (const int row : worth.rows) {
@@ -590,11 +598,11 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       const RecordFacts& facts = index.facts(record);
       if (exclusions.Excluded(facts, relaxed)) continue;
       search.Scan(index, record, ++pass);
-      const double high = search.HighRelevance(d) ? 100 : 0;
+      const double high = search.HighRelevance() ? 100 : 0;
       if (!relaxed && search.ExcludedByIdeas(d)) continue;
 
       double pattern = 0, related = 0, same = 0, weights = 0, web = 0;
-      search.MatchTerms(d, values.relatedWordValue, pattern, related);
+      search.MatchTerms(index.Lowered(record), values.relatedWordValue, pattern, related);
       bool subjectFound = facts.subjectFound;
       bool ruleTextFound = facts.ruleTextFound;
       if (facts.rule == RecordFacts::Rule::kSetsSubject) {

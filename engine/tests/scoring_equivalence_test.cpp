@@ -37,6 +37,14 @@ bool Holds(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// `part` starts a word of `text`: it stands at the beginning or behind a character that is no
+// lower-case letter.
+bool StartsAWord(const std::string& text, const std::string& part) {
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    if (at == 0 || text[at - 1] < 'a' || text[at - 1] > 'z') return true;
+  return false;
+}
+
 // What a search leaves: the count, and rank by rank the slot's record, its score and slot.
 struct Outcome {
   int count = 0;
@@ -107,8 +115,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const bool recYouBeforeMe = xaro::YouBeforeMe(d), recMeBeforeYou = xaro::MeBeforeYou(d);
       const bool recIsQuestion = Holds(d, "?");
       double P = 0, R = 0, H = 0, Same = 0, WW = 0, F = 0;
+      // Every word is looked for where it starts a word of the lower-cased record.
+      const std::string e = xaro::LowerCopy(" " + d + " ");
       for (const std::string& word : g.highRelWord)
-        if (word.size() > 2 && Holds(d, word)) H = 100;
+        if (word.size() > 2 && StartsAWord(e, xaro::LowerCopy(word))) H = 100;
       const bool naughty = xaro::NaughtyWordList(d);
       if (g.driveAct[xaro::kDriveLibido] == 1 && naughty) continue;
       if (g.behaveFlags[xaro::kDriveLibido] == 1 && g.naughtyFlag == 0 && naughty) continue;
@@ -129,14 +139,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         bool holdsIdea = false;
         for (int idea = 1; idea <= 10; ++idea) {
           const std::string& text = g.ideaText[static_cast<size_t>(idea)];
-          if (text.size() > 1 && g.driveAct[static_cast<size_t>(2 + idea)] == 1 && Holds(d, text))
-            out = true;
-          if (!text.empty() && Holds(d, text)) holdsIdea = true;
+          const bool held = Holds(d, text) && StartsAWord(e, xaro::LowerCopy(text));
+          if (text.size() > 1 && g.driveAct[static_cast<size_t>(2 + idea)] == 1 && held) out = true;
+          if (!text.empty() && held) holdsIdea = true;
         }
         if (g.ideasOnly == 1 && !holdsIdea) out = true;
         if (out) continue;
       }
-      const std::string e = xaro::LowerCopy(" " + d + " ");
       for (int row = 0; row < xaro::kMatchWordRows; ++row) {
         const size_t base = static_cast<size_t>(row) * xaro::kMatchWordColumns;
         if (g.matchWordTable[base].empty()) break;
@@ -146,11 +155,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         bool relatedHeld = false;
         for (int k = 2; k < g.matchWordCounts[static_cast<size_t>(row)]; ++k) {
           const std::string& w = g.matchWordTable[base + static_cast<size_t>(k)];
-          if (!Holds(e, w)) continue;
+          if (!StartsAWord(e, w)) continue;
           if (!trivial(w)) relatedHeld = true;
           double points = 0;
-          if (xaro::LikeText(d, "*[!a-z]" + w + "[!a-z]*")) points += 100;
-          if (xaro::LikeText(d, "*[!a-z]" + w + "*")) points += 2.0 * static_cast<double>(w.size());
+          if (xaro::LikeText(e, "*[!a-z]" + w + "[!a-z]*")) points += 100;
+          if (xaro::LikeText(e, "*[!a-z]" + w + "*")) points += 2.0 * static_cast<double>(w.size());
           best = std::max(best, points);
         }
         if (best >= 0) P += best;
@@ -168,7 +177,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           int64_t sum = 0;
           for (const xaro::PairRow& row : weightRows)
             for (size_t k = 0; k < row.seconds.size(); ++k)
-              if (Holds(e, row.seconds[k]) && !trivial(row.seconds[k]))
+              if (StartsAWord(e, row.seconds[k]) && !trivial(row.seconds[k]))
                 sum += g.ww3MultiplierB * static_cast<int64_t>(row.weights[k]);
           WW = static_cast<double>(sum);
         }
@@ -181,16 +190,17 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
               const std::string& w = row.seconds[k];
               std::string W = w;
               if (!W.empty()) W[0] = xaro::UpperChar(W[0]);
-              if ((Holds(e, W) || Holds(e, w)) && !trivial(w)) sum += factor * row.weights[k];
+              if ((StartsAWord(e, W) || StartsAWord(e, w)) && !trivial(w))
+                sum += factor * row.weights[k];
             }
           F = static_cast<double>(sum);
         }
         for (const std::string& w : words) {
           if (w.empty()) break;
           if (trivial(w)) continue;
-          if (Holds(e, w)) {
+          if (StartsAWord(e, w)) {
             Same += values.sameWordValue;
-          } else if (Holds(e, w.substr(0, 5))) {
+          } else if (StartsAWord(e, w.substr(0, 5))) {
             Same += values.sameWordValue / 2;
           }
         }
@@ -421,7 +431,9 @@ std::vector<std::vector<std::string>> ListedPieces(const xaro::MemoryRecordIndex
     EXPECT_TRUE(std::adjacent_find(holders.begin(), holders.end(), std::greater_equal<>()) ==
                 holders.end())
         << index.VocabularyPiece(id);
-    if (!holders.empty()) EXPECT_EQ(index.RecordsWith(id).back(), holders.back());
+    if (!holders.empty()) {
+      EXPECT_EQ(index.RecordsWith(id).back(), holders.back());
+    }
     for (const uint32_t r : holders) pieces.at(r).emplace_back(index.VocabularyPiece(id));
   }
   for (std::vector<std::string>& list : pieces) std::sort(list.begin(), list.end());

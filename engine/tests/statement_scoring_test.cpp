@@ -62,9 +62,10 @@ TEST_F(Scoring, MatchWordsRelatedWordsAndSameWords) {
   values_.sameWordValue = 4;
   Memory({"I drink water", "Undrinkable stuff", "We drinks tea", "last"});
   // Entry 2 of the "tea" row is "drink": 7 for holding it, 100 as a whole word, 2 x 5 where a
-  // word starts with it; 4 for holding the input word "tea".
+  // word starts with it; 4 for holding the input word "tea". "Undrinkable" holds it only
+  // inside a word, which is worth nothing.
   EXPECT_EQ(Score("tea"),
-            (R{{"I drink water", 117}, {"We drinks tea", 21}, {"Undrinkable stuff", 7}}));
+            (R{{"I drink water", 117}, {"We drinks tea", 21}, {"Undrinkable stuff", 0}}));
 }
 
 TEST_F(Scoring, SameWordsCountWholeWordsOrTheirFirstFiveCharacters) {
@@ -111,8 +112,10 @@ TEST_F(Scoring, HighRelevanceWordsGiveOneHundred) {
   g.highRelWord[0] = "Tea";
   g.highRelWord[1] = "Cup";
   g.highRelWord[2] = "Ox";  // too short to count
-  Memory({"Tea and Cup", "tea time", "Ox Tea", "last"});
-  EXPECT_EQ(Score("hello"), (R{{"Tea and Cup", 100}, {"Ox Tea", 100}, {"tea time", 0}}));
+  Memory({"Tea and Cup", "tea time", "Ox Tea", "Steam", "last"});
+  // In any letter case, where it starts a word: "Steam" does not hold "tea".
+  EXPECT_EQ(Score("hello"),
+            (R{{"Tea and Cup", 100}, {"tea time", 100}, {"Ox Tea", 100}, {"Steam", 0}}));
 }
 
 // Words are sought in the blank-free pieces of each record, words holding a blank through the
@@ -126,14 +129,14 @@ TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
                              {"Green  Tea twice", 4},
                              {"coffee only", 0}}));
   Memory({"coffee only", "green tea, lower", "Green Teas here", "xx Green Tea xx", "last"});
-  EXPECT_EQ(Score("tea"), (R{{"Green Teas here", 104},
+  EXPECT_EQ(Score("tea"), (R{{"green tea, lower", 104},
+                             {"Green Teas here", 104},
                              {"xx Green Tea xx", 104},
-                             {"green tea, lower", 4},
                              {"coffee only", 0}}));
   std::vector<std::string> changed(g.memoryList.begin(), g.memoryList.end());
   changed[0] = "coffee, tea";  // the same count of records, one of them changed
   xaro::SetMemoryList(changed);
-  EXPECT_EQ(Score("tea")[2], (Ranked{"coffee, tea", 4}));
+  EXPECT_EQ(Score("tea")[3], (Ranked{"coffee, tea", 4}));
 }
 
 TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {

@@ -46,13 +46,14 @@ const std::vector<std::string> kMemory = {
     "I am always happy to listen to you.",
 };
 
-// The word forms the questions ask with, each row a word and its forms.
+// The word forms the questions ask with, each row a word and its forms, written as the shipped
+// related words are: the word itself first again, since a row counts from its second entry.
 const std::vector<std::string> kRelatedWords = {
-    "%live{|lives|living|lived|",        "%work{|works|working|worked|",
-    "%grow{|grows|growing|grew|",        "%play{|plays|playing|played|",
-    "%study{|studies|studying|studied|", "%sleep{|sleeps|sleeping|slept|",
-    "%cook{|cooks|cooking|cooked|",      "%drive{|drives|driving|drove|",
-    "%call{|called|calls|calling|",      "%born{|birth|",
+    "%live{|live|lives|living|lived|",         "%work{|work|works|working|worked|",
+    "%grow{|grow|grows|growing|grew|",         "%play{|play|plays|playing|played|",
+    "%study{|study|studies|studying|studied|", "%sleep{|sleep|sleeps|sleeping|slept|",
+    "%cook{|cook|cooks|cooking|cooked|",       "%drive{|drive|drives|driving|drove|",
+    "%call{|call|called|calls|calling|",       "%born{|born|birth|",
 };
 
 struct Fact {
@@ -143,10 +144,10 @@ TEST_F(ToldFactsTest, WhatTheUserToldComesBackWhenAskedInTheSessionAndAfterARest
   std::cout << transcript << "told facts found: " << inSession << " of " << kFacts.size()
             << " in the session, " << afterRestart << " of " << kFacts.size()
             << " after a restart\n";
-  // A fact asked with a verb whose told form is the first form its related words list ("lives"
-  // for "live") loses to a record holding the verb itself: 11 of the 14 come back.
-  EXPECT_GE(inSession, 11) << transcript;
-  EXPECT_GE(afterRestart, 11) << transcript;
+  // "Where do I work?" finds the brother's work as well as the user's: 13 of the 14 come back
+  // as a rule, and a tie may go the other way.
+  EXPECT_GE(inSession, 12) << transcript;
+  EXPECT_GE(afterRestart, 12) << transcript;
 }
 
 }  // namespace
