@@ -67,6 +67,16 @@ bool WordStartIn(std::string_view record, std::string_view word) {
   return false;
 }
 
+// The letters a match word's start is worth. A form of the line's word (one that shares its
+// first three letters) counts up to the length of the line's word: "favourites" and "living"
+// are worth no more than the "favourite" and "live" the user wrote. Other related words count
+// all their letters.
+size_t FormLetters(std::string_view entry, std::string_view lineWord) {
+  const bool form =
+      entry.size() >= 3 && lineWord.size() >= 3 && entry.substr(0, 3) == lineWord.substr(0, 3);
+  return form ? std::min(entry.size(), lineWord.size()) : entry.size();
+}
+
 struct InputFlags {
   bool hasMe, hasYou, youBeforeMe, meBeforeYou, isQuestion, asksDoYou;
 };
@@ -108,6 +118,7 @@ class SearchWords {
       if (g.matchWordTable[base].empty()) break;
       const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
       rowWords.clear();
+      lineWords_.push_back(g.matchWordTable[base]);
       for (int column = 2; column < count; ++column) {
         const int id = matcher_.Add(g.matchWordTable[base + column]);
         if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
@@ -275,12 +286,13 @@ class SearchWords {
       const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
       if (worth.rows.empty()) continue;
       const std::string& word = matcher_.needle(id);
-      int64_t points = 0;
-      if (WholeWordIn(lowered, word)) points += 100;
-      if (WordStartIn(lowered, word)) points += 2 * static_cast<int64_t>(word.size());
+      const int64_t whole = WholeWordIn(lowered, word) ? 100 : 0;
+      const bool starts = WordStartIn(lowered, word);
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
       for (const int row : worth.rows) {
+        const size_t letters = FormLetters(word, lineWords_[static_cast<size_t>(row)]);
+        const int64_t points = whole + (starts ? 2 * static_cast<int64_t>(letters) : 0);
         int64_t& best = rowBest_[static_cast<size_t>(row)];
         if (best < 0) touchedRows_.push_back(row);
         best = std::max(best, points);
@@ -349,6 +361,7 @@ class SearchWords {
   // A record's best points per row while its terms are summed (-1 for a row it holds nothing
   // of), and whether it holds a word of the row that is no trivial one.
   int rowCount_ = 0;
+  std::vector<std::string> lineWords_;  // per row, the line's word it is for
   mutable std::vector<int64_t> rowBest_;
   mutable std::vector<int64_t> rowRelated_;
   mutable std::vector<int> touchedRows_;
@@ -445,10 +458,10 @@ void AddCandidate(std::string_view record, double total) {
   g.recNumber = static_cast<int16_t>(n + 1);
 }
 
-// Ranks 0 .. recNumber - 1 best first; equal scores keep memory order. Scores take few
-// distinct values, so the ranks are dealt out score by score (a stable counting sort); the
-// work lists are kept from search to search.
-void RankCandidates() {
+// Ranks 0 .. recNumber - 1 best first; equal scores keep memory order, or the reverse of it
+// with `laterFirst`. Scores take few distinct values, so the ranks are dealt out score by score
+// (a stable counting sort); the work lists are kept from search to search.
+void RankCandidates(bool laterFirst) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   constexpr uint32_t kFree = UINT32_MAX;
@@ -504,7 +517,8 @@ void RankCandidates() {
   }
   scores.resize(n);
   order.resize(n);
-  for (size_t r = 0; r < n; ++r) {
+  for (size_t k = 0; k < n; ++k) {
+    const size_t r = laterFirst ? n - 1 - k : k;
     const size_t to = next[groupOf[r]]++;
     scores[to] = g.candidateScores[r];
     order[to] = g.candidateOrder[r];
@@ -674,7 +688,11 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
     g.candidateScores[1] = 99;
     g.candidateOrder[1] = 1;
   }
-  RankCandidates();
+  // A question about the user's own life ("where does my sister live?", which reaches the
+  // search as "where does your sister live?") is best answered by what the user told, which
+  // the memory learned after its own records: of equal scores the later record comes first.
+  // Otherwise the earlier does, so that a line is not answered with what the user said before.
+  RankCandidates(in.isQuestion && in.hasYou && !in.hasMe);
 }
 
 }  // namespace xaro

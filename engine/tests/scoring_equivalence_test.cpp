@@ -159,7 +159,12 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           if (!trivial(w)) relatedHeld = true;
           double points = 0;
           if (xaro::LikeText(e, "*[!a-z]" + w + "[!a-z]*")) points += 100;
-          if (xaro::LikeText(e, "*[!a-z]" + w + "*")) points += 2.0 * static_cast<double>(w.size());
+          // A form (the first three letters of the line's word the row is for) counts its
+          // letters up to that word's length.
+          const std::string& own = g.matchWordTable[base];
+          const bool form = w.size() >= 3 && own.size() >= 3 && w.compare(0, 3, own, 0, 3) == 0;
+          const size_t letters = form ? std::min(w.size(), own.size()) : w.size();
+          if (xaro::LikeText(e, "*[!a-z]" + w + "*")) points += 2.0 * static_cast<double>(letters);
           best = std::max(best, points);
         }
         if (best >= 0) P += best;
@@ -240,6 +245,15 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     g.candidateStatements.SetText(1, xaro::GetMemoryRecordAt());
     g.candidateScores[1] = 99;
     g.candidateOrder[1] = 1;
+  }
+  // A question about the user ("you" without "I" in the line as the search gets it) ranks the
+  // later of equal scores first: the candidates are turned round before the stable sort.
+  if (inIsQuestion && inHasYou && !inHasMe) {
+    for (int a = 0, b = g.recNumber - 1; a < b; ++a, --b) {
+      std::swap(g.candidateScores[static_cast<size_t>(a)],
+                g.candidateScores[static_cast<size_t>(b)]);
+      std::swap(g.candidateOrder[static_cast<size_t>(a)], g.candidateOrder[static_cast<size_t>(b)]);
+    }
   }
   for (bool swapped = true; swapped;) {
     swapped = false;

@@ -147,6 +147,27 @@ TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
   EXPECT_EQ(Records("tea"), (S{"b: some tea", "a: some tea", "c: some tea"}));
 }
 
+// A question about the user ("where does my sister live?" reaches the search as "where does
+// your sister live?") ranks the later of equal scores first: what the user told, which the
+// memory learned last. Every other line keeps memory order.
+TEST_F(Scoring, AQuestionAboutTheUserRanksTheLaterOfEqualScoresFirst) {
+  values_.sameWordValue = 1;
+  values_.minimumRelevance = 1;
+  Memory({"a: your old tea", "b: your old tea", "c: your old tea", "last"});
+  EXPECT_EQ(Records("your tea?"), (S{"c: your old tea", "b: your old tea", "a: your old tea"}));
+  EXPECT_EQ(Records("your tea"), (S{"a: your old tea", "b: your old tea", "c: your old tea"}));
+  EXPECT_EQ(Records("my tea?"), (S{"a: your old tea", "b: your old tea", "c: your old tea"}));
+}
+
+// A form of the line's word is worth what the word itself is: "living" as much as the "live"
+// the user wrote, where its longer start would make it worth more. A related word that is no
+// form of it ("drink" for "tea" above) counts all its letters.
+TEST_F(Scoring, AFormOfTheLinesWordIsWorthNoMoreThanTheWord) {
+  g.relatedWordsText = "%live{|live|lives|living|lived|\r\n";
+  Memory({"They are living here", "We live here", "last"});
+  EXPECT_EQ(Score("live"), (R{{"They are living here", 108}, {"We live here", 108}}));
+}
+
 TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
   // Each word of the line counts once: the record holding entries of both rows passes 99999.
   g.relatedWordsText = "%tea{|cup|w1|w2|\r\n%cake{|bun|w3|w4|\r\n";
