@@ -135,7 +135,10 @@ Number WholeKey(const std::string& text, size_t from, const char* header, const 
   const size_t line = LineOf(text, from + part.find(bound.key, part.find(header)));
   const std::string where =
       "line " + std::to_string(line) + " of " + std::string(kLevelFileName) + ", \"" + bound.key;
-  const auto whole = numbers::textToLong(*value);
+  auto whole = numbers::textToLong(*value);
+  // A number beyond 32 bits lies beyond the bound on its side.
+  if (const auto number = whole ? std::nullopt : numbers::parseNumber(*value))
+    whole = *number < 0 ? bound.low - 1 : bound.high + 1;
   if (!whole) {
     values.problems.push_back({13, "Type mismatch: " + where + *value + "\" is no whole number; " +
                                        "the land takes " + numbers::formatWhole(fallback) + "."});
@@ -146,6 +149,21 @@ Number WholeKey(const std::string& text, size_t from, const char* header, const 
     values.problems.push_back(
         {6, "Overflow: " + where + *value + "\": " + OutOfBoundsMessage(bound)});
   return static_cast<Number>(kept);
+}
+
+// Brings the model's place and scale within their bounds; true when they were within.
+bool WithinModelBounds(LevelModel& model) {
+  bool within = true;
+  const auto keep = [&within](Vector3& v, float bound) {
+    for (float* part : {&v.x, &v.y, &v.z}) {
+      const float kept = std::clamp(*part, -bound, bound);
+      within = within && kept == *part;
+      *part = kept;
+    }
+  };
+  keep(model.position, kModelPlaceBound);
+  keep(model.scale, kModelScaleBound);
+  return within;
 }
 
 }  // namespace
@@ -206,10 +224,18 @@ LevelValues ReadLevelText(const std::string& text) {
     const std::string line = text.substr(at, end - at);
     if (!Holds(line, "pid=")) {
       auto model = ReadModelLine(text, at, end);
+      const std::string where =
+          "line " + std::to_string(LineOf(text, at)) + " of " + kLevelFileName + ", \"" + line;
       if (!model)
-        values.problems.push_back({13, "Type mismatch: line " + std::to_string(LineOf(text, at)) +
-                                           " of " + std::string(kLevelFileName) + ", \"" + line +
-                                           "\", is no model line; the land leaves it out."});
+        values.problems.push_back(
+            {13, "Type mismatch: " + where + "\", is no model line; the land leaves it out."});
+      else if (!WithinModelBounds(*model))
+        values.problems.push_back(
+            {6, "Overflow: " + where + "\": a model's place takes numbers from " +
+                    numbers::formatSingle(-kModelPlaceBound) + " to " +
+                    numbers::formatSingle(kModelPlaceBound) + " and its scale from " +
+                    numbers::formatSingle(-kModelScaleBound) + " to " +
+                    numbers::formatSingle(kModelScaleBound) + " (what the land can draw)."});
       if (model && Accept(model->name + ".x", values) &&
           (model->waterAlpha.empty() || Accept(TruncDir(model->waterAlpha), values)))
         values.models.push_back(std::move(*model));
