@@ -115,14 +115,17 @@ std::optional<std::string> PictureKey(const std::string& text, const char* heade
   return value;
 }
 
-// The line number (from 1) of the text's character `at`.
-size_t LineOf(const std::string& text, size_t at) {
-  size_t line = 1;
-  for (size_t end = text.find(kLineEnd); end != npos && end < at;
+// The line ends that start from `from` and before `to`.
+size_t LineEnds(const std::string& text, size_t from, size_t to) {
+  size_t ends = 0;
+  for (size_t end = text.find(kLineEnd, from); end != npos && end < to;
        end = text.find(kLineEnd, end + 2))
-    ++line;
-  return line;
+    ++ends;
+  return ends;
 }
+
+// The line number (from 1) of the text's character `at`.
+size_t LineOf(const std::string& text, size_t at) { return 1 + LineEnds(text, 0, at); }
 
 // A whole-number key within `bound`: `fallback` when it is missing; a value that is no whole
 // number, or one beyond the bound, is noted with its line.
@@ -218,20 +221,25 @@ LevelValues ReadLevelText(const std::string& text) {
   // Every "#" from the models' header to the end of the text begins a model line.
   const size_t meshes = text.find("//Meshes");
   if (meshes == npos) return values;
+  // The lines are counted on from the last line named, so naming many stays one pass.
+  size_t counted = 0, lineNumber = 1;
   for (size_t at = text.find('#', meshes); at != npos; at = text.find('#', at + 1)) {
     size_t end = text.find(kLineEnd, at);
     if (end == npos) end = text.size();
     const std::string line = text.substr(at, end - at);
     if (!Holds(line, "pid=")) {
       auto model = ReadModelLine(text, at, end);
-      const std::string where =
-          "line " + std::to_string(LineOf(text, at)) + " of " + kLevelFileName + ", \"" + line;
+      const auto where = [&] {
+        lineNumber += LineEnds(text, counted, at);
+        counted = at;
+        return "line " + std::to_string(lineNumber) + " of " + kLevelFileName + ", \"" + line;
+      };
       if (!model)
         values.problems.push_back(
-            {13, "Type mismatch: " + where + "\", is no model line; the land leaves it out."});
+            {13, "Type mismatch: " + where() + "\", is no model line; the land leaves it out."});
       else if (!WithinModelBounds(*model))
         values.problems.push_back(
-            {6, "Overflow: " + where + "\": a model's place takes numbers from " +
+            {6, "Overflow: " + where() + "\": a model's place takes numbers from " +
                     numbers::formatSingle(-kModelPlaceBound) + " to " +
                     numbers::formatSingle(kModelPlaceBound) + " and its scale from " +
                     numbers::formatSingle(-kModelScaleBound) + " to " +

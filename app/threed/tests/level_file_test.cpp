@@ -371,4 +371,16 @@ TEST(LevelFileTest, ValuesBeyondWhatTheLandCanDrawAreBroughtWithinAndNamedByLine
     EXPECT_TRUE(c.kept(read)) << c.to;
     EXPECT_EQ(read.models.size(), clean.models.size()) << c.to;
   }
+
+  // Model lines named one after the other are each named by their own line.
+  std::string level = shipped;
+  for (const char* from : {"#fountain @ [-190,", "#bench @ [225,", "#tree1 @ [-560,"})
+    level.replace(level.find(from), std::string(from).size(),
+                  std::string(from).substr(0, std::string(from).find('[') + 1) + "9e9,");
+  const LevelValues read = ReadLevelText(level);
+  ASSERT_EQ(read.problems.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NE(read.problems[i].description.find("line " + std::to_string(15 + i) + " of"),
+              std::string::npos)
+        << read.problems[i].description;
 }
