@@ -76,7 +76,7 @@ class KeyReader {
       read = numbers::textToInteger(value);
     else
       read = numbers::textToLong(value);
-    if (!read) bad.emplace_back(key);
+    if (!read) note(key);
     return read;
   }
   // The name under `key` (letters, digits, blanks, "-", "_" and "."), when present. Anything
@@ -86,7 +86,7 @@ class KeyReader {
     std::string value = text(key);
     for (const unsigned char c : value)
       if (!std::isalnum(c) && c != ' ' && c != '-' && c != '_' && c != '.') {
-        bad.emplace_back(key);
+        note(key);
         return std::nullopt;
       }
     return value;
@@ -95,9 +95,10 @@ class KeyReader {
   void into(const char* key, Whole& value) {
     if (const auto read = number<Whole>(key)) value = *read;
   }
-  std::vector<std::string> bad;
+  std::vector<AppearanceBadKey> bad;
 
  private:
+  void note(const char* key) { bad.push_back({key, KeyLine(text_, key)}); }
   const std::string& text_;
 };
 
@@ -214,7 +215,8 @@ AppearanceLoad LoadAppearanceFile(const CharacterAppearance& look) {
   AppearanceRead read = ReadAppearance(*text, look);
   if (read.badKeys.empty()) return {std::move(read.look), {}};
   std::string keys;
-  for (const std::string& key : read.badKeys) keys += (keys.empty() ? "" : ", ") + key;
+  for (const AppearanceBadKey& bad : read.badKeys)
+    keys += (keys.empty() ? "" : ", ") + bad.key + " on line " + std::to_string(bad.line);
   return fallback("no number or name after " + keys);
 }
 

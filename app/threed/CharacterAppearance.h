@@ -9,8 +9,9 @@
 // ("GirlBigBreastsMorph=", "GirlBigButtMorph="); the writer writes the first ones.
 //
 // A missing file gives the shipped default look; a file that cannot be read or holds a number
-// key whose value is no number of its range is reported once, naming the file and the keys,
-// and the default look is used instead. The file is written whole, atomically.
+// key whose value is no number of its range is reported once, naming the file and the keys
+// with their lines, and the default look is used instead. The file is written whole,
+// atomically.
 #pragma once
 
 #include <array>
@@ -60,10 +61,16 @@ inline constexpr const char* kDefaultBoyPreset = "Brask";
 std::string AppearanceText(const CharacterAppearance& look,
                            const std::array<float, 4>& bodyWeights);
 
+// A key whose value the reader could not take, and the line (from 1) it stands on.
+struct AppearanceBadKey {
+  std::string key;
+  size_t line = 0;
+  bool operator==(const AppearanceBadKey&) const = default;
+};
 struct AppearanceRead {
   CharacterAppearance look;
   // Number keys whose value is no number of its range, and name keys whose value is no name.
-  std::vector<std::string> badKeys;
+  std::vector<AppearanceBadKey> badKeys;
 };
 // Reads `text` over `look` (what the run holds so far): a key that is missing leaves its value,
 // an empty colour is no colour, a garment flag is only ever set, the three opacities are 100

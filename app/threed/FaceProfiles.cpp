@@ -4,6 +4,8 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/Globals.h"
 #include "platform/DataPaths.h"
@@ -54,23 +56,82 @@ constexpr std::array<NumberKey, 11> kNumberKeys{{
     {"Teskel=", "Face1Teskel"},
 }};
 
-void LoadBackground(Engine3D& engine, const std::string& path) {
+// The slider range of number key `i`: Thin and Fat are the two sides of slider 8.
+std::pair<int, int> NumberRange(size_t i) {
+  const FaceSliderRow& shape = kFaceSliders[7];
+  if (i == 7) return {0, -shape.minimum};
+  if (i == 8) return {0, shape.maximum};
+  const FaceSliderRow& row = kFaceSliders[i < 7 ? i : i - 1];
+  return {row.minimum, row.maximum};
+}
+
+// The eleven numbers of the look now, in key order.
+std::array<int, 11> CurrentNumbers() {
+  std::array<int, 11> values{};
+  for (int slider = 1; slider <= 7; ++slider) values[slider - 1] = FaceSlider(slider);
+  const int shape = FaceSlider(8);
+  values[7] = shape < 0 ? -shape : 0;
+  values[8] = shape > 0 ? shape : 0;
+  values[9] = FaceSlider(9);
+  values[10] = FaceSlider(10);
+  return values;
+}
+
+// Where a profile's key stands, for messages: its line and the key with its value (a long
+// value cut short).
+std::string Where(const std::string& text, const std::string& file, const char* key) {
+  std::string value = KeyValue(text, key);
+  if (value.size() > 200) value = value.substr(0, 200) + "...";
+  return "line " + std::to_string(KeyLine(text, key)) + " of " + file + ", \"" + key + value + "\"";
+}
+
+// The profile's numbers, each brought within its slider (a missing key is 0). A value that is
+// no number at all is named, with its line, in the error thrown.
+std::array<int, 11> ProfileNumbers(const std::string& text, const std::string& file) {
+  std::array<int, 11> values{};
+  std::vector<std::string> bad;
+  for (size_t i = 0; i < kNumberKeys.size(); ++i) {
+    const char* key = kNumberKeys[i].key;
+    if (!HasKey(text, key)) continue;
+    const std::string value = KeyValue(text, key);
+    int number = 0;
+    if (const auto whole = numbers::textToInteger(value))
+      number = *whole;
+    else if (const auto any = numbers::parseNumber(value))
+      number = *any < 0 ? -32768 : 32767;
+    else
+      bad.push_back(Where(text, file, key));
+    const auto [low, high] = NumberRange(i);
+    values[i] = std::clamp(number, low, high);
+  }
+  if (bad.empty()) return values;
+  std::string said;
+  for (const std::string& one : bad) said += (said.empty() ? "" : "; ") + one;
+  throw RuntimeError(13, "Type mismatch: " + said +
+                             (bad.size() == 1 ? " is no whole number" : " are no whole numbers") +
+                             "; the head keeps its look.");
+}
+
+// The background picture of a profile; one that cannot be loaded leaves the background (its
+// picture and its path) as it was.
+void LoadBackground(Engine3D& engine, const std::string& path, const std::string& where) {
   ThreeDState& state = threeD();
-  state.BackgroundImagePath = path;
-  if (state.BackgroundTextureId != 0) engine.DeleteTexture(state.BackgroundTextureId);
-  state.BackgroundTextureId = 0;
   static const std::string marker = "3DMedia\\Textures\\";
+  const std::string missing = "File not found: " + where + "; the head keeps its background.";
   std::string file;
   if (HasKey(path, marker)) {
     // A picture of the program's own texture folder is found in this installation's.
     file = path.substr(path.rfind('\\') + 1);
-    if (!paths::isSafeName(file)) throw RuntimeError(53, "File not found: " + path);
+    if (!paths::isSafeName(file)) throw RuntimeError(53, missing);
     engine.SetSearchFolder(paths::underRoot(g.DataRoot, "3DMedia\\Textures").toStdString());
   } else {
     file = paths::nativePath(path).toStdString();
   }
-  state.BackgroundTextureId = engine.LoadTexture(file, "background1");
-  if (state.BackgroundTextureId == 0) throw RuntimeError(53, "File not found: " + path);
+  const Id loaded = engine.LoadTexture(file, "background1");
+  if (loaded == 0) throw RuntimeError(53, missing);
+  if (state.BackgroundTextureId != 0) engine.DeleteTexture(state.BackgroundTextureId);
+  state.BackgroundTextureId = loaded;
+  state.BackgroundImagePath = path;
 }
 
 }  // namespace
@@ -86,11 +147,8 @@ std::string FaceProfileText() {
   std::string text = Line("TextureSet=", state.CurrentTextureSet) +
                      Line("HairColor=", state.CurrentHairColor) +
                      Line("HairModel=", state.CurrentHairModel);
-  for (int slider = 1; slider <= 7; ++slider)
-    text += Line(kNumberKeys[slider - 1].key, FaceSlider(slider));
-  const int shape = FaceSlider(8);
-  text += Line("Thin=", shape < 0 ? -shape : 0) + Line("Fat=", shape > 0 ? shape : 0);
-  text += Line("Ildara=", FaceSlider(9)) + Line("Teskel=", FaceSlider(10));
+  const std::array<int, 11> values = CurrentNumbers();
+  for (size_t i = 0; i < kNumberKeys.size(); ++i) text += Line(kNumberKeys[i].key, values[i]);
   text += Line("Background=", state.BackgroundImagePath) + kCrLf;
   return text;
 }
@@ -109,36 +167,28 @@ void Load3DFaceProfile(const std::string& name) {
   if (name.empty()) return;
   ThreeDState& state = threeD();
   const errorreport::Steps steps(kWindow, "Load3DFaceProfile");
+  const std::string file = name + ".3p1";
   std::string text;
   bool read = false;
+  // A profile that cannot be read, or holds a number that is none, is said once and taken
+  // whole or not at all: after Ignore the rest runs on no keys and the look as it is, so the
+  // head wears its texture set, hair and sliders again (a head built anew takes them so).
+  std::array<int, 11> values = CurrentNumbers();
   steps(2, [&] {
-    text = files::readRequired(ProfileFile(name));
+    const std::string whole = files::readRequired(ProfileFile(name));
+    values = ProfileNumbers(whole, file);
+    text = whole;
     read = true;
   });
-  // After Ignore on a profile that cannot be read the rest still runs, on no keys: the head
-  // wears its texture set and hair colour, and keeps its hair model.
   if (HasKey(text, "TextureSet=")) state.CurrentTextureSet = KeyValue(text, "TextureSet=");
   if (HasKey(text, "HairColor=")) state.CurrentHairColor = KeyValue(text, "HairColor=");
   const std::string model = read ? KeyValue(text, "HairModel=") : state.CurrentHairModel;
-  std::array<int, 11> values{};
-  for (size_t i = 0; i < kNumberKeys.size(); ++i) {
-    steps(static_cast<int>(10 + i), [&] {
-      if (!HasKey(text, kNumberKeys[i].key)) return;
-      const std::string value = KeyValue(text, kNumberKeys[i].key);
-      const auto number = numbers::textToInteger(value);
-      if (!number) {
-        if (numbers::parseNumber(value)) throw RuntimeError(6, "Overflow");
-        throw RuntimeError(13, "Type mismatch");
-      }
-      values[i] = *number;
-    });
-  }
   Engine3D* engine = state.Engine.get();
   if (HasKey(text, "Background=")) {
     const std::string background = KeyValue(text, "Background=");
     steps(30, [&] {
       if (engine)
-        LoadBackground(*engine, background);
+        LoadBackground(*engine, background, Where(text, file, "Background="));
       else
         state.BackgroundImagePath = background;
     });

@@ -23,8 +23,10 @@ std::string FaceProfileText();
 void SaveFaceProfile(const std::string& name);
 // Writes "LastRun".
 void Save3DSettings();
-// Reads the profile `name` and applies it to the look, the head and the sliders; an empty name
-// does nothing; a missing file, a refused name or a bad number is reported.
+// Reads the profile `name` and applies it to the look, the head and the sliders (numbers beyond
+// a slider are brought within it); an empty name does nothing. A missing file, a refused name
+// or values that are no numbers are reported once (the values by the file's name and their
+// lines), and the head keeps its look; a background that cannot be loaded keeps the one shown.
 void Load3DFaceProfile(const std::string& name);
 // Deletes the profile's file; a missing one is reported. An empty name does nothing.
 void DeleteFaceProfile(const std::string& name);

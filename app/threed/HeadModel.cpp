@@ -127,6 +127,13 @@ bool HasKey(const std::string& text, const std::string& key) {
   return FindKey(text, key) != std::string::npos;
 }
 
+size_t KeyLine(const std::string& text, const std::string& key) {
+  const size_t at = FindKey(text, key);
+  if (at == std::string::npos) return 0;
+  return 1 +
+         static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 std::string KeyValue(const std::string& text, const std::string& key) {
   const size_t at = FindKey(text, key);
   if (at == std::string::npos) return {};

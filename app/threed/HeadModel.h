@@ -20,6 +20,8 @@ namespace threed {
 std::string KeyValue(const std::string& text, const std::string& key);
 // Whether `key` occurs in `text` (letter case aside).
 bool HasKey(const std::string& text, const std::string& key);
+// The line (counted from 1) where `key` first occurs in `text`; 0 when it does not occur.
+size_t KeyLine(const std::string& text, const std::string& key);
 
 // Texture sets: "3DMedia/TSets/<name>.tst" under the data root.
 inline constexpr const char* kDefaultTextureSet = "Ildara";

@@ -115,14 +115,17 @@ std::optional<std::string> PictureKey(const std::string& text, const char* heade
   return value;
 }
 
-// The line number (from 1) of the text's character `at`.
-size_t LineOf(const std::string& text, size_t at) {
-  size_t line = 1;
-  for (size_t end = text.find(kLineEnd); end != npos && end < at;
+// The line ends that start from `from` and before `to`.
+size_t LineEnds(const std::string& text, size_t from, size_t to) {
+  size_t ends = 0;
+  for (size_t end = text.find(kLineEnd, from); end != npos && end < to;
        end = text.find(kLineEnd, end + 2))
-    ++line;
-  return line;
+    ++ends;
+  return ends;
 }
+
+// The line number (from 1) of the text's character `at`.
+size_t LineOf(const std::string& text, size_t at) { return 1 + LineEnds(text, 0, at); }
 
 // A whole-number key within `bound`: `fallback` when it is missing; a value that is no whole
 // number, or one beyond the bound, is noted with its line.
@@ -135,7 +138,10 @@ Number WholeKey(const std::string& text, size_t from, const char* header, const 
   const size_t line = LineOf(text, from + part.find(bound.key, part.find(header)));
   const std::string where =
       "line " + std::to_string(line) + " of " + std::string(kLevelFileName) + ", \"" + bound.key;
-  const auto whole = numbers::textToLong(*value);
+  auto whole = numbers::textToLong(*value);
+  // A number beyond 32 bits lies beyond the bound on its side.
+  if (const auto number = whole ? std::nullopt : numbers::parseNumber(*value))
+    whole = *number < 0 ? bound.low - 1 : bound.high + 1;
   if (!whole) {
     values.problems.push_back({13, "Type mismatch: " + where + *value + "\" is no whole number; " +
                                        "the land takes " + numbers::formatWhole(fallback) + "."});
@@ -146,6 +152,21 @@ Number WholeKey(const std::string& text, size_t from, const char* header, const 
     values.problems.push_back(
         {6, "Overflow: " + where + *value + "\": " + OutOfBoundsMessage(bound)});
   return static_cast<Number>(kept);
+}
+
+// Brings the model's place and scale within their bounds; true when they were within.
+bool WithinModelBounds(LevelModel& model) {
+  bool within = true;
+  const auto keep = [&within](Vector3& v, float bound) {
+    for (float* part : {&v.x, &v.y, &v.z}) {
+      const float kept = std::clamp(*part, -bound, bound);
+      within = within && kept == *part;
+      *part = kept;
+    }
+  };
+  keep(model.position, kModelPlaceBound);
+  keep(model.scale, kModelScaleBound);
+  return within;
 }
 
 }  // namespace
@@ -200,16 +221,29 @@ LevelValues ReadLevelText(const std::string& text) {
   // Every "#" from the models' header to the end of the text begins a model line.
   const size_t meshes = text.find("//Meshes");
   if (meshes == npos) return values;
+  // The lines are counted on from the last line named, so naming many stays one pass.
+  size_t counted = 0, lineNumber = 1;
   for (size_t at = text.find('#', meshes); at != npos; at = text.find('#', at + 1)) {
     size_t end = text.find(kLineEnd, at);
     if (end == npos) end = text.size();
     const std::string line = text.substr(at, end - at);
     if (!Holds(line, "pid=")) {
       auto model = ReadModelLine(text, at, end);
+      const auto where = [&] {
+        lineNumber += LineEnds(text, counted, at);
+        counted = at;
+        return "line " + std::to_string(lineNumber) + " of " + kLevelFileName + ", \"" + line;
+      };
       if (!model)
-        values.problems.push_back({13, "Type mismatch: line " + std::to_string(LineOf(text, at)) +
-                                           " of " + std::string(kLevelFileName) + ", \"" + line +
-                                           "\", is no model line; the land leaves it out."});
+        values.problems.push_back(
+            {13, "Type mismatch: " + where() + "\", is no model line; the land leaves it out."});
+      else if (!WithinModelBounds(*model))
+        values.problems.push_back(
+            {6, "Overflow: " + where() + "\": a model's place takes numbers from " +
+                    numbers::formatSingle(-kModelPlaceBound) + " to " +
+                    numbers::formatSingle(kModelPlaceBound) + " and its scale from " +
+                    numbers::formatSingle(-kModelScaleBound) + " to " +
+                    numbers::formatSingle(kModelScaleBound) + " (what the land can draw)."});
       if (model && Accept(model->name + ".x", values) &&
           (model->waterAlpha.empty() || Accept(TruncDir(model->waterAlpha), values)))
         values.models.push_back(std::move(*model));

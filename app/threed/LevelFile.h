@@ -11,7 +11,8 @@
 //   missing or empty picture key leaves that picture as it was.
 // - A number key that is no whole number, and a line under the models that is no model line,
 //   is noted in `problems` naming its line (the rest of the level loads); a number beyond
-//   what the land can draw (the bounds below) is brought within them and noted too.
+//   what the land can draw (the bounds below, and a model's place and scale) is brought
+//   within them and noted too.
 // - A particle line ("pid=") under the models is not a model: the reader skips it, and the
 //   writers keep it in the text untouched.
 // - Every picture and model name passes the program's name check before it becomes part of a
@@ -50,6 +51,9 @@ inline constexpr LevelBound kLandHeightBound{"#landscapeheight=", "HeightTexture
 inline constexpr LevelBound kGrassCountBound{"#grasscount=", "Grass Amount", 0, 100000};
 // The message for a value beyond a bound.
 std::string OutOfBoundsMessage(const LevelBound& bound);
+// A model line's place, each way, within the widest land the bounds allow (32 chunks of 128
+// at scale 16) and as far up and down; its scale, each way, within 1000 times its own size.
+inline constexpr float kModelPlaceBound = 65536, kModelScaleBound = 1000;
 
 // One model line.
 struct LevelModel {

@@ -12,6 +12,12 @@
 #include "threed/CharacterDressing.h"
 #include "threed_fixture.h"
 
+namespace threed {
+void PrintTo(const AppearanceBadKey& bad, std::ostream* out) {
+  *out << bad.key << " on line " << bad.line;
+}
+}  // namespace threed
+
 namespace {
 
 using threed::AppearanceText;
@@ -192,12 +198,32 @@ TEST(AppearanceRead, AGarmentFlagIsOnlyEverSet) {
   EXPECT_TRUE(read.look.CharBWear[1]);
 }
 
-TEST(AppearanceRead, NumbersOutsideTheirRangeOrNoNumbersAreNamed) {
+// A value the reader cannot take is named by its key and the line the key stands on.
+TEST(AppearanceRead, NumbersOutsideTheirRangeOrNoNumbersAreNamedWithTheirLines) {
   const auto read = ReadAppearance(
       "GirlHairType=40000\r\nGirlBraColor=red\r\nGirlSkirtHue=\r\nGirlBraAlpha=70000\r\n", {});
-  EXPECT_EQ(read.badKeys,
-            (std::vector<std::string>{"GirlHairType=", "GirlBraColor=", "GirlSkirtHue="}));
+  EXPECT_EQ(read.badKeys, (std::vector<threed::AppearanceBadKey>{
+                              {"GirlHairType=", 1}, {"GirlBraColor=", 2}, {"GirlSkirtHue=", 3}}));
   EXPECT_EQ(read.look.CharABraAlpha, 70000);  // a 32-bit entry
+
+  struct Case {
+    const char* text;
+    const char* key;
+    size_t line;
+  };
+  const Case cases[] = {
+      {"GirlHairType=1\r\nGirlHairColor=red\r\nGirlPantiesAlpha=half\r\n", "GirlPantiesAlpha=", 3},
+      {"GirlHairType=1\nGirlHairColor=red\n\nGirlLumiraMorph=1e9\n", "GirlLumiraMorph=", 4},
+      {"\r\n\r\ngirlskirthue=-40000\r\n", "GirlSkirtHue=", 3},
+      {"GirlHairType=1\r\nBoyHairType=\x01\r\n", "BoyHairType=", 2},
+      {"GirlHairType=1\r\nGirlBigBreastsMorph=none\r\n", "GirlBigBreastsMorph=", 2},
+      {"GirlHairType=1\r\nGirlTextureName=a/../b\r\n", "GirlTextureName=", 2},
+      {"GirlNecklaceColor=99999999999\r\n", "GirlNecklaceColor=", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadAppearance(c.text, {}).badKeys,
+              (std::vector<threed::AppearanceBadKey>{{c.key, c.line}}))
+        << c.text;
 }
 
 // A name that holds another key's text (found by the fuzzer, cut down under appearance/):
@@ -207,13 +233,13 @@ TEST(AppearanceRead, NamesThatAreNoNamesAreNamedAndTheLookKeepsItsOwn) {
       files::readRequired(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
                           "/app/threed/tests/appearance/hair-colour-holding-a-key.dat");
   const auto read = ReadAppearance(found, threed::DefaultAppearance());
-  EXPECT_EQ(read.badKeys, std::vector<std::string>{"GirlHairColor="});
+  EXPECT_EQ(read.badKeys, (std::vector<threed::AppearanceBadKey>{{"GirlHairColor=", 2}}));
   EXPECT_EQ(read.look.CharAHairColor, threed::DefaultAppearance().CharAHairColor);
   const std::string written = threed::AppearanceText(read.look, {0, 0, 0, 0});
   EXPECT_TRUE(ReadAppearance(written, threed::DefaultAppearance()).badKeys.empty());
   const auto names = ReadAppearance(
       "GirlTextureName=Ildara 2\r\nBoyEyeTextureName=Blue\x01\r\nBoyHairColor=dark-brown\r\n", {});
-  EXPECT_EQ(names.badKeys, std::vector<std::string>{"BoyEyeTextureName="});
+  EXPECT_EQ(names.badKeys, (std::vector<threed::AppearanceBadKey>{{"BoyEyeTextureName=", 2}}));
   EXPECT_EQ(names.look.CharATextureName, "Ildara 2");
   EXPECT_EQ(names.look.CharBFileHairColor, "dark-brown");
 }
@@ -230,8 +256,8 @@ TEST_F(AppearanceFileTest, ABrokenFileIsSaidOnceAndTheShippedLookWorn) {
   ASSERT_EQ(dialogs->shown().size(), 1u);
   const std::string& said = dialogs->shown()[0].text;
   EXPECT_NE(said.find("Character3D.dat"), std::string::npos) << said;
-  EXPECT_NE(said.find("GirlHairType="), std::string::npos) << said;
-  EXPECT_NE(said.find("GirlBraAlpha="), std::string::npos) << said;
+  EXPECT_NE(said.find("GirlHairType= on line 1, GirlBraAlpha= on line 3"), std::string::npos)
+      << said;
   EXPECT_EQ(threed::dressing().look.CharAHairColor, "red");  // the shipped look's, small letters
 }
 

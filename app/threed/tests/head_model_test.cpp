@@ -292,12 +292,69 @@ TEST_F(HeadModelTest, HandWrittenProfiles) {
   for (size_t i = 0; i < 11; ++i) EXPECT_NE(set[i].find(", 0)"), std::string::npos) << set[i];
   EXPECT_TRUE(dialogs->shown().empty());
 
-  // A number that is no integer is reported at its key.
-  writeProfile("Bad", "Asian=lots\r\nAge=40000\r\n");
-  threed::Load3DFaceProfile("Bad");
-  ASSERT_EQ(dialogs->shown().size(), 2u);
-  EXPECT_NE(dialogs->shown()[0].text.find("Type mismatch"), std::string::npos);
-  EXPECT_NE(dialogs->shown()[1].text.find("Overflow"), std::string::npos);
+  // Numbers beyond a slider are brought within it, as the slider itself brings them.
+  writeProfile("Far", "Age=40000\r\nAsian=-3\r\nThin=250\r\nTeskel=1e9\r\n");
+  fake->calls.clear();
+  threed::Load3DFaceProfile("Far");
+  EXPECT_EQ(threed::FaceSlider(4), 100);
+  EXPECT_EQ(threed::FaceSlider(1), 0);
+  EXPECT_EQ(threed::FaceSlider(8), -100);
+  EXPECT_EQ(threed::FaceSlider(10), 100);
+  EXPECT_TRUE(called(weight("Face1Old", "1")));
+  EXPECT_TRUE(called(weight("Face1Thin", "1")));
+  EXPECT_TRUE(dialogs->shown().empty());
+}
+
+// A profile value that is no number, or a background that cannot be loaded, is said once,
+// naming the profile's file and the line; the head keeps its look: its sliders and weights,
+// texture set, hair and background as they were.
+TEST_F(HeadModelTest, GarbageProfileValuesAreSaidOnceByLineAndTheHeadKeepsItsLook) {
+  auto& state = threeD();
+  struct Case {
+    std::string text;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"TextureSet=Other\r\nHairColor=black\r\nAsian=lots\r\nAge=40\r\n",
+       "Type mismatch: line 3 of Bad.3p1, \"Asian=lots\" is no whole number; the head keeps its "
+       "look."},
+      {"HairColor=black\r\n\r\nThin=\r\nFat=5\r\n",
+       "Type mismatch: line 3 of Bad.3p1, \"Thin=\" is no whole number"},
+      {"Mad=1O\nTeskel=x\nHairColor=black\n",
+       "Type mismatch: line 1 of Bad.3p1, \"Mad=1O\"; line 2 of Bad.3p1, \"Teskel=x\" are no "
+       "whole numbers"},
+      {"Age=" + std::string(100000, '9') + "x\r\n", "line 1 of Bad.3p1, \"Age=999"},
+      {"Age=40\r\nBackground=C:\\Nowhere\\none.jpg\r\n",
+       "File not found: line 2 of Bad.3p1, \"Background=C:\\Nowhere\\none.jpg\"; the head keeps "
+       "its background."},
+  };
+  fake->unreadablePictures.push_back("C:/Nowhere/none.jpg");
+  for (const Case& c : cases) {
+    state.CurrentTextureSet = "Ildara";
+    state.CurrentHairColor = "brown";
+    state.BackgroundImagePath = "C:\\Pictures\\Sea.jpg";
+    state.BackgroundTextureId = 555;
+    for (int slider = 1; slider <= 10; ++slider) threed::SetFaceSlider(slider, slider * 3);
+    writeProfile("Bad", c.text);
+    dialogs->clear();
+    fake->calls.clear();
+    threed::Load3DFaceProfile("Bad");
+    ASSERT_EQ(dialogs->shown().size(), 1u) << c.text.substr(0, 60);
+    const std::string& shown = dialogs->shown()[0].text;
+    EXPECT_NE(shown.find(c.said), std::string::npos) << shown.substr(0, 400);
+    EXPECT_LT(shown.size(), 1000u) << "a long value is cut short";
+    EXPECT_EQ(state.BackgroundTextureId, 555);
+    EXPECT_EQ(state.BackgroundImagePath, "C:\\Pictures\\Sea.jpg");
+    EXPECT_TRUE(fake->callsStartingWith({"DeleteTexture(555)"}).empty());
+    if (c.said.starts_with("File not found")) continue;  // the profile's numbers were good
+    for (int slider = 1; slider <= 10; ++slider)
+      EXPECT_EQ(threed::FaceSlider(slider), slider * 3) << slider;
+    EXPECT_EQ(state.CurrentTextureSet, "Ildara");
+    EXPECT_EQ(state.CurrentHairColor, "brown");
+    // The weights set are those of the sliders as they were.
+    EXPECT_TRUE(called(weight("Face1Asian", "0.03")));
+    EXPECT_TRUE(called(weight("Face1Fat", "0.24")));
+  }
 }
 
 TEST_F(HeadModelTest, ProfileNamesNeverLeaveTheProfileFolder) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -110,7 +111,8 @@ TEST(LevelFileTest, ModelLinesCarryEveryField) {
   puddle.waterAlpha.clear();
   puddle.alpha = true;
   puddle.id = 123456;
-  LevelModel far = Placed("far", {12345678, 0, 0}, {}, {1, 1, 1});
+  // A turn of many rounds is written as the program writes large numbers.
+  LevelModel far = Placed("far", {}, {12345678, 0, 0}, {1, 1, 1});
   far.id = 1;
   const Case cases[] = {
       {"#tree @ [10,0,-25.5] , rot=[0,90,0] , scl=[1,1,1]  alpha=[false] invisible=[false] "
@@ -128,7 +130,7 @@ TEST(LevelFileTest, ModelLinesCarryEveryField) {
       {"#puddle @ [0,60,0] , rot=[0,0,0] , scl=[1,1,1] water=[true] alpha=[true] "
        "invisible=[false] id=123456\r\n",
        puddle},
-      {"#far @ [1.234568E+07,0,0] , rot=[0,0,0] , scl=[1,1,1]  alpha=[false] invisible=[false] "
+      {"#far @ [0,0,0] , rot=[1.234568E+07,0,0] , scl=[1,1,1]  alpha=[false] invisible=[false] "
        "id=1\r\n",
        far},
   };
@@ -310,4 +312,75 @@ TEST(LevelFileTest, LinesAndNumbersTheLandCannotTakeAreNamedByLine) {
   EXPECT_EQ(read.landSize, 16);
   EXPECT_EQ(read.grassCount, kGrassCountBound.high);
   EXPECT_EQ(read.models.size(), clean.models.size() - 1);
+}
+
+// Each value of the shipped level set beyond what the land can draw (or beyond 32 bits) is
+// brought within its bound and named once by its line; the rest of the level loads as it was.
+TEST(LevelFileTest, ValuesBeyondWhatTheLandCanDrawAreBroughtWithinAndNamedByLine) {
+  const std::string shipped = ShippedLevel();
+  const LevelValues clean = ReadLevelText(shipped);
+  const auto bench = [](const LevelValues& read) {
+    for (const LevelModel& model : read.models)
+      if (model.name == "bench") return model;
+    return LevelModel{};
+  };
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* line;
+    std::function<bool(const LevelValues&)> kept;
+  };
+  const Case cases[] = {
+      {"#landscapesize=16", "#landscapesize=999999", "line 6 ",
+       [](const LevelValues& r) { return r.landSize == kLandSizeBound.high; }},
+      {"#landscapesize=16", "#landscapesize=-4", "line 6 ",
+       [](const LevelValues& r) { return r.landSize == kLandSizeBound.low; }},
+      {"#landscapesize=16", "#landscapesize=1e300", "line 6 ",
+       [](const LevelValues& r) { return r.landSize == kLandSizeBound.high; }},
+      {"#landscapescale=2", "#landscapescale=1000000", "line 7 ",
+       [](const LevelValues& r) { return r.landScale == kLandScaleBound.high; }},
+      {"#landscapeheight=3", "#landscapeheight=-3", "line 8 ",
+       [](const LevelValues& r) { return r.landHeight == kLandHeightBound.low; }},
+      {"#grasscount=30000", "#grasscount=-1", "line 12 ",
+       [](const LevelValues& r) { return r.grassCount == kGrassCountBound.low; }},
+      {"#bench @ [225,120,300]", "#bench @ [1e30,120,-9e9]", "line 16 ",
+       [&](const LevelValues& r) {
+         const Vector3 at = bench(r).position;
+         return at.x == kModelPlaceBound && at.y == 120 && at.z == -kModelPlaceBound;
+       }},
+      {"#bench @ [225,120,300] , rot=[0,90,0] , scl=[1,1,1]",
+       "#bench @ [225,120,300] , rot=[0,90,0] , scl=[1,-5000,2]", "line 16 ",
+       [&](const LevelValues& r) {
+         const Vector3 scale = bench(r).scale;
+         return scale.x == 1 && scale.y == -kModelScaleBound && scale.z == 2;
+       }},
+  };
+  for (const Case& c : cases) {
+    std::string level = shipped;
+    const size_t at = level.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    level.replace(at, std::string(c.from).size(), c.to);
+    const LevelValues read = ReadLevelText(level);
+    ASSERT_EQ(read.problems.size(), 1u) << c.to;
+    const files::Failure& said = read.problems[0];
+    EXPECT_EQ(said.number, 6) << said.description;
+    EXPECT_NE(said.description.find(std::string(c.line) + "of Sanctuary.lvl, \"" + c.to),
+              std::string::npos)
+        << said.description;
+    EXPECT_NE(said.description.find("(what the land can draw)"), std::string::npos);
+    EXPECT_TRUE(c.kept(read)) << c.to;
+    EXPECT_EQ(read.models.size(), clean.models.size()) << c.to;
+  }
+
+  // Model lines named one after the other are each named by their own line.
+  std::string level = shipped;
+  for (const char* from : {"#fountain @ [-190,", "#bench @ [225,", "#tree1 @ [-560,"})
+    level.replace(level.find(from), std::string(from).size(),
+                  std::string(from).substr(0, std::string(from).find('[') + 1) + "9e9,");
+  const LevelValues read = ReadLevelText(level);
+  ASSERT_EQ(read.problems.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NE(read.problems[i].description.find("line " + std::to_string(15 + i) + " of"),
+              std::string::npos)
+        << read.problems[i].description;
 }

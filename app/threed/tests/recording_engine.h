@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@ class RecordingEngine : public ScreenLayer {
   bool sceneChanged = false;
   mutable Id nextId = 1;
   std::map<Id, Vector3> rotations;
+  std::vector<std::string> unreadablePictures;  // files LoadTexture fails on
 
   // The calls whose text starts with one of `prefixes`.
   std::vector<std::string> callsStartingWith(std::initializer_list<const char*> prefixes) const {
@@ -354,6 +356,9 @@ class RecordingEngine : public ScreenLayer {
   void DrawLandscape(Id land) override { record(std::string("DrawLandscape(") + Show(land) + ")"); }
   Id LoadTexture(const std::string& file, const std::string& name) override {
     record(std::string("LoadTexture(") + Show(file) + ", " + Show(name) + ")");
+    if (std::find(unreadablePictures.begin(), unreadablePictures.end(), file) !=
+        unreadablePictures.end())
+      return 0;
     return nextId++;
   }
   Id CreateTexture(const QImage& picture, const std::string& name) override {
