@@ -131,7 +131,7 @@ bool speakUserSapi5() {
   const std::string line = UserAvatarLine(g.LastOutMessage);
   auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
-  views::turn().showReplyInChatWindow(line);
+  views::reply().showReplyInChatWindow(line);
   voice.speak(line, true);
   // The user starting to type ends the call at once, without the tail.
   const bool finished = waitForSpeech(voice, line, [] {
@@ -195,9 +195,9 @@ void PublishOutMessage() {
   if (g.Speaker == "User") {
     const std::string shown = UserAvatarLine(g.LastOutMessage);
     FormatOutMessage(g.LastOutMessage);
-    views::turn().showReply(shown);
+    views::reply().showReply(shown);
   } else if (g.Speaker == "Morvek") {
-    views::turn().showReply(g.LastOutMessage);
+    views::reply().showReply(g.LastOutMessage);
   }
 }
 
@@ -249,7 +249,7 @@ void SpeakInMessageUser() {
           return true;
         });
         g.SpeechPlaying = false;
-        views::turn().unlockConsoleInput();
+        views::reply().unlockConsoleInput();
         userMouthAtRest();
         if (userMouth &&
             ((g.MainAnimTalk == "End" && g.MainAnimMPause != "No") || g.MainAnimTalk == "Start"))
@@ -263,7 +263,7 @@ void SpeakInMessageUser() {
         control.selectMode(g.USapi4Voice.toLong());
         control.speak(g.InMessage);
         waitForSpeech(control, g.InMessage);
-        views::turn().unlockConsoleInput();
+        views::reply().unlockConsoleInput();
         userMouthAtRest();
         if (g.MainAnimTalk == "End") world().setTimerEnabled(SceneTimer::Timer7, true);
         if (userMouth && holdsSequenceForTalk()) showMouths(false);
