@@ -8,6 +8,7 @@
 #include "core/Views.h"
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ReplyFormatting.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
@@ -182,16 +183,7 @@ std::string UserAvatarLine(const std::string& line) {
 }
 
 void PublishOutMessage() {
-  if (g.LearningModeOne) {
-    if (g.Speaker == "Morvek")
-      g.Speaker = "User";
-    else if (g.Speaker == "User")
-      g.Speaker = "Morvek";
-    else if (g.Talkative)
-      g.Speaker = "Morvek";
-  } else if (g.Talkative) {
-    g.Speaker = "Morvek";
-  }
+  PassReplySpeaker();
   if (g.Speaker == "User") {
     const std::string shown = UserAvatarLine(g.LastOutMessage);
     FormatOutMessage(g.LastOutMessage);

@@ -4,6 +4,7 @@
 #include "core/turn/ChatLogging.h"
 #include "core/turn/EngineReply.h"
 #include "core/turn/IntimacyCheck.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnLine.h"
 #include "core/turn/TurnWrapUp.h"
 #include "turn_fixture.h"
@@ -171,6 +172,35 @@ TEST(ChatLogTest, TheLogIsEmptiedOnlyPastItsLimit) {
   SetChatLogTranscript("Mira: hello\r\n");
   ChatLogPublish();
   EXPECT_EQ(ChatLogTranscript(), "Mira: hello\r\nAnna: new\r\n");
+}
+
+TEST(ReplySpeakerTest, TheSelfTalkModesPassTheSpeaker) {
+  struct Case {
+    bool learningModeOne, talkative;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {true, false, "Morvek", "User"}, {true, true, "User", "Morvek"},
+      {true, true, "", "Morvek"},      {true, false, "", ""},
+      {false, true, "User", "Morvek"}, {false, false, "User", "User"},
+  };
+  for (const Case& c : cases) {
+    g = SharedGlobals{};
+    g.LearningModeOne = c.learningModeOne;
+    g.Talkative = c.talkative;
+    g.Speaker = c.before;
+    PassReplySpeaker();
+    EXPECT_EQ(g.Speaker, c.after) << c.learningModeOne << c.talkative << c.before;
+  }
+  // Handed over to the user's side, the reply takes the avatar's form; on hers it stays.
+  g = SharedGlobals{};
+  g.LearningModeOne = true;
+  for (const char* before : {"Morvek", "User"}) {
+    g.Speaker = before;
+    g.LastOutMessage = "hello there";
+    HandOverReplySpeaker();
+    EXPECT_EQ(g.LastOutMessage, g.Speaker == "User" ? "Hello there." : "hello there") << before;
+  }
 }
 
 TEST(IntimacyCheckTest, WordListsByTheirSwitches) {

@@ -133,6 +133,26 @@ TEST_F(TypedTurnTest, TheUsersVoiceReadsTheLineBeforeItIsLogged) {
   EXPECT_TRUE(g.TurnCounter.equals(0));
 }
 
+// In the first self-talk mode the character plays both sides: the turn hands its reply over on
+// the user's side, in the avatar's form, and the windows' one publish passes it back to the
+// character, as the reply the log names her for.
+TEST_F(TypedTurnTest, TheFirstSelfTalkModeHandsTheReplyOverOnTheOtherSide) {
+  g.UseCPPEngine = true;
+  g.LearningModeOne = true;
+  view_.typed[1] = "I like green tea";
+  int16_t ticks = 1;
+  ChatTurnTick(ticks);
+  ASSERT_EQ(view_.outcomes.size(), 1u);
+  const TurnOutcome& outcome = view_.outcomes[0];
+  EXPECT_EQ(outcome.speaker, "User");
+  EXPECT_EQ(g.Speaker, "User");
+  EXPECT_EQ(outcome.reply, g.LastOutMessage);
+  // The log names her for the reply: its last line is "Mira: " and the engine's reply.
+  const std::string& log = outcome.transcript;
+  const size_t lastLine = log.rfind("\r\n", log.size() - 3) + 2;
+  EXPECT_EQ(log.substr(lastLine, 6), "Mira: ") << log;
+}
+
 TEST_F(TypedTurnTest, PauseHoldsTheSelfTalk) {
   g.Talkative = true;
   EXPECT_TRUE(ToggleChatPause());

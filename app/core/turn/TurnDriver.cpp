@@ -12,6 +12,7 @@
 #include "core/turn/EngineReply.h"
 #include "core/turn/IntimacyCheck.h"
 #include "core/turn/RelationTeaching.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 
@@ -99,6 +100,7 @@ TurnOutcome RunTurn(const std::string& line) {
     outcome.secondReply = g.SecondReply.text();
   });
   g.ReplyReady = true;
+  step(9, [] { HandOverReplySpeaker(); });
   PrepareWrapUp();
   outcome.reply = g.LastOutMessage;
   outcome.speaker = g.Speaker;
