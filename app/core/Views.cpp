@@ -20,12 +20,15 @@ View& current() {
 }  // namespace
 
 TurnView& turn() { return current<TurnView>(); }
+ReplyView& reply() { return current<ReplyView>(); }
 SettingsView& settings() { return current<SettingsView>(); }
 StartupView& startup() { return current<StartupView>(); }
 SceneView& scene() { return current<SceneView>(); }
 
-void install(TurnView* turn, SettingsView* settings, StartupView* startup, SceneView* scene) {
+void install(TurnView* turn, SettingsView* settings, StartupView* startup, SceneView* scene,
+             ReplyView* reply) {
   slot<TurnView>() = turn;
+  slot<ReplyView>() = reply;
   slot<SettingsView>() = settings;
   slot<StartupView>() = startup;
   slot<SceneView>() = scene;

@@ -11,77 +11,68 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The boxes a user types a turn into: the main window's console, the chat window's, the
 // full-screen window's hidden box and the 3D land window's hidden box.
 enum class TurnInput { Console, Chat, FullScreen, Land };
 
-// The steps of a chat turn that show or speak something, or read what the user typed.
+// What a turn's reply does to the trigger picture: nothing, its animation runs towards the open
+// or the closed picture, or the open picture shows at once.
+enum class TriggerPicture { Unchanged, Open, Closed, Still };
+
+// What one chat turn produced, for the windows to show once the turn's logic has returned.
+struct TurnOutcome {
+  std::string reply;        // the reply, shown and spoken (also `LastOutMessage`)
+  std::string secondReply;  // the engine's second reply chained on its first, or empty
+  bool twoReplies = false;  // the reply correction keeps the turn as two replies
+  std::string speaker;      // whose line the reply is as the turn leaves it ("Morvek" or "User")
+  std::optional<std::string> relevance;  // the relevance read-out, unless the turn leaves it
+  std::string transcript;                // the chat log as it stands after the turn
+  TriggerPicture trigger = TriggerPicture::Unchanged;
+  bool responseLimitEnds = false;  // the main window's response-time limit ends
+  bool selfTalk = false;           // the self-talk timer starts (a talkative character's turn)
+};
+
+// What the windows show of a chat turn. An ordinary typed line crosses it four times: Enter
+// arms the turn, the first tick shows the thinking look, the second takes the line, and the
+// turn's outcome comes back once; the user's voice adds one crossing where it reads the line.
 class TurnView {
  public:
   virtual ~TurnView() = default;
 
-  // The options window is open (a window never opened counts as closed).
-  virtual bool optionsWindowShown() { return false; }
-  // The line typed into `box`, and the box emptied.
-  virtual std::string typedLine(TurnInput) { return {}; }
-  virtual void clearTypedLine(TurnInput) {}
-  // The typed-turn timer of `box`'s window starts or stops.
-  virtual void setTurnTimer(TurnInput, bool /*on*/) {}
-  // The main window's response timers start: the response-time limit and the reply timing.
-  virtual void startResponseTimers() {}
-  // The turn's response-time limit ends (the main window's response timer stops).
-  virtual void stopResponseTimer() {}
-  // The thinking picture shown in the console's and the chat window's indicators, and taken
-  // away again.
+  // On: the main window's response timers (the response-time limit and the reply timing) and
+  // `box`'s typed-turn timer start. Off: `box`'s typed-turn timer stops.
+  virtual void armTurn(TurnInput, bool /*on*/) {}
+  // The thinking picture shown in the console's and the chat window's indicators.
   virtual void showThinking() {}
-  virtual void clearThinkingPictures() {}
-  // The main window's self-talk timer starts or stops.
-  virtual void setSelfTalk(bool /*on*/) {}
-  // The character's blink runs (the main window's blink timer).
-  virtual bool blinking() { return false; }
-  // The 3D head window shows its view.
-  virtual bool headViewShown() { return false; }
-  // The reply correction opens with no reply picked and its text box empty.
-  virtual void openReplyCorrection() {}
-  // Both input boxes take typing again; the console's alone.
-  virtual void unlockInput() {}
-  virtual void unlockConsoleInput() {}
-  // The user's own line (`InMessage`) read aloud with the user's voice.
-  virtual void speakUserLine() {}
-  // `LastOutMessage` shown in the reply box, and spoken.
-  virtual void publishReply() {}
-  virtual void speakReply() {}
+  // The line typed into `box`, handed to its turn: the box's typed-turn timer stops, a running
+  // blink of the character ends first where the box's window waits for one, and the box is
+  // emptied unless `keep` (the user's voice reads the line from it first, see speakUserLine).
+  virtual std::string takeTypedLine(TurnInput, bool /*keep*/) { return {}; }
+  // The user's own line (`InMessage`) read aloud with the user's voice, then `box` emptied.
+  virtual void speakUserLine(TurnInput) {}
+  // The turn is over: the chat log, the reply correction's rows, the trigger picture and the
+  // tuning window's relevance read-out show what it produced, the thinking pictures go, and
+  // the reply is shown and spoken once (returns when the voice is done).
+  virtual void showTurn(const TurnOutcome&) {}
+};
+
+// The reply boxes and input boxes as the reply's output moves them.
+class ReplyView {
+ public:
+  virtual ~ReplyView() = default;
+
+  // `LastOutMessage` shown in the reply box, and spoken (returns when the voice is done).
+  virtual void sayReply() {}
   // A line in the reply box: the chat window's while that window is shown, else the main
   // window's; and a line in the chat window's reply box only while that window is shown.
   virtual void showReply(const std::string&) {}
   virtual void showReplyInChatWindow(const std::string&) {}
-
-  // The scene window's "Hold trigger" switch is on.
-  virtual bool triggerHeld() { return false; }
-  // The trigger picture's animation runs towards `TriggerState`.
-  virtual void animateTriggerPicture() {}
-  // The trigger picture shown at once, without animation.
-  virtual void showStillTriggerPicture() {}
-
-  // The chat log window shows `transcript` whole, scrolled to its end.
-  virtual void showChatLog(const std::string& /*transcript*/) {}
-
-  // The tuning window's relevance read-out shows `LastRelevanceText`.
-  virtual void showLastRelevance(const std::string&) {}
-
-  // The reply-correction window's three last replies move up by one turn.
-  virtual void populateReplaceMem(bool /*twoReplies*/, const std::string& /*secondReply*/) {}
-
-  // Loads, hidden, the windows that every turn fills (the reply correction's and, unless the
-  // stock pictures are on, the picture window), so that the user's first turn does not wait
-  // for them.
-  virtual void loadTurnWindows() {}
-
-  // The options window shows a name the user told, or the memory size in thousands.
-  virtual void showUserName(const std::string&) {}
-  virtual void showMemorySize(int64_t /*thousands*/) {}
+  // Both input boxes take typing again; the console's alone.
+  virtual void unlockInput() {}
+  virtual void unlockConsoleInput() {}
 };
 
 // A text box's font as the settings keep it.
@@ -111,6 +102,8 @@ class SettingsView {
   virtual void checkTalkative() {}
   virtual void checkSuggestible() {}
   virtual void showUserName(const std::string&) {}
+  // The memory size in thousands.
+  virtual void showMemorySize(int64_t /*thousands*/) {}
   virtual void showBotName(const std::string&) {}
   virtual void showIdleSeconds(const std::string&) {}
   // '1', '2' or 'R'.
@@ -120,8 +113,8 @@ class SettingsView {
   // The options window's multithread box is checked (never, when the window was not opened).
   virtual bool multithreadedChecked() { return false; }
 
-  // The main window's self-talk timer starts.
-  virtual void startSelfTalk() {}
+  // The main window's self-talk timer starts or stops.
+  virtual void setSelfTalk(bool /*on*/) {}
 
   // The reply boxes (main window and chat window) and the input boxes.
   virtual void setReplyFontName(const std::string&) {}
@@ -193,11 +186,13 @@ class SceneView {
 namespace views {
 
 TurnView& turn();
+ReplyView& reply();
 SettingsView& settings();
 StartupView& startup();
 SceneView& scene();
 
 // Installs the windows' views; a null pointer puts back the view that does nothing.
-void install(TurnView* turn, SettingsView* settings, StartupView* startup, SceneView* scene);
+void install(TurnView* turn, SettingsView* settings, StartupView* startup, SceneView* scene,
+             ReplyView* reply = nullptr);
 
 }  // namespace views

@@ -66,6 +66,5 @@ void DeleteLibraryText(const std::string& name) {
 
 void ReadTextAloud(const std::string& text) {
   g.LastOutMessage = OnlyLetters(text);
-  views::turn().publishReply();
-  views::turn().speakReply();
+  views::reply().sayReply();
 }

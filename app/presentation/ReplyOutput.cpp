@@ -8,6 +8,7 @@
 #include "core/Views.h"
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ReplyFormatting.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 #include "platform/Events.h"
@@ -131,7 +132,7 @@ bool speakUserSapi5() {
   const std::string line = UserAvatarLine(g.LastOutMessage);
   auto& voice = ProgramSpeech().Voice();
   voice.selectVoiceByIndex(g.USapi5Voice.toLong());
-  views::turn().showReplyInChatWindow(line);
+  views::reply().showReplyInChatWindow(line);
   voice.speak(line, true);
   // The user starting to type ends the call at once, without the tail.
   const bool finished = waitForSpeech(voice, line, [] {
@@ -182,22 +183,13 @@ std::string UserAvatarLine(const std::string& line) {
 }
 
 void PublishOutMessage() {
-  if (g.LearningModeOne) {
-    if (g.Speaker == "Morvek")
-      g.Speaker = "User";
-    else if (g.Speaker == "User")
-      g.Speaker = "Morvek";
-    else if (g.Talkative)
-      g.Speaker = "Morvek";
-  } else if (g.Talkative) {
-    g.Speaker = "Morvek";
-  }
+  PassReplySpeaker();
   if (g.Speaker == "User") {
     const std::string shown = UserAvatarLine(g.LastOutMessage);
     FormatOutMessage(g.LastOutMessage);
-    views::turn().showReply(shown);
+    views::reply().showReply(shown);
   } else if (g.Speaker == "Morvek") {
-    views::turn().showReply(g.LastOutMessage);
+    views::reply().showReply(g.LastOutMessage);
   }
 }
 
@@ -249,7 +241,7 @@ void SpeakInMessageUser() {
           return true;
         });
         g.SpeechPlaying = false;
-        views::turn().unlockConsoleInput();
+        views::reply().unlockConsoleInput();
         userMouthAtRest();
         if (userMouth &&
             ((g.MainAnimTalk == "End" && g.MainAnimMPause != "No") || g.MainAnimTalk == "Start"))
@@ -263,7 +255,7 @@ void SpeakInMessageUser() {
         control.selectMode(g.USapi4Voice.toLong());
         control.speak(g.InMessage);
         waitForSpeech(control, g.InMessage);
-        views::turn().unlockConsoleInput();
+        views::reply().unlockConsoleInput();
         userMouthAtRest();
         if (g.MainAnimTalk == "End") world().setTimerEnabled(SceneTimer::Timer7, true);
         if (userMouth && holdsSequenceForTalk()) showMouths(false);

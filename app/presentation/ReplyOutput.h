@@ -3,7 +3,7 @@
 // SpeakOutMessage speaks it with the character's or the user avatar's voice (the program's
 // voice) while the lip-sync events move the mouths, holding the main picture's sequence and
 // pausing the ambient sound for the line, and SpeakInMessageUser reads the user's own line
-// aloud. The windows are reached through the turn view and the scene world, so all of it runs
+// aloud. The windows are reached through the reply view and the scene world, so all of it runs
 // without a window.
 // `Speaker` ("Morvek" or "User") says whose line it is; in the self-talk modes the character
 // plays both sides and the two procedures move `Speaker` from one side to the other.

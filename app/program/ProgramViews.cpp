@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/Views.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MemoryLoadNotice.h"
 #include "core/windows/MsgReplace.h"
@@ -16,6 +17,8 @@
 #include "editors/windows/MindEd.h"
 #include "online/windows/DizevirEdod.h"
 #include "online/windows/ImageShow.h"
+#include "platform/ErrorReport.h"
+#include "platform/Events.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/ReplyOutput.h"
 #include "presentation/SceneLoader.h"
@@ -71,17 +74,49 @@ Timer& turnTimer(TurnInput box) {
   return forms::get<Morvek3D>().Timer25;
 }
 
+// The longest a typed turn waits for a blink of the character to end; a blink takes well under
+// a second, so only a blink timer that never stops reaches it.
+constexpr int kBlinkWaitMs = 3000;
+
+// The options window's multithread box is checked (never, when the window was not opened).
+bool multithreaded() {
+  return forms::isLoaded<POptions>() && options().multithreadBox().Value() == 1;
+}
+
+// Whether `box`'s turn waits for a running blink to end: the chat window's with the options'
+// multithreading, the full-screen window's and the land's also while the 3D head shows its view.
+bool waitsForBlink(TurnInput box) {
+  if (box == TurnInput::Console) return false;
+  return multithreaded() || (box != TurnInput::Chat && threed::HeadViewShown());
+}
+
+bool blinking() { return mainWindow().blinkTimer().Enabled(); }
+
+void unlockInputBoxes() {
+  for (TextBox* box : inputBoxes()) box->setLocked(false);
+}
+
+// The trigger picture as the turn's reply wants it, unless the scene window's "Hold trigger"
+// switch holds it.
+void showTriggerPicture(TriggerPicture trigger) {
+  if (trigger == TriggerPicture::Unchanged || scenes().holdTriggerSwitch().Value() == 1) return;
+  if (trigger == TriggerPicture::Still) {
+    mainWindow().ShowStillTriggerPicture();
+    return;
+  }
+  g.TriggerState = trigger == TriggerPicture::Open ? "Open" : "Closed";
+  mainWindow().triggerTimer().setEnabled(true);
+}
+
 class TurnWindows : public TurnView {
  public:
-  bool optionsWindowShown() override { return forms::isLoaded<POptions>() && options().Visible(); }
-  std::string typedLine(TurnInput box) override { return inputBox(box).Text(); }
-  void clearTypedLine(TurnInput box) override { inputBox(box).setText(""); }
-  void setTurnTimer(TurnInput box, bool on) override { turnTimer(box).setEnabled(on); }
-  void startResponseTimers() override {
-    mainWindow().ResponseTimeTimer.setEnabled(true);
-    mainWindow().ResponseTimer2.setEnabled(true);
+  void armTurn(TurnInput box, bool on) override {
+    if (on) {
+      mainWindow().ResponseTimeTimer.setEnabled(true);
+      mainWindow().ResponseTimer2.setEnabled(true);
+    }
+    turnTimer(box).setEnabled(on);
   }
-  void stopResponseTimer() override { mainWindow().ResponseTimeTimer.setEnabled(false); }
   void showThinking() override {
     auto& main = mainWindow();
     main.thinkingIndicator().setPicture(main.thinkingLook());
@@ -89,28 +124,49 @@ class TurnWindows : public TurnView {
     indicator.setPixmap(main.thinkingLook().scaled(indicator.size(), Qt::IgnoreAspectRatio,
                                                    Qt::SmoothTransformation));
   }
-  void clearThinkingPictures() override {
-    mainWindow().thinkingIndicator().clearPicture();
-    chatWindow().thinkingIndicator().clear();
+  std::string takeTypedLine(TurnInput box, bool keep) override {
+    turnTimer(box).setEnabled(false);
+    if (waitsForBlink(box) && blinking())
+      events::waitUntil([] { return !blinking(); }, kBlinkWaitMs);
+    const std::string line = inputBox(box).Text();
+    if (!keep) inputBox(box).setText("");
+    return line;
   }
-  void setSelfTalk(bool on) override { mainWindow().selfTalkTimer().setEnabled(on); }
-  bool blinking() override { return mainWindow().blinkTimer().Enabled(); }
-  bool headViewShown() override { return threed::HeadViewShown(); }
-  void openReplyCorrection() override {
-    auto& correction = forms::get<MsgReplace>();
-    correction.Check3.setValue(0);
-    correction.Check4.setValue(0);
-    correction.Check6.setValue(0);
-    correction.Text8.setText("");
-    correction.Show();
+  void speakUserLine(TurnInput box) override {
+    SpeakInMessageUser();
+    inputBox(box).setText("");
   }
-  void unlockInput() override {
-    for (TextBox* box : inputBoxes()) box->setLocked(false);
+  void showTurn(const TurnOutcome& outcome) override {
+    if (outcome.responseLimitEnds) mainWindow().ResponseTimeTimer.setEnabled(false);
+    if (outcome.selfTalk) mainWindow().selfTalkTimer().setEnabled(true);
+    errorreport::Steps shown("MainInterface", "CPPEngineStart");
+    shown(6, [&] { showTriggerPicture(outcome.trigger); });
+    shown(7, [&] { forms::get<ChatLog>().showTranscript(outcome.transcript); });
+    shown(8, [&] { PopulateReplaceMem(outcome.twoReplies, outcome.secondReply); });
+    errorreport::Steps step("MainInterface", "WrapItUp");
+    step(4, [] {
+      mainWindow().thinkingIndicator().clearPicture();
+      chatWindow().thinkingIndicator().clear();
+    });
+    step(7, [] { PublishOutMessage(); });
+    step(6, [&] {
+      if (const auto& showReplyPicture = ProgramTurnHooks().ShowReplyPicture)
+        showReplyPicture(outcome.reply);
+    });
+    step(8, [] { SpeakOutMessage(); });
+    unlockInputBoxes();
+    if (outcome.relevance)
+      errorreport::run("MainInterface", "GetLastRel",
+                       [&] { forms::get<MindEd>().showLastRelevance(*outcome.relevance); });
   }
-  void unlockConsoleInput() override { mainWindow().inputBox().setLocked(false); }
-  void speakUserLine() override { SpeakInMessageUser(); }
-  void publishReply() override { PublishOutMessage(); }
-  void speakReply() override { SpeakOutMessage(); }
+};
+
+class ReplyWindows : public ReplyView {
+ public:
+  void sayReply() override {
+    PublishOutMessage();
+    SpeakOutMessage();
+  }
   void showReply(const std::string& text) override {
     if (chatWindow().Visible())
       chatWindow().replyBox().setText(text);
@@ -120,27 +176,8 @@ class TurnWindows : public TurnView {
   void showReplyInChatWindow(const std::string& text) override {
     if (chatWindow().Visible()) chatWindow().replyBox().setText(text);
   }
-  bool triggerHeld() override { return scenes().holdTriggerSwitch().Value() == 1; }
-  void animateTriggerPicture() override { mainWindow().triggerTimer().setEnabled(true); }
-  void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
-  void showChatLog(const std::string& transcript) override {
-    forms::get<ChatLog>().showTranscript(transcript);
-  }
-  void showLastRelevance(const std::string& text) override {
-    forms::get<MindEd>().showLastRelevance(text);
-  }
-  void populateReplaceMem(bool twoReplies, const std::string& secondReply) override {
-    PopulateReplaceMem(twoReplies, secondReply);
-  }
-  void loadTurnWindows() override {
-    forms::get<MsgReplace>();
-    // A turn's reply picture hides the window's stock controls when the stock pictures are off.
-    if (!g.FotoliaOn) forms::get<ImageShow>();
-  }
-  void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
-  void showMemorySize(int64_t thousands) override {
-    options().memorySizeLabel().setText(QString::number(thousands));
-  }
+  void unlockInput() override { unlockInputBoxes(); }
+  void unlockConsoleInput() override { mainWindow().inputBox().setLocked(false); }
 };
 
 class SettingsWindows : public SettingsView {
@@ -155,6 +192,9 @@ class SettingsWindows : public SettingsView {
   void checkTalkative() override { options().talkativeBox().setValue(1); }
   void checkSuggestible() override { options().suggestibleBox().setValue(1); }
   void showUserName(const std::string& name) override { options().userNameBox().setText(name); }
+  void showMemorySize(int64_t thousands) override {
+    options().memorySizeLabel().setText(QString::number(thousands));
+  }
   // A chat window made before the settings arrived takes the name as its caption now.
   void showBotName(const std::string& name) override {
     options().botNameBox().setText(name);
@@ -177,11 +217,9 @@ class SettingsWindows : public SettingsView {
   void chooseMemoryPriority(bool shortMemory) override {
     (shortMemory ? options().shortMemoryOption() : options().longMemoryOption()).setValue(true);
   }
-  bool multithreadedChecked() override {
-    return forms::isLoaded<POptions>() && options().multithreadBox().Value() == 1;
-  }
+  bool multithreadedChecked() override { return multithreaded(); }
 
-  void startSelfTalk() override { mainWindow().selfTalkTimer().setEnabled(true); }
+  void setSelfTalk(bool on) override { mainWindow().selfTalkTimer().setEnabled(on); }
 
   void setReplyFontName(const std::string& name) override {
     for (TextBox* box : replyBoxes()) box->setFontName(name);
@@ -341,10 +379,11 @@ class SceneWindows : public SceneView {
 
 void InstallProgramViews() {
   static TurnWindows turnWindows;
+  static ReplyWindows replyWindows;
   static SettingsWindows settingsWindows;
   static StartupWindows startupWindows;
   static SceneWindows sceneWindows;
-  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows);
+  views::install(&turnWindows, &settingsWindows, &startupWindows, &sceneWindows, &replyWindows);
   InstallMemoryLoadNoticeWindow();
   InstallHeadWindows();
   InstallProgramNeighbours();

@@ -26,7 +26,7 @@ MemoryLoadNoticeHandler& noticeHandler() {
 }
 }  // namespace
 
-void ShowMemorySize(int64_t thousands) { views::turn().showMemorySize(thousands); }
+void ShowMemorySize(int64_t thousands) { views::settings().showMemorySize(thousands); }
 
 void ShowGeneratorStatus(const std::string& caption) {
   if (generatorHandler()) generatorHandler()(caption);

@@ -149,7 +149,7 @@ void readConversation() {
   if (on("Talkative=True")) {
     g.Talkative = true;
     g.Speaker = "User";
-    trySilently([] { view().startSelfTalk(); });
+    trySilently([] { view().setSelfTalk(true); });
     trySilently([] { view().checkTalkative(); });
   }
 }

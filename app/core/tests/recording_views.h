@@ -3,47 +3,36 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Views.h"
 
 // Each call is logged as "name;" in `calls` ("name:argument;" where it takes one); the input
-// boxes are the two texts of `typed`, the chat log the text it was last shown.
+// boxes are the two texts of `typed`, and every outcome shown is kept in `outcomes`.
 class RecordingTurnView : public TurnView {
  public:
-  bool optionsWindowShown() override { return optionsShown; }
-  std::string typedLine(TurnInput box) override { return typed[index(box)]; }
-  void clearTypedLine(TurnInput box) override {
-    typed[index(box)].clear();
-    calls += std::string("clearTypedLine:") + name(box) + ";";
+  void armTurn(TurnInput box, bool on) override {
+    calls += std::string("armTurn:") + name(box) + (on ? ":on;" : ":off;");
   }
-  void setTurnTimer(TurnInput box, bool on) override {
-    calls += std::string("turnTimer:") + name(box) + (on ? ":on;" : ":off;");
-  }
-  void startResponseTimers() override { calls += "startResponseTimers;"; }
-  void stopResponseTimer() override { calls += "stopResponseTimer;"; }
   void showThinking() override { calls += "showThinking;"; }
-  void clearThinkingPictures() override { calls += "clearThinkingPictures;"; }
-  void setSelfTalk(bool on) override { calls += on ? "selfTalk:on;" : "selfTalk:off;"; }
-  bool blinking() override { return blink; }
-  void openReplyCorrection() override { calls += "openReplyCorrection;"; }
-  void unlockInput() override { calls += "unlockInput;"; }
-  void unlockConsoleInput() override { calls += "unlockConsoleInput;"; }
-  void speakUserLine() override { calls += "speakUserLine;"; }
-  void publishReply() override { calls += "publishReply;"; }
-  void speakReply() override { calls += "speakReply;"; }
-  void showReply(const std::string& text) override { calls += "showReply:" + text + ";"; }
-  bool triggerHeld() override { return held; }
-  void animateTriggerPicture() override { calls += "animateTriggerPicture;"; }
-  void showStillTriggerPicture() override { calls += "showStillTriggerPicture;"; }
-  void showChatLog(const std::string& transcript) override { log = transcript; }
-  void showUserName(const std::string& name) override { calls += "showUserName:" + name + ";"; }
+  std::string takeTypedLine(TurnInput box, bool keep) override {
+    calls += std::string("takeTypedLine:") + name(box) + (keep ? ":keep;" : ";");
+    const std::string line = typed[index(box)];
+    if (!keep) typed[index(box)].clear();
+    return line;
+  }
+  void speakUserLine(TurnInput box) override {
+    calls += std::string("speakUserLine:") + name(box) + ";";
+    typed[index(box)].clear();
+  }
+  void showTurn(const TurnOutcome& outcome) override {
+    calls += "showTurn;";
+    outcomes.push_back(outcome);
+  }
 
   std::string calls;
-  std::string log;
   std::string typed[2];
-  bool held = false;
-  bool optionsShown = false;
-  bool blink = false;
+  std::vector<TurnOutcome> outcomes;
 
  private:
   static int index(TurnInput box) { return box == TurnInput::Console ? 0 : 1; }
@@ -67,7 +56,7 @@ class RecordingSettingsView : public SettingsView {
   void chooseReplyMode(char mode) override { log("mode", std::string(1, mode)); }
   void setQuestionFrequency(int frequency) override { log("questions", frequency); }
   void chooseMemoryPriority(bool shortMemory) override { log("short", shortMemory); }
-  void startSelfTalk() override { calls += "selfTalk;"; }
+  void setSelfTalk(bool on) override { log("selfTalk", on); }
   void setReplyFontName(const std::string& name) override { log("replyFont", name); }
   void setReplyFontSize(double size) override { log("replySize", size); }
   void setMainReplyFontSize(double size) override { log("mainReplySize", size); }
@@ -88,6 +77,20 @@ class RecordingSettingsView : public SettingsView {
   void log(const char* name, bool value) { log(name, std::string(value ? "on" : "off")); }
   void log(const char* name, double value) { log(name, std::to_string(static_cast<int>(value))); }
   void log(const char* name, int value) { log(name, std::to_string(value)); }
+};
+
+// The reply view: each call logged as in the turn view.
+class RecordingReplyView : public ReplyView {
+ public:
+  void sayReply() override { calls += "sayReply;"; }
+  void showReply(const std::string& text) override { calls += "showReply:" + text + ";"; }
+  void showReplyInChatWindow(const std::string& text) override {
+    calls += "showReplyInChatWindow:" + text + ";";
+  }
+  void unlockInput() override { calls += "unlockInput;"; }
+  void unlockConsoleInput() override { calls += "unlockConsoleInput;"; }
+
+  std::string calls;
 };
 
 // Installs a turn view for the life of the object.

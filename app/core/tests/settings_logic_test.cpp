@@ -69,7 +69,7 @@ TEST_F(SettingsLogic, EachKeyReachesTheControlThatShowsIt) {
       {"Elaborate=R\r\n", "mode:R;"},
       {"Elaborate=x\r\n", "mode:1;"},
       {"ChatWithUserVoice=True\r\n", "userVoice;"},
-      {"Talkative=True\r\n", "selfTalk;talkative;"},
+      {"Talkative=True\r\n", "selfTalk:on;talkative;"},
       {"QuestFreq=30\r\n", "questions:30;"},
       {"QuestFreq=120\r\n", ""},
       {"Suggestible=True\r\n", "suggestible;"},

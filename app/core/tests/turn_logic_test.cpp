@@ -1,12 +1,12 @@
 // The chat turn's logic without a window: the typed line's clean-up, the reply modes, the
 // wrap-up's texts, the chat log's limit and the intimacy-word check, on the recording engine
-// stand-in, with a recording turn view in place of the windows. This program links no window.
+// stand-in. This program links no window.
 #include "core/turn/ChatLogging.h"
 #include "core/turn/EngineReply.h"
 #include "core/turn/IntimacyCheck.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnLine.h"
 #include "core/turn/TurnWrapUp.h"
-#include "recording_views.h"
 #include "turn_fixture.h"
 
 namespace {
@@ -46,33 +46,21 @@ TEST(TurnLineTest, AppliesTheSpellingList) {
   EXPECT_EQ(PrepareTurnLine("teh end", "", spelling).line, "the end.");
 }
 
-class EngineReplyTest : public TurnFixture {
- protected:
-  void SetUp() override {
-    TurnFixture::SetUp();
-    views::install(&view_, nullptr, nullptr, nullptr);
-  }
-  void TearDown() override {
-    views::install(nullptr, nullptr, nullptr, nullptr);
-    TurnFixture::TearDown();
-  }
-  RecordingTurnView view_;
-};
+using EngineReplyTest = TurnFixture;
 
 TEST_F(EngineReplyTest, ModeOneAsksTheEngineOnce) {
   g.Elaborate = "1";
-  GetEngineReply("hello.");
+  EXPECT_TRUE(GetEngineReply("hello."));  // the reply is in: the response-time limit ends
   EXPECT_EQ(log(), "Deliver:hello.;");
   EXPECT_EQ(g.LastOutMessage, "R1?");
   EXPECT_EQ(g.EngineReplyCopy, "R1?.");
   EXPECT_TRUE(g.ElaborateTurnMode.equals(1));
   EXPECT_TRUE(g.ReplyReady);
-  EXPECT_EQ(view_.calls, "stopResponseTimer;");
 }
 
 TEST_F(EngineReplyTest, ModeTwoChainsTheEnginesOwnReply) {
   g.Elaborate = "2";
-  GetEngineReply("hello.");
+  EXPECT_TRUE(GetEngineReply("hello."));
   EXPECT_EQ(log(), "Deliver:hello.;Deliver:R1?.;");
   EXPECT_EQ(g.LastOutMessage, "R1? R2?");
   EXPECT_EQ(g.EngineReplyCopy, "R1?. R2?.");
@@ -91,7 +79,7 @@ TEST_F(EngineReplyTest, ModeTwoKeepsOnlyTheFirstReplyAfterADefaultReply) {
     g.Elaborate = "2";
     g.SecondReply = "earlier";
     reset(c.defaults);
-    GetEngineReply("hello.");
+    EXPECT_FALSE(GetEngineReply("hello."));  // the limit runs on
     EXPECT_EQ(log(), c.calls);
     EXPECT_EQ(g.LastOutMessage, "R1?");
     EXPECT_EQ(g.SecondReply.text(), "earlier");
@@ -171,22 +159,48 @@ TEST(WrapUpTest, RelevanceReadOutAndMemoryItem) {
 
 TEST(ChatLogTest, TheLogIsEmptiedOnlyPastItsLimit) {
   g = SharedGlobals{};
-  RecordingTurnView view;
-  InstalledTurnView installed(view);
   g.BotsName = "Mira";
   g.LastOutMessage = "new";
   for (size_t length : {kChatLogLimit, kChatLogLimit + 1}) {
     SetChatLogTranscript(std::string(length, 'x'));
     ChatLogPublish();
     EXPECT_EQ(ChatLogTranscript().size(), (length == kChatLogLimit ? length : 0) + 11) << length;
-    EXPECT_EQ(view.log, ChatLogTranscript());
   }
   g.Speaker = "User";
   g.LearningModeOne = true;
   g.UsersName = "Anna";
   SetChatLogTranscript("Mira: hello\r\n");
   ChatLogPublish();
-  EXPECT_EQ(view.log, "Mira: hello\r\nAnna: new\r\n");
+  EXPECT_EQ(ChatLogTranscript(), "Mira: hello\r\nAnna: new\r\n");
+}
+
+TEST(ReplySpeakerTest, TheSelfTalkModesPassTheSpeaker) {
+  struct Case {
+    bool learningModeOne, talkative;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {true, false, "Morvek", "User"}, {true, true, "User", "Morvek"},
+      {true, true, "", "Morvek"},      {true, false, "", ""},
+      {false, true, "User", "Morvek"}, {false, false, "User", "User"},
+  };
+  for (const Case& c : cases) {
+    g = SharedGlobals{};
+    g.LearningModeOne = c.learningModeOne;
+    g.Talkative = c.talkative;
+    g.Speaker = c.before;
+    PassReplySpeaker();
+    EXPECT_EQ(g.Speaker, c.after) << c.learningModeOne << c.talkative << c.before;
+  }
+  // Handed over to the user's side, the reply takes the avatar's form; on hers it stays.
+  g = SharedGlobals{};
+  g.LearningModeOne = true;
+  for (const char* before : {"Morvek", "User"}) {
+    g.Speaker = before;
+    g.LastOutMessage = "hello there";
+    HandOverReplySpeaker();
+    EXPECT_EQ(g.LastOutMessage, g.Speaker == "User" ? "Hello there." : "hello there") << before;
+  }
 }
 
 TEST(IntimacyCheckTest, WordListsByTheirSwitches) {
@@ -214,29 +228,22 @@ TEST(IntimacyCheckTest, WordListsByTheirSwitches) {
 
 TEST(IntimacyCheckTest, AnimatedPictureOpensAndClosesAStillOneScalesByWidth) {
   g = SharedGlobals{};
-  RecordingTurnView view;
-  InstalledTurnView installed(view);
   g.AltPictureAvailable = g.AutoTrig = g.LoveTrigger = true;
   g.TriggerFrames = 6;
   g.OpeningLineDone = true;
-  g.LastOutMessage = "A kiss for you.";
-  CheckNudy();
-  EXPECT_EQ(g.TriggerState, "Open");
-  g.LastOutMessage = "Plain words.";
-  CheckNudy();
-  EXPECT_EQ(g.TriggerState, "Closed");
-  EXPECT_EQ(view.calls, "animateTriggerPicture;animateTriggerPicture;");
-
-  // Without animation frames the still picture shows at once; a held trigger shows nothing.
+  EXPECT_EQ(TriggerPictureFor("A kiss for you."), TriggerPicture::Open);
+  EXPECT_EQ(TriggerPictureFor("Plain words."), TriggerPicture::Closed);
+  // Before the opening line, or without animation frames, a trigger word shows the still
+  // picture at once and any other reply leaves it alone.
+  g.OpeningLineDone = false;
+  EXPECT_EQ(TriggerPictureFor("A kiss."), TriggerPicture::Still);
+  g.OpeningLineDone = true;
   g.TriggerFrames = -1;
-  g.LastOutMessage = "A kiss.";
-  view.calls.clear();
-  CheckNudy();
-  EXPECT_EQ(view.calls, "showStillTriggerPicture;");
-  view.held = true;
-  view.calls.clear();
-  CheckNudy();
-  EXPECT_EQ(view.calls, "");
+  EXPECT_EQ(TriggerPictureFor("A kiss."), TriggerPicture::Still);
+  EXPECT_EQ(TriggerPictureFor("Plain words."), TriggerPicture::Unchanged);
+  // A scene without the second picture never triggers it.
+  g.AltPictureAvailable = false;
+  EXPECT_EQ(TriggerPictureFor("A kiss."), TriggerPicture::Unchanged);
   EXPECT_EQ(FitToWidth({0, 50}, 680).width, 0);
   const PictureSize fitted = FitToWidth({200, 100}, 680);
   EXPECT_EQ(fitted.width, 680);

@@ -36,7 +36,7 @@ auto OnProgramValues(Respond respond) {
                         mindTweakShown,
                         [] { return static_cast<double>(Rnd()); },
                         [] { return static_cast<int>(SecondsSinceMidnight()); },
-                        [](const std::string& name) { views::turn().showUserName(name); }};
+                        [](const std::string& name) { views::settings().showUserName(name); }};
   const auto finish = [&] {
     if (usersName != nameBefore) g.UsersName = usersName;
     if (mindTweakShown == 1) g.MindTweakActivated = 1;

@@ -2,7 +2,6 @@
 #include "core/turn/ChatLogging.h"
 
 #include "core/Globals.h"
-#include "core/Views.h"
 #include "core/turn/ChatLogText.h"
 
 namespace {
@@ -17,7 +16,6 @@ void SetChatLogTranscript(const std::string& text) { transcript() = text; }
 
 void AppendChatLogLine(const std::string& name, const std::string& message) {
   transcript() += name + ": " + message + "\r\n";
-  views::turn().showChatLog(transcript());
 }
 
 void ChatLogPublish() {

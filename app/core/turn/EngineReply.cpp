@@ -3,7 +3,6 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/Views.h"
 #include "platform/Random.h"
 
 GeneratorTurnState& ProgramGeneratorTurnState() {
@@ -41,10 +40,10 @@ std::string generated(const std::string& statement) {
 }
 
 // The reply is in: the response-time limit ends and the wrap-up may go on.
-void replyIsIn() {
-  views::turn().stopResponseTimer();
+bool replyIsIn() {
   g.ReplyReady = true;
   g.ResponseTicks = 0;
+  return true;
 }
 
 // Text before the first NUL, as the reply buffers give it.
@@ -62,14 +61,14 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
     text.replace(at, from.size(), to);
 }
 
-void modeOne(const std::string& line, bool generator) {
+bool modeOne(const std::string& line, bool generator) {
   g.ElaborateTurnMode = 1;
   if (generator) g.LastOutMessage = generated(line);
   if (g.LastOutMessage.empty()) g.LastOutMessage = engineTurn(line);
-  replyIsIn();
+  return replyIsIn();
 }
 
-void modeTwo(const std::string& line, bool generator) {
+bool modeTwo(const std::string& line, bool generator) {
   g.ElaborateTurnMode = 2;
   std::string first;
   if (generator) first = generated(line);
@@ -77,7 +76,7 @@ void modeTwo(const std::string& line, bool generator) {
     first = engineTurn(line);
     if (lastReplyWasDefault()) {
       g.LastOutMessage = first;
-      return;
+      return false;
     }
   }
   g.ResponseTicks = 0;
@@ -86,17 +85,18 @@ void modeTwo(const std::string& line, bool generator) {
     const std::string second = engineTurn(first);
     if (lastReplyWasDefault()) {
       g.LastOutMessage = first;
-      return;
+      return false;
     }
     g.SecondReply = second;
     g.LastOutMessage = first + " " + second;
   }
-  replyIsIn();
+  return replyIsIn();
 }
 
 }  // namespace
 
-void GetEngineReply(const std::string& line) {
+bool GetEngineReply(const std::string& line) {
+  bool in = false;
   try {
     const bool generator = generatorThisTurn();
     g.LastOutMessage.clear();
@@ -108,9 +108,9 @@ void GetEngineReply(const std::string& line) {
     else if (g.Elaborate == "2")
       mode = 2;
     if (mode == 1)
-      modeOne(line, generator);
+      in = modeOne(line, generator);
     else if (mode == 2)
-      modeTwo(line, generator);
+      in = modeTwo(line, generator);
     g.LastOutMessage = beforeNul(g.LastOutMessage);
     g.EngineReplyCopy = g.LastOutMessage;
     replaceAll(g.LastOutMessage, "?.", "?");
@@ -118,4 +118,5 @@ void GetEngineReply(const std::string& line) {
     g.LastOutMessage = kFailedTurnReply;
     g.EngineReplyCopy = kFailedTurnReply;
   }
+  return in;
 }

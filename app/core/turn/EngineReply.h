@@ -8,8 +8,9 @@
 #include <string>
 
 // The reply into LastOutMessage (also EngineReplyCopy, ElaborateTurnMode, SecondReply,
-// ReplyReady and ResponseTicks, as the modes say).
-void GetEngineReply(const std::string& line);
+// ReplyReady and ResponseTicks, as the modes say). True when the reply came in, which ends
+// the turn's response-time limit.
+bool GetEngineReply(const std::string& line);
 
 // The generator's turn state: the toggle of the type "Every other".
 struct GeneratorTurnState {

@@ -48,22 +48,9 @@ PictureSize FitToWidth(PictureSize picture, double mainPictureWidth) {
           static_cast<int>(std::nearbyint(picture.height * scale))};
 }
 
-void CheckNudy() {
-  TurnView& view = views::turn();
-  if (view.triggerHeld()) return;
-  const bool hit = g.AltPictureAvailable && g.AutoTrig && HoldsTriggerWord(g.LastOutMessage);
+TriggerPicture TriggerPictureFor(const std::string& reply) {
+  const bool hit = g.AltPictureAvailable && g.AutoTrig && HoldsTriggerWord(reply);
   const bool animated = g.TriggerFrames > -1 && g.OpeningLineDone;
-  if (!hit) {
-    if (animated) {
-      g.TriggerState = "Closed";
-      view.animateTriggerPicture();
-    }
-    return;
-  }
-  if (animated) {
-    g.TriggerState = "Open";
-    view.animateTriggerPicture();
-    return;
-  }
-  view.showStillTriggerPicture();
+  if (animated) return hit ? TriggerPicture::Open : TriggerPicture::Closed;
+  return hit ? TriggerPicture::Still : TriggerPicture::Unchanged;
 }

@@ -5,13 +5,17 @@
 
 #include <string>
 
+#include "core/Views.h"
+
 // Whether `reply` holds an entry of a list whose switch is on (romantic, self-reference,
 // explicit, then the ten idea texts), as a substring without regard to letter case.
 bool HoldsTriggerWord(const std::string& reply);
 
-// Opens or closes the trigger picture for LastOutMessage. A picture held open by hand (the
-// scene window's Check2) is left alone.
-void CheckNudy();
+// What `reply` does to the trigger picture: with animation frames (once the opening line is
+// done) it opens on a trigger word and closes otherwise; without them a trigger word shows the
+// open picture at once. The windows leave a picture held open by hand (the scene window's
+// "Hold trigger" switch) alone, and set `TriggerState` towards the picture they animate.
+TriggerPicture TriggerPictureFor(const std::string& reply);
 
 // The still trigger picture scaled to the main picture's width, proportions kept; the size
 // as it is when the picture has no width (nothing to scale from).

@@ -12,6 +12,7 @@
 #include "core/turn/EngineReply.h"
 #include "core/turn/IntimacyCheck.h"
 #include "core/turn/RelationTeaching.h"
+#include "core/turn/ReplySpeaker.h"
 #include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 
@@ -65,12 +66,9 @@ void PushHighRelWords(const std::string& line) {
   }
 }
 
-void CPPEngineStart(const std::string& line) {
-  struct Running {
-    Running() { g_turnRunning = true; }
-    ~Running() { g_turnRunning = false; }
-  } running;
+TurnOutcome RunTurn(const std::string& line) {
   TurnHooks& hooks = ProgramTurnHooks();
+  TurnOutcome outcome;
   errorreport::Steps step("MainInterface", "CPPEngineStart");
   step(1, [] { PushHighRelWords(g.InMessage); });
   step(2, [] {
@@ -90,20 +88,39 @@ void CPPEngineStart(const std::string& line) {
   });
   if (!answered) {
     step(5, [&] { XMeansY(line); });
-    GetEngineReply(line);
-    step(6, [] { CheckNudy(); });
+    outcome.responseLimitEnds = GetEngineReply(line);
+    step(6, [&] { outcome.trigger = TriggerPictureFor(g.LastOutMessage); });
   }
   // Every reply the user sees is logged and offered for correction, the scripted ones (an
   // I-say rule's answer, a greeting) as one reply.
   step(7, [] { ChatLogPublish(); });
   step(8, [&] {
-    if (answered)
-      views::turn().populateReplaceMem(false, {});
-    else
-      views::turn().populateReplaceMem(g.ElaborateTurnMode.equals(2), g.SecondReply.text());
+    if (answered) return;
+    outcome.twoReplies = g.ElaborateTurnMode.equals(2);
+    outcome.secondReply = g.SecondReply.text();
   });
   g.ReplyReady = true;
-  step(9, [] { views::turn().publishReply(); });
-  step(10, [] { WrapItUp(); });
-  if (hooks.DreamLandMovement) hooks.DreamLandMovement();
+  step(9, [] { HandOverReplySpeaker(); });
+  PrepareWrapUp();
+  outcome.reply = g.LastOutMessage;
+  outcome.speaker = g.Speaker;
+  outcome.transcript = ChatLogTranscript();
+  if (!g.FullscreenActive)
+    errorreport::run("MainInterface", "GetLastRel", [&] { outcome.relevance = GetLastRel(); });
+  return outcome;
+}
+
+void CPPEngineStart(const std::string& line, bool typed) {
+  struct Running {
+    Running() { g_turnRunning = true; }
+    ~Running() { g_turnRunning = false; }
+  } running;
+  TurnOutcome outcome = RunTurn(line);
+  if (typed) {
+    outcome.selfTalk = g.Talkative;
+    outcome.responseLimitEnds = true;
+  }
+  views::turn().showTurn(outcome);
+  WrapItUp();
+  if (const auto& dreamLandMovement = ProgramTurnHooks().DreamLandMovement) dreamLandMovement();
 }

@@ -18,8 +18,7 @@ std::string MemoryItem(std::string line) {
 
 std::string RelevanceReadOut(const std::string& formatted) { return formatted.substr(0, 5); }
 
-void WrapItUp() {
-  TurnView& view = views::turn();
+void PrepareWrapUp() {
   errorreport::Steps step("MainInterface", "WrapItUp");
   step(1, [] {
     if (g.Character3DOn) {
@@ -32,36 +31,32 @@ void WrapItUp() {
   // reply never came in.
   step(2, [] { events::waitUntil([] { return g.ReplyReady; }, kReplyWaitMs); });
   g.ReplyReady = false;
-  step(4, [&] { view.clearThinkingPictures(); });
   g.TalkAnimPending = true;
-  step(6, [] {
-    if (const auto& showReplyPicture = ProgramTurnHooks().ShowReplyPicture)
-      showReplyPicture(g.LastOutMessage);
-  });
-  step(7, [&] { view.publishReply(); });
-  step(8, [&] { view.speakReply(); });
+}
+
+void WrapItUp() {
+  errorreport::Steps step("MainInterface", "WrapItUp");
   step(10, [] {
     if (const auto& sequenceLoadScene = ProgramTurnHooks().SequenceLoadScene) sequenceLoadScene();
   });
   g.TypedText3D.clear();
   step(11, [] { g.InMessage = engine::ChangeYouMy(g.InMessage); });
-  step(12, [&] {
+  step(12, [] {
     g.InMessage = g.InMessage.substr(0, g.InMessage.find('\0'));
     g.MemoryText += MemoryItem(g.InMessage);
   });
   g.PreviousReply = g.EngineReplyCopy;
   g.TurnPending = false;
   g.TicksSinceReply = 0;
-  if (!g.FullscreenActive) errorreport::run("MainInterface", "GetLastRel", [] { GetLastRel(); });
-  UnlockInputBoxes();
-}
-
-void UnlockInputBoxes() {
-  views::turn().unlockInput();
   g.TypedTurnsHeld = false;
 }
 
-void GetLastRel() {
+void UnlockInputBoxes() {
+  views::reply().unlockInput();
+  g.TypedTurnsHeld = false;
+}
+
+std::string GetLastRel() {
   g.LastRelevanceText = RelevanceReadOut(engine::GetLastRelevance());
-  views::turn().showLastRelevance(g.LastRelevanceText);
+  return g.LastRelevanceText;
 }

@@ -1,13 +1,16 @@
-// The end of every chat turn, whoever answered: the reply is published and spoken, the scene
-// may change, the user's line, turned to the character's point of view, joins the memory text
-// as one item, the self-talk's idle count starts again, the relevance read-out is refreshed and
-// the input boxes are unlocked.
+// The end of every chat turn, whoever answered. Before the turn's outcome goes to the windows,
+// the full-body character idles again; once the reply has been shown and spoken, the scene may
+// change, the user's line, turned to the character's point of view, joins the memory text as
+// one item, the self-talk's idle count starts again and a line held since the start may run.
 #pragma once
 
 #include <string>
 
+void PrepareWrapUp();
 void WrapItUp();
-void GetLastRel();
+
+// The relevance read-out of the engine's last reply, also kept in `LastRelevanceText`.
+std::string GetLastRel();
 
 // Both input boxes take typing and Enter again, and a line held since the start may run.
 void UnlockInputBoxes();

@@ -1,4 +1,4 @@
-// The typed turn, shared by the console and the chat window.
+// The typed turn, shared by the console, the chat window, the full screen and the land.
 #include "core/turn/TypedTurn.h"
 
 #include "core/Engine.h"
@@ -6,33 +6,23 @@
 #include "core/turn/ChatLogging.h"
 #include "core/turn/TurnDriver.h"
 #include "core/turn/TurnLine.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
-#include "platform/Events.h"
 
 namespace {
-
-// The longest the chat window's turn waits for a blink of the character to end; a blink takes
-// well under a second, so only a blink timer that never stops reaches it.
-constexpr int kBlinkWaitMs = 3000;
 
 // Whether a turn may start now; see ConsoleTurnTick.
 bool turnHeld() { return TurnRunning() || g.TypedTurnsHeld || g.MemoryLoading; }
 
+// The user's voice reads the typed line aloud before its turn.
+bool userVoiceReadsLine() { return g.ChatWithUserVoice || g.LearningModeOne; }
+
 }  // namespace
 
-bool OptionsWindowShown() { return views::turn().optionsWindowShown(); }
-
 void ArmTurnOnEnter(int keyCode, TurnInput box) {
-  // The land window's Enter starts its turn whatever the options window does.
-  const bool options = box != TurnInput::Land && OptionsWindowShown();
-  if (options) MsgBox("Please close the Options Windows to continue.");
-  if (keyCode != 13 || options) return;
+  if (keyCode != 13) return;
   engine::ForceReturn();
   g.TurnPending = true;
-  TurnView& view = views::turn();
-  view.startResponseTimers();
-  view.setTurnTimer(box, true);
+  views::turn().armTurn(box, true);
 }
 
 void ShowThinking() { views::turn().showThinking(); }
@@ -42,18 +32,16 @@ void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
   step(5, [&] {
     // A line typed in the full-screen mode or the land is not spell-corrected.
     const bool spellChecked = box != TurnInput::Land && box != TurnInput::FullScreen;
-    const TurnLine prepared = PrepareTurnLine(view.typedLine(box), g.PreviousReply,
-                                              spellChecked ? g.Spelling : SpellingTables{});
+    const TurnLine prepared =
+        PrepareTurnLine(view.takeTypedLine(box, userVoiceReadsLine()), g.PreviousReply,
+                        spellChecked ? g.Spelling : SpellingTables{});
     g.InMessagePlain = prepared.plain;
     g.InMessage = prepared.line;
   });
-  step(14, [&] {
-    if (g.Talkative) view.setSelfTalk(true);
-  });
   step(15, [&] {
-    if (g.ChatWithUserVoice || g.LearningModeOne) {
+    if (userVoiceReadsLine()) {
       g.Speaker = "Morvek";
-      view.speakUserLine();
+      view.speakUserLine(box);
     }
   });
   step(16, [] { AppendChatLogLine(g.UsersName.text(), g.InMessage); });
@@ -62,12 +50,8 @@ void RunTypedTurn(TurnInput box, const TurnStepRunner& step) {
     g.GreetingGiven = false;
     g.TurnFromUser = true;
   });
-  step(19, [&] { view.clearTypedLine(box); });
-  step(20, [] { CPPEngineStart(g.InMessage); });
-  step(21, [] {
-    views::turn().stopResponseTimer();
-    g.ResponseTicks = 0;
-  });
+  step(20, [] { CPPEngineStart(g.InMessage, true); });
+  step(21, [] { g.ResponseTicks = 0; });
 }
 
 void ConsoleTurnTick(int16_t& ticks) {
@@ -78,7 +62,6 @@ void ConsoleTurnTick(int16_t& ticks) {
   }
   if (turnHeld()) return;
   ticks = 0;
-  views::turn().setTurnTimer(TurnInput::Console, false);
   // Every step of this turn is skipped quietly when it fails.
   RunTypedTurn(TurnInput::Console,
                [](int, const std::function<void()>& step) { errorreport::trySilently(step); });
@@ -87,9 +70,9 @@ void ConsoleTurnTick(int16_t& ticks) {
 namespace {
 
 // The tick of a window that has its own input box beside the main window's console: the chat
-// window and the full-screen window. Its turn waits for a blink of the character to end (with
-// the options' multithreading, or for the full screen also while the 3D head shows), starts the
-// self-talk's counts again and reports a failing step under the window's name.
+// window, the full-screen window and the land. Its line waits for a blink of the character to
+// end (see TurnView::takeTypedLine), its turn starts the self-talk's counts again and reports a
+// failing step under the window's name.
 void DetachedTurnTick(int16_t& ticks, TurnInput box, const char* window, int countsLine) {
   if (ticks == 0) {
     ShowThinking();
@@ -98,19 +81,12 @@ void DetachedTurnTick(int16_t& ticks, TurnInput box, const char* window, int cou
   }
   if (turnHeld()) return;
   ticks = 0;
-  views::turn().setTurnTimer(box, false);
   if (!g.UseCPPEngine) {
+    views::turn().armTurn(box, false);
     ticks = 1;
     return;
   }
   errorreport::Steps step(window, "Timer25_Timer");
-  step(3, [box] {
-    TurnView& view = views::turn();
-    const bool wait = views::settings().multithreadedChecked() ||
-                      (box != TurnInput::Chat && view.headViewShown());
-    if (view.blinking() && wait)
-      events::waitUntil([] { return !views::turn().blinking(); }, kBlinkWaitMs);
-  });
   step(countsLine, [] {
     g.TurnCounter = 0;
     g.InitiativeTurns = 0;
@@ -128,15 +104,8 @@ void FullScreenTurnTick(int16_t& ticks) {
 
 void LandTurnTick(int16_t& ticks) { DetachedTurnTick(ticks, TurnInput::Land, "Morvek3D", 10); }
 
-void OpenReplyCorrection() {
-  TurnView& view = views::turn();
-  if (g.Talkative) view.setSelfTalk(false);
-  g.HoldInitiative = true;
-  view.openReplyCorrection();
-}
-
 bool ToggleChatPause() {
   g.ChatPaused = !g.ChatPaused;
-  if (g.Talkative) views::turn().setSelfTalk(!g.ChatPaused);
+  if (g.Talkative) views::settings().setSelfTalk(!g.ChatPaused);
   return g.ChatPaused;
 }

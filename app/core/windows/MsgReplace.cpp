@@ -19,7 +19,7 @@ namespace {
 
 // The initiative timer comes back when the window closes, while the character is talkative.
 void ResumeInitiative() {
-  if (g.Talkative) views::turn().setSelfTalk(true);
+  if (g.Talkative) views::settings().setSelfTalk(true);
 }
 
 QPixmap DrawFace() {
@@ -129,7 +129,7 @@ void MsgReplace::Form_Load() {
 }
 
 void MsgReplace::Open() {
-  if (g.Talkative) views::turn().setSelfTalk(false);
+  if (g.Talkative) views::settings().setSelfTalk(false);
   g.HoldInitiative = true;
   Check3.setValue(0);
   Check4.setValue(0);

@@ -132,7 +132,7 @@ void NewPers::Picture2_Click() {
   // The personality that was loaded keeps what it learned since its last save.
   errorreport::trySilently([] { SavePersonality(); });
   CreatePersonality(name);
-  views::turn().setSelfTalk(false);
+  views::settings().setSelfTalk(false);
   LoadPersonality& chooser = forms::get<LoadPersonality>();
   chooser.ListPersonalities();
   chooser.Label1.setCaption(g.CurrentPersonality);

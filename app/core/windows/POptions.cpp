@@ -16,6 +16,16 @@
 #include <QLineEdit>
 #include "presentation/MainSpeech.h"
 
+bool OptionsWindowShown() {
+  return forms::isLoaded<POptions>() && forms::get<POptions>().Visible();
+}
+
+bool OptionsWindowTakesKey() {
+  if (!OptionsWindowShown()) return false;
+  MsgBox("Please close the Options Windows to continue.");
+  return true;
+}
+
 std::string MemorySizeText(size_t memoryLength) { return std::to_string(memoryLength / 1000); }
 
 VoiceChoice VoiceForEntry(int entry, int modeCount) {
@@ -310,7 +320,7 @@ void POptions::Command2_Click() {
 
 void POptions::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (g.Talkative) views::turn().setSelfTalk(true);
+  if (g.Talkative) views::settings().setSelfTalk(true);
   hide();
 }
 
@@ -327,7 +337,7 @@ void POptions::Check4_Click() {
 void POptions::Check5_Click() {
   if (Check5.Value() == 1) {
     g.Talkative = true;
-    views::turn().setSelfTalk(true);
+    views::settings().setSelfTalk(true);
     if (g.LearningModeOne) {
       engine::LearningDisable();
       if (g.Speaker == "User")
@@ -339,7 +349,7 @@ void POptions::Check5_Click() {
     }
   } else {
     g.Talkative = false;
-    views::turn().setSelfTalk(false);
+    views::settings().setSelfTalk(false);
     g.Speaker = "Morvek";
     g.LearningModeOne = false;
   }

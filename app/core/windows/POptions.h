@@ -95,6 +95,12 @@ class POptions : public Form {
   void fillVoiceLists();
 };
 
+// Whether the options window is open (a window never opened counts as closed).
+bool OptionsWindowShown();
+// While the options window is open it takes every key released in an input box of the console,
+// the chat window or the full screen: the request to close it shows, and this is true.
+bool OptionsWindowTakesKey();
+
 // The memory size shown as "Bot Level": whole thousands of characters.
 std::string MemorySizeText(size_t memoryLength);
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/settings/SettingsRepair.h"
-#include "core/turn/TurnWrapUp.h"
+#include "core/turn/TurnDriver.h"
 #include "core/windows/WordWeights.h"
 #include "editors/TuningPresets.h"
 #include "editors/windows/MindEd.h"
@@ -206,15 +206,16 @@ TEST_F(TuningWindowTest, LoadClampsTheRelevanceBoundsAndSendsWhatTheSlidersShow)
 
 TEST_F(TuningWindowTest, ReadOutShowsTheRelevanceOfEachReplyAndRecordNumberIsShown) {
   MindEd& w = window();
-  GetLastRel();
-  EXPECT_EQ(w.Label1.text1252(), "12.50");
-  EXPECT_EQ(g.LastRelevanceText, "12.50");
   w.Command1.click();
   EXPECT_EQ(lastMessage(), "0");  // no turn yet
   EXPECT_EQ(dialogs_->shown().back().style, vbOKOnly);
+  g.Elaborate = "1";
+  CPPEngineStart("hello.");
+  EXPECT_EQ(w.Label1.text1252(), "12.50");
+  EXPECT_EQ(g.LastRelevanceText, "12.50");
   // The read-out loads a window never opened, hidden.
   unloadWindows();
-  GetLastRel();
+  CPPEngineStart("hello.");
   ASSERT_TRUE(forms::isLoaded<MindEd>());
   EXPECT_FALSE(window().Visible());
   EXPECT_EQ(window().Label1.text1252(), "12.50");

@@ -11,13 +11,11 @@
 #include "core/Globals.h"
 #include "core/SystemHelpers.h"
 #include "core/turn/TurnDriver.h"
-#include "core/turn/TurnWrapUp.h"
 #include "online/PictureWindow.h"
 #include "online/WordPictures.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "recording_views.h"
 #include "turn_fixture.h"
 
 using namespace wordpictures;
@@ -343,25 +341,15 @@ TEST_F(WordPicturesTest, WithoutAWebHostTheLinksSaySoOnceAndOpenNothing) {
   EXPECT_NE(dialogs_->shown()[0].text.find("StockWebHost="), std::string::npos);
 }
 
-TEST_F(WordPicturesTest, TheWrapUpShowsThePictureAfterThePublishedReplyBeforeSpeaking) {
-  RecordingTurnView turn;
-  InstalledTurnView installed(turn);
+// The turn's picture step, which the windows run once the reply is shown, before it is spoken.
+TEST_F(WordPicturesTest, TheTurnsPictureStepShowsThePictureOfTheReply) {
   InstallWordPictures();
   g.WordImagesOn = true;
   g.WordImagesCfg = "\r\ncat.jpg= cat\r\n=&@";
   picture("cat.jpg");
-  g.LastOutMessage = "a cat";
-  g.ReplyReady = true;
   window.calls.clear();
-  const auto hook = ProgramTurnHooks().ShowReplyPicture;
-  ProgramTurnHooks().ShowReplyPicture = [&](const std::string& message) {
-    turn.calls += "picture;";
-    hook(message);
-  };
-  WrapItUp();
+  ASSERT_TRUE(ProgramTurnHooks().ShowReplyPicture);
+  ProgramTurnHooks().ShowReplyPicture("a cat");
   ProgramTurnHooks().ShowReplyPicture = nullptr;
-  EXPECT_NE(turn.calls.find("clearThinkingPictures;picture;publishReply;speakReply;"),
-            std::string::npos)
-      << turn.calls;
-  EXPECT_NE(window.calls.find("load:cat.jpg;"), std::string::npos);
+  EXPECT_NE(window.calls.find("load:cat.jpg;"), std::string::npos) << window.calls;
 }

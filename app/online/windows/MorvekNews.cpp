@@ -55,10 +55,7 @@ bool otherViewsShown() {
 }
 
 // Her reply display and speech: the story (or the time-out) shown and spoken as her reply.
-void speakAsHerReply() {
-  views::turn().publishReply();
-  views::turn().speakReply();
-}
+void speakAsHerReply() { views::reply().sayReply(); }
 
 // A button face: a rounded bar in `top`/`bottom` with its caption.
 void drawFace(QPainter& painter, const QRect& area, const QColor& top, const QColor& bottom,

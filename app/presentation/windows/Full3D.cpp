@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/turn/TypedTurn.h"
+#include "core/windows/POptions.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "presentation/SceneLoader.h"
@@ -137,7 +138,8 @@ void Full3D::TextCursorTimer_Timer() {
 }
 
 void Full3D::Text1_KeyUp(int keyCode, int /*shift*/) {
-  if (keyCode == 13 && !OptionsWindowShown()) TextCursorTimer.setEnabled(false);
+  if (OptionsWindowTakesKey()) return;
+  if (keyCode == 13) TextCursorTimer.setEnabled(false);
   ArmTurnOnEnter(keyCode, TurnInput::FullScreen);
 }
 

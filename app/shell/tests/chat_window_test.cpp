@@ -24,6 +24,60 @@
 
 namespace {
 
+// The program's turn view with every crossing from the turn's logic counted on its way to the
+// windows.
+class CountingTurnView : public TurnView {
+ public:
+  explicit CountingTurnView(TurnView& windows) : windows_(windows) {}
+  void armTurn(TurnInput box, bool on) override {
+    cross("armTurn");
+    windows_.armTurn(box, on);
+  }
+  void showThinking() override {
+    cross("showThinking");
+    windows_.showThinking();
+  }
+  std::string takeTypedLine(TurnInput box, bool keep) override {
+    cross("takeTypedLine");
+    return windows_.takeTypedLine(box, keep);
+  }
+  void speakUserLine(TurnInput box) override {
+    cross("speakUserLine");
+    windows_.speakUserLine(box);
+  }
+  void showTurn(const TurnOutcome& outcome) override {
+    cross("showTurn");
+    windows_.showTurn(outcome);
+  }
+
+  std::vector<std::string> crossings;
+
+ private:
+  void cross(const char* name) { crossings.emplace_back(name); }
+  TurnView& windows_;
+};
+
+// The program's reply view with every reply shown in a reply box (a publish) counted.
+class CountingReplyView : public ReplyView {
+ public:
+  explicit CountingReplyView(ReplyView& windows) : windows_(windows) {}
+  void sayReply() override { windows_.sayReply(); }
+  void showReply(const std::string& text) override {
+    published.push_back(text);
+    windows_.showReply(text);
+  }
+  void showReplyInChatWindow(const std::string& text) override {
+    windows_.showReplyInChatWindow(text);
+  }
+  void unlockInput() override { windows_.unlockInput(); }
+  void unlockConsoleInput() override { windows_.unlockConsoleInput(); }
+
+  std::vector<std::string> published;
+
+ private:
+  ReplyView& windows_;
+};
+
 class ChatWindowTest : public StartupFixture {
  protected:
   // Starts the program through its splash and intro windows, detaches the chat and waits for
@@ -102,6 +156,30 @@ TEST_F(ChatWindowTest, TypedLinesGetRepliesInTheChatWindowAndLinesInTheLog) {
   auto& log = forms::get<ChatLog>();
   log.Show();
   keepScreenshot(log, "chat-log");
+}
+
+// One line typed into the chat window key by key, with real key events: the turn's logic
+// crosses to the windows four times (Enter, the thinking look, the line taken, the outcome),
+// whatever the line's length, and the reply is published once.
+TEST_F(ChatWindowTest, OneTypedLineCrossesToTheWindowsFourTimesAndIsPublishedOnce) {
+  ChatWindow& chat = startDetached();
+  type(chat, "Ann");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnDone(chat); }, 20000));
+  TurnView& turnWindows = views::turn();
+  ReplyView& replyWindows = views::reply();
+  CountingTurnView turn(turnWindows);
+  CountingReplyView reply(replyWindows);
+  views::install(&turn, &views::settings(), &views::startup(), &views::scene(), &reply);
+  type(chat, "I like music and long walks by the river");
+  const bool done = QTest::qWaitFor([&] { return turnDone(chat); }, 20000);
+  views::install(&turnWindows, &views::settings(), &views::startup(), &views::scene(),
+                 &replyWindows);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(turn.crossings,
+            (std::vector<std::string>{"armTurn", "showThinking", "takeTypedLine", "showTurn"}));
+  ASSERT_EQ(reply.published.size(), 1u);
+  EXPECT_EQ(reply.published[0], chat.Text1.Text());
+  EXPECT_EQ(transcriptLines().back(), "Mira: " + reply.published[0]);
 }
 
 // A line typed the moment the chat window appears, before the opening line, is neither refused
@@ -462,6 +540,7 @@ TEST_F(ChatWindowTest, ChatLogIsSavedToTheChosenFileAndHidesOnClose) {
   forms::get<ChatLog>().Show();
   EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "changed\r\n");
   AppendChatLogLine("Ann", "Bye.");
+  forms::get<ChatLog>().showTranscript(ChatLogTranscript());
   EXPECT_EQ(forms::get<ChatLog>().Text1.Text(), "changed\r\nAnn: Bye.\r\n");
   g.AppClosing = true;
   log.close();

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/turn/TurnDriver.h"
 #include "core/turn/TypedTurn.h"
+#include "core/windows/MsgReplace.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "platform/windows/WindowScaling.h"
@@ -108,7 +109,7 @@ void ChatWindow::unloadAfterTurn() {
 
 void ChatWindow::Image1_Click() { showMinimized(); }
 
-void ChatWindow::Image3_Click() { OpenReplyCorrection(); }
+void ChatWindow::Image3_Click() { forms::get<MsgReplace>().Open(); }
 
 void ChatWindow::Image5_Click() {
   if (ToggleChatPause())

@@ -2,6 +2,7 @@
 // ticks run the typed turn (see ChatTurnControls).
 #include "core/Globals.h"
 #include "core/turn/TypedTurn.h"
+#include "core/windows/POptions.h"
 #include "shell/windows/ChatWindow.h"
 
 void ChatWindow::Text2_Change() {
@@ -9,7 +10,7 @@ void ChatWindow::Text2_Change() {
 }
 
 void ChatWindow::Text2_KeyUp(int keyCode, int /*shift*/) {
-  ArmTurnOnEnter(keyCode, TurnInput::Chat);
+  if (!OptionsWindowTakesKey()) ArmTurnOnEnter(keyCode, TurnInput::Chat);
 }
 
 void ChatWindow::Timer25_Timer() { ChatTurnTick(TurnStep); }

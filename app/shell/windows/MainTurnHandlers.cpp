@@ -6,12 +6,14 @@
 
 #include "core/Engine.h"
 #include "core/Globals.h"
-#include "core/Views.h"
 #include "core/text/ChatTurnBindings.h"
 #include "core/text/ScriptedResponders.h"
 #include "core/turn/TurnDriver.h"
 #include "core/turn/TurnWrapUp.h"
 #include "core/turn/TypedTurn.h"
+#include "core/windows/MsgReplace.h"
+#include "core/windows/POptions.h"
+#include "online/windows/ImageShow.h"
 #include "platform/ErrorReport.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/ReplyOutput.h"
@@ -19,13 +21,26 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 
+namespace {
+
+// Loads, hidden, the windows that every turn fills (the reply correction's and, unless the
+// stock pictures are on, the picture window), so that the user's first turn does not wait
+// for them.
+void loadTurnWindows() {
+  forms::get<MsgReplace>();
+  // A turn's reply picture hides the window's stock controls when the stock pictures are off.
+  if (!g.FotoliaOn) forms::get<ImageShow>();
+}
+
+}  // namespace
+
 void MainInterface::Text2_Change() {
   g.IdleTicks = 0;
   g.HoldInitiative = !Text2.Text().empty();
 }
 
 void MainInterface::Text2_KeyUp(int keyCode, int /*shift*/) {
-  ArmTurnOnEnter(keyCode, TurnInput::Console);
+  if (!OptionsWindowTakesKey()) ArmTurnOnEnter(keyCode, TurnInput::Console);
 }
 
 void MainInterface::Timer25_Timer() { ConsoleTurnTick(TurnTimerTicks); }
@@ -69,7 +84,7 @@ void MainInterface::Timer11_Timer() {
     UnlockInputBoxes();
     // Once the opening line is on the screen, and before the user's first line can arrive.
     QTimer::singleShot(0, this, [] {
-      if (!g.AppClosing) errorreport::trySilently([] { views::turn().loadTurnWindows(); });
+      if (!g.AppClosing) errorreport::trySilently([] { loadTurnWindows(); });
     });
     Timer11.setEnabled(false);
   }
@@ -118,7 +133,7 @@ void MainInterface::Timer26_Timer() {
   InitiativeTickCount = 0;
 }
 
-void MainInterface::Image5_Click() { OpenReplyCorrection(); }
+void MainInterface::Image5_Click() { forms::get<MsgReplace>().Open(); }
 
 void MainInterface::Image7_Click() {
   if (ToggleChatPause())
