@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "personality_records.h"
+#include "xarocore.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ const std::set<std::string> kDanglingWords{
     "that",  "than", "very", "into", "onto",  "so",    "when", "where", "which",   "who",
     "whose", "as",   "like", "this", "these", "those", "some", "any",   "every",   "such"};
 
+// The text as her replies' pronoun repairs leave it (they run over every reply she gives),
+// without the full stop they add to a line that holds none.
+std::string afterPronounRepairs(const std::string& text) {
+  std::string buffer = text;
+  buffer.resize(text.size() * 2 + 64, '\0');
+  const int32_t length = FixPronouns(buffer.data(), static_cast<int32_t>(buffer.size()));
+  buffer.resize(std::min(static_cast<size_t>(std::max(length, 0)), buffer.size()));
+  if (text.find('.') == std::string::npos && buffer.ends_with('.')) buffer.pop_back();
+  return buffer;
+}
+
 void checkLine(Checker& check, const Record& record) {
   const std::string& text = record.text;
   if (text.size() < 12) check.fault(record, "shorter than 12 characters");
@@ -61,6 +73,8 @@ void checkLine(Checker& check, const Record& record) {
     check.fault(record, "ends mid-thought on \"" + words.back() + "\"");
   if (personality::kindOf(text) == Kind::NeverChosen)
     check.fault(record, "a question the reply search never chooses");
+  if (const std::string repaired = afterPronounRepairs(text); repaired != text)
+    check.fault(record, "her pronoun repairs would say it as \"" + repaired + "\"");
 }
 
 // The persona sheet's "fact: KEY | VALUE" and "never: TEXT" lines.

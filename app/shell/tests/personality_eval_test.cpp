@@ -99,7 +99,7 @@ TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
   writeTranscript(transcript);
   const int total = static_cast<int>(lines.size());
   std::cout << onTopic << " of " << total << " on topic, " << broken << " broken\n";
-  EXPECT_GE(onTopic * 100, total * 75) << transcript;  // 83 % of the held-out lines today
+  EXPECT_GE(onTopic * 100, total * 75) << transcript;  // 82 % of the held-out lines today
   EXPECT_LE(broken * 100, total * 5) << transcript;
 }
 
@@ -145,10 +145,9 @@ TEST_F(ToldFactsEvalTest, FactsTheUserToldComeBackWhenAskedInTheSession) {
   for (const Fact& fact : facts) say(main, fact.told);
   const int recalled = askAll(main, facts, "-facts");
   std::cout << recalled << " of " << facts.size() << " recalled in the session\n";
-  // 11 of the 30 come back today: a fact asked in other words than it was told ("what is my
-  // job?" after "i work as a plumber") or one that ties with the memory's own records on the
-  // same words is not found. The figure may not fall.
-  EXPECT_GE(recalled, 9);
+  // 26 of the 30 come back today: a fact asked in other words than it was told ("what is my
+  // job?" after "i work as a plumber") is not found. The figure may not fall.
+  EXPECT_GE(recalled, 24);
 }
 
 // The facts told, the program closed and started anew, and then each asked.
@@ -168,5 +167,5 @@ TEST_F(ToldFactsEvalTest, FactsTheUserToldComeBackAfterARestart) {
   if (forms::get<ChatWindow>().isVisible()) forms::get<ChatWindow>().Image2_Click();
   const int recalled = askAll(again, facts, "-restart");
   std::cout << recalled << " of " << facts.size() << " recalled after a restart\n";
-  EXPECT_GE(recalled, 8);  // 10 of the 30 today
+  EXPECT_GE(recalled, 22);  // 24 of the 30 today
 }
