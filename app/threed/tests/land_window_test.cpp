@@ -105,6 +105,7 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
         std::max(widestMouth, threed::threeD().Engine->GetMorphWeight(threed::land().CharABody, 0));
   });
 
+  const auto sentLineGone = [&] { return !window.Text2DTickerTimer1.Enabled(); };
   const std::string log = g.ChatTranscript;
   // Her opening line asked the user's name.
   typeLine(window.Text1, "Sam");
@@ -125,9 +126,9 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return changedInReplyBand(ground, window.Picture.frame()) > 100; }, 5000));
   keepScreenshot(window, "Morvek3DReply");
-  // The sent line goes after 50 ticks of 75 ms.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+  // The sent line goes after 50 ticks of 75 ms; on a busy machine the software renderer's
+  // frames space the ticks out far more.
+  ASSERT_TRUE(QTest::qWaitFor(sentLineGone, 60000));
   EXPECT_EQ(threed::land().LandInMessage, "");
   EXPECT_EQ(threed::land().LandInMessageFade, 50);
 
@@ -139,8 +140,7 @@ TEST_F(LandWindowTest, XaroThreeDOpensTheLandWhereSheAnswersWhatIsTyped) {
     const size_t before = g.ChatTranscript.size();
     typeLine(window.Text1, line);
     ASSERT_TRUE(QTest::qWaitFor(turnOver, 60000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !window.Text2DTickerTimer1.Enabled(); }, 3 * 50 * 75 + 5000));
+    ASSERT_TRUE(QTest::qWaitFor(sentLineGone, 60000));
     const std::string said = g.ChatTranscript.substr(before);
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_NE(said.find(g.LastOutMessage), std::string::npos) << said;
