@@ -358,12 +358,17 @@ void LoadHairColor(const std::string& colour) {
 
 void ChangeBackground(const std::string& path) {
   ThreeDState& state = threeD();
-  state.BackgroundImagePath = path;
   Engine3D* engine = state.Engine.get();
-  if (!engine) return;
+  if (!engine) {
+    state.BackgroundImagePath = path;
+    return;
+  }
+  // The picture shown stays until the new one has loaded: one that fails is said and changes
+  // nothing.
+  const Id loaded = LoadPicture(*engine, paths::nativePath(path).toStdString(), "");
   if (state.BackgroundTextureId != 0) engine->DeleteTexture(state.BackgroundTextureId);
-  state.BackgroundTextureId = 0;
-  state.BackgroundTextureId = LoadPicture(*engine, paths::nativePath(path).toStdString(), "");
+  state.BackgroundTextureId = loaded;
+  state.BackgroundImagePath = path;
 }
 
 }  // namespace threed

@@ -295,6 +295,23 @@ TEST_F(HeadWindowsTest, AvatarRoomChangesTheHeadAndKeepsItsProfiles) {
   QTest::mouseClick(&r.Image9, Qt::LeftButton);
   EXPECT_EQ(threeD().BackgroundImagePath, picture.toStdString());
   QTRY_VERIFY_WITH_TIMEOUT(head().Picture1.frame().pixelColor(8, 8) == QColor(Qt::red), frames(20));
+  // A picture that cannot be read is said once and the red one stays.
+  const QString broken = root.filePath("broken.jpg");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("no picture in here");
+  file.close();
+  const size_t shownBefore = dialogs->shown().size();
+  dialogs->answerFile(broken.toStdString());
+  QTest::mouseClick(&r.Image9, Qt::LeftButton);
+  // The file dialog, then one message naming the picture.
+  ASSERT_EQ(dialogs->shown().size(), shownBefore + 2);
+  EXPECT_EQ(dialogs->shown().back().kind, "message");
+  EXPECT_NE(dialogs->shown().back().text.find("broken.jpg"), std::string::npos)
+      << dialogs->shown().back().text;
+  EXPECT_EQ(threeD().BackgroundImagePath, picture.toStdString());
+  QTest::qWait(frames(3));
+  EXPECT_EQ(head().Picture1.frame().pixelColor(8, 8), QColor(Qt::red));
 
   // Closing only hides it, with its lists and sliders.
   r.close();
@@ -303,7 +320,7 @@ TEST_F(HeadWindowsTest, AvatarRoomChangesTheHeadAndKeepsItsProfiles) {
   EXPECT_EQ(r.slider(1).Value(), 33);
   int messages = 0;
   for (const auto& shown : dialogs->shown()) messages += shown.kind == "message";
-  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(messages, 2);
 }
 
 // The head window's menu opens the companion's editors and the help page of the data root.
