@@ -117,7 +117,13 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
   const LevelValues values = ReadLevelText(s.LevelText);
   for (const std::string& name : values.refusedNames)
     failures.push_back({52, "Bad file name or number: " + name});
-  for (const files::Failure& problem : values.problems) failures.push_back(problem);
+  // The level's own bad values are said in one message, a line each.
+  if (!values.problems.empty()) {
+    files::Failure together = values.problems.front();
+    for (size_t i = 1; i < values.problems.size(); ++i)
+      together.description += "\n" + values.problems[i].description;
+    failures.push_back(std::move(together));
+  }
 
   if (values.skyTexture) {
     s.SkyTextureFile = *values.skyTexture;

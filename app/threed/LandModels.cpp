@@ -1,6 +1,8 @@
 // The land's placed models and materials; see LandModels.h.
 #include "threed/LandModels.h"
 
+#include <algorithm>
+
 #include "platform/DataPaths.h"
 #include "platform/Random.h"
 #include "threed/LandGrass.h"
@@ -134,7 +136,15 @@ Failures LoadModelLines(Engine3D& engine, const QString& levels,
         failures.push_back({53, "File not found: " + TruncDir(line.waterAlpha)});
     }
   }
-  return failures;
+  // A file that fails for several lines is said once.
+  Failures once;
+  for (files::Failure& failure : failures) {
+    const bool said = std::any_of(once.begin(), once.end(), [&](const files::Failure& earlier) {
+      return earlier.number == failure.number && earlier.description == failure.description;
+    });
+    if (!said) once.push_back(std::move(failure));
+  }
+  return once;
 }
 
 std::string ModelListEntry(int32_t index) {

@@ -352,12 +352,15 @@ TEST_F(LandLevelTest, RecordingAModelRewritesItsOwnLineOnly) {
 
 }  // namespace
 
-// A level naming a terrain of a million chunks a side and a model file that is broken: one
-// message for each, naming the line, and the land is built at the largest size it can draw.
+// A level naming a terrain of a million chunks a side and a grass count that is no number, and
+// a model file that is broken: one message for the level's values, naming each line, one for
+// the model, and the land is built at the largest size it can draw.
 TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
   std::string level = CopyShippedLevel(levels);
   const std::string size = "#landscapesize=16";
   level.replace(level.find(size), size.size(), "#landscapesize=1000000");
+  const std::string grass = "#grasscount=30000";
+  level.replace(level.find(grass), grass.size(), "#grasscount=lots");
   ASSERT_FALSE(files::writeWhole(folder.filePath("Sanctuary.lvl"), level));
   ASSERT_FALSE(files::writeWhole(folder.filePath("rock1.x"),
                                  "xof 0303txt 0032\nMesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;;\n"
@@ -366,15 +369,18 @@ TEST_F(LandLevelTest, ABadSizeAndABrokenModelAreSaidAndTheLandStillStands) {
   std::vector<std::string> said;
   for (const files::Failure& failure : LoadLandGround(*engine, levels))
     said.push_back(std::to_string(failure.number) + " " + failure.description);
-  const size_t line =
-      static_cast<size_t>(std::count(
-          level.begin(), level.begin() + static_cast<long>(level.find("#landscapesize")), '\n')) +
-      1;
-  ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said[0],
-            "6 Overflow: line " + std::to_string(line) +
-                " of Sanctuary.lvl, \"#landscapesize=1000000\": Landscape Size takes a whole "
-                "number from 1 to 32 (what the land can draw).");
+  const auto lineOf = [&](const char* key) {
+    return std::to_string(
+        std::count(level.begin(), level.begin() + static_cast<long>(level.find(key)), '\n') + 1);
+  };
+  ASSERT_EQ(said.size(), 2u) << said.back();
+  EXPECT_EQ(said[0], "6 Overflow: line " + lineOf("#landscapesize") +
+                         " of Sanctuary.lvl, \"#landscapesize=1000000\": Landscape Size takes a "
+                         "whole number from 1 to 32 (what the land can draw).\nType mismatch: "
+                         "line " +
+                         lineOf("#grasscount") +
+                         " of Sanctuary.lvl, \"#grasscount=lots\" is no whole number; the land "
+                         "takes 5000.");
   const std::string model = "321 Invalid file format: " +
                             QDir::toNativeSeparators(folder.filePath("rock1.x")).toStdString() +
                             ": line 3: a vertex index out of range (7 of 3)";
