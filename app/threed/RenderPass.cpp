@@ -12,6 +12,7 @@
 #include "threed/TextWrap.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ThreeDState.h"
+#include "threed/ViewStart.h"
 
 namespace threed {
 namespace {
@@ -161,6 +162,7 @@ void RenderPass() {
   ThreeDState& state = threeD();
   if (!state.Engine) return;
   Engine3D& engine = *state.Engine;
+  StepHeadMouth();
   DrawHeadView(engine, state.ViewportHead, kHeadView, false);
   DrawHeadView(engine, state.ViewportNews, kNewsView, true);
   DrawDreamView(false);
