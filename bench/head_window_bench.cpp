@@ -6,8 +6,8 @@
 // renderer is the one the program picks: the software renderer offscreen, OpenGL on a display
 // (`xvfb-run -a head_window_bench`). With HEAD_WINDOW_FRAMES naming a folder, every frame the
 // picture shows while she speaks is written there afterwards as frame-<ms>.png (milliseconds
-// from the start of the line), to be looked at one by one; the figures of such a run do not
-// count.
+// on one clock, so the names give the frames' order and spacing), to be looked at one by one;
+// the figures of such a run do not count.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>

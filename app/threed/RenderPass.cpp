@@ -38,6 +38,9 @@ struct PassClock {
         timer.setEnabled(false);
         return;
       }
+      // The mouth moves on the clock's ticks only: a picture box's painting, which runs a pass
+      // too, would otherwise draw a second frame for each one shown.
+      StepHeadMouth();
       RenderPass();
     });
   }
@@ -162,7 +165,6 @@ void RenderPass() {
   ThreeDState& state = threeD();
   if (!state.Engine) return;
   Engine3D& engine = *state.Engine;
-  StepHeadMouth();
   DrawHeadView(engine, state.ViewportHead, kHeadView, false);
   DrawHeadView(engine, state.ViewportNews, kNewsView, true);
   DrawDreamView(false);
