@@ -7,8 +7,9 @@
 // `SpeechActive`. It reads and writes the shared globals (`RunNumber`, the voice choice,
 // `Speaker`, `SmileActive`, ...). The program owns one (ProgramSpeech), as it owns the sound
 // channels; the main window's mouths and the 3D views redraw from its events. The companion's
-// mouth shapes are also announced as the 3D head's jaw and lip weights (headMouth), and the end
-// or stop of any voice's speech as a closed mouth (headMouthAtRest); the 3D layer follows them.
+// mouth shapes are also announced as the 3D head's jaw and lip weights with the audio time the
+// mouth takes to reach them (headMouth), and the end or stop of any voice's speech as a closed
+// mouth (headMouthAtRest); the 3D layer follows them.
 #pragma once
 
 #include "platform/SpeechVoice.h"
