@@ -7,6 +7,9 @@
 #include "presentation/MouthShapes.h"
 #include "presentation/VoiceTokens.h"
 
+#include <algorithm>
+#include <utility>
+
 using platform::SpeechVoice;
 using platform::VoiceKind;
 
@@ -27,7 +30,7 @@ MainSpeech::MainSpeech(const platform::VoiceCatalogue& catalogue, QObject* paren
   connect(directSS1_.get(), &SpeechVoice::visualReached, this, &MainSpeech::DirectSS1_Visual);
   connect(directSS1_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::DirectSS1_AudioStop);
   connect(directSS1_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::DirectSS1_AudioStop);
-  closeHeadMouthAfter(*directSS1_);
+  followForHead(*directSS1_);
   tts_ = std::make_unique<SpeechVoice>(VoiceKind::Sapi4, catalogue_);
   attachTTS();
 }
@@ -37,20 +40,33 @@ MainSpeech::~MainSpeech() = default;
 void MainSpeech::attachVoice() {
   connect(voice_.get(), &SpeechVoice::visemeReached, this,
           [this](int current, int, int) { Voice_Viseme(current); });
-  closeHeadMouthAfter(*voice_);
+  followForHead(*voice_);
 }
 
 void MainSpeech::attachTTS() {
   connect(tts_.get(), &SpeechVoice::visualReached, this, &MainSpeech::TTS_Visual);
   connect(tts_.get(), &SpeechVoice::speechEnded, this, &MainSpeech::TTS_SpeakingDone);
   connect(tts_.get(), &SpeechVoice::speechPurged, this, &MainSpeech::TTS_SpeakingDone);
-  closeHeadMouthAfter(*tts_);
+  followForHead(*tts_);
 }
 
-void MainSpeech::closeHeadMouthAfter(SpeechVoice& voice) {
+void MainSpeech::followForHead(SpeechVoice& voice) {
   const auto close = [this] { Q_EMIT headMouthAtRest(); };
   connect(&voice, &SpeechVoice::speechEnded, this, close);
   connect(&voice, &SpeechVoice::speechPurged, this, close);
+  // Delivered just before the viseme and visual events of the same position.
+  connect(&voice, &SpeechVoice::eventDelivered, this, [this](const platform::SpeechEvent& event) {
+    if (event.kind != platform::SpeechEvent::Kind::Viseme) return;
+    const auto played = (std::max(event.playedSamples, event.sample) - event.sample) * 1000 /
+                        static_cast<std::uint64_t>(platform::SpeechPlayer::shared().sampleRate());
+    shapeTiming_.glideMs = std::min(event.durationMs, kHeadMouthGlideMs);
+    shapeTiming_.playedMs = static_cast<int>(std::min<std::uint64_t>(played, kHeadMouthGlideMs));
+  });
+}
+
+void MainSpeech::emitHeadMouth(float ahh, float ooh) {
+  const ShapeTiming timing = std::exchange(shapeTiming_, {});
+  Q_EMIT headMouth(ahh, ooh, timing.glideMs, timing.playedMs);
 }
 
 void MainSpeech::LoadVoiceTokens() {
@@ -153,7 +169,7 @@ void MainSpeech::Voice_Viseme(int currentViseme) {
   }
   if (g.Speaker == "Morvek")
     if (const auto weights = WeightsForViseme(currentViseme))
-      Q_EMIT headMouth(weights->ahh, weights->ooh);
+      emitHeadMouth(weights->ahh, weights->ooh);
   Q_EMIT mouthChanged();
 }
 
@@ -170,7 +186,7 @@ void MainSpeech::visual(const platform::SpeechVisual& visual, bool publishShape)
   if (!shape) return;
   (user ? Mouths.UserMouth : Mouths.MorvekMouth) = shape->frame;
   if (publishShape) g.MouthShape = shape->shape;
-  if (!user) Q_EMIT headMouth(shape->ahh, shape->ooh);
+  if (!user) emitHeadMouth(shape->ahh, shape->ooh);
   Q_EMIT mouthChanged();
 }
 

@@ -7,8 +7,9 @@
 // `SpeechActive`. It reads and writes the shared globals (`RunNumber`, the voice choice,
 // `Speaker`, `SmileActive`, ...). The program owns one (ProgramSpeech), as it owns the sound
 // channels; the main window's mouths and the 3D views redraw from its events. The companion's
-// mouth shapes are also announced as the 3D head's jaw and lip weights (headMouth), and the end
-// or stop of any voice's speech as a closed mouth (headMouthAtRest); the 3D layer follows them.
+// mouth shapes are also announced as the 3D head's jaw and lip weights with the audio time the
+// mouth takes to reach them (headMouth), and the end or stop of any voice's speech as a closed
+// mouth (headMouthAtRest); the 3D layer follows them.
 #pragma once
 
 #include "platform/SpeechVoice.h"
@@ -68,16 +69,20 @@ class MainSpeech : public QObject {
   // A mouth frame or a published frame number changed.
   void mouthChanged();
   // The companion's mouth as the 3D head's weights: "Face1Ahh" (jaw open), "Face1Ooh"
-  // (rounded lips).
-  void headMouth(float ahh, float ooh);
+  // (rounded lips), to be reached over `glideMs` of audio time from the shape's start, of which
+  // `playedMs` have already sounded when the event arrives (both 0 for a shape without timing).
+  void headMouth(float ahh, float ooh, int glideMs, int playedMs);
   // A voice's speech ended or was stopped: the head's mouth closes.
   void headMouthAtRest();
 
  private:
   void attachVoice();
   void attachTTS();
-  // The end or stop of the voice's speech closes the head's mouth.
-  void closeHeadMouthAfter(platform::SpeechVoice& voice);
+  // The head's mouth follows the voice: the timing of each of its shapes, and the end or stop
+  // of its speech closes the mouth.
+  void followForHead(platform::SpeechVoice& voice);
+  // The companion's mouth shape for the head, with the timing of the shape being delivered.
+  void emitHeadMouth(float ahh, float ooh);
   // The first voice with `attributes`, or the default voice when there is none; returns
   // the position of the chosen voice in the list of all voices (the last equal one).
   int chooseByGender(const char* attributes, int current);
@@ -87,7 +92,17 @@ class MainSpeech : public QObject {
   std::unique_ptr<platform::SpeechVoice> voice_;
   std::unique_ptr<platform::SpeechVoice> directSS1_;
   std::unique_ptr<platform::SpeechVoice> tts_;
+  // The timing of the viseme being delivered, until its shape reaches the head.
+  struct ShapeTiming {
+    int glideMs = 0;
+    int playedMs = 0;
+  };
+  ShapeTiming shapeTiming_;
 };
+
+// The longest the head's mouth takes to glide into a shape: a viseme shorter than this glides
+// over its whole length, a longer one holds its shape for the rest.
+inline constexpr int kHeadMouthGlideMs = 120;
 
 // The program's voice, made on first use and kept until the program ends.
 MainSpeech& ProgramSpeech();

@@ -12,6 +12,7 @@
 #include "threed/TextWrap.h"
 #include "threed/ThreeDSetup.h"
 #include "threed/ThreeDState.h"
+#include "threed/ViewStart.h"
 
 namespace threed {
 namespace {
@@ -37,6 +38,9 @@ struct PassClock {
         timer.setEnabled(false);
         return;
       }
+      // The mouth moves on the clock's ticks only: a picture box's painting, which runs a pass
+      // too, would otherwise draw a second frame for each one shown.
+      StepHeadMouth();
       RenderPass();
     });
   }

@@ -10,6 +10,7 @@
 
 #include "threed/Engine3D.h"
 #include "threed/IrrlichtEngine.h"
+#include "threed/MouthGlide.h"
 
 namespace threed {
 
@@ -32,6 +33,7 @@ struct ThreeDState {
   Id LightIds[3] = {-1, -1, -1};
   bool Head3DOn = false, Head3DLoaded = false;
   Id HeadActor = 0, HeadMesh = 0;
+  MouthGlide HeadMouthGlide;  // the head's mouth between two lip-sync shapes
   std::vector<Id> HeadMorphMeshes;
   // The head's seven pictures, from its texture set.
   Id SkinTextureId = 0, REyeTextureId = 0, LEyeTextureId = 0, MouthTextureId = 0,

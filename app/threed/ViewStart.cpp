@@ -3,6 +3,7 @@
 #include "threed/ViewStart.h"
 
 #include <QByteArray>
+#include <chrono>
 
 #include "core/Globals.h"
 #include "threed/HeadModel.h"
@@ -27,6 +28,16 @@ bool IsMode(const char* mode) {
 bool HeadWanted() {
   const ThreeDState& state = threeD();
   return state.Engine && state.HeadActor != 0 && g.Engine3DStarted;
+}
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SetMouth(const ThreeDState& state, MouthWeights weights) {
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", weights.ahh);
+  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", weights.ooh);
 }
 
 }  // namespace
@@ -67,18 +78,28 @@ void DreamWindowClosing() {
   if (!HeadViewShown() && !g.Closing3DView) g.Engine3DStarted = false;
 }
 
-void HeadMouth(float ahh, float ooh) {
-  const ThreeDState& state = threeD();
+void HeadMouth(float ahh, float ooh, int glideMs, int playedMs) {
+  ThreeDState& state = threeD();
   if (!state.Head3DOn || !HeadWanted()) return;
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", ahh);
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", ooh);
+  const double now = NowMs();
+  const MouthWeights from = state.HeadMouthGlide.at(now);
+  state.HeadMouthGlide.start(from, {ahh, ooh}, now - playedMs, glideMs);
+  SetMouth(state, state.HeadMouthGlide.at(now));
+}
+
+bool StepHeadMouth() {
+  const ThreeDState& state = threeD();
+  const double now = NowMs();
+  if (!state.HeadMouthGlide.moving(now) || !state.Head3DOn || !HeadWanted()) return false;
+  SetMouth(state, state.HeadMouthGlide.at(now));
+  return true;
 }
 
 void HeadMouthAtRest() {
-  const ThreeDState& state = threeD();
+  ThreeDState& state = threeD();
+  state.HeadMouthGlide.stop({});
   if (!state.Engine || state.HeadActor == 0) return;
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", 0);
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", 0);
+  SetMouth(state, {});
 }
 
 void HeadBlink(int frame) {

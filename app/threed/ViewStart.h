@@ -25,9 +25,15 @@ void HeadWindowClosing(bool dreamWindowShown);
 void DreamWindowClosing();
 
 // The head's mouth from the companion's lip-sync: "Face1Ahh" (jaw open) and "Face1Ooh" (rounded
-// lips), set while the head is on (Head3DOn) and the render pass is wanted (Engine3DStarted).
-void HeadMouth(float ahh, float ooh);
-// The mouth closed when speech ends or is stopped: both weights 0 whenever a head exists.
+// lips) glide from where they stand to (ahh, ooh) over `glideMs` of audio time, of which
+// `playedMs` have already sounded (0: the weights are set at once), while the head is on
+// (Head3DOn) and the render pass is wanted (Engine3DStarted).
+void HeadMouth(float ahh, float ooh, int glideMs = 0, int playedMs = 0);
+// Each tick of the render pass's clock: the mouth's weights for now while it glides; false (and
+// nothing set) when it stands still.
+bool StepHeadMouth();
+// The mouth closed when speech ends or is stopped: both weights 0 whenever a head exists, and
+// no glide goes on.
 void HeadMouthAtRest();
 // The blink's step `frame` (1 open to 5 closed) on "Face1Blink" while the head is loaded and
 // the render pass is wanted: 1 gives 0, 2 gives 0.33, 3 gives 0.66, 4 gives 1; other steps

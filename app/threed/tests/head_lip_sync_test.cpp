@@ -1,10 +1,13 @@
 // Lip-sync end to end: real espeak-ng speech on SDL's dummy audio driver moves the head's
-// "Face1Ahh" and "Face1Ooh" while the audio plays, and closes the mouth when the speech ends or
-// is stopped.
+// "Face1Ahh" and "Face1Ooh" while the audio plays, gliding between the visemes, and closes the
+// mouth when the speech ends or is stopped.
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "presentation/MainSpeech.h"
+#include "threed/RenderPass.h"
 #include "threed/windows/Main3d.h"
 #include "threed_fixture.h"
 
@@ -104,6 +107,53 @@ TEST_F(HeadLipSyncTest, StoppedSpeechClosesTheMouth) {
   speech.Voice().speak("Our long walk along the harbour took us past a hundred old boats.", true);
   QTRY_VERIFY_WITH_TIMEOUT(engine->moved(), 30000);
   speech.Voice().purge();
+  EXPECT_EQ(engine->last("Face1Ahh"), 0.0f);
+  EXPECT_EQ(engine->last("Face1Ooh"), 0.0f);
+}
+
+// Between two visemes the weights glide on the render pass's clock: many values between the
+// shapes, each weight moving one way only from one viseme to the next, and closed at the end.
+TEST_F(HeadLipSyncTest, MouthGlidesBetweenVisemes) {
+  std::vector<std::size_t> visemeStarts;  // where each viseme's glide begins in engine->mouth
+  // Delivered before the viseme event that starts the glide.
+  QObject::connect(&speech.Voice(), &platform::SpeechVoice::eventDelivered, &speech.Voice(),
+                   [this, &visemeStarts](const platform::SpeechEvent& event) {
+                     if (event.kind == platform::SpeechEvent::Kind::Viseme)
+                       visemeStarts.push_back(engine->mouth.size());
+                   });
+  threed::RenderLoop();
+  speech.Voice().speak("Who knew you would move a huge blue boat to Rome, Bob?", true);
+  QTRY_VERIFY_WITH_TIMEOUT(ended >= 0, 30000);
+  ASSERT_GT(visemeStarts.size(), 10u);
+  visemeStarts.push_back(engine->mouth.size());
+  // The shapes' own weights; any other value lies between two of them.
+  const std::set<float> shapes = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+  std::set<float> between;
+  for (const char* target : {"Face1Ahh", "Face1Ooh"}) {
+    SCOPED_TRACE(target);
+    for (std::size_t v = 0; v + 1 < visemeStarts.size(); ++v) {
+      std::vector<float> weights;
+      for (std::size_t i = visemeStarts[v]; i < visemeStarts[v + 1]; ++i)
+        if (engine->mouth[i].target == target) weights.push_back(engine->mouth[i].weight);
+      const bool rising = std::is_sorted(weights.begin(), weights.end());
+      const bool falling = std::is_sorted(weights.rbegin(), weights.rend());
+      EXPECT_TRUE(rising || falling) << "viseme " << v << " of " << visemeStarts.size();
+      for (const float w : weights)
+        if (!shapes.contains(w)) between.insert(w);
+    }
+  }
+  EXPECT_GE(between.size(), 2 * visemeStarts.size()) << visemeStarts.size() << " visemes";
+  EXPECT_EQ(engine->last("Face1Ahh"), 0.0f);
+  EXPECT_EQ(engine->last("Face1Ooh"), 0.0f);
+}
+
+// A line stopped in the middle of a glide closes the mouth at once, and no later pass opens it.
+TEST_F(HeadLipSyncTest, StoppedGlideStaysClosed) {
+  threed::RenderLoop();
+  speech.Voice().speak("Our long walk along the harbour took us past a hundred old boats.", true);
+  QTRY_VERIFY_WITH_TIMEOUT(threed::threeD().HeadMouthGlide.target().ahh > 0, 30000);
+  speech.Voice().purge();
+  for (int pass = 0; pass < 5; ++pass) threed::RenderPass();
   EXPECT_EQ(engine->last("Face1Ahh"), 0.0f);
   EXPECT_EQ(engine->last("Face1Ooh"), 0.0f);
 }

@@ -203,11 +203,12 @@ void FollowSpeech(MainSpeech& speech) {
   if (speech.property("followedByHead").toBool()) return;
   speech.setProperty("followedByHead", true);
   // The land's companion moves her lips with the same voice.
-  QObject::connect(&speech, &MainSpeech::headMouth, &speech, [](float ahh, float ooh) {
-    threed::HeadMouth(ahh, ooh);
-    if (threed::Engine3D* engine = threed::threeD().Engine.get())
-      threed::CompanionMouth(*engine, ahh, ooh);
-  });
+  QObject::connect(&speech, &MainSpeech::headMouth, &speech,
+                   [](float ahh, float ooh, int glideMs, int playedMs) {
+                     threed::HeadMouth(ahh, ooh, glideMs, playedMs);
+                     if (threed::Engine3D* engine = threed::threeD().Engine.get())
+                       threed::CompanionMouth(*engine, ahh, ooh);
+                   });
   QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, [] {
     threed::HeadMouthAtRest();
     if (threed::Engine3D* engine = threed::threeD().Engine.get())

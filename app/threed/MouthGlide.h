@@ -1,0 +1,34 @@
+// The head's mouth between two lip-sync shapes: its jaw ("Face1Ahh") and rounded-lip
+// ("Face1Ooh") weights glide from where they stood to the next shape over a stretch of audio
+// time, eased at both ends, so that each weight moves one way only from the start of a glide to
+// its end and the view shows every step between the shapes. Times are milliseconds on one
+// steady clock that the caller chooses.
+#pragma once
+
+namespace threed {
+
+struct MouthWeights {
+  float ahh = 0;
+  float ooh = 0;
+  bool operator==(const MouthWeights&) const = default;
+};
+
+class MouthGlide {
+ public:
+  // From `from` to `to` over `lengthMs`, begun at `startMs` (which may lie before now: the
+  // audio that reached the shape has already played that long). A length of 0 or less jumps.
+  void start(MouthWeights from, MouthWeights to, double startMs, double lengthMs);
+  // Where the weights stand at `nowMs`: `from` before the start, `to` from the end on.
+  MouthWeights at(double nowMs) const;
+  // The glide has not reached its end by `nowMs`.
+  bool moving(double nowMs) const;
+  // Stands still at `weights`.
+  void stop(MouthWeights weights);
+  MouthWeights target() const { return to_; }
+
+ private:
+  MouthWeights from_, to_;
+  double startMs_ = 0, lengthMs_ = 0;
+};
+
+}  // namespace threed
