@@ -49,6 +49,10 @@ struct Shape {
   float speed = 30;
   Id poseSource = 0;
   irr::core::vector3df offset;  // a follower's place in its source's frame
+  // A skinned follower's joints' numbers in its source (-1: none of that name), found once for
+  // the source's model `sourceJointsOf`.
+  mutable std::vector<irr::s32> sourceJoints;
+  mutable const irr::scene::IAnimatedMesh* sourceJointsOf = nullptr;
   // The place, turn and size of a shape without a model (a helper that only marks a point).
   irr::core::vector3df place, turn, size{1, 1, 1};
   // A blend's start: the joints' places, turns and sizes when it began, its start and length.

@@ -837,9 +837,17 @@ void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
   s.node->setRotation(source->node->getRotation());
   s.node->setScale(source->node->getScale());
   if (!s.skinned || !source->skinned) return;
+  if (s.sourceJointsOf != source->loaded || s.sourceJoints.size() != s.node->getJointCount()) {
+    const auto* mesh = static_cast<const scene::ISkinnedMesh*>(source->loaded);
+    s.sourceJoints.clear();
+    for (u32 j = 0; j < s.node->getJointCount(); ++j)
+      s.sourceJoints.push_back(mesh->getJointNumber(s.node->getJointNode(j)->getName()));
+    s.sourceJointsOf = source->loaded;
+  }
   for (u32 j = 0; j < s.node->getJointCount(); ++j) {
     scene::IBoneSceneNode* joint = s.node->getJointNode(j);
-    scene::IBoneSceneNode* from = source->node->getJointNode(joint->getName());
+    if (s.sourceJoints[j] < 0) continue;
+    scene::IBoneSceneNode* from = source->node->getJointNode(static_cast<u32>(s.sourceJoints[j]));
     if (!from) continue;
     joint->setPosition(from->getPosition());
     joint->setRotation(from->getRotation());
