@@ -66,6 +66,8 @@ void measure(benchmark::State& state, FrameCounter& counter, Body body) {
   }
   state.counters["fps"] = frames / wall;
   state.counters["core_percent"] = 100 * cpu / wall;
+  // The processor time of one frame shown, every thread of the process counted.
+  state.counters["cpu_ms_per_frame"] = frames > 0 ? 1000 * cpu / frames : 0;
   state.SetLabel(threed::threeD().Renderer);
 }
 

@@ -61,6 +61,8 @@
 // buffers, so thousands of copies draw as a handful of draw calls. A copy is the mesh at its
 // own scale, then scaled, turned and placed by the copy's values, and wears the mesh's
 // materials and textures as they are when it is drawn; copies never placed are not drawn.
+// Far copies are thinned: where a copy is only a few pixels high, a fixed share of them (the
+// same ones in every frame) draws for all.
 #pragma once
 
 #include <QImage>
@@ -192,6 +194,9 @@ class Engine3D {
   virtual void DrawActor(Id actor, bool) = 0;
   // The frame the actor's clip stands at (0 when it has none).
   virtual float GetAnimationFrame(Id) const { return 0; }
+  // How often the actor's vertices were computed anew since it was loaded: once for each
+  // skinning on its skeleton's pose (at most one a drawn frame) and for each morph blend.
+  virtual long GetShapeUpdates(Id) const { return 0; }
   // The actor's groups; the material and the layer-0 texture last given to a group (0: none).
   virtual int GetGroupCount(Id) const { return 0; }
   virtual Id GetActorMaterial(Id, int) const { return 0; }
@@ -228,6 +233,10 @@ class Engine3D {
                          Vector3 rotation) = 0;
   virtual void DrawMeshCopies(Id copies) = 0;
   virtual void DestroyMeshCopies(Id copies) = 0;
+  // Whether the last presented frame drew copy `copy`: placed, in view, and kept by its
+  // distance. Where copies are small on the screen, a share of them is left out (a half where
+  // one is under 16 pixels, three quarters under 8); every copy nearer than that is drawn.
+  virtual bool CopyDrawn(Id, int) const { return false; }
 
   // Landscapes.
   virtual bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) = 0;

@@ -299,7 +299,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
   }
   dropUnwornFaded();
   animateShapes();
-  prepareCopies();
+  prepareCopies(view);
   scene_->setActiveCamera(view.camera);
   if (view.target) {
     const auto size = view.target->getSize();
@@ -313,6 +313,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     moved->updateAbsolutePosition();
   }
   scene_->drawAll();
+  noteDrawnCopies();
   if (moved) {
     moved->setPosition(home);
     moved->updateAbsolutePosition();
@@ -324,12 +325,40 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     driver_->setMaterial(plain);
     for (const Line& line : lines_) driver_->draw3DLine(line.from, line.to, line.colour);
   }
-  for (auto& [id, s] : shapes_)
+  for (auto& [id, s] : shapes_) {
     if (s.node) s.node->setVisible(false);
+    if (s.drawing) s.drawing->setVisible(false);
+  }
   for (auto& [id, land] : lands_)
     if (land.node) land.node->setVisible(false);
   hideCopies();
 }
+
+namespace {
+
+// The render target's picture into `frame`, row by row (a frame larger than the target repeats
+// its last row and column), opaque whatever alpha the renderer left; black when the target
+// cannot be read.
+void CopyFrame(video::ITexture& target, QImage& frame) {
+  const auto* pixels = static_cast<const u32*>(target.lock(video::ETLM_READ_ONLY));
+  if (!pixels) {
+    frame.fill(Qt::black);
+    return;
+  }
+  const int pitch = static_cast<int>(target.getPitch() / 4);
+  const int rows = static_cast<int>(target.getSize().Height);
+  const int width = frame.width(), height = frame.height();
+  const int copied = std::min(width, pitch);
+  for (int y = 0; y < height; ++y) {
+    const u32* from = pixels + static_cast<size_t>(std::min(y, rows - 1)) * pitch;
+    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(y));
+    for (int x = 0; x < copied; ++x) to[x] = 0xff000000u | from[x];
+    std::fill(to + copied, to + width, 0xff000000u | from[pitch - 1]);
+  }
+  target.unlock();
+}
+
+}  // namespace
 
 void IrrlichtEngine::Present() {
   VIEWPORT(current_);
@@ -361,22 +390,8 @@ void IrrlichtEngine::Present() {
   }
   driver_->setRenderTarget(nullptr, false, false);
 
-  const auto targetSize = view.target->getSize();
   QImage frame(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
-  const auto* pixels = static_cast<const u32*>(view.target->lock(video::ETLM_READ_ONLY));
-  if (pixels) {
-    const u32 pitch = view.target->getPitch() / 4;
-    for (int y = 0; y < frame.height(); ++y) {
-      const int sourceRow = std::min<int>(y, static_cast<int>(targetSize.Height) - 1);
-      auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
-      for (int x = 0; x < frame.width(); ++x)
-        row[x] =
-            0xff000000u | pixels[sourceRow * pitch + std::min<u32>(static_cast<u32>(x), pitch - 1)];
-    }
-    view.target->unlock();
-  } else {
-    frame.fill(Qt::black);
-  }
+  CopyFrame(*view.target, frame);
   drawTextBatch(frame);
   steps_.clear();
   lines_.clear();

@@ -33,6 +33,8 @@ struct Shape {
   irr::scene::SMesh* own = nullptr;             // grabbed; our copy of a static mesh
   irr::scene::IAnimatedMeshSceneNode* node = nullptr;
   bool skinned = false;
+  // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
+  irr::scene::ISceneNode* drawing = nullptr;
   // Morphs: the reference shape and the targets; blended when `morphDirty`.
   std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
   std::vector<MorphTarget> targets;
@@ -47,6 +49,10 @@ struct Shape {
   float speed = 30;
   Id poseSource = 0;
   irr::core::vector3df offset;  // a follower's place in its source's frame
+  // A skinned follower's joints' numbers in its source (-1: none of that name), found once for
+  // the source's model `sourceJointsOf`.
+  mutable std::vector<irr::s32> sourceJoints;
+  mutable const irr::scene::IAnimatedMesh* sourceJointsOf = nullptr;
   // The place, turn and size of a shape without a model (a helper that only marks a point).
   irr::core::vector3df place, turn, size{1, 1, 1};
   // A blend's start: the joints' places, turns and sizes when it began, its start and length.
@@ -71,6 +77,13 @@ struct Shape {
   bool drawThisFrame = false;
 };
 
+// A node that draws the skinned mesh of `source` where it stands, as its last animation
+// skinned it, in its materials; hidden until shown. `source` is moved backstage (made the first
+// time), out of the scene's own animation and drawing. Removed by the scene or by remove().
+irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* source,
+                                          irr::scene::ISceneManager* manager,
+                                          irr::scene::ISceneNode*& backstage);
+
 // A terrain: Irrlicht's node draws it, our heights answer the height queries.
 struct Land {
   irr::scene::ITerrainSceneNode* node = nullptr;
@@ -82,13 +95,17 @@ struct Land {
 };
 
 // Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
-// ground they stand on, each tile one scene node, so that the tiles out of view are culled;
-// within a tile each buffer holds as many copies of one of the mesh's groups as 16-bit
-// indices reach, and wears that group's material.
+// ground they stand on, so that the tiles out of view are culled, and each tile's copies into
+// levels of detail, each level one scene node: a tile far enough for its copies to be small on
+// the screen draws only its coarser levels. Within a node each buffer holds as many copies of
+// one of the mesh's groups as 16-bit indices reach, and wears that group's material.
 struct CopyTile {
   irr::scene::SMesh* mesh = nullptr;  // grabbed
   irr::scene::IMeshSceneNode* node = nullptr;
   std::vector<irr::u32> groups;  // the mesh's group of each buffer
+  int area = 0;                  // the tile of ground: levels of one area share it
+  int detail = 0;                // 0 the coarsest level, drawn at any distance
+  bool drawn = false;            // drawn in the last frame (shown and in view)
 };
 
 struct MeshCopies {
@@ -96,7 +113,9 @@ struct MeshCopies {
   std::vector<bool> shown;
   std::vector<irr::core::matrix4> places;
   std::vector<CopyTile> tiles;
+  std::vector<int> tileOf;           // each shown copy's entry of `tiles` (-1: none)
   irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
+  irr::f32 copySize = 0;             // the largest side of one copy's box, in world units
   bool dirty = true;
   bool drawThisFrame = false;
 };
@@ -201,6 +220,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetAnimationSpeed(Id actor, float framesPerSecond) override;
   void BindToActor(Id actor, Id source) override;
   void DrawActor(Id actor, bool) override;
+  long GetShapeUpdates(Id actor) const override;
   float GetAnimationFrame(Id actor) const override;
   int GetGroupCount(Id actor) const override;
   Id GetActorMaterial(Id actor, int group) const override;
@@ -230,6 +250,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Id CreateMeshCopies(const std::string& name, Id mesh, int copies) override;
   void PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale, Vector3 rotation) override;
   void DrawMeshCopies(Id copies) override;
+  bool CopyDrawn(Id copies, int copy) const override;
   void DestroyMeshCopies(Id copies) override;
 
   bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) override;
@@ -315,14 +336,18 @@ class IrrlichtEngine final : public ScreenLayer {
   void placeLand(Land& land);
   // Builds the copies' shared buffers again from their mesh and places.
   void mergeCopies(MeshCopies& copies);
-  // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials.
-  void prepareCopies();
+  // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials, each
+  // tile showing the levels of detail its distance from the view's camera keeps.
+  void prepareCopies(const Viewport& view);
+  // After it: which of the shown tiles the camera saw.
+  void noteDrawnCopies();
   void dropAllCopies();
   void hideCopies();
 
   irr::IrrlichtDevice* device_;
   irr::video::IVideoDriver* driver_;
   irr::scene::ISceneManager* scene_;
+  irr::scene::ISceneNode* backstage_ = nullptr;  // the skinned shapes' animated nodes
   std::unique_ptr<HiddenXWindow> window_;
   std::string searchFolder_;
   std::string debugFile_;

@@ -199,6 +199,7 @@ void IrrlichtEngine::dressModel(scene::IAnimatedMesh* mesh, const std::string& f
 }
 
 bool IrrlichtEngine::placeModel(Shape& s, scene::IAnimatedMesh* mesh) {
+  if (s.drawing) s.drawing->remove();
   if (s.node) s.node->remove();
   if (s.loaded) s.loaded->drop();
   if (s.own) s.own->drop();
@@ -212,7 +213,10 @@ bool IrrlichtEngine::placeModel(Shape& s, scene::IAnimatedMesh* mesh) {
   s.skinned = skinnedMesh && skinnedMesh->getJointCount() > 0;
   if (s.skinned) {
     s.node = scene_->addAnimatedMeshSceneNode(mesh);
-    if (s.node) s.node->setJointMode(scene::EJUOR_CONTROL);
+    if (s.node) {
+      s.node->setJointMode(scene::EJUOR_CONTROL);
+      s.drawing = AddSkinnedDrawing(s.node, scene_, backstage_);
+    }
   } else {
     s.own = CopyMesh(mesh->getMesh(0));
     if (s.own) {
@@ -243,6 +247,7 @@ bool IrrlichtEngine::LoadActorFile(Id actor, const std::string& path, bool, bool
 void IrrlichtEngine::DestroyMesh(Id mesh) {
   Shape* s = shape(mesh);
   if (!s) return;
+  if (s->drawing) s->drawing->remove();
   if (s->node) s->node->remove();
   if (s->loaded) s->loaded->drop();
   if (s->own) s->own->drop();
@@ -832,9 +837,17 @@ void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
   s.node->setRotation(source->node->getRotation());
   s.node->setScale(source->node->getScale());
   if (!s.skinned || !source->skinned) return;
+  if (s.sourceJointsOf != source->loaded || s.sourceJoints.size() != s.node->getJointCount()) {
+    const auto* mesh = static_cast<const scene::ISkinnedMesh*>(source->loaded);
+    s.sourceJoints.clear();
+    for (u32 j = 0; j < s.node->getJointCount(); ++j)
+      s.sourceJoints.push_back(mesh->getJointNumber(s.node->getJointNode(j)->getName()));
+    s.sourceJointsOf = source->loaded;
+  }
   for (u32 j = 0; j < s.node->getJointCount(); ++j) {
     scene::IBoneSceneNode* joint = s.node->getJointNode(j);
-    scene::IBoneSceneNode* from = source->node->getJointNode(joint->getName());
+    if (s.sourceJoints[j] < 0) continue;
+    scene::IBoneSceneNode* from = source->node->getJointNode(static_cast<u32>(s.sourceJoints[j]));
     if (!from) continue;
     joint->setPosition(from->getPosition());
     joint->setRotation(from->getRotation());
@@ -861,6 +874,21 @@ void IrrlichtEngine::animateShapes() {
   }
   for (auto& [id, s] : shapes_)
     if (s.drawThisFrame && s.poseSource) poseJoints(s, false);
+  // A drawn skinned shape is animated here, which skins it on the pose just set, and its
+  // drawing stands in for it in the scene: drawn itself, it would be skinned in every pass.
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.drawing) continue;
+    s.node->OnAnimate(now);
+    s.node->setVisible(false);
+    s.drawing->setVisible(true);
+  }
+}
+
+long IrrlichtEngine::GetShapeUpdates(Id actor) const {
+  const Shape* s = shape(actor);
+  if (!s || !s->node || !s->node->getMesh() || s->node->getMesh()->getMeshBufferCount() == 0)
+    return 0;
+  return static_cast<long>(s->node->getMesh()->getMeshBuffer(0)->getChangedID_Vertex());
 }
 
 }  // namespace threed

@@ -329,6 +329,79 @@ TEST_P(EngineRenderTest, SkinnedActorsMoveTheirBonesLendTheirPoseAndMorph) {
   EXPECT_LT(topOfShape(moved, 80 + 50 + 20), topOfShape(still, 80 + 25) - 10) << "and raised";
 }
 
+TEST_P(EngineRenderTest, ASkinnedActorIsSkinnedOnceInEachFrameItIsDrawnIn) {
+  WriteFile(folder.filePath("Models/skinned.x"), QByteArray::fromStdString(SkinnedSquareModel(2)));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/skinned.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/skinned.x", false, false));
+  engine().AddAnimationRange(source, 0, 0, 10, "Swing");
+  engine().SetAnimationByName(source, "Swing");
+  engine().BindToActor(follower, source);
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(source, white, -1);
+  engine().SetActorTexture(follower, white, -1);
+  // The follower half see-through: drawn in the see-through pass, after the solid one.
+  const Id half = engine().CreateMaterial("half");
+  engine().SetMaterialOpacity(half, 0.5f);
+  engine().SetActorMaterial(follower, half, 0);
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawActor(source, true);
+      engine().DrawActor(follower, true);
+    });
+  };
+  frame();  // the follower's bind and the material settle here
+  for (int i = 0; i < 3; ++i) {
+    const long sourceBefore = engine().GetShapeUpdates(source);
+    const long followerBefore = engine().GetShapeUpdates(follower);
+    const QImage shown = frame();
+    EXPECT_EQ(engine().GetShapeUpdates(source) - sourceBefore, 1) << "frame " << i;
+    EXPECT_EQ(engine().GetShapeUpdates(follower) - followerBefore, 1) << "frame " << i;
+    EXPECT_GT(qGray(shown.pixel(80, 60)) + qGray(shown.pixel(80 + 56, 60)), 100)
+        << "drawn between the clip's two ends";
+  }
+  // Not drawn, not skinned.
+  const long before = engine().GetShapeUpdates(follower);
+  draw([] {});
+  EXPECT_EQ(engine().GetShapeUpdates(follower), before);
+}
+
+TEST_P(EngineRenderTest, FarCopiesOfAMeshAreThinnedAndNearOnesAllDrawn) {
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  const Id blade = engine().CreateMesh("blade");
+  ASSERT_TRUE(engine().LoadMeshFile(blade, "models/square.x", false, false));
+  engine().SetMeshTexture(blade, plainTexture(QColor(40, 200, 60)), -1);
+  // Forty copies just in front of the camera and forty far down its view, where a copy of two
+  // units is a few pixels high.
+  constexpr int kEach = 40;
+  const Id field = engine().CreateMeshCopies("field", blade, 2 * kEach);
+  for (int i = 0; i < kEach; ++i) {
+    const float across = static_cast<float>(i % 8) - 3.5f;
+    engine().PlaceCopy(field, i, {across * 0.4f, 0, static_cast<float>(i / 8) * 0.2f}, {1, 1, 1},
+                       {0, 0, 0});
+    engine().PlaceCopy(field, kEach + i, {across * 4, 0, 400 + static_cast<float>(i / 8) * 2},
+                       {1, 1, 1}, {0, 0, 0});
+  }
+  const auto drawn = [&](int from) {
+    int count = 0;
+    for (int i = from; i < from + kEach; ++i) count += engine().CopyDrawn(field, i);
+    return count;
+  };
+  const QImage shown = draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_EQ(drawn(0), kEach) << "near: every copy";
+  EXPECT_GT(drawn(kEach), 0) << "far: some";
+  EXPECT_LE(drawn(kEach), kEach / 2) << "far: fewer";
+  EXPECT_GT(qGreen(shown.pixel(80, 60)), 100) << "the near copies seen";
+
+  // From beside the far copies, they are near: all drawn, and the others are behind the camera.
+  engine().SetCameraPosition(scene.view, {0, 0, 380});
+  engine().SetCameraLookAt(scene.view, {0, 0, 400});
+  draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_EQ(drawn(kEach), kEach);
+  EXPECT_EQ(drawn(0), 0);
+}
+
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   const Id quarters = texture("quarters.dds", DdsFile(2, 2,
                                                       {QColor(255, 0, 0), QColor(0, 255, 0),
@@ -361,6 +434,29 @@ TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
 
   engine().DeleteTexture(blue);
   EXPECT_EQ(engine().FindTexture("plain.dds"), 0);
+}
+
+TEST_P(EngineRenderTest, TheFrameShowsEveryPixelTheViewWasDrawnWith) {
+  // A picture whose every pixel differs from its neighbours, drawn over the whole view at its
+  // own size: the frame handed to the box is that picture, pixel for pixel, and opaque.
+  scene.surface.width = 128;
+  scene.surface.height = 64;
+  QImage picture(128, 64, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, qRgb(x * 2, y * 4, (x * 7 + y * 13) % 256));
+  const Id shown = engine().CreateTexture(picture, "every pixel");
+  ASSERT_GT(shown, 0);
+  const QImage frame = draw([&] {
+    engine().DrawTexture(shown, 1, 1, 128, 64, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1, 1);
+  });
+  ASSERT_EQ(frame.size(), picture.size());
+  int differing = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (frame.pixel(x, y) != picture.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(qAlpha(frame.pixel(127, 63)), 255);
 }
 
 namespace {

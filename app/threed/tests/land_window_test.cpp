@@ -447,4 +447,33 @@ TEST_F(LandWindowTest, TheBuilderKeysShowAndHideThePanelAndGiveTheCameraBackToHe
   release(Qt::Key_F5);
 }
 
+// The builder panel lies over the view's left edge: the land's frames do not paint it again,
+// only a change of its own does.
+TEST_F(LandWindowTest, TheLandsFramesLeaveTheBuilderPanelUnpainted) {
+  startAsAUser();
+  forms::get<MainMenus>().mnuMorvek3D->trigger();
+  Morvek3D& window = land();
+  ASSERT_TRUE(window.SSTab1.isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
+  // Counts the paintings of a widget and, for the panel, of every part of it.
+  struct Paintings : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Paint;
+      return false;
+    }
+  } picture, panel;
+  window.Picture.installEventFilter(&picture);
+  window.SSTab1.installEventFilter(&panel);
+  for (QWidget* part : window.SSTab1.findChildren<QWidget*>()) part->installEventFilter(&panel);
+  QTest::qWait(200);  // the paintings the opening left pending
+  panel.count = picture.count = 0;
+  // Her clips run: the view shows new frames.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picture.count >= 10; }, 20000));
+  EXPECT_EQ(panel.count, 0) << "over " << picture.count << " frames";
+  // A tab chosen paints the panel.
+  window.SSTab1.setCurrentIndex(4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return panel.count > 0; }, 5000));
+}
+
 }  // namespace

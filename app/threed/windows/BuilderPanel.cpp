@@ -88,6 +88,9 @@ BuilderPanel::BuilderPanel(QWidget* parent)
   // All six tab captions in the panel's width.
   setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
   setUsesScrollButtons(false);
+  // Opaque all over, beside its tabs too: the view under it is never seen through it, so the
+  // view's frames leave the panel as it is.
+  setAutoFillBackground(true);
   resize(kWidth, kHeight);
 
   // "Landscape"

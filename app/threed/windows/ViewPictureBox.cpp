@@ -47,7 +47,24 @@ bool ViewPictureBox::eventFilter(QObject* watched, QEvent* event) {
 
 void ViewPictureBox::showFrame(const QImage& frame) {
   frame_ = frame;
-  update();
+  update(uncovered());
+}
+
+// Only the part of the box that can be seen shows a new frame: a panel that lies over the view
+// and paints all of itself (an opaque sibling above the box) is not painted again with every
+// frame.
+QRegion ViewPictureBox::uncovered() const {
+  QRegion region(rect());
+  const QWidget* parent = parentWidget();
+  if (!parent) return region;
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(const_cast<ViewPictureBox*>(this)) + 1; i < siblings.size();
+       ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+    if (above && !above->isWindow() && above->isVisible() && above->autoFillBackground())
+      region -= above->geometry().translated(-pos());
+  }
+  return region;
 }
 
 threed::MouseState ViewPictureBox::takeMouse() {

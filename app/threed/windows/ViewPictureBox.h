@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QSet>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +44,7 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QRegion uncovered() const;
   bool painting_ = false;
   // The window whose exposure the box follows, and whether it was last reported covered.
   QPointer<QWindow> watched_;
