@@ -6,6 +6,7 @@
 #include "memory_record_index.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "drive_dice.h"
 #include "message_pump.h"
@@ -119,6 +120,7 @@ void MemoryRecordIndex::Truncate(size_t count) {
       break;
     }
   }
+  while (!alwaysVisited_.empty() && alwaysVisited_.back() >= count) alwaysVisited_.pop_back();
   lowered_.resize(facts_[count].lowered);
   subjects_.resize(pooled);
   facts_.resize(count);
@@ -159,7 +161,26 @@ uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
   vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
   recordsWithPiece_.emplace_back();
   pieceTable_[slot] = id + 1;
+  for (size_t at = 0; at < piece.size(); ++at)
+    if (at == 0 || piece[at - 1] < 'a' || piece[at - 1] > 'z')
+      newWordStarts_.push_back({id, static_cast<uint32_t>(at)});
   return id;
+}
+
+void MemoryRecordIndex::SettleWordStarts() {
+  // A few unsorted starts cost a search less than sorting them in after every learned record.
+  constexpr size_t kUnsortedStarts = 256;
+  if (newWordStarts_.size() <= kUnsortedStarts) return;
+  const auto before = [this](const WordStart& a, const WordStart& b) {
+    return VocabularyPiece(a.piece).substr(a.offset) < VocabularyPiece(b.piece).substr(b.offset);
+  };
+  std::sort(newWordStarts_.begin(), newWordStarts_.end(), before);
+  std::vector<WordStart> all;
+  all.reserve(wordStarts_.size() + newWordStarts_.size());
+  std::merge(wordStarts_.begin(), wordStarts_.end(), newWordStarts_.begin(), newWordStarts_.end(),
+             std::back_inserter(all), before);
+  wordStarts_.swap(all);
+  newWordStarts_.clear();
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
@@ -225,6 +246,9 @@ void MemoryRecordIndex::Append(std::string_view d) {
       subjects_ += g.ruleWorkSubject;
     }
   }
+  if (d.empty() || (facts.subjectFound && !facts.ruleTextFound) ||
+      facts.rule == RecordFacts::Rule::kDependsOnSubject)
+    alwaysVisited_.push_back(record);
   g.ruleAnswerText = std::move(savedText);
   g.ruleAnswerSubject = std::move(savedSubject);
   g.ruleWorkSubject = std::move(savedWork);
@@ -275,6 +299,7 @@ void IndexMemoryListFrom(size_t first) {
     index.Append(g.memoryList[index.size()]);
     pump.Step();
   }
+  index.SettleWordStarts();
 }
 
 }  // namespace xaro
