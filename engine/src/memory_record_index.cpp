@@ -267,9 +267,30 @@ void SetMemoryList(MemoryLines records) {
   IndexMemoryListFrom(unchanged);
 }
 
+namespace {
+
+// Whether the memory list holds `record`. While the index describes the whole list, only the
+// records that hold the record's first piece can equal it.
+bool ListHolds(std::string_view record) {
+  const MemoryLines& list = g.memoryList;
+  const MemoryRecordIndex& index = g.memoryIndex;
+  std::string lowered(record.size(), ' ');
+  for (size_t i = 0; i < record.size(); ++i) lowered[i] = LowerChar(record[i]);
+  const size_t at = lowered.find_first_not_of(' ');
+  if (index.size() != list.size() || at == std::string::npos)
+    return std::find(list.begin(), list.end(), record) != list.end();
+  const RecordList* holders =
+      index.RecordsWithPiece(std::string_view(lowered).substr(at, lowered.find(' ', at) - at));
+  bool holds = false;
+  if (holders) holders->ForEach([&](uint32_t r) { holds = holds || list[r] == record; });
+  return holds;
+}
+
+}  // namespace
+
 void AddLearnedRecord(std::string_view record) {
   MemoryLines& list = g.memoryList;
-  if (std::find(list.begin(), list.end(), record) != list.end()) return;
+  if (ListHolds(record)) return;
   // The candidates of the last search show records of the list, whose text may move.
   g.candidateStatements.Detach();
   if (list.empty()) {

@@ -153,6 +153,12 @@ class MemoryRecordIndex {
   // Sorts the word starts of the pieces added since it last did, when they are many; the
   // memory list's loaders call it once they have described their records.
   void SettleWordStarts();
+  // The records that `piece` stands in, or none when no record holds it.
+  const RecordList* RecordsWithPiece(std::string_view piece) const {
+    size_t slot = 0;
+    const uint32_t id = FindPiece(piece, slot);
+    return id == kNoPiece ? nullptr : &recordsWithPiece_[id];
+  }
   // The records that piece `id` stands in, in memory order.
   const RecordList& RecordsWith(size_t id) const { return recordsWithPiece_[id]; }
   // The records a search looks at whatever words it weighs, in memory order: the empty ones,
