@@ -1,17 +1,19 @@
 // One turn of the engine (DeliverMessage) over generated small-talk memories of 1,000, 10,000
-// and 100,000 records, of two varieties (a few templates over 3,000 nouns, or real talk with
-// tens of thousands of distinct words: bench/generated_knowledge.h), fed in two ways: as the
+// and 100,000 records, of two varieties (a few templates over 3,000 nouns, or real talk grown
+// from the shipped personality's records, with tens of thousands of distinct words:
+// bench/generated_knowledge.h), on lines that find much, little or nothing, fed in two ways: as the
 // program feeds the engine at start-up (its settings text, trivial-word lists, part-of-speech list
 // and first-run tuning from the default data root, then the personality's related words and memory;
 // word weights off) and with a word-weight map of matching size and word weights on. Reports the
-// time of the loaders (every index a search needs included), the first turn, the median and worst
-// of the later turns (wall clock and the thread's own processor time, which a busy machine inflates
-// less) and of turns that each follow a pause as a user's typing leaves one ("paused_median_ms",
-// the turn a user meets), the engine's peak memory above what the process held before loading, and
-// the whole process's resident memory: its peak over the load and the turns ("peak_rss_MB", with
-// the memory and related-words texts the host holds while it loads them) and after them, once the
-// host has let go of its texts ("rss_MB"). Run one case per process for the whole-process
-// figures (--benchmark_filter='BM_DeliverMessage/records:100000/feed:0/variety:1').
+// time of the loaders (every index a search needs included), the first turn, the median, the 95th
+// percentile and the worst of the later turns, every line counted (wall clock and the thread's own
+// processor time, which a busy machine inflates less) and of turns that each follow a pause as a
+// user's typing leaves one ("paused_median_ms", the turn a user meets), the engine's peak memory
+// above what the process held before loading, and the whole process's resident memory: its peak
+// over the load and the turns ("peak_rss_MB", with the memory and related-words texts the host
+// holds while it loads them) and after them, once the host has let go of its texts ("rss_MB"). Run
+// one case per process for the whole-process figures
+// (--benchmark_filter='BM_DeliverMessage/records:100000/feed:0/variety:1').
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -27,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine_feed.h"
 #include "generated_knowledge.h"
 #include "process_memory.h"
 #include "state.h"
@@ -38,24 +41,15 @@ namespace {
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void Number(void (*setter)(const int16_t*), int16_t value) { setter(&value); }
-
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The host's pump: counts its calls, and ends a search that waits for ForceReturn (which a
-// turn here never should: every line finds candidates) after a second.
+// turn here never should: the host asks not to be waited for, as the program does) after a
+// second.
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_turnStart;
 size_t g_pumpCalls = 0;
@@ -68,74 +62,10 @@ void Pump() {
   }
 }
 
-const char* kLines[] = {"I like the red apple in the garden",
-                        "Do you like music?",
-                        "My dog eats bread in the park",
-                        "tell me about the old house",
-                        "the teacher reads a book and a story",
-                        "what do you think about coffee",
-                        "my friend paints the blue window",
-                        "Everyone loves a sweet cake",
-                        "the children play a game at the beach",
-                        "is the train cold?",
-                        "I want a new phone",
-                        "the doctor visits the village"};
-
 enum Feed { kProgramFeed = 0, kWordWeights = 1 };
 
 // About what typing a line takes, between one reply and the next line's Enter.
 constexpr std::chrono::milliseconds kTypingPause{150};
-
-// The start-up loader's engine feed, in its order, from the default data root, with the
-// first-run tuning preset; then the personality as the personality loader gives it (no
-// word-weight map: the default personality has none).
-void FeedAsTheProgram(const bench::Knowledge& k) {
-  const std::string data = MORVEK_DEFAULT_DATA "/Data/";
-  LoadXaroSettings(ReadFile(data + "Settings.dat").c_str());
-  SetTrivs1(ReadFile(data + "TrivialWords.dat").c_str());
-  SetTrivs2(ReadFile(data + "TrivialWords2.dat").c_str());
-  SetTrivs3(ReadFile(data + "TrivialWords3.dat").c_str());
-  SetUsersName("Bob");
-  SetBotsName("Mira");
-  LoadDictionary(ReadFile(data + "Mobypos.txt").c_str());
-  Number(SetWW3Multiplier, 1);
-  LearningEnable();
-  // The preset "Default-3.8": minimum 3, maximum 99, same word 10, related word 5.
-  Number(ChangeMaximumRelevance, 99);
-  Number(ChangeMinimumRelevance, 3);
-  Number(ChangeSameWordValue, 10);
-  Number(ChangeRelatedWordValue, 5);
-  WordWeightsDisable();
-  Number(ChangeTrivial1Value, 5);
-  Number(ChangeTrivial2Value, 3);
-  Number(ChangeTrivial3Value, 1);
-  Number(ChangeScopeValue, 333);
-  Number(SetFractalRelType, 0);
-  LoadDT3("");
-  LoadDT2(k.relatedWords.c_str());
-  LoadMemory(k.memory.c_str());
-}
-
-// Hand-set lists and tuning of a new personality with word weights on.
-void FeedWithWordWeights(const bench::Knowledge& k) {
-  SetTrivs1("a\r\nan\r\nthe\r\ni\r\nme\r\nmy\r\nyou\r\nyour\r\nit\r\nis\r\nare\r\nand\r\n");
-  SetTrivs2("of\r\nin\r\non\r\nto\r\nat\r\nwith\r\nabout\r\ntoo\r\n");
-  SetTrivs3("do\r\nwhat\r\nwhen\r\nthink\r\n");
-  LoadMemory(k.memory.c_str());
-  LoadDT2(k.relatedWords.c_str());
-  LoadDT3(k.wordWeights.c_str());
-  Number(ChangeMinimumRelevance, 5);
-  Number(ChangeRelatedWordValue, 10);
-  Number(ChangeSameWordValue, 20);
-  Number(ChangeQuestionFrequencyValue, 10);
-  Number(SetWW3MultiplierB, 5);
-  Number(SetFractalRelType, 0);
-  Number(SetEgoValue, 6);
-  Number(SetLoveValue, 6);
-  WordWeightsEnable();
-  SuggestibleOn();
-  SetMemoryType("shrt");
-}
 
 void BM_DeliverMessage(benchmark::State& state) {
   const size_t recordCount = static_cast<size_t>(state.range(0));
@@ -154,9 +84,9 @@ void BM_DeliverMessage(benchmark::State& state) {
   const auto loadStart = Clock::now();
   const double loadCpuStart = ThreadMilliseconds();
   if (feed == kProgramFeed) {
-    FeedAsTheProgram(*k);
+    bench::FeedAsTheProgram(k->relatedWords, k->memory);
   } else {
-    FeedWithWordWeights(*k);
+    bench::FeedWithWordWeights(*k);
   }
   const double loadCpu = ThreadMilliseconds() - loadCpuStart;
   const double load = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
@@ -174,12 +104,12 @@ void BM_DeliverMessage(benchmark::State& state) {
                  ThreadMilliseconds() - cpuStart};
   };
   g_pumpCalls = 0;
-  const Times first = turn(kLines[0]);
+  const Times first = turn(bench::kEngineLines[0]);
   std::vector<double> wall, cpu, firstLineLater;
   size_t next = 1;
   for (auto _ : state) {
-    const bool firstLine = next % std::size(kLines) == 0;
-    const Times t = turn(kLines[next++ % std::size(kLines)]);
+    const bool firstLine = next % std::size(bench::kEngineLines) == 0;
+    const Times t = turn(bench::kEngineLines[next++ % std::size(bench::kEngineLines)]);
     if (firstLine) firstLineLater.push_back(t.wall);
     state.SetIterationTime(t.wall / 1000.0);
     wall.push_back(t.wall);
@@ -188,7 +118,7 @@ void BM_DeliverMessage(benchmark::State& state) {
   // The turns as a user meets them: each after a pause as long as typing a line takes, in
   // which the machine's other work takes the caches and an idle processor slows down.
   std::vector<double> paused;
-  for (const char* line : kLines) {
+  for (const char* line : bench::kEngineLines) {
     std::this_thread::sleep_for(kTypingPause);
     paused.push_back(turn(line).wall);
   }
@@ -212,6 +142,7 @@ void BM_DeliverMessage(benchmark::State& state) {
   state.counters["median_ms"] = wall[wall.size() / 2];
   state.counters["paused_median_ms"] = paused[paused.size() / 2];
   state.counters["median_cpu"] = cpu[cpu.size() / 2];
+  state.counters["p95_ms"] = wall[wall.size() * 95 / 100];
   state.counters["worst_ms"] = wall.back();
   state.counters["worst_cpu"] = cpu.back();
   state.counters["memory_MB"] = memoryBytes / 1e6;

@@ -2,8 +2,8 @@
 // BENCH_PERSONALITY_RECORDS=N in the environment, the memory and related words of the shipped
 // personality are replaced by a generated small-talk memory of N records
 // (bench/generated_knowledge.h; BENCH_REAL_TALK=1 for real talk's variety). Also the lines the
-// benchmarks say, whose words the default personality knows (and so does a generated memory),
-// and the process's memory figures.
+// benchmarks say: lines whose words the default personality knows (and so does a generated
+// memory), and lines that find little or nothing in a memory.
 #pragma once
 
 #include <QtGlobal>
@@ -21,7 +21,11 @@ inline const char* const kChatLines[] = {"What do you like to do?",
                                          "The weather is cold today.",
                                          "I like the rain.",
                                          "My friend reads a book in the garden.",
-                                         "I like the red apple."};
+                                         "I like the red apple.",
+                                         "hello",
+                                         "ok",
+                                         "zorvex quindle blarnish",
+                                         "what is the meaning of life?"};
 
 inline size_t GeneratedRecords() {
   const char* records = std::getenv("BENCH_PERSONALITY_RECORDS");

@@ -1,10 +1,12 @@
 // The reply as the user sees it: the whole program on a real X server, a line typed into the
 // input box that has the keyboard (by xdotool, through the server), and the clock started when
 // Enter is pressed (through the server, as a keyboard presses it) and stopped when the reply box
-// has been painted with the reply and the picture is on the screen. The first turn after the start
-// is reported apart
-// ("first_ms"); then the median and worst of the later turns. The voice is off, so that turns
-// follow each other at once; the program is otherwise as a new user finds it.
+// has been painted with the reply and the picture is on the screen (or, for a reply the same as
+// the one before, which paints nothing, when the turn is over). The user first answers the
+// opening line's name question, untimed; the first engine turn after that is reported apart
+// ("first_ms"); then the median, the 95th percentile and the worst of the later turns, every
+// line counted (a line that gets no reply within ten seconds counts as ten seconds). The voice is
+// off, so that turns follow each other at once; the program is otherwise as a new user finds it.
 //
 // Run on an X server:  scripts/run-x build/bin/reply_on_screen_bench
 // With BENCH_PERSONALITY_RECORDS=N the personality's memory is a generated one of N records
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "core/Globals.h"
@@ -99,6 +102,9 @@ double Median(std::vector<double>& times) {
   return times.empty() ? 0 : times[times.size() / 2];
 }
 
+// The longest a turn is waited for.
+constexpr int kLimitMs = 10000;
+
 void ReplyOnScreen(benchmark::State& state) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     state.SkipWithError("needs an X server: run it with scripts/run-x");
@@ -109,6 +115,7 @@ void ReplyOnScreen(benchmark::State& state) {
     state.SkipWithError("cannot open the X display");
     return;
   }
+  static bool started = false;
   StartOnce();
   const Boxes boxes = VisibleBoxes();
   std::string before;
@@ -116,36 +123,55 @@ void ReplyOnScreen(benchmark::State& state) {
       x, [&boxes](const QWidget& w) { return bench::Within(w, boxes.reply); },
       [&] { return !boxes.reply.Text().empty() && boxes.reply.Text() != before; });
   TurnSteps steps(boxes);
-  std::vector<double> times, toRelease, toTurn, turnToPaint, paint, firstLineLater;
-  size_t i = 0, misses = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    // The line is in the box and the box has the keyboard, as after typing it.
+  // The line typed through the server, as a person types it, into the box that has the keyboard.
+  const auto typeLine = [&boxes](const std::string& line) {
     boxes.input.window()->activateWindow();
     boxes.input.SetFocus();
     for (int waited = 0; QApplication::focusWidget() != boxes.input.editor() && waited < 2000;
          waited += 10)
       runEvents(10);
-    // The line typed through the server, as a person types it.
-    const bool firstLine = i % std::size(bench::kChatLines) == 0;
-    const std::string line = bench::kChatLines[i++ % std::size(bench::kChatLines)];
     QProcess typing;
     typing.start(QStringLiteral("xdotool"),
                  {"type", "--delay", "5", "--", QString::fromStdString(line)});
     for (int waited = 0; boxes.input.Text() != line && waited < 5000; waited += 10) runEvents(10);
     typing.waitForFinished();
     runEvents(50);
+  };
+  // Enter, then events until the reply is on the screen or the turn is over; returns when the
+  // turn was over, if it was.
+  std::optional<bench::Clock::time_point> over;
+  const auto pressEnter = [&] {
     before = boxes.reply.Text();
+    over.reset();
     watch.Arm();
-    state.ResumeTiming();
     const bench::Clock::time_point pressed = x.Key(XK_Return);
-    // A reply the same as the last one leaves the box as it was: no paint to wait for.
     bool pending = false;
-    if (!watch.Wait(10000, [&pending] {
-          pending = pending || g.TurnPending;
-          return pending && !g.TurnPending;
-        })) {
-      ++misses;
+    watch.Wait(kLimitMs, [&pending, &over] {
+      pending = pending || g.TurnPending;
+      if (pending && !g.TurnPending && !over) over = bench::Clock::now();
+      return over.has_value();
+    });
+    return pressed;
+  };
+  if (!started) {
+    started = true;
+    typeLine("Bob");
+    pressEnter();
+    runEvents(200);
+  }
+  std::vector<double> times, toRelease, toTurn, turnToPaint, paint, firstLineLater;
+  size_t i = 0, unchanged = 0, missed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool firstLine = i % std::size(bench::kChatLines) == 0;
+    typeLine(bench::kChatLines[i++ % std::size(bench::kChatLines)]);
+    state.ResumeTiming();
+    const bench::Clock::time_point pressed = pressEnter();
+    if (!watch.shown()) {
+      // A reply the same as the last one leaves the box as it was: no paint to wait for.
+      times.push_back(over ? bench::MillisecondsBetween(pressed, *over) : kLimitMs);
+      ++(over ? unchanged : missed);
+      state.SetIterationTime(times.back() / 1000.0);
       continue;
     }
     times.push_back(bench::MillisecondsBetween(pressed, *watch.shown()));
@@ -156,7 +182,7 @@ void ReplyOnScreen(benchmark::State& state) {
     paint.push_back(bench::MillisecondsBetween(*watch.painting(), *watch.shown()));
     state.SetIterationTime(times.back() / 1000.0);
   }
-  if (times.empty()) {
+  if (toRelease.empty()) {
     state.SkipWithError("no reply reached the screen");
     return;
   }
@@ -171,6 +197,7 @@ void ReplyOnScreen(benchmark::State& state) {
   std::sort(later.begin(), later.end());
   if (!later.empty()) {
     state.counters["median_ms"] = later[later.size() / 2];
+    state.counters["p95_ms"] = later[later.size() * 95 / 100];
     state.counters["worst_ms"] = later.back();
     // The later turns' steps, each a median: Enter's release reaching the box, the turn
     // timer's ticks up to the one the turn runs on, the turn up to the reply box's paint,
@@ -181,7 +208,8 @@ void ReplyOnScreen(benchmark::State& state) {
     state.counters["turn_ms"] = Median(turnToPaint);
     state.counters["paint_ms"] = Median(paint);
   }
-  state.counters["unchanged"] = static_cast<double>(misses);
+  state.counters["unchanged"] = static_cast<double>(unchanged);
+  state.counters["missed"] = static_cast<double>(missed);
   state.counters["records"] = static_cast<double>(bench::GeneratedRecords());
   state.counters["rss_MB"] = bench::StatusKilobytes("VmRSS:") / 1024.0;
   state.counters["peak_rss_MB"] = bench::StatusKilobytes("VmHWM:") / 1024.0;

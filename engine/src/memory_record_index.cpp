@@ -6,6 +6,7 @@
 #include "memory_record_index.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "drive_dice.h"
 #include "message_pump.h"
@@ -119,6 +120,7 @@ void MemoryRecordIndex::Truncate(size_t count) {
       break;
     }
   }
+  while (!alwaysVisited_.empty() && alwaysVisited_.back() >= count) alwaysVisited_.pop_back();
   lowered_.resize(facts_[count].lowered);
   subjects_.resize(pooled);
   facts_.resize(count);
@@ -159,7 +161,26 @@ uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
   vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
   recordsWithPiece_.emplace_back();
   pieceTable_[slot] = id + 1;
+  for (size_t at = 0; at < piece.size(); ++at)
+    if (at == 0 || piece[at - 1] < 'a' || piece[at - 1] > 'z')
+      newWordStarts_.push_back({id, static_cast<uint32_t>(at)});
   return id;
+}
+
+void MemoryRecordIndex::SettleWordStarts() {
+  // A few unsorted starts cost a search less than sorting them in after every learned record.
+  constexpr size_t kUnsortedStarts = 256;
+  if (newWordStarts_.size() <= kUnsortedStarts) return;
+  const auto before = [this](const WordStart& a, const WordStart& b) {
+    return VocabularyPiece(a.piece).substr(a.offset) < VocabularyPiece(b.piece).substr(b.offset);
+  };
+  std::sort(newWordStarts_.begin(), newWordStarts_.end(), before);
+  std::vector<WordStart> all;
+  all.reserve(wordStarts_.size() + newWordStarts_.size());
+  std::merge(wordStarts_.begin(), wordStarts_.end(), newWordStarts_.begin(), newWordStarts_.end(),
+             std::back_inserter(all), before);
+  wordStarts_.swap(all);
+  newWordStarts_.clear();
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
@@ -225,6 +246,9 @@ void MemoryRecordIndex::Append(std::string_view d) {
       subjects_ += g.ruleWorkSubject;
     }
   }
+  if (d.empty() || (facts.subjectFound && !facts.ruleTextFound) ||
+      facts.rule == RecordFacts::Rule::kDependsOnSubject)
+    alwaysVisited_.push_back(record);
   g.ruleAnswerText = std::move(savedText);
   g.ruleAnswerSubject = std::move(savedSubject);
   g.ruleWorkSubject = std::move(savedWork);
@@ -243,9 +267,30 @@ void SetMemoryList(MemoryLines records) {
   IndexMemoryListFrom(unchanged);
 }
 
+namespace {
+
+// Whether the memory list holds `record`. While the index describes the whole list, only the
+// records that hold the record's first piece can equal it.
+bool ListHolds(std::string_view record) {
+  const MemoryLines& list = g.memoryList;
+  const MemoryRecordIndex& index = g.memoryIndex;
+  std::string lowered(record.size(), ' ');
+  for (size_t i = 0; i < record.size(); ++i) lowered[i] = LowerChar(record[i]);
+  const size_t at = lowered.find_first_not_of(' ');
+  if (index.size() != list.size() || at == std::string::npos)
+    return std::find(list.begin(), list.end(), record) != list.end();
+  const RecordList* holders =
+      index.RecordsWithPiece(std::string_view(lowered).substr(at, lowered.find(' ', at) - at));
+  bool holds = false;
+  if (holders) holders->ForEach([&](uint32_t r) { holds = holds || list[r] == record; });
+  return holds;
+}
+
+}  // namespace
+
 void AddLearnedRecord(std::string_view record) {
   MemoryLines& list = g.memoryList;
-  if (std::find(list.begin(), list.end(), record) != list.end()) return;
+  if (ListHolds(record)) return;
   // The candidates of the last search show records of the list, whose text may move.
   g.candidateStatements.Detach();
   if (list.empty()) {
@@ -275,6 +320,7 @@ void IndexMemoryListFrom(size_t first) {
     index.Append(g.memoryList[index.size()]);
     pump.Step();
   }
+  index.SettleWordStarts();
 }
 
 }  // namespace xaro

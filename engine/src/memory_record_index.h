@@ -6,6 +6,7 @@
 // search finds it ready and scoring from it gives what scoring the live records gives.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -127,8 +128,44 @@ class MemoryRecordIndex {
     const size_t begin = id == 0 ? 0 : vocabularyEnds_[id - 1];
     return std::string_view(vocabulary_).substr(begin, vocabularyEnds_[id] - begin);
   }
+  // Calls `visit(piece, rest)` for every word start of the vocabulary's pieces (the piece's
+  // beginning, and every place behind a character that is no lower-case letter a to z) at
+  // which `word` stands: `rest` is the piece from that place on, so it begins with `word`. A
+  // piece is visited once for each such place. `word` is not empty.
+  template <typename Visit>
+  void ForEachWordStart(std::string_view word, Visit&& visit) const {
+    const auto rest = [this](const WordStart& start) {
+      return VocabularyPiece(start.piece).substr(start.offset);
+    };
+    auto at = std::lower_bound(
+        wordStarts_.begin(), wordStarts_.end(), word,
+        [&rest](const WordStart& start, std::string_view w) { return rest(start) < w; });
+    for (; at != wordStarts_.end(); ++at) {
+      const std::string_view text = rest(*at);
+      if (text.substr(0, word.size()) != word) break;
+      visit(at->piece, text);
+    }
+    for (const WordStart& start : newWordStarts_) {
+      const std::string_view text = rest(start);
+      if (text.substr(0, word.size()) == word) visit(start.piece, text);
+    }
+  }
+  // Sorts the word starts of the pieces added since it last did, when they are many; the
+  // memory list's loaders call it once they have described their records.
+  void SettleWordStarts();
+  // The records that `piece` stands in, or none when no record holds it.
+  const RecordList* RecordsWithPiece(std::string_view piece) const {
+    size_t slot = 0;
+    const uint32_t id = FindPiece(piece, slot);
+    return id == kNoPiece ? nullptr : &recordsWithPiece_[id];
+  }
   // The records that piece `id` stands in, in memory order.
   const RecordList& RecordsWith(size_t id) const { return recordsWithPiece_[id]; }
+  // The records a search looks at whatever words it weighs, in memory order: the empty ones,
+  // which end a scan, those whose facts alone make them a candidate (a subject found with no
+  // rule text) and those whose outcome depends on the working subject. Every other record that
+  // holds none of a search's words only sets or keeps the working subject.
+  const std::vector<uint32_t>& AlwaysVisited() const { return alwaysVisited_; }
   // The working subject that `record` sets; `text` is the record as it was described.
   std::string_view RuleSubject(size_t record, std::string_view text) const {
     const RecordFacts& facts = facts_[record];
@@ -150,7 +187,15 @@ class MemoryRecordIndex {
   std::vector<uint32_t> vocabularyEnds_;
   std::vector<RecordList> recordsWithPiece_;  // per vocabulary id
   std::vector<uint32_t> pieceTable_;          // open addressing: vocabulary id + 1, or 0 when free
-  std::unique_ptr<RecordChecks> checks_;      // the flags' substring tests, made on first use
+  std::vector<uint32_t> alwaysVisited_;
+  // The vocabulary's word starts: sorted by the text from there to the piece's end, and those
+  // of the pieces added since, not yet sorted in.
+  struct WordStart {
+    uint32_t piece, offset;
+  };
+  std::vector<WordStart> wordStarts_;
+  std::vector<WordStart> newWordStarts_;
+  std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
 };
 
 // Makes `records` the memory list and brings the index of the memory list up to date: the

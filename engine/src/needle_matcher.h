@@ -24,34 +24,6 @@ class NeedleMatcher {
 
   // Builds the automaton; call after the last Add and before Scan.
   void Build();
-  // Builds the trie of the needles only, which is cheaper; call after the last Add and before
-  // ScanWordStarts.
-  void BuildTrie();
-
-  // As Scan, for a matcher built with BuildTrie, but finds only the needles that start a word
-  // of the text: at its beginning or behind a character that is no lower-case letter a to z.
-  // Walks the trie from every such start, so a text of n characters costs up to n * n / 2
-  // steps. Meant for short lower-cased texts scanned once.
-  template <typename Found>
-  void ScanWordStarts(std::string_view text, uint32_t pass, Found&& found) {
-    if (emptyNeedle_ >= 0) Report(emptyNeedle_, pass, found);
-    const int32_t* const next = next_.data();
-    const int32_t* const output = output_.data();
-    const uint8_t* const byteClass = byteClass_;
-    const size_t classes = static_cast<size_t>(classCount_);
-    for (size_t start = 0; start < text.size(); ++start) {
-      if (start > 0 && text[start - 1] >= 'a' && text[start - 1] <= 'z') continue;
-      size_t state = 0;
-      for (size_t at = start; at < text.size(); ++at) {
-        const uint8_t cls = byteClass[static_cast<unsigned char>(text[at])];
-        if (cls == 0) break;
-        const int32_t target = next[state * classes + cls];
-        if (target < 0) break;
-        state = static_cast<size_t>(target);
-        if (output[state] >= 0) Report(output[state], pass, found);
-      }
-    }
-  }
 
   // As Scan, calling `found(id, end)` with the 0-based end (one past the last character) of
   // the needle's first occurrence in `text`; the empty needle ends at 0.
@@ -91,6 +63,9 @@ class NeedleMatcher {
   }
 
  private:
+  // Builds the trie of the needles, the first step of Build.
+  void BuildTrie();
+
   // Reports the needles that end at `state` and at its shorter suffix states.
   template <typename Found>
   void ReportFrom(int32_t state, uint32_t pass, Found& found) {

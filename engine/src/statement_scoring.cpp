@@ -1,12 +1,14 @@
 // The statement scorer. What does not change between searches comes from the memory record
-// index; the words a search weighs are compiled once per search into needle matchers. A word
-// without blanks stands in a lowered record exactly when it stands in one of the record's
-// blank-free pieces, so the word matcher runs once over the memory's vocabulary of distinct
-// pieces; the index's list of the records each piece stands in then hands every record the
-// words its pieces hold, so a record that holds none of them costs no look at its pieces. Only
-// words holding a blank are sought through the whole record. The exclusions, which look only at
-// a record's flags, are worked out once per set of flags. The results are those of testing
-// every word against every record in turn.
+// index; the words a search weighs are compiled once per search. A word without blanks stands
+// in a lowered record exactly when it stands in one of the record's blank-free pieces, so the
+// index's sorted word starts of the memory's vocabulary give, word by word, the pieces it
+// starts a word in and whether it stands whole there; the index's list of the records each
+// piece stands in then hands every record the words its pieces hold. Only words holding a
+// blank are sought through the whole record, with a needle matcher, in the records whose
+// pieces hold their first part. A record that holds none of the words is visited only when
+// the index says its facts alone may count; the others only carry the working subject. The
+// exclusions, which look only at a record's flags, are worked out once per set of flags. The
+// results are those of testing every word against every record in turn.
 #include "statement_scoring.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -89,6 +92,7 @@ struct NeedleWorth {
   int64_t webSum = 0;         // the word-web counts of its entries
   int32_t inputWords = 0;     // input words it is
   int32_t inputPrefixes = 0;  // input words whose first five characters it is
+  bool pieceWord = false;     // found through the vocabulary's pieces (no blank, no pattern)
 };
 
 // A word-web entry whose capitalised form could stand in a lower-cased record too.
@@ -173,75 +177,162 @@ class SearchWords {
       if (needle.empty()) {
         everywhere_.push_back(id);
       } else if (needle.find(' ') == std::string::npos) {
-        pieceMatcher_.AddDistinct(needle);
+        pieceWords_.push_back(needle);
         pieceNeedles_.push_back(id);
+        worth_[static_cast<size_t>(id)].pieceWord = !HasPatternCharacter(needle);
       } else {
         phraseMatcher_.AddDistinct(needle);
         phraseNeedles_.push_back(id);
       }
     }
-    pieceMatcher_.BuildTrie();
+    // A record holding a word with a blank holds its first part as the end of a piece, where
+    // it starts a word: the pieces holding the first parts tell the records worth a look.
+    std::set<std::string_view> firstParts;
+    for (const int id : phraseNeedles_) {
+      const std::string_view needle = matcher_.needle(id);
+      const std::string_view first = needle.substr(0, needle.find(' '));
+      if (first.empty()) {
+        everyRecord_ = true;
+        break;
+      }
+      firstParts.insert(first);
+    }
+    for (const int id : pieceNeedles_) firstParts.erase(matcher_.needle(id));
+    for (const std::string_view first : firstParts) {
+      pieceWords_.emplace_back(first);
+      pieceNeedles_.push_back(kFirstPart);
+    }
+    if (!everywhere_.empty()) everyRecord_ = true;
     phraseMatcher_.Build();
     found_.assign(static_cast<size_t>(matcher_.size()), 0);
+    whole_.assign(static_cast<size_t>(matcher_.size()), 0);
   }
 
-  // Finds the blank-free words that start a word in every piece of the memory's vocabulary
-  // ("rain" in "rainy" and "(rain", not in "training" or "brains"), then lists the
-  // pieces that hold any by the records they stand in: afterwards heldPieces_ holds, record by
-  // record, the record's pieces that hold a word, and heldPieceEnds_[r] is where those of
-  // record r end.
+  // Finds, through the index's word starts, the pieces of the memory's vocabulary in which each
+  // blank-free word starts a word ("rain" in "rainy" and "(rain", not in "training" or
+  // "brains"), then lists the pieces that hold any by the records they stand in: afterwards
+  // heldPieces_ holds, record by record, the record's pieces that hold a word (as places in
+  // hitPieces_), and heldPieceEnds_[r] is where those of record r end. The records that may
+  // hold a word, with those the index says every search looks at, are the records to visit
+  // (Visits), in memory order.
   void FindInRecords(const MemoryRecordIndex& index) {
     heldPieces_.clear();
     heldPieceEnds_.assign(index.size(), 0);
-    if (pieceNeedles_.empty()) return;
-    const size_t pieces = index.VocabularySize();
-    pieceHits_.clear();
-    pieceHitEnds_.resize(pieces);
-    for (size_t piece = 0; piece < pieces; ++piece) {
-      pieceMatcher_.ScanWordStarts(
-          index.VocabularyPiece(piece), static_cast<uint32_t>(piece + 1),
-          [this](int local) { pieceHits_.push_back(pieceNeedles_[static_cast<size_t>(local)]); });
-      pieceHitEnds_[piece] = static_cast<uint32_t>(pieceHits_.size());
-    }
-    // A counting sort by record: count each record's held pieces, let each record's start
-    // where the earlier records' end, then deal them out (which moves each mark to the end).
-    auto eachHeldPiece = [this, &index, pieces](auto&& take) {
-      for (size_t piece = 0; piece < pieces; ++piece) {
-        if (PieceHitsBegin(piece) == pieceHitEnds_[piece]) continue;
-        index.RecordsWith(piece).ForEach(
-            [&take, piece](uint32_t record) { take(record, static_cast<uint32_t>(piece)); });
+    visits_.clear();
+    std::vector<uint32_t> mayHold;
+    if (!pieceWords_.empty()) {
+      // Each word's pieces, with whether it stands whole there (where it ends the piece or no
+      // letter follows), gathered by piece.
+      struct Found {
+        uint32_t piece;
+        int32_t hit;  // id * 2, plus 1 where it stands whole
+      };
+      std::vector<Found> found;
+      std::vector<uint32_t> firstPartPieces;
+      for (size_t k = 0; k < pieceWords_.size(); ++k) {
+        const int id = pieceNeedles_[k];
+        const std::string& word = pieceWords_[k];
+        index.ForEachWordStart(word, [&](uint32_t piece, std::string_view rest) {
+          if (id == kFirstPart) {
+            firstPartPieces.push_back(piece);
+            return;
+          }
+          const bool whole = rest.size() == word.size() || !IsLowerLetter(rest[word.size()]);
+          found.push_back({piece, id << 1 | (whole ? 1 : 0)});
+        });
       }
-    };
-    eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
-    uint32_t total = 0;
-    for (uint32_t& mark : heldPieceEnds_) total += std::exchange(mark, total);
-    heldPieces_.resize(total);
-    eachHeldPiece(
-        [this](uint32_t record, uint32_t piece) { heldPieces_[heldPieceEnds_[record]++] = piece; });
+      std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.piece != b.piece ? a.piece < b.piece : a.hit < b.hit;
+      });
+      hitPieces_.clear();
+      pieceHits_.clear();
+      pieceHitEnds_.clear();
+      for (const Found& f : found) {
+        if (hitPieces_.empty() || hitPieces_.back() != f.piece) {
+          hitPieces_.push_back(f.piece);
+          pieceHitEnds_.push_back(static_cast<uint32_t>(pieceHits_.size()));
+        }
+        // A word at several starts of one piece: whole where it is whole at any.
+        if (pieceHits_.size() > PieceHitsBegin(hitPieces_.size() - 1) &&
+            pieceHits_.back() >> 1 == f.hit >> 1) {
+          pieceHits_.back() |= f.hit;
+        } else {
+          pieceHits_.push_back(f.hit);
+        }
+        pieceHitEnds_.back() = static_cast<uint32_t>(pieceHits_.size());
+      }
+      // A counting sort by record: count each record's held pieces, let each record's start
+      // where the earlier records' end, then deal them out (which moves each mark to the end).
+      auto eachHeldPiece = [this, &index](auto&& take) {
+        for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
+          index.RecordsWith(hitPieces_[place]).ForEach([&take, place](uint32_t record) {
+            take(record, place);
+          });
+        }
+      };
+      eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
+      uint32_t total = 0;
+      for (size_t record = 0; record < heldPieceEnds_.size(); ++record) {
+        const uint32_t count = std::exchange(heldPieceEnds_[record], total);
+        if (count != 0) visits_.push_back(static_cast<uint32_t>(record));
+        total += count;
+      }
+      heldPieces_.resize(total);
+      eachHeldPiece([this](uint32_t record, uint32_t place) {
+        heldPieces_[heldPieceEnds_[record]++] = place;
+      });
+      std::sort(firstPartPieces.begin(), firstPartPieces.end());
+      firstPartPieces.erase(std::unique(firstPartPieces.begin(), firstPartPieces.end()),
+                            firstPartPieces.end());
+      for (const uint32_t piece : firstPartPieces)
+        index.RecordsWith(piece).ForEach(
+            [&mayHold](uint32_t record) { mayHold.push_back(record); });
+      std::sort(mayHold.begin(), mayHold.end());
+      mayHold.erase(std::unique(mayHold.begin(), mayHold.end()), mayHold.end());
+    }
+    const std::vector<uint32_t>& always = index.AlwaysVisited();
+    for (const std::vector<uint32_t>* more : {&std::as_const(mayHold), &always}) {
+      if (more->empty()) continue;
+      std::vector<uint32_t> both;
+      both.reserve(visits_.size() + more->size());
+      std::set_union(visits_.begin(), visits_.end(), more->begin(), more->end(),
+                     std::back_inserter(both));
+      visits_.swap(both);
+    }
   }
+
+  // Whether a record outside Visits() can matter only by the working subject it sets: false
+  // when a word the search weighs stands in every record, or may stand where no piece tells.
+  bool VisitsSuffice() const { return !everyRecord_; }
+  const std::vector<uint32_t>& Visits() const { return visits_; }
 
   // Collects the words that start a word of the lowered record; `pass` differs for every
   // record. A word inside another word is no hit: it is not what the record speaks of.
   void Scan(const MemoryRecordIndex& index, size_t record, uint32_t pass) {
     pass_ = pass;
     hits_.clear();
-    auto hit = [this, pass](int id) {
+    auto hit = [this, pass](int id, uint8_t whole) {
       uint32_t& mark = found_[static_cast<size_t>(id)];
-      if (mark == pass) return;
+      if (mark == pass) {
+        whole_[static_cast<size_t>(id)] |= whole;
+        return;
+      }
       mark = pass;
+      whole_[static_cast<size_t>(id)] = whole;
       hits_.push_back(id);
     };
-    for (const int id : everywhere_) hit(id);
+    for (const int id : everywhere_) hit(id, 0);
     const uint32_t begin = record == 0 ? 0 : heldPieceEnds_[record - 1];
     for (uint32_t k = begin; k < heldPieceEnds_[record]; ++k) {
-      const uint32_t piece = heldPieces_[k];
-      for (uint32_t h = PieceHitsBegin(piece); h < pieceHitEnds_[piece]; ++h) hit(pieceHits_[h]);
+      const uint32_t place = heldPieces_[k];
+      for (uint32_t h = PieceHitsBegin(place); h < pieceHitEnds_[place]; ++h)
+        hit(pieceHits_[h] >> 1, static_cast<uint8_t>(pieceHits_[h] & 1));
     }
     if (!phraseNeedles_.empty()) {
       const std::string_view lowered = index.Lowered(record);
       phraseMatcher_.Scan(lowered, pass, [this, &hit, lowered](int local) {
         const int id = phraseNeedles_[static_cast<size_t>(local)];
-        if (WordStartIn(lowered, matcher_.needle(id))) hit(id);
+        if (WordStartIn(lowered, matcher_.needle(id))) hit(id, 0);
       });
     }
   }
@@ -286,8 +377,12 @@ class SearchWords {
       const NeedleWorth& worth = worth_[static_cast<size_t>(id)];
       if (worth.rows.empty()) continue;
       const std::string& word = matcher_.needle(id);
-      const int64_t whole = WholeWordIn(lowered, word) ? 100 : 0;
-      const bool starts = WordStartIn(lowered, word);
+      // A word found through the pieces starts a word of the record, and the pieces told
+      // whether it stands whole.
+      const bool pieceWord = worth.pieceWord;
+      const int64_t whole =
+          (pieceWord ? whole_[static_cast<size_t>(id)] != 0 : WholeWordIn(lowered, word)) ? 100 : 0;
+      const bool starts = pieceWord || WordStartIn(lowered, word);
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
       for (const int row : worth.rows) {
@@ -336,7 +431,7 @@ class SearchWords {
   }
 
  private:
-  uint32_t PieceHitsBegin(size_t piece) const { return piece == 0 ? 0 : pieceHitEnds_[piece - 1]; }
+  uint32_t PieceHitsBegin(size_t place) const { return place == 0 ? 0 : pieceHitEnds_[place - 1]; }
   NeedleWorth& Worth(int id) {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
@@ -345,10 +440,16 @@ class SearchWords {
 
   std::string trivial_;
   NeedleMatcher matcher_;                                       // every word of the search, by id
-  NeedleMatcher pieceMatcher_;                                  // the words without blanks
+  std::vector<std::string> pieceWords_;                         // the words without blanks
   NeedleMatcher phraseMatcher_;                                 // the words holding a blank
   std::vector<int> pieceNeedles_, phraseNeedles_, everywhere_;  // their ids
-  std::vector<int32_t> pieceHits_;       // per vocabulary piece, the ids of the words it holds
+  static constexpr int kFirstPart = -1;  // a piece needle that is the first part of a phrase
+  bool everyRecord_ = false;             // a search word may stand in any record
+  std::vector<uint32_t> visits_;         // the records that may hold a word, or must be seen
+  // The pieces that hold a word, and for each the words it holds: id * 2, plus 1 where one
+  // stands whole in it.
+  std::vector<uint32_t> hitPieces_;
+  std::vector<int32_t> pieceHits_;
   std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
   std::vector<uint32_t> heldPieces_;     // per record, its pieces that hold a word
   std::vector<uint32_t> heldPieceEnds_;  // where each record's pieces end in heldPieces_
@@ -357,6 +458,7 @@ class SearchWords {
   std::vector<TextCheck> highRelevance_;
   std::vector<TextCheck> ideas_;
   std::vector<uint32_t> found_;
+  std::vector<uint8_t> whole_;  // per word found in this record: it stands whole in it
   std::vector<int> hits_;
   // A record's best points per row while its terms are summed (-1 for a row it holds nothing
   // of), and whether it holds a word of the row that is no trivial one.
@@ -597,10 +699,37 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   bool full = false;
 
   Exclusions exclusions(in);
+  // A record that holds none of the search's words scores 0, which no candidate below the
+  // minimum is worth: unless the index names it, all it does is set the working subject, and
+  // only the last of a run of such records that is not left out sets what the next record
+  // sees. The scan visits the others and carries the subject over each run.
+  const bool skipRuns = search.VisitsSuffice() && values.minimumRelevance > 0;
+  const std::vector<uint32_t>& visits = search.Visits();
+  size_t nextVisit = 0;
+  const auto crossRun = [&](long begin, long end) {
+    if (!relaxed && g.ideasOnly == 1) return;  // such a record holds no idea: left out
+    for (long r = end; r-- > begin;) {
+      const RecordFacts& facts = index.facts(static_cast<size_t>(r));
+      if (facts.rule != RecordFacts::Rule::kSetsSubject || exclusions.Excluded(facts, relaxed))
+        continue;
+      workSubject.SetFromIndex(index.RuleSubject(static_cast<size_t>(r), records[r]));
+      return;
+    }
+  };
   TimedPump pump;
   while (true) {
     while (true) {
       if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
+      if (skipRuns && i <= recordCount - 2 && !full) {
+        while (nextVisit < visits.size() && visits[nextVisit] < i) ++nextVisit;
+        const long next = nextVisit < visits.size()
+                              ? std::min<long>(visits[nextVisit], recordCount - 1)
+                              : recordCount - 1;
+        if (next > i) {
+          crossRun(i, next);
+          i = next;
+        }
+      }
       if (i > recordCount - 2 || full) {
         PumpMessages();
         break;

@@ -117,6 +117,12 @@ long FixedMatchLength(std::string_view pattern) {
 class RingPatterns {
  public:
   RingPatterns(const std::vector<std::string>& ring, int size) {
+    const size_t entries = static_cast<size_t>(std::max(size, 0));
+    lowered_.reserve(entries);
+    length_.reserve(entries);
+    literal_.reserve(entries);
+    start_.reserve(entries);
+    end_.reserve(entries);
     for (int k = 0; k < size; ++k) {
       const std::string& entry = ring[static_cast<size_t>(k)];
       lowered_.push_back(LowerCopy(entry));
@@ -178,6 +184,7 @@ class StatementSelection {
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
         loweredSwitched_(LowerCopy(switchedInput)) {
+    plainFirst_.reserve(2 * size_);
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         // Every entry matches itself word for word, a pattern entry as well.
@@ -258,7 +265,8 @@ class StatementSelection {
     size_t first = size_;
     // Only an entry of the candidate's length can equal it.
     if (c_.size() < plainLengths_.size() && plainLengths_[c_.size()]) {
-      if (const auto found = plainFirst_.find(LowerC()); found != plainFirst_.end())
+      if (const auto found = plainFirst_.find(std::string_view(LowerC()));
+          found != plainFirst_.end())
         first = found->second;
     }
     // Each list is in k order: the first match in either ends its walk.
@@ -279,7 +287,8 @@ class StatementSelection {
   bool comparePieces_;
   Piece inputEnd_;
   std::string loweredSwitched_;
-  std::unordered_map<std::string, size_t> plainFirst_;  // plain entry -> first k of either ring
+  // Plain entry (a view of the ring's lowered entry) -> first k of either ring.
+  std::unordered_map<std::string_view, size_t> plainFirst_;
   // The entries with pattern characters, by k: those that match texts of any length, and
   // those of each fixed length.
   std::vector<PatternEntry> anyLengthPatterns_;

@@ -139,6 +139,16 @@ TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
   EXPECT_EQ(Score("tea")[3], (Ranked{"coffee, tea", 4}));
 }
 
+TEST_F(Scoring, ALearnedSentenceJoinsTheListOnceBeforeItsLastRecord) {
+  Memory({"I like tea", "Tea is nice", "  ", "last"});
+  for (const char* sentence :
+       {"Tea is nice", "  ", "tea is nice", "I like tea too", "rain", "rain"})
+    xaro::AddLearnedRecord(sentence);
+  EXPECT_EQ(
+      S(g.memoryList.begin(), g.memoryList.end()),
+      (S{"I like tea", "Tea is nice", "  ", "tea is nice", "I like tea too", "rain", "last"}));
+}
+
 TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
   values_.sameWordValue = 1;
   values_.minimumRelevance = 1;
