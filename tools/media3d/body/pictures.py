@@ -317,7 +317,7 @@ def make(root, a, b):
     # Garments.
     white = (1.0, 1.0, 1.0)
     cloth = [
-        ("JeansA1.jpg", denim(rgb(70, 100, 150), 1)), ("JeansA2.jpg", denim(rgb(62, 90, 140), 2)),
+        ("JeansA1.jpg", denim(rgb(70, 100, 150), 1)), ("JeansA2.jpg", denim(rgb(70, 100, 150), 2)),
         ("JeansA1A.jpg", lambda u, v: white), ("JeansA2A.jpg", lambda u, v: white),
         ("sprtshoe1.jpg", sneaker(rgb(245, 240, 236), rgb(220, 120, 140))),
         ("sweater1.jpg", knit(rgb(236, 222, 196))),
