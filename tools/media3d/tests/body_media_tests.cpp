@@ -594,3 +594,48 @@ TEST_F(BodyMedia, HisFacesSkinRunsEvenAcrossTheEyeBand) {
   }
   EXPECT_GE(presets, 3);
 }
+
+// The skin pictures give both bodies light and shade: the skin of the torso's front, where the
+// lamp in front of the character falls, is lighter than the skin of the back, in every preset.
+TEST_F(BodyMedia, TheSkinIsLighterInFrontThanBehind) {
+  const struct {
+    const char* folder;
+    const char* extension;
+    const char* body;
+    f32 waist_low, waist_high;  // bare skin between the underwear
+  } characters[] = {{"Girls", ".grl", "Morvek4.X", 100.0f, 112.0f},
+                    {"Boys", ".boy", "Tordo1.X", 112.0f, 135.0f}};
+  for (const auto& c : characters) {
+    scene::ISkinnedMesh* body = Model(c.body);
+    ASSERT_TRUE(body);
+    scene::IMeshBuffer* skin = body->getMeshBuffer(0);
+    int presets = 0;
+    for (const auto& entry : fs::directory_iterator(Data() / c.folder)) {
+      if (entry.path().extension() != c.extension) continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      ++presets;
+      const fs::path file = Data() / c.folder / Value(ReadFile(entry.path()), "BodyTexture=");
+      video::IImage* image = device_->getVideoDriver()->createImageFromFile(file.string().c_str());
+      ASSERT_NE(image, nullptr);
+      const core::dimension2du size = image->getDimension();
+      f32 sums[2] = {0, 0};
+      int counts[2] = {0, 0};
+      for (u32 v = 0; v < skin->getVertexCount(); ++v) {
+        const core::vector3df p = skin->getPosition(v);
+        if (std::fabs(p.X) > 4.0f || p.Y < c.waist_low || p.Y > c.waist_high) continue;
+        const core::vector2df t = skin->getTCoords(v);
+        const video::SColor colour =
+            image->getPixel(std::min(u32(t.X * size.Width), size.Width - 1),
+                            std::min(u32(t.Y * size.Height), size.Height - 1));
+        const int behind = p.Z > 0 ? 1 : 0;
+        sums[behind] += colour.getLuminance();
+        ++counts[behind];
+      }
+      image->drop();
+      ASSERT_GT(counts[0], 2);
+      ASSERT_GT(counts[1], 2);
+      EXPECT_GT(sums[0] / counts[0], sums[1] / counts[1] * 1.08f);
+    }
+    EXPECT_GE(presets, 3);
+  }
+}
