@@ -291,6 +291,19 @@ def down_the_back(p):
     return (x * (1.0 - 0.25 * f), y - 110.0 * f, z + f * max(0.0, 108.0 - z))
 
 
+# Where her long hair ends down her back: the locks' ends are drawn up together under this
+# height (centimetres, as worn), so that the hair ends in one soft line and not in locks of
+# every length.
+LONG_HAIR_END = 126.0
+
+
+def even_ends(q):
+    x, y, z = q
+    if y >= LONG_HAIR_END or z <= 0.0:
+        return q
+    return (x, LONG_HAIR_END - (LONG_HAIR_END - y) * 0.3, z)
+
+
 # The land wears each hair actor 20 below its character (the hair's own place, kept in the
 # skeleton's binding by the 3D layer), so the hair models stand 20 above the head.
 HAIR_LIFT = 20.0
@@ -317,6 +330,8 @@ def hair(data, c, key):
                     for bx in (8.0, -8.0):
                         q = (q[0], q[1], q[2] - bust * math.exp(-((q[0] - bx) / 7.0) ** 2 -
                                                                 ((q[1] - 123.5) / 9.0) ** 2))
+                if name == "HA1.x":
+                    q = even_ends(q)
                 q = (q[0], q[1] + HAIR_LIFT, q[2])
                 if p[1] > -100:
                     w = fg.weights(c.sk, ("Head", 1.0))

@@ -639,3 +639,19 @@ TEST_F(BodyMedia, TheSkinIsLighterInFrontThanBehind) {
     EXPECT_GE(presets, 3);
   }
 }
+
+// Her long hair ends in one line down her back: no lock hangs far below the others (the
+// lowest point behind her lies within 2 cm of where the lowest twentieth of the hair begins).
+TEST_F(BodyMedia, HerLongHairEndsEvenlyDownHerBack) {
+  scene::ISkinnedMesh* hair = Model("HA1.x");
+  ASSERT_TRUE(hair);
+  std::vector<f32> heights;
+  for (u32 g = 0; g < hair->getMeshBufferCount(); ++g)
+    for (u32 v = 0; v < hair->getMeshBuffer(g)->getVertexCount(); ++v) {
+      const core::vector3df p = hair->getMeshBuffer(g)->getPosition(v);
+      if (p.Z > 2.0f) heights.push_back(p.Y);
+    }
+  ASSERT_GT(heights.size(), 200u);
+  std::sort(heights.begin(), heights.end());
+  EXPECT_LT(heights[heights.size() / 20] - heights.front(), 2.0f);
+}
