@@ -30,27 +30,28 @@ const std::array<ClothingTextureRow, 16> kClothingTextures{{
 
 const std::array<GarmentRow, 11> kCompanionGarments{{
     {&S::CharABra, "CharABra1", "CharA-Bra1.X", false, true, false, true, nullptr, &S::CharAWear9,
-     "CharABra1Ref", "CharABra1Big", "CharA-BraBig1.X"},
+     "CharABra1Ref", "CharABra1Big", "CharA-BraBig1.X", nullptr, nullptr},
     {&S::CharABeads, "Necklace1", "Necklace1.x", true, true, false, false, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr},
     {&S::CharAPart8, "GirlJeans", "GirlJeans1.x", true, true, true, true, nullptr, &S::CharAWear1,
-     "GirlJeansMorphRef", "GirlJeansMorph1", "GirlJeansBigButt1.X"},
+     "GirlJeansMorphRef", "GirlJeansMorph1", "GirlJeansBigButt1.X", nullptr, nullptr},
     {&S::CharAHorns, "GirlHorns1", "horns1.x", true, true, false, false, nullptr, &S::CharAWear8,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr},
     {&S::CharAPanties, "GirlPanties1", "CharA-Panties1.x", true, true, true, true, nullptr, nullptr,
-     "GirlPanties1MorphRef", "GirlPanties1Morph1", "CharA-PantiesBigButt1.X"},
+     "GirlPanties1MorphRef", "GirlPanties1Morph1", "CharA-PantiesBigButt1.X", nullptr, nullptr},
     {&S::CharASneakerR, "SneakerShoesR", "Sneakers1R.x", true, true, true, true, &S::TexSneakers,
-     &S::CharAWear2, nullptr, nullptr, nullptr},
+     &S::CharAWear2, nullptr, nullptr, nullptr, nullptr, nullptr},
     {&S::CharASneakerL, "SneakerShoesL", "Sneakers1L.x", true, true, true, true, &S::TexSneakers,
-     &S::CharAWear2, nullptr, nullptr, nullptr},
+     &S::CharAWear2, nullptr, nullptr, nullptr, nullptr, nullptr},
     {&S::CharADress, "Dress1", "Dress1.x", true, true, false, false, &S::TexDress, &S::CharAWear7,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr},
     {&S::CharAPart6, "Skirt", "Skirt1.x", false, false, true, true, &S::TexSkirt, &S::CharAWear5,
-     "GirlskirtMorphRef", "GirlskirtMorph1", "Skirt1BiggButt.x"},
+     "GirlskirtMorphRef", "GirlskirtMorph1", "Skirt1BiggButt.x", nullptr, nullptr},
     {&S::CharAPart3, "Sweater", "GirlSweater1.x", true, true, true, true, &S::TexSweater,
-     &S::CharAWear3, "GirlSweaterMorphRef", "GirlSweaterMorph1", "girlSweaterBT1.X"},
+     &S::CharAWear3, "GirlSweaterMorphRef", "GirlSweaterMorph1", "girlSweaterBT1.X",
+     "GirlSweaterHips", "girlSweaterHips1.X"},
     {&S::CharARing, "GirlMarriageRing1", "MarriageRing1.x", true, true, false, true, nullptr,
-     &S::CharAWear6, nullptr, nullptr, nullptr},
+     &S::CharAWear6, nullptr, nullptr, nullptr, nullptr, nullptr},
 }};
 
 const std::array<AvatarGarmentRow, 7> kAvatarGarments{{
@@ -137,7 +138,14 @@ void LoadGirlClothes() {
       engine->LoadMeshFile(target, row.morphFile, false, false);
       state.GarmentMorphMeshes.push_back(reference);
       state.GarmentMorphMeshes.push_back(target);
-      SetMorphTargets(*engine, actor, {{row.morphRef, reference}, {row.morphTarget, target}});
+      std::vector<NamedMorph> targets{{row.morphRef, reference}, {row.morphTarget, target}};
+      if (row.hipsFile) {
+        const Id hips = engine->CreateMesh(row.hipsTarget);
+        engine->LoadMeshFile(hips, row.hipsFile, false, false);
+        state.GarmentMorphMeshes.push_back(hips);
+        targets.push_back({row.hipsTarget, hips});
+      }
+      SetMorphTargets(*engine, actor, targets);
     });
   }
 }
@@ -180,6 +188,7 @@ void SetHipsMorph(float weight) {
   engine->SetMorphWeight(state.CharAPart8, "GirlJeansMorph1", weight);
   engine->SetMorphWeight(state.CharAPart6, "GirlskirtMorph1", weight);
   engine->SetMorphWeight(state.CharAPanties, "GirlPanties1Morph1", weight);
+  engine->SetMorphWeight(state.CharAPart3, "GirlSweaterHips", weight);
 }
 
 void DrawCharacters() {

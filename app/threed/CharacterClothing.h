@@ -41,6 +41,9 @@ struct GarmentRow {
   const char* morphRef;
   const char* morphTarget;
   const char* morphFile;
+  // A second target over the same reference, following the hips (null: none).
+  const char* hipsTarget;
+  const char* hipsFile;
 };
 extern const std::array<GarmentRow, 11> kCompanionGarments;
 void LoadGirlClothes();

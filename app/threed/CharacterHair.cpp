@@ -10,9 +10,11 @@ namespace threed {
 
 using S = CharacterState;
 
+// Every style writes depth: hair that does not is painted over by whatever is drawn after it
+// (the scalp under the bob's crown, the body), and shows its own far side through its front.
 const std::array<HairActorRow, 3> kCompanionHair{{
     {&S::CharAHair, "CharALongHair", "HA1.x", 1, true},
-    {&S::CharABobbedHair, "CharABobbedHair", "HA2.x", 30, false},
+    {&S::CharABobbedHair, "CharABobbedHair", "HA2.x", 30, true},
     {&S::CharACurlyHair, "CharACurlyHair", "HA3.x", 128, true},
 }};
 

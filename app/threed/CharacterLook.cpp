@@ -55,6 +55,7 @@ void EngineCharacterLook::SetShape(BodyShape shape, float weight) {
       engine_.SetMorphWeight(parts_.jeans, "GirlJeansMorph1", weight);
       engine_.SetMorphWeight(parts_.panties, "GirlPanties1Morph1", weight);
       engine_.SetMorphWeight(parts_.skirt, "GirlskirtMorph1", weight);
+      engine_.SetMorphWeight(parts_.sweater, "GirlSweaterHips", weight);
       break;
     case BodyShape::Face: engine_.SetMorphWeight(parts_.body, "CharALumira", weight); break;
     case BodyShape::ElfEars: engine_.SetMorphWeight(parts_.body, "CharAElfEars", weight); break;

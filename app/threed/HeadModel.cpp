@@ -221,6 +221,7 @@ bool LoadFace1(const std::string&) {
   }
   engine->SetActorPosition(state.HeadActor, kHeadPosition);
   engine->SetActorScale(state.HeadActor, kHeadScale);
+  if (state.SkinMaterialId) engine->SetActorMaterial(state.HeadActor, state.SkinMaterialId, -1);
   state.HeadMorphMeshes.clear();
   std::vector<NamedMorph> targets;
   for (const MorphRow& row : kMorphRows) {

@@ -30,6 +30,12 @@ const MaterialRow kHairMaterial{
     "hair1", {0.1f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, {0.12f, 0.12f, 0.12f, 1}, 20, {0, 0, 0, 1}};
 const MaterialRow kMat2Material{"mat2", {0.1f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1},
                                 20,     {0, 0, 0, 1}};
+// The head's skin: lit by the lamp more than by the ambient light, so that what faces away
+// from the lamp (under the jaw, the neck below the chin) takes shade, and what faces it keeps
+// the picture's own colour instead of going white; a faint highlight only.
+const MaterialRow kSkinMaterial{
+    "skin1",     {0.55f, 0.55f, 0.55f, 1}, {0.6f, 0.6f, 0.6f, 1}, {0.04f, 0.04f, 0.04f, 1}, 20,
+    {0, 0, 0, 1}};
 
 int DreamFontSize(float setting) { return numbers::toInteger(setting).value_or(0); }
 
@@ -101,6 +107,7 @@ void Init3DEngine() {
   state.HairMaterialId = MakeMaterial(engine, kHairMaterial);
   engine.CreateMaterialFromColour(kRedMaterial, "red");
   state.Mat2MaterialId = MakeMaterial(engine, kMat2Material);
+  state.SkinMaterialId = MakeMaterial(engine, kSkinMaterial);
   g.Engine3DReady = true;
 }
 

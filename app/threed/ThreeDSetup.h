@@ -43,7 +43,7 @@ inline constexpr float kLightRange = 100000;
 // The lamp "light" as the talking head's fixed camera sees it: 300 above the camera and 200
 // behind it. The land keeps the lamp there to its roaming camera.
 inline constexpr float kLampAboveCamera = 300, kLampBehindCamera = 200;
-extern const MaterialRow kHairMaterial, kMat2Material;
+extern const MaterialRow kHairMaterial, kMat2Material, kSkinMaterial;
 inline constexpr Colour4 kRedMaterial{1, 0, 0, 1};
 
 // The dream font's size: the setting rounded to a whole number, halves to even.

@@ -29,7 +29,7 @@ struct ThreeDState {
   // Why the 3D views cannot be shown (the step that failed and why); empty when they can.
   std::string Failure;
   Id ViewportDream = 0, ViewportNews = 0, ViewportHead = 0, ViewportFull = 0, ViewportBody = 0;
-  Id HairMaterialId = 0, Mat2MaterialId = 0;
+  Id HairMaterialId = 0, Mat2MaterialId = 0, SkinMaterialId = 0;
   Id LightIds[3] = {-1, -1, -1};
   bool Head3DOn = false, Head3DLoaded = false;
   Id HeadActor = 0, HeadMesh = 0;

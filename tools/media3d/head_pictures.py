@@ -71,7 +71,14 @@ class SkinFeatures:
         neckline = -134.0 - 14.0 * max(front, 0.0) ** 2
         top = 1.0 - hm.smoothstep(neckline - 0.8, neckline + 0.8, y)
         collar = top * (1.0 - hm.smoothstep(neckline - 6.0, neckline - 4.5, y))
-        return {"top": top, "collar": collar}
+        return {"top": top, "collar": collar, "under_jaw": SkinFeatures._under_jaw(theta, y)}
+
+    @staticmethod
+    def _under_jaw(theta, y):
+        """The shade the jaw casts: deepest on the neck right under the chin and the jaw's
+        line, fading down the neck and round to the nape (which the hair covers)."""
+        front = 0.35 + 0.65 * hm.smoothstep(120.0, 20.0, abs(theta))
+        return front * hm.smoothstep(-165.0, -112.0, y)
 
     @staticmethod
     def _head(P, theta, phi, mouth_phi):
@@ -88,6 +95,10 @@ class SkinFeatures:
         X = fs.PLANE_DEPTH * math.tan(t)
         Y = fs.CENTRE[1] + fs.PLANE_DEPTH * math.tan(math.radians(phi)) / math.cos(t)
         ax = abs(X)
+        # Under the chin the head turns away from the light: the same shade as the neck's top,
+        # that the face does not run on into the neck.
+        out["under_jaw"] = SkinFeatures._under_jaw(theta, -112.0) * hm.smoothstep(
+            -80.0, -100.0, Y) * hm.smoothstep(60.0, 35.0, abs(theta))
         # Scalp: above the hairline on the forehead (under the fringes' roots, so that what shows
         # beneath a fringe is the forehead) and behind the temples.
         hairline = 72.0 + 0.004 * ax * ax - 12.0 * hm.smoothstep(50.0, 80.0, ax)
@@ -128,11 +139,11 @@ class SkinFeatures:
             out["lower_lid"] = 0.45 * inside * _soft(abs(Y - lo + 0.4) - 0.4, 0.8)
             out["lid_shadow"] = inside * hm.smoothstep(up + 6.0, up + 1.0, Y) * \
                 hm.smoothstep(up - 0.5, up + 1.5, Y)
-        # Nostrils, a soft shade down the sides of the nose and a light on its tip.
+        # Nostrils and a soft shade down the sides of the nose (no painted light on its tip: the
+        # lamp gives the light where the renderer lights).
         out["nostril"] = math.exp(-((ax - 6.0) / 3.0) ** 2 - ((Y + 16.5) / 1.6) ** 2)
         out["nose_side"] = 0.16 * math.exp(-((ax - 9.0 - 0.08 * (18.0 - Y)) / 4.0) ** 2) * \
             hm.smoothstep(20.0, 8.0, Y) * hm.smoothstep(-16.0, -4.0, Y)
-        out["nose_light"] = math.exp(-(ax / 3.5) ** 2 - ((Y + 6.0) / 4.0) ** 2) * 0.35
         return out
 
 
@@ -167,7 +178,7 @@ def paint_skin(features, tone, seed):
             c = _mix(c, LASH, f.get("lash", 0.0))
             c = _mix(c, _mix(tone.shade, (0.25, 0.1, 0.1), 0.4), f.get("nostril", 0.0) * 0.7)
             c = _mix(c, tone.shade, f.get("nose_side", 0.0))
-            c = _mix(c, (1.0, 1.0, 1.0), f.get("nose_light", 0.0) * 0.5)
+            c = _mix(c, tone.shade, f.get("under_jaw", 0.0) * 0.55)
             c = _mix(c, TEAL, f.get("top", 0.0))
             c = _mix(c, TEAL_DARK, f.get("collar", 0.0))
             line.append(tuple(min(max(x, 0.0), 1.0) for x in c))

@@ -97,8 +97,9 @@ TEST_F(CharacterMediaTest, EveryMorphTargetIsAccepted) {
           {"GirlPanties1Morph1", "CharA-PantiesBigButt1.X"}});
   morphs(actor("Skirt", "Skirt1.x"),
          {{"GirlskirtMorphRef", "Skirt1.x"}, {"GirlskirtMorph1", "Skirt1BiggButt.x"}});
-  morphs(actor("Sweater", "GirlSweater1.x"),
-         {{"GirlSweaterMorphRef", "GirlSweater1.x"}, {"GirlSweaterMorph1", "girlSweaterBT1.X"}});
+  morphs(actor("Sweater", "GirlSweater1.x"), {{"GirlSweaterMorphRef", "GirlSweater1.x"},
+                                              {"GirlSweaterMorph1", "girlSweaterBT1.X"},
+                                              {"GirlSweaterHips", "girlSweaterHips1.X"}});
   morphs(actor("CharALongHair", "HA1.x"),
          {{"CharALongHairRef", "HA1.x"}, {"CharALongHairBigTits", "HA1BT.x"}});
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "character_fixture.h"
@@ -105,6 +106,60 @@ TEST_F(CharacterRenderTest, TheCompanionInEachClipWithEachGarmentAndHairStyle) {
   EXPECT_TRUE(dialogs->shown().empty());
 }
 
+// The share of the top `rows` rows of the character (below the first row that differs from the
+// background) that are the blue of her hair.
+double BlueCrown(const QImage& picture, int rows) {
+  const QRgb background = picture.pixel(0, 0);
+  int top = -1;
+  for (int y = 0; y < picture.height() && top < 0; ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != background) top = y;
+  if (top < 0) return 0;
+  int covered = 0, blue = 0;
+  for (int y = top; y < std::min(picture.height(), top + rows); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = picture.pixel(x, y);
+      if (p == background) continue;
+      ++covered;
+      blue += qBlue(p) > qRed(p) + 25 && qBlue(p) > qGreen(p);
+    }
+  return covered ? static_cast<double>(blue) / covered : 0;
+}
+
+// Her bobbed hair covers her crown from every side, whether she put it on after her long hair
+// or wears it from the start (a saved blue bob): neither the scalp nor the body paints over it.
+TEST_F(CharacterRenderTest, HerBobCoversHerCrownHoweverSheCameToWearIt) {
+  Undress();
+  characters().CharAWear9 = true;
+  const auto crown = [&](const char* name) {
+    const threed::Vector3 at = engine->GetActorPosition(characters().CharAActor);
+    double least = 1;
+    for (int yaw : {0, 90, 180, 270}) {
+      const double a = yaw * 3.14159265 / 180;
+      engine->SetCameraPosition(companionView,
+                                {at.x + static_cast<float>(430 * std::sin(a)), at.y + 170,
+                                 at.z - static_cast<float>(430 * std::cos(a))});
+      engine->SetCameraLookAt(companionView, {at.x, at.y + 150, at.z});
+      const QImage picture =
+          Draw(true, "TalkAnim1-Idle1", std::string(name) + "-yaw" + std::to_string(yaw));
+      least = std::min(least, BlueCrown(picture, 6));
+    }
+    return least;
+  };
+  // Worn from the start, as the land dresses her in a saved look.
+  characters().CharAVariant = 2;
+  ChangeGirlHair("blue");
+  EXPECT_GT(crown("companion-bob-saved"), 0.8);
+  // The long hair first, then the bob.
+  characters().CharAVariant = 1;
+  ChangeGirlHair("blue");
+  Draw(true, "TalkAnim1-Idle1", "companion-bob-long-first");
+  characters().CharAVariant = 2;
+  ChangeGirlHair("blue");
+  EXPECT_GT(crown("companion-bob-after-long"), 0.8);
+  EXPECT_TRUE(dialogs->shown().empty());
+}
+
 TEST_F(CharacterRenderTest, TheBraAtHalfOpacityShowsWhatLiesBehindIt) {
   Undress();
   characters().CharAWear9 = true;
@@ -142,6 +197,29 @@ TEST_F(CharacterRenderTest, TheBraAtHalfOpacityShowsWhatLiesBehindIt) {
   share /= braPixels;
   EXPECT_GT(share, 0.25);
   EXPECT_LT(share, 0.85);
+}
+
+// His jeans hide the part of his body under them (his pelvis and legs, group 3): with the
+// group's material clear, as ticking "Jeans" makes it, his legs are gone from the picture and
+// the jeans alone stand where they stood.
+TEST_F(CharacterRenderTest, HisJeansHideTheBodyUnderThem) {
+  Undress();
+  const QImage bare = Draw(false, "TalkAnim1-Idle1", "avatar-legs-shown");
+  engine->SetMaterialOpacity(characters().CharABodyMaterial, 0);
+  const QImage hidden = Draw(false, "TalkAnim1-Idle1", "avatar-legs-hidden");
+  // Below his hips (the lower half of the picture, above his feet) nearly nothing is drawn.
+  const QRgb background = bare.pixel(0, 0);
+  int shown = 0, left = 0;
+  for (int y = bare.height() * 55 / 100; y < bare.height() * 85 / 100; ++y)
+    for (int x = 0; x < bare.width(); ++x) {
+      shown += bare.pixel(x, y) != background;
+      left += hidden.pixel(x, y) != background;
+    }
+  ASSERT_GT(shown, 500);
+  EXPECT_LT(left, shown / 5);
+  characters().CharBJeansOn = true;
+  const QImage jeans = Draw(false, "TalkAnim1-Idle1", "avatar-jeans-legs-hidden");
+  EXPECT_GT(Covered(jeans), Covered(hidden));
 }
 
 TEST_F(CharacterRenderTest, TheAvatarInEachClipWithEachGarmentAndHairStyle) {

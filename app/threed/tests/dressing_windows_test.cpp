@@ -287,7 +287,8 @@ TEST_F(DressingWindows, EachSliderKeepsItsPositionAndReachesTheCharacter) {
        25,
        {"SetMorphWeight(1, \"CharAHips\", 0.25)", "SetMorphWeight(6, \"GirlJeansMorph1\", 0.25)",
         "SetMorphWeight(3, \"GirlPanties1Morph1\", 0.25)",
-        "SetMorphWeight(5, \"GirlskirtMorph1\", 0.25)"}},
+        "SetMorphWeight(5, \"GirlskirtMorph1\", 0.25)",
+        "SetMorphWeight(4, \"GirlSweaterHips\", 0.25)"}},
       {9, 100, {"SetMorphWeight(1, \"CharAElfEars\", 1)"}},
   };
   state().CharAWear[4] = state().CharAWear[8] = true;

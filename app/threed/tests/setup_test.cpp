@@ -57,6 +57,7 @@ TEST_F(SetupTest, BuildsTheViewportsLightsAndMaterials) {
 
   const std::string hair = std::to_string(state.HairMaterialId);
   const std::string mat2 = std::to_string(state.Mat2MaterialId);
+  const std::string skin = std::to_string(state.SkinMaterialId);
   EXPECT_EQ(
       fake->callsStartingWith({"CreateMaterial", "SetMaterial"}),
       (Calls{"CreateMaterial(\"hair1\")", "SetMaterialAmbient(" + hair + ", (0.1 0.1 0.1 1))",
@@ -67,8 +68,12 @@ TEST_F(SetupTest, BuildsTheViewportsLightsAndMaterials) {
              "SetMaterialAmbient(" + mat2 + ", (0.1 0.1 0.1 1))",
              "SetMaterialDiffuse(" + mat2 + ", (1 1 1 1))",
              "SetMaterialSpecular(" + mat2 + ", (0.5 0.5 0.5 1))",
-             "SetMaterialPower(" + mat2 + ", 20)",
-             "SetMaterialEmissive(" + mat2 + ", (0 0 0 1))"}));
+             "SetMaterialPower(" + mat2 + ", 20)", "SetMaterialEmissive(" + mat2 + ", (0 0 0 1))",
+             "CreateMaterial(\"skin1\")", "SetMaterialAmbient(" + skin + ", (0.55 0.55 0.55 1))",
+             "SetMaterialDiffuse(" + skin + ", (0.6 0.6 0.6 1))",
+             "SetMaterialSpecular(" + skin + ", (0.04 0.04 0.04 1))",
+             "SetMaterialPower(" + skin + ", 20)",
+             "SetMaterialEmissive(" + skin + ", (0 0 0 1))"}));
   EXPECT_NE(state.HairMaterialId, state.Mat2MaterialId);
 }
 

@@ -128,7 +128,7 @@ class Figure:
         return tuple(out)
 
     def torso(self, part, y_from, y_to, uv_rect, grow=0.0, caps=(True, True), step=None,
-              u_repeat=1.0):
+              u_repeat=1.0, cap_depth=0.35):
         rows = [r[0] for r in self.f["torso"]]
         ys = sorted(set([y_from, y_to] + [y for y in rows if y_from < y < y_to]))
         fine = []
@@ -141,7 +141,7 @@ class Figure:
             zc = self.torso_ring(y)[3]
             stations.append(Station((0.0, y, zc), ((0.0, 0.0, 1.0), (1.0, 0.0, 0.0)),
                                     self.torso_shape(y, grow), self.torso_weights(y)))
-        return sh.tube(part, stations, TORSO_SEGMENTS, uv_rect, caps=caps, cap_depth=0.35,
+        return sh.tube(part, stations, TORSO_SEGMENTS, uv_rect, caps=caps, cap_depth=cap_depth,
                        u_repeat=u_repeat, displace=lambda p, c: self.torso_bumps(p, c, grow))
 
     # Legs and feet.

@@ -72,6 +72,37 @@ def write(data, c, name, parts, materials, morphs=()):
                       m["faces"], m["groups"], materials, 2)
 
 
+def seat(F, part, top, grow, uv_rect):
+    """Trousers' seat: the hips from the waist at `top` down to a rounded crotch a little
+    deeper than the body's own, so that it holds the body's whole round there; the legs of the
+    trousers run on from inside it."""
+    F.torso(part, F.f["torso"][0][0], top, uv_rect, grow=grow, caps=(True, False),
+            cap_depth=0.5)
+
+
+def shade_like_the_legs(F, part):
+    """The seat's lower round, where the body's hips taper to the crotch, shows between and over
+    the trouser legs: its normals turn to lie as a leg's do, across it, so that the cloth there
+    takes the light as the legs beside it and no darker patch in the shape of the round shows
+    where it meets them."""
+    bottom = F.f["torso"][0][0]
+    hip_y = F.at["LeftUpLeg"][1]
+    zc = F.torso_ring(bottom)[3]
+    normals = sh.part_normals(part)
+    inner = getattr(part, "inner_from", len(part.pos))
+    for i, p in enumerate(part.pos):
+        if p[1] >= hip_y:
+            continue
+        x, z = p[0], p[2] - zc
+        across = math.hypot(x, z)
+        flat = sh.norm((x / across, -0.15, z / across)) if across > 0.5 else (0.0, -1.0, 0.0)
+        if i >= inner:
+            flat = (-flat[0], -flat[1], -flat[2])
+        n = sh.norm(sh.lerp(normals[i], flat, sh.smoothstep(hip_y, bottom, p[1])))
+        normals[i] = n
+    part.normals = normals
+
+
 CLOTH = mat(WHITE, 6.0, (0.05, 0.05, 0.05))
 
 
@@ -131,8 +162,10 @@ def companion(data, c):
         legs, top = sh.Part("legs", 0), sh.Part("seat", 1)
         for side in SIDES:
             F.leg(legs, side, rect(85.0, 45.0), grow=0.8, caps=(True, False), y_min=9.5)
-        F.torso(top, F.f["torso"][0][0], 99.0, rect(22.0, 90.0), grow=0.9, caps=(True, False))
-        return finish(c, "jeans", [legs, top])
+        seat(F, top, 99.0, 0.9, rect(22.0, 90.0))
+        finish(c, "jeans", [legs, top])
+        shade_like_the_legs(F, top)
+        return [legs, top]
 
     write(data, c, "GirlJeans1.x", jeans(), [CLOTH, CLOTH],
           [("GirlJeansBigButt1.X", lambda: jeans(hips_extra=2.4))])
@@ -186,7 +219,8 @@ def companion(data, c):
         return finish(c, "sweater", [body, sleeves])
 
     write(data, c, "GirlSweater1.x", sweater(), [CLOTH],
-          [("girlSweaterBT1.X", lambda: sweater(chest_extra=2.4))])
+          [("girlSweaterBT1.X", lambda: sweater(chest_extra=2.4)),
+           ("girlSweaterHips1.X", lambda: sweater(hips_extra=2.4))])
 
     # The marriage ring on the left ring finger, with its stone.
     band, gem = sh.Part("band", 0), sh.Part("gem", 1)
@@ -257,6 +291,19 @@ def down_the_back(p):
     return (x * (1.0 - 0.25 * f), y - 110.0 * f, z + f * max(0.0, 108.0 - z))
 
 
+# Where her long hair ends down her back: the locks' ends are drawn up together under this
+# height (centimetres, as worn), so that the hair ends in one soft line and not in locks of
+# every length.
+LONG_HAIR_END = 126.0
+
+
+def even_ends(q):
+    x, y, z = q
+    if y >= LONG_HAIR_END or z <= 0.0:
+        return q
+    return (x, LONG_HAIR_END - (LONG_HAIR_END - y) * 0.3, z)
+
+
 # The land wears each hair actor 20 below its character (the hair's own place, kept in the
 # skeleton's binding by the 3D layer), so the hair models stand 20 above the head.
 HAIR_LIFT = 20.0
@@ -283,6 +330,8 @@ def hair(data, c, key):
                     for bx in (8.0, -8.0):
                         q = (q[0], q[1], q[2] - bust * math.exp(-((q[0] - bx) / 7.0) ** 2 -
                                                                 ((q[1] - 123.5) / 9.0) ** 2))
+                if name == "HA1.x":
+                    q = even_ends(q)
                 q = (q[0], q[1] + HAIR_LIFT, q[2])
                 if p[1] > -100:
                     w = fg.weights(c.sk, ("Head", 1.0))
@@ -302,9 +351,10 @@ def avatar(data, c):
         legs, top = sh.Part("legs", 0), sh.Part("seat", 0)
         for side in SIDES:
             F.leg(legs, side, rect(90.0, 48.0), grow=0.9, caps=(True, False), y_min=9.8)
-        F.torso(top, F.f["torso"][0][0], c.props["hips_y"] + 7.0, rect(26.0, 95.0), grow=1.0,
-                caps=(True, False))
-        return finish(c, "boyjeans", [legs, top])
+        seat(F, top, c.props["hips_y"] + 7.0, 1.0, rect(26.0, 95.0))
+        finish(c, "boyjeans", [legs, top])
+        shade_like_the_legs(F, top)
+        return [legs, top]
 
     write(data, c, "BoyJeans1.x", jeans(), [CLOTH])
     F = c.figure()

@@ -70,8 +70,31 @@ def shade(c, k):
     return tuple(min(1.0, max(0.0, x * k)) for x in c)
 
 
-def skin_picture(tone, size, seed, regions=(), painted=()):
-    """Skin of one tone with a soft mottle; `painted` lists (rectangle, colour) patches."""
+# Where, round each tube of a body, its front lies (the share of the way round its part of the
+# picture, from the part's left edge): the torso's rings start at the back, the limbs' at the
+# front.
+FRONT_AT = {"torso": 0.5, "LeftLeg": 0.0, "RightLeg": 0.0, "LeftArm": 0.0, "RightArm": 0.0}
+
+
+def light_and_shade(u, v, rects):
+    """How light the skin is painted at (u, v): full on the front of the torso and the limbs,
+    darker round their sides and darkest behind, as a lamp in front of the character lights
+    them; the torso a little darker too towards the crotch. 1 outside the tubes."""
+    for name, front in FRONT_AT.items():
+        u0, v0, u1, v1 = rects[name]
+        if not (u0 <= u < u1 and v0 <= v < v1):
+            continue
+        turn = 2 * math.pi * ((u - u0) / (u1 - u0) - front)
+        k = 1.0 - 0.16 * (1.0 - math.cos(turn)) / 2.0
+        if name == "torso":
+            k -= 0.05 * max(0.0, 1.0 - (v - v0) / (0.12 * (v1 - v0)))
+        return k
+    return 1.0
+
+
+def skin_picture(tone, size, seed, regions=(), painted=(), rects=None):
+    """Skin of one tone with a soft mottle and, over the body's tubes in `rects`, the light and
+    shade of `light_and_shade`; `painted` lists (rectangle, colour) patches."""
     rnd = random.Random(seed)
     bumps = [(rnd.random(), rnd.random(), rnd.uniform(0.02, 0.08), rnd.uniform(-0.04, 0.04))
              for _ in range(40)]
@@ -85,6 +108,8 @@ def skin_picture(tone, size, seed, regions=(), painted=()):
                 d2 = (u - bu) ** 2 + (v - bv) ** 2
                 if d2 < 9 * r * r:
                     k += a * math.exp(-d2 / (r * r))
+            if rects:
+                k *= light_and_shade(u, v, rects)
             colour = shade(tone, k)
             for (u0, v0, u1, v1), paint in painted:
                 if u0 <= u < u1 and v0 <= v < v1:
@@ -285,13 +310,14 @@ def make(root, a, b):
         suit = rgb(236, 232, 224)
         painted = [(rect, suit) for rect in under_a]
         save(os.path.join(data, "Girls", name + "Body.jpg"),
-             skin_picture(tone, 256, 10 + seed, painted=painted))
+             skin_picture(tone, 256, 10 + seed, painted=painted, rects=md.BODY_UV))
         head_media.write_crlf(os.path.join(data, "Girls", name + ".grl"),
                    ["FaceTexture=" + name + "Face.jpg", "BodyTexture=" + name + "Body.jpg"])
     for seed, (name, tset) in enumerate(BOYS):
         face, tone = tones[tset]
         atlas = skin_picture(tone, 512, 20 + seed,
-                             painted=[(rect, rgb(60, 70, 96)) for rect in under_b])
+                             painted=[(rect, rgb(60, 70, 96)) for rect in under_b],
+                             rects={n: md.avatar_uv(r) for n, r in md.BODY_UV.items()})
         pieces = [None, None, manly(face, tone), mouth, lower, upper, tongue]
         for rows, rect in zip(pieces, md.AVATAR_FACE):
             if rows:
@@ -317,7 +343,7 @@ def make(root, a, b):
     # Garments.
     white = (1.0, 1.0, 1.0)
     cloth = [
-        ("JeansA1.jpg", denim(rgb(70, 100, 150), 1)), ("JeansA2.jpg", denim(rgb(62, 90, 140), 2)),
+        ("JeansA1.jpg", denim(rgb(70, 100, 150), 1)), ("JeansA2.jpg", denim(rgb(70, 100, 150), 2)),
         ("JeansA1A.jpg", lambda u, v: white), ("JeansA2A.jpg", lambda u, v: white),
         ("sprtshoe1.jpg", sneaker(rgb(245, 240, 236), rgb(220, 120, 140))),
         ("sweater1.jpg", knit(rgb(236, 222, 196))),

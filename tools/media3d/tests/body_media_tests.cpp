@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -173,6 +174,206 @@ TEST_F(BodyMedia, HisCutsAreShortAndHerLongHairFallsPastHerShoulders) {
   EXPECT_LT(Lowest(long_hair) - worn, girl->getMeshBuffer(0)->getBoundingBox().MaxEdge.Y - 15.0f);
 }
 
+// A garment's closed pieces (its tubes, each apart from the others), as triangles.
+struct Triangle {
+  core::vector3df a, b, c;
+};
+using Piece = std::vector<Triangle>;
+
+// For each vertex of a buffer, a number its piece's vertices share (vertices joined by faces).
+std::vector<u32> PieceOfEachVertex(scene::IMeshBuffer* buffer) {
+  const u16* index = buffer->getIndices();
+  std::vector<u32> root(buffer->getVertexCount());
+  for (u32 v = 0; v < root.size(); ++v) root[v] = v;
+  const auto find = [&](u32 v) {
+    while (root[v] != v) v = root[v] = root[root[v]];
+    return v;
+  };
+  for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+    root[find(index[i])] = find(index[i + 1]);
+    root[find(index[i + 1])] = find(index[i + 2]);
+  }
+  for (u32 v = 0; v < root.size(); ++v) root[v] = find(v);
+  return root;
+}
+
+std::vector<Piece> Pieces(scene::IMesh* mesh) {
+  std::vector<Piece> pieces;
+  for (u32 g = 0; g < mesh->getMeshBufferCount(); ++g) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(g);
+    const u16* index = buffer->getIndices();
+    const std::vector<u32> piece = PieceOfEachVertex(buffer);
+    std::map<u32, size_t> piece_of;
+    for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+      const auto [at, added] = piece_of.emplace(piece[index[i]], pieces.size());
+      if (added) pieces.emplace_back();
+      pieces[at->second].push_back({buffer->getPosition(index[i]),
+                                    buffer->getPosition(index[i + 1]),
+                                    buffer->getPosition(index[i + 2])});
+    }
+  }
+  return pieces;
+}
+
+// Whether a ray from `p` along `direction` crosses the piece an odd number of times.
+bool OddCrossings(const Piece& piece, const core::vector3df& p, const core::vector3df& direction) {
+  std::vector<f32> hits;
+  for (const Triangle& t : piece) {
+    const core::vector3df e1 = t.b - t.a, e2 = t.c - t.a, q = direction.crossProduct(e2);
+    const f32 det = e1.dotProduct(q);
+    if (std::fabs(det) < 1e-9f) continue;
+    const core::vector3df s = p - t.a;
+    const f32 u = s.dotProduct(q) / det;
+    const core::vector3df r = s.crossProduct(e1);
+    const f32 v = direction.dotProduct(r) / det;
+    const f32 at = e2.dotProduct(r) / det;
+    if (u >= 0 && v >= 0 && u + v <= 1 && at > 0) hits.push_back(at);
+  }
+  std::sort(hits.begin(), hits.end());
+  size_t surfaces = 0;
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (i == 0 || hits[i] - hits[i - 1] > 1e-3f) ++surfaces;
+  return surfaces % 2 == 1;
+}
+
+// Whether `p` lies inside one of the pieces, by most of four level rays (a piece open at its
+// ends holds a point whose rays leave it through its sides).
+bool Inside(const std::vector<Piece>& pieces, const core::vector3df& p) {
+  const core::vector3df rays[] = {
+      {0.93f, 0.01f, 0.37f}, {-0.93f, 0.01f, 0.37f}, {0.05f, 0.01f, 1.0f}, {0.05f, 0.01f, -1.0f}};
+  for (const Piece& piece : pieces) {
+    int inside = 0;
+    for (core::vector3df ray : rays) inside += OddCrossings(piece, p, ray.normalize());
+    if (inside > 2) return true;
+  }
+  return false;
+}
+
+// The points of `body` (any group) that its joints `covered` carry wholly, between the heights.
+std::vector<core::vector3df> CarriedBy(scene::ISkinnedMesh* body,
+                                       const std::vector<std::string>& covered, f32 low, f32 high) {
+  std::map<std::pair<u32, u32>, f32> carried;
+  for (u32 j = 0; j < body->getAllJoints().size(); ++j) {
+    scene::ISkinnedMesh::SJoint* joint = body->getAllJoints()[j];
+    if (std::find(covered.begin(), covered.end(), joint->Name.c_str()) == covered.end()) continue;
+    for (u32 k = 0; k < joint->Weights.size(); ++k)
+      carried[{joint->Weights[k].buffer_id, joint->Weights[k].vertex_id}] +=
+          joint->Weights[k].strength;
+  }
+  std::vector<core::vector3df> points;
+  for (const auto& [at, strength] : carried) {
+    const core::vector3df p = body->getMeshBuffer(at.first)->getPosition(at.second);
+    if (strength > 0.99f && p.Y > low && p.Y < high) points.push_back(p);
+  }
+  return points;
+}
+
+// Both pairs of jeans hold what they cover: every point of the hips and legs from the ankles to
+// the waistband, and every point of her panties, lies inside the seat or a leg of them, so that
+// no skin or underwear shows through from any side.
+TEST_F(BodyMedia, TheJeansCoverTheHipsAndLegsUnderThem) {
+  const std::vector<std::string> lower{"Hips",       "Spine",   "LeftUpLeg",
+                                       "RightUpLeg", "LeftLeg", "RightLeg"};
+  const struct {
+    const char* body;
+    const char* jeans;
+    f32 ankle, waist;
+  } cases[] = {{"Morvek4.X", "GirlJeans1.x", 12.0f, 96.0f},
+               {"Tordo1.X", "BoyJeans1.x", 12.5f, 106.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jeans);
+    scene::ISkinnedMesh* body = Model(c.body);
+    scene::ISkinnedMesh* jeans = Model(c.jeans);
+    ASSERT_TRUE(body && jeans);
+    std::vector<core::vector3df> points = CarriedBy(body, lower, c.ankle, c.waist);
+    if (std::string(c.body) == "Morvek4.X") {
+      scene::ISkinnedMesh* panties = Model("CharA-Panties1.x");
+      ASSERT_TRUE(panties);
+      for (u32 g = 0; g < panties->getMeshBufferCount(); ++g)
+        for (u32 v = 0; v < panties->getMeshBuffer(g)->getVertexCount(); ++v)
+          points.push_back(panties->getMeshBuffer(g)->getPosition(v));
+    }
+    ASSERT_GT(points.size(), 500u);
+    const std::vector<Piece> pieces = Pieces(jeans);
+    size_t outside = 0;
+    for (const core::vector3df& p : points)
+      if (!Inside(pieces, p)) {
+        if (++outside <= 5) ADD_FAILURE() << "outside at " << p.X << ", " << p.Y << ", " << p.Z;
+      }
+    EXPECT_EQ(outside, 0u) << "of " << points.size();
+  }
+}
+
+// The seat of both pairs of jeans takes the light as the legs beside it: down to the crotch its
+// outside faces across, never down (a seat rounded off underneath shows as a dark patch in the
+// shape of underwear wherever it meets the legs).
+TEST_F(BodyMedia, TheJeansSeatFacesAcrossDownToTheCrotch) {
+  for (const char* file : {"GirlJeans1.x", "BoyJeans1.x"}) {
+    SCOPED_TRACE(file);
+    scene::ISkinnedMesh* jeans = Model(file);
+    ASSERT_TRUE(jeans);
+    // The seat is the piece that holds the waistband; its outside copy the one whose normals
+    // there point away from the middle.
+    u32 checked = 0, downward = 0;
+    for (u32 g = 0; g < jeans->getMeshBufferCount(); ++g) {
+      scene::IMeshBuffer* buffer = jeans->getMeshBuffer(g);
+      const std::vector<u32> piece = PieceOfEachVertex(buffer);
+      const f32 waist = buffer->getBoundingBox().MaxEdge.Y;
+      std::map<u32, bool> outside_seat;
+      for (u32 v = 0; v < piece.size(); ++v) {
+        const core::vector3df p = buffer->getPosition(v);
+        if (p.Y > waist - 0.01f && std::fabs(p.X) > 5.0f)
+          outside_seat[piece[v]] = buffer->getNormal(v).X * p.X > 0;
+      }
+      f32 crotch = 1e9f;
+      for (u32 v = 0; v < piece.size(); ++v)
+        if (outside_seat[piece[v]]) crotch = std::min(crotch, buffer->getPosition(v).Y);
+      for (u32 v = 0; v < piece.size(); ++v) {
+        const core::vector3df p = buffer->getPosition(v);
+        if (!outside_seat[piece[v]] || std::hypot(p.X, p.Z) < 2.0f || p.Y > crotch + 8.0f) continue;
+        ++checked;
+        downward += buffer->getNormal(v).Y < -0.5f;
+      }
+    }
+    EXPECT_GT(checked, 20u);
+    EXPECT_EQ(downward, 0u) << "of " << checked;
+  }
+}
+
+// Her skirt's waistband stays under her sweater, at her narrowest hips and at her widest
+// (Butt Size 100: both garments' hips morphs at full weight): no point of the skirt above the
+// sweater's hem lies outside it.
+TEST_F(BodyMedia, HerSkirtStaysUnderHerSweaterAtAnyHips) {
+  for (const auto& [skirt_file, sweater_file] :
+       {std::pair{"Skirt1.x", "GirlSweater1.x"},
+        std::pair{"Skirt1BiggButt.x", "girlSweaterHips1.X"}}) {
+    SCOPED_TRACE(sweater_file);
+    scene::IAnimatedMesh* skirt = media3d::LoadModel(device_.get(), (Data() / skirt_file).string());
+    scene::IAnimatedMesh* sweater =
+        media3d::LoadModel(device_.get(), (Data() / sweater_file).string());
+    ASSERT_TRUE(skirt && sweater);
+    // The hem: the lowest point of the sweater in the middle (its sleeves hang lower).
+    f32 hem = 1e9f;
+    for (u32 g = 0; g < sweater->getMeshBufferCount(); ++g)
+      for (u32 v = 0; v < sweater->getMeshBuffer(g)->getVertexCount(); ++v) {
+        const core::vector3df p = sweater->getMeshBuffer(g)->getPosition(v);
+        if (std::fabs(p.X) < 4.0f) hem = std::min(hem, p.Y);
+      }
+    const std::vector<Piece> pieces = Pieces(sweater);
+    size_t above = 0, outside = 0;
+    for (u32 g = 0; g < skirt->getMeshBufferCount(); ++g)
+      for (u32 v = 0; v < skirt->getMeshBuffer(g)->getVertexCount(); ++v) {
+        const core::vector3df p = skirt->getMeshBuffer(g)->getPosition(v);
+        if (p.Y < hem + 1.0f) continue;
+        ++above;
+        if (!Inside(pieces, p) && ++outside <= 5)
+          ADD_FAILURE() << "outside at " << p.X << ", " << p.Y << ", " << p.Z;
+      }
+    EXPECT_GT(above, 50u);
+    EXPECT_EQ(outside, 0u) << "of " << above;
+  }
+}
+
 // A mesh and its morph meshes: the same groups, vertex counts, faces and texture points.
 void ExpectSameOrder(scene::IMesh* a, scene::IMesh* b, bool moves) {
   ASSERT_EQ(a->getMeshBufferCount(), b->getMeshBufferCount());
@@ -213,7 +414,7 @@ TEST_F(BodyMedia, EveryMorphMeshSharesItsModelsVertexOrder) {
       {"GirlJeans1.x", {"GirlJeansBigButt1.X"}},
       {"CharA-Panties1.x", {"CharA-PantiesBigButt1.X"}},
       {"Skirt1.x", {"Skirt1BiggButt.x"}},
-      {"GirlSweater1.x", {"girlSweaterBT1.X"}},
+      {"GirlSweater1.x", {"girlSweaterBT1.X", "girlSweaterHips1.X"}},
       {"HA1.x", {"HA1BT.x"}}};
   for (const Set& set : sets) {
     scene::ISkinnedMesh* model = Model(set.model);
@@ -392,4 +593,65 @@ TEST_F(BodyMedia, HisFacesSkinRunsEvenAcrossTheEyeBand) {
     image->drop();
   }
   EXPECT_GE(presets, 3);
+}
+
+// The skin pictures give both bodies light and shade: the skin of the torso's front, where the
+// lamp in front of the character falls, is lighter than the skin of the back, in every preset.
+TEST_F(BodyMedia, TheSkinIsLighterInFrontThanBehind) {
+  const struct {
+    const char* folder;
+    const char* extension;
+    const char* body;
+    f32 waist_low, waist_high;  // bare skin between the underwear
+  } characters[] = {{"Girls", ".grl", "Morvek4.X", 100.0f, 112.0f},
+                    {"Boys", ".boy", "Tordo1.X", 112.0f, 135.0f}};
+  for (const auto& c : characters) {
+    scene::ISkinnedMesh* body = Model(c.body);
+    ASSERT_TRUE(body);
+    scene::IMeshBuffer* skin = body->getMeshBuffer(0);
+    int presets = 0;
+    for (const auto& entry : fs::directory_iterator(Data() / c.folder)) {
+      if (entry.path().extension() != c.extension) continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      ++presets;
+      const fs::path file = Data() / c.folder / Value(ReadFile(entry.path()), "BodyTexture=");
+      video::IImage* image = device_->getVideoDriver()->createImageFromFile(file.string().c_str());
+      ASSERT_NE(image, nullptr);
+      const core::dimension2du size = image->getDimension();
+      f32 sums[2] = {0, 0};
+      int counts[2] = {0, 0};
+      for (u32 v = 0; v < skin->getVertexCount(); ++v) {
+        const core::vector3df p = skin->getPosition(v);
+        if (std::fabs(p.X) > 4.0f || p.Y < c.waist_low || p.Y > c.waist_high) continue;
+        const core::vector2df t = skin->getTCoords(v);
+        const video::SColor colour =
+            image->getPixel(std::min(u32(t.X * size.Width), size.Width - 1),
+                            std::min(u32(t.Y * size.Height), size.Height - 1));
+        const int behind = p.Z > 0 ? 1 : 0;
+        sums[behind] += colour.getLuminance();
+        ++counts[behind];
+      }
+      image->drop();
+      ASSERT_GT(counts[0], 2);
+      ASSERT_GT(counts[1], 2);
+      EXPECT_GT(sums[0] / counts[0], sums[1] / counts[1] * 1.08f);
+    }
+    EXPECT_GE(presets, 3);
+  }
+}
+
+// Her long hair ends in one line down her back: no lock hangs far below the others (the
+// lowest point behind her lies within 2 cm of where the lowest twentieth of the hair begins).
+TEST_F(BodyMedia, HerLongHairEndsEvenlyDownHerBack) {
+  scene::ISkinnedMesh* hair = Model("HA1.x");
+  ASSERT_TRUE(hair);
+  std::vector<f32> heights;
+  for (u32 g = 0; g < hair->getMeshBufferCount(); ++g)
+    for (u32 v = 0; v < hair->getMeshBuffer(g)->getVertexCount(); ++v) {
+      const core::vector3df p = hair->getMeshBuffer(g)->getPosition(v);
+      if (p.Z > 2.0f) heights.push_back(p.Y);
+    }
+  ASSERT_GT(heights.size(), 200u);
+  std::sort(heights.begin(), heights.end());
+  EXPECT_LT(heights[heights.size() / 20] - heights.front(), 2.0f);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -412,45 +413,104 @@ TEST_F(HeadMedia, TheHairsTipsEndWhereItsAlphaMapIsClear) {
   }
 }
 
-TEST_F(HeadMedia, TheLowerFacesSkinIsEvenInEveryTextureSet) {
-  // Beside and below the mouth, over the jaw and under the chin the skin pictures hold one even
-  // tone: no scalp, shade or smudge.
-  scene::IMesh* head = Model("B1.tva");
-  ASSERT_NE(head, nullptr);
-  const f32 mouth = (Centre(head, kUpperTeeth).Y + Centre(head, kLowerTeeth).Y) * 0.5f;
-  scene::IMeshBuffer* skin = head->getMeshBuffer(kSkin);
-  const video::S3DVertex* vertices = Vertices(head, kSkin);
-  const f32 chin = skin->getBoundingBox().MinEdge.Y;  // the shoulders lie below
-  auto lowerFace = [&](const video::S3DVertex& v) {
-    const bool besideLips = std::fabs(v.Pos.X) < 32 && v.Pos.Y > mouth - 14;
-    return v.Pos.Y < mouth + 6 && v.Pos.Y > mouth - 55 && v.Pos.Z < 0 && !besideLips &&
-           chin < v.Pos.Y;
-  };
-  u32 checked = 0;
+// The skin picture's tone under each of the given vertices of the skin group, for each texture
+// set by its file name.
+std::vector<std::pair<std::string, std::vector<f32>>> SkinTones(
+    video::IVideoDriver* driver, scene::IMeshBuffer* skin, const video::S3DVertex* vertices,
+    const std::function<bool(const video::S3DVertex&)>& where) {
+  std::vector<std::pair<std::string, std::vector<f32>>> sets;
   for (const auto& entry : fs::directory_iterator(DataRoot() / "3DMedia" / "TSets")) {
-    SCOPED_TRACE(entry.path().filename().string());
     const std::string picture = Value(ReadFile(entry.path()), "SkinTexture=");
-    video::IImage* image = device_->getVideoDriver()->createImageFromFile(
+    video::IImage* image = driver->createImageFromFile(
         (DataRoot() / "3DMedia" / "Textures" / picture).string().c_str());
-    ASSERT_NE(image, nullptr);
+    if (!image) {
+      ADD_FAILURE() << picture;
+      continue;
+    }
     const core::dimension2du size = image->getDimension();
     std::vector<f32> tones;
     for (u32 v = 0; v < skin->getVertexCount(); ++v) {
-      if (!lowerFace(vertices[v])) continue;
+      if (!where(vertices[v])) continue;
       const core::vector2df t = vertices[v].TCoords;
       const video::SColor c = image->getPixel(std::min(u32(t.X * size.Width), size.Width - 1),
                                               std::min(u32(t.Y * size.Height), size.Height - 1));
       tones.push_back(c.getLuminance());
     }
     image->drop();
-    ASSERT_GT(tones.size(), 50u);
     std::sort(tones.begin(), tones.end());
-    const f32 median = tones[tones.size() / 2];
-    EXPECT_GT(tones.front(), median * 0.9f);
-    EXPECT_LT(tones.back(), median * 1.1f);
-    ++checked;
+    sets.emplace_back(entry.path().filename().string(), tones);
   }
-  EXPECT_GE(checked, 4u);
+  return sets;
+}
+
+class LowerFace : public HeadMedia {
+ protected:
+  void SetUp() override {
+    head = Model("B1.tva");
+    ASSERT_NE(head, nullptr);
+    mouth = (Centre(head, kUpperTeeth).Y + Centre(head, kLowerTeeth).Y) * 0.5f;
+    skin = head->getMeshBuffer(kSkin);
+    vertices = Vertices(head, kSkin);
+    chin = skin->getBoundingBox().MinEdge.Y;  // the shoulders lie below
+  }
+  // Beside and below the mouth, over the jaw and the chin's front, above the shade that falls
+  // under the chin's round and the jaw's lower edge.
+  bool Facing(const video::S3DVertex& v) const {
+    const bool besideLips = std::fabs(v.Pos.X) < 32 && v.Pos.Y > mouth - 14;
+    const bool underChin = std::fabs(v.Pos.X) < 50 && v.Pos.Y < mouth - 12;
+    return v.Pos.Y < mouth + 6 && v.Pos.Y > mouth - 55 && v.Pos.Z < 0 && !besideLips &&
+           !underChin && chin < v.Pos.Y;
+  }
+  // Under the chin, where the jaw's shade falls on the neck.
+  bool Under(const video::S3DVertex& v) const {
+    return v.Pos.Y < mouth - 45 && v.Pos.Y > mouth - 75 && std::fabs(v.Pos.X) < 35 && v.Pos.Z < 0 &&
+           chin < v.Pos.Y;
+  }
+  scene::IMesh* head = nullptr;
+  f32 mouth = 0, chin = 0;
+  scene::IMeshBuffer* skin = nullptr;
+  const video::S3DVertex* vertices = nullptr;
+};
+
+TEST_F(LowerFace, TheLowerFacesSkinIsEvenInEveryTextureSet) {
+  // Beside and below the mouth and over the jaw the skin pictures hold one even tone: no
+  // scalp, shade or smudge (the jaw's shade lies under the chin).
+  const auto sets = SkinTones(device_->getVideoDriver(), skin, vertices,
+                              [&](const video::S3DVertex& v) { return Facing(v); });
+  ASSERT_GE(sets.size(), 4u);
+  for (const auto& [set, tones] : sets) {
+    SCOPED_TRACE(set);
+    ASSERT_GT(tones.size(), 50u);
+    const f32 median = tones[tones.size() / 2];
+    // A little under a tenth darker at most: where the jaw's shade begins beside the chin.
+    EXPECT_GT(tones.front(), median * 0.88f);
+    EXPECT_LT(tones.back(), median * 1.1f);
+  }
+}
+
+TEST_F(LowerFace, UnderTheJawTheSkinIsShadedAndTheNoseTakesNoWhiteLight) {
+  // Under the chin the picture holds the jaw's shade, so that the face does not run on into the
+  // neck where the renderer lights nothing; the nose's tip is no whiter than the cheek's skin.
+  const auto facing = SkinTones(device_->getVideoDriver(), skin, vertices,
+                                [&](const video::S3DVertex& v) { return Facing(v); });
+  const auto under = SkinTones(device_->getVideoDriver(), skin, vertices,
+                               [&](const video::S3DVertex& v) { return Under(v); });
+  f32 front = 0;
+  for (u32 v = 0; v < skin->getVertexCount(); ++v) front = std::min(front, vertices[v].Pos.Z);
+  const auto tip = SkinTones(device_->getVideoDriver(), skin, vertices,
+                             [&](const video::S3DVertex& v) { return v.Pos.Z < front + 6; });
+  ASSERT_EQ(facing.size(), under.size());
+  ASSERT_EQ(facing.size(), tip.size());
+  for (size_t i = 0; i < facing.size(); ++i) {
+    SCOPED_TRACE(facing[i].first);
+    ASSERT_GT(under[i].second.size(), 10u);
+    ASSERT_FALSE(tip[i].second.empty());
+    const f32 median = facing[i].second[facing[i].second.size() / 2];
+    const f32 shaded = under[i].second[under[i].second.size() / 2];
+    EXPECT_LT(shaded, median * 0.9f);
+    EXPECT_GT(shaded, median * 0.5f);
+    EXPECT_LT(tip[i].second.back(), median * 1.1f);
+  }
 }
 
 TEST_F(HeadMedia, TheTextureSetsNameTheirSevenPictures) {
