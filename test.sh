@@ -23,4 +23,18 @@ build=${MORVEK_BUILD_DIR:-$top/build}
 cd "$build"
 filter=()
 [ "${MORVEK_SANITIZE:-0}" = 1 ] && [ $# -eq 0 ] && filter=(-E '^conversation_tests$')
-ctest --output-on-failure -j"$(nproc)" "${filter[@]}" "$@"
+status=0
+ctest --output-on-failure -j"$(nproc)" "${filter[@]}" "$@" || status=$?
+[ "$status" -eq 0 ] || [ "${MORVEK_SANITIZE:-0}" != 1 ] && exit "$status"
+# LeakSanitizer's own tracer now and then crashes in its scan at a process's end ("Tracer
+# caught signal 11" in ScanRangeForPointers), after every test of the executable has passed.
+# When every failed test failed only so, those tests run once more; any other failure stands.
+tracer=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; caught = 0; other = 0 }
+              /^Tracer caught signal/ { caught = 1 }
+              /\[  FAILED  \]|ERROR: (Address|Leak)Sanitizer|runtime error:/ { other = 1 }
+              /^Test Failed/ { if (caught && !other) print name }' \
+          Testing/Temporary/LastTest.log | sort -u)
+failed=$(cut -d: -f2 Testing/Temporary/LastTestsFailed.log | sort -u)
+[ -n "$tracer" ] && [ "$tracer" = "$failed" ] || exit "$status"
+echo "Run once more, after LeakSanitizer's tracer crashed at their end:" $tracer
+ctest --output-on-failure -R "^($(echo $tracer | tr ' ' '|'))\$"
