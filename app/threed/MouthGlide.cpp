@@ -2,6 +2,7 @@
 #include "threed/MouthGlide.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace threed {
 
@@ -10,6 +11,7 @@ void MouthGlide::start(MouthWeights from, MouthWeights to, double startMs, doubl
   to_ = to;
   startMs_ = startMs;
   lengthMs_ = std::max(lengthMs, 0.0);
+  endSet_ = false;
 }
 
 MouthWeights MouthGlide::at(double nowMs) const {
@@ -24,9 +26,15 @@ bool MouthGlide::moving(double nowMs) const {
   return lengthMs_ > 0 && nowMs < startMs_ + lengthMs_ && !(from_ == to_);
 }
 
+bool MouthGlide::due(double nowMs) {
+  if (moving(nowMs)) return true;
+  return !std::exchange(endSet_, true);
+}
+
 void MouthGlide::stop(MouthWeights weights) {
   from_ = to_ = weights;
   lengthMs_ = 0;
+  endSet_ = true;
 }
 
 }  // namespace threed

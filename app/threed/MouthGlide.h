@@ -22,6 +22,9 @@ class MouthGlide {
   MouthWeights at(double nowMs) const;
   // The glide has not reached its end by `nowMs`.
   bool moving(double nowMs) const;
+  // For a caller that sets the weights on a clock's ticks: true while the glide moves and once
+  // more past its end, so that the shape it reaches is set too; false from then on.
+  bool due(double nowMs);
   // Stands still at `weights`.
   void stop(MouthWeights weights);
   MouthWeights target() const { return to_; }
@@ -29,6 +32,7 @@ class MouthGlide {
  private:
   MouthWeights from_, to_;
   double startMs_ = 0, lengthMs_ = 0;
+  bool endSet_ = true;  // the weights at the end were handed out
 };
 
 }  // namespace threed

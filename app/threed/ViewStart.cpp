@@ -88,9 +88,9 @@ void HeadMouth(float ahh, float ooh, int glideMs, int playedMs) {
 }
 
 bool StepHeadMouth() {
-  const ThreeDState& state = threeD();
+  ThreeDState& state = threeD();
   const double now = NowMs();
-  if (!state.HeadMouthGlide.moving(now) || !state.Head3DOn || !HeadWanted()) return false;
+  if (!state.Head3DOn || !HeadWanted() || !state.HeadMouthGlide.due(now)) return false;
   SetMouth(state, state.HeadMouthGlide.at(now));
   return true;
 }

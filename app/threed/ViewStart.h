@@ -29,8 +29,8 @@ void DreamWindowClosing();
 // `playedMs` have already sounded (0: the weights are set at once), while the head is on
 // (Head3DOn) and the render pass is wanted (Engine3DStarted).
 void HeadMouth(float ahh, float ooh, int glideMs = 0, int playedMs = 0);
-// Each tick of the render pass's clock: the mouth's weights for now while it glides; false (and
-// nothing set) when it stands still.
+// Each tick of the render pass's clock: the mouth's weights for now while it glides, and the
+// shape it reached at the first tick past its end; false (and nothing set) when it stands still.
 bool StepHeadMouth();
 // The mouth closed when speech ends or is stopped: both weights 0 whenever a head exists, and
 // no glide goes on.

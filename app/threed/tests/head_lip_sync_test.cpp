@@ -4,10 +4,13 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "presentation/MainSpeech.h"
 #include "threed/RenderPass.h"
+#include "threed/ViewStart.h"
 #include "threed/windows/Main3d.h"
 #include "threed_fixture.h"
 
@@ -145,6 +148,18 @@ TEST_F(HeadLipSyncTest, MouthGlidesBetweenVisemes) {
   EXPECT_GE(between.size(), 2 * visemeStarts.size()) << visemeStarts.size() << " visemes";
   EXPECT_EQ(engine->last("Face1Ahh"), 0.0f);
   EXPECT_EQ(engine->last("Face1Ooh"), 0.0f);
+}
+
+// The tick after a glide's end sets the shape it glided to, not the last step short of it.
+TEST_F(HeadLipSyncTest, AGlideEndsOnItsShape) {
+  threed::HeadMouth(1, 0.5f, 40, 0);
+  EXPECT_LT(engine->last("Face1Ahh"), 0.5f) << "set where the glide begins";
+  // Past its end, no event served: the tick below is the first that sees it ended.
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  EXPECT_TRUE(threed::StepHeadMouth());
+  EXPECT_EQ(engine->last("Face1Ahh"), 1.0f);
+  EXPECT_EQ(engine->last("Face1Ooh"), 0.5f);
+  EXPECT_FALSE(threed::StepHeadMouth()) << "nothing more to set";
 }
 
 // A line stopped in the middle of a glide closes the mouth at once, and no later pass opens it.
