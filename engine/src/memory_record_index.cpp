@@ -274,8 +274,7 @@ namespace {
 bool ListHolds(std::string_view record) {
   const MemoryLines& list = g.memoryList;
   const MemoryRecordIndex& index = g.memoryIndex;
-  std::string lowered(record.size(), ' ');
-  for (size_t i = 0; i < record.size(); ++i) lowered[i] = LowerChar(record[i]);
+  const std::string lowered = LowerCopy(record);
   const size_t at = lowered.find_first_not_of(' ');
   if (index.size() != list.size() || at == std::string::npos)
     return std::find(list.begin(), list.end(), record) != list.end();
