@@ -455,22 +455,45 @@ TEST_F(LandWindowTest, TheLandsFramesLeaveTheBuilderPanelUnpainted) {
   Morvek3D& window = land();
   ASSERT_TRUE(window.SSTab1.isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Picture.frame().isNull(); }, 20000));
-  // Counts the paintings of a widget and, for the panel, of every part of it.
+  // Counts the paintings of a widget and, for the panel, of every part of it; `passes` counts
+  // the view's frames during which some part of the panel was painted.
   struct Paintings : QObject {
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override {
       count += event->type() == QEvent::Paint;
       return false;
     }
-  } picture, panel;
+  } panel;
+  struct Frames : QObject {
+    const Paintings& panel;
+    int count = 0, passes = 0, panelSeen = 0;
+    explicit Frames(const Paintings& p) : panel(p) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Paint) return false;
+      ++count;
+      if (panel.count != panelSeen) ++passes;
+      panelSeen = panel.count;
+      return false;
+    }
+  } picture(panel);
   window.Picture.installEventFilter(&picture);
   window.SSTab1.installEventFilter(&panel);
   for (QWidget* part : window.SSTab1.findChildren<QWidget*>()) part->installEventFilter(&panel);
-  QTest::qWait(200);  // the paintings the opening left pending
-  panel.count = picture.count = 0;
-  // Her clips run: the view shows new frames.
+  // The paintings the opening left pending come later on a loaded machine: the panel must fall
+  // quiet for half a second while the frames go on (it never does when each frame paints it).
+  const auto quiet = [&] {
+    const int before = panel.count;
+    QTest::qWait(500);
+    return panel.count == before;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(quiet, 20000)) << "the panel is painted with every frame";
+  picture.count = picture.passes = 0;
+  picture.panelSeen = panel.count;
+  // Her clips run: the view shows new frames. A stray exposure from the window manager may
+  // paint the panel once; a frame that paints it would do so at every frame.
   ASSERT_TRUE(QTest::qWaitFor([&] { return picture.count >= 10; }, 20000));
-  EXPECT_EQ(panel.count, 0) << "over " << picture.count << " frames";
+  EXPECT_LE(picture.passes, 1) << "over " << picture.count << " frames";
+  panel.count = 0;
   // A tab chosen paints the panel.
   window.SSTab1.setCurrentIndex(4);
   EXPECT_TRUE(QTest::qWaitFor([&] { return panel.count > 0; }, 5000));
