@@ -103,7 +103,7 @@ TEST(DefaultDataRoot, TuningPresetIsAppliedByTheTuningWindow) {
   EXPECT_EQ(g.RelVar3, Variant(10));
   EXPECT_EQ(g.Independence, Variant(5));
   EXPECT_EQ(g.RelVar10, Variant(5));
-  EXPECT_EQ(g.QuestFreq, Variant(10));
+  EXPECT_EQ(g.QuestFreq, Variant(0));
   EXPECT_FALSE(g.WordWeightsOn);
   EXPECT_EQ(window.ucSlider1.Value(), 99);
   EXPECT_EQ(window.ucSlider5.Value(), 3);
