@@ -37,10 +37,18 @@ class ForwardSearch {
 }  // namespace
 
 const std::string& RelatedWordsIndex::Update(std::string_view text) {
+  stamp_ = 0;
   if (!built_ || text_ != text) {
     text_.assign(text);
     Rebuild();
   }
+  return text_;
+}
+
+const std::string& RelatedWordsIndex::Update(const TrackedText& text) {
+  if (built_ && stamp_ == text.Stamp()) return text_;
+  Update(text.str());
+  stamp_ = text.Stamp();
   return text_;
 }
 
