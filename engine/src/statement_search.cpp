@@ -114,56 +114,89 @@ long FixedMatchLength(std::string_view pattern) {
 // The recent replies of one ring as the selection compares them: lower-cased patterns (most
 // hold no pattern character and are compared as plain texts, which is what the matcher would
 // find; a pattern without "*" can only match texts of one length) and their comparison pieces.
+// Refresh() describes the ring as it is now and works out again only the entries whose text
+// differs from the one last described, so a turn that stored one reply redoes one entry.
 class RingPatterns {
  public:
-  RingPatterns(const std::vector<std::string>& ring, int size) {
+  RingPatterns() = default;
+  RingPatterns(const std::vector<std::string>& ring, int size) { Refresh(ring, size); }
+
+  void Refresh(const std::vector<std::string>& ring, int size) {
     const size_t entries = static_cast<size_t>(std::max(size, 0));
-    lowered_.reserve(entries);
-    length_.reserve(entries);
-    literal_.reserve(entries);
-    start_.reserve(entries);
-    end_.reserve(entries);
-    for (int k = 0; k < size; ++k) {
-      const std::string& entry = ring[static_cast<size_t>(k)];
-      lowered_.push_back(LowerCopy(entry));
-      const bool plain = lowered_.back().find_first_of("*?#[") == std::string::npos;
-      plain_.push_back(plain);
-      length_.push_back(plain ? static_cast<long>(entry.size())
-                              : FixedMatchLength(lowered_.back()));
-      literal_.push_back(std::min(lowered_.back().find_first_of("*?#["), lowered_.back().size()));
-      hasPieces_.push_back(entry.size() > 5);
-      start_.push_back(entry.size() > 5 ? StartPiece(entry) : 0);
-      end_.push_back(entry.size() > 5 ? EndPiece(entry) : 0);
+    if (entries_.size() > entries) entries_.resize(entries);
+    entries_.reserve(entries);
+    for (size_t k = 0; k < entries; ++k) {
+      const std::string& text = ring[k];
+      if (k == entries_.size()) {
+        entries_.push_back(Describe(text));
+      } else if (entries_[k].text != text) {
+        entries_[k] = Describe(text);
+      }
     }
   }
 
   bool Matches(size_t k, const std::string& loweredText) const {
-    if (loweredText == lowered_[k]) return true;
-    const long length = length_[k];
+    const Entry& entry = entries_[k];
+    if (loweredText == entry.lowered) return true;
+    const long length = entry.length;
     if (length >= 0 && length != static_cast<long>(loweredText.size())) return false;
-    if (plain_[k]) return loweredText == lowered_[k];
+    if (entry.plain) return loweredText == entry.lowered;
     // The pattern's leading literal characters must begin the text.
-    if (loweredText.compare(0, literal_[k], lowered_[k], 0, literal_[k]) != 0) return false;
-    return LikeText(loweredText, lowered_[k]);
+    if (loweredText.compare(0, entry.literal, entry.lowered, 0, entry.literal) != 0) return false;
+    return LikeText(loweredText, entry.lowered);
   }
-  bool Plain(size_t k) const { return plain_[k]; }
+  bool Plain(size_t k) const { return entries_[k].plain; }
   // The length of every text entry k matches, or -1 when that varies.
-  long Length(size_t k) const { return length_[k]; }
-  const std::string& Lowered(size_t k) const { return lowered_[k]; }
+  long Length(size_t k) const { return entries_[k].length; }
+  const std::string& Lowered(size_t k) const { return entries_[k].lowered; }
   // Longer than five characters: the entry sets the ring's comparison pieces.
-  bool HasPieces(size_t k) const { return hasPieces_[k]; }
-  Piece Start(size_t k) const { return start_[k]; }
-  Piece End(size_t k) const { return end_[k]; }
-  size_t size() const { return lowered_.size(); }
+  bool HasPieces(size_t k) const { return entries_[k].hasPieces; }
+  Piece Start(size_t k) const { return entries_[k].start; }
+  Piece End(size_t k) const { return entries_[k].end; }
+  size_t size() const { return entries_.size(); }
 
  private:
-  std::vector<std::string> lowered_;
-  std::vector<bool> plain_;
-  std::vector<long> length_;
-  std::vector<size_t> literal_;  // characters before the first pattern character
-  std::vector<bool> hasPieces_;
-  std::vector<Piece> start_, end_;
+  struct Entry {
+    std::string text;  // the ring entry as it was described
+    std::string lowered;
+    bool plain = true;
+    long length = 0;
+    size_t literal = 0;  // characters before the first pattern character
+    bool hasPieces = false;
+    Piece start = 0, end = 0;
+  };
+
+  static Entry Describe(const std::string& text) {
+    Entry entry;
+    entry.text = text;
+    entry.lowered.resize(text.size());
+    size_t literal = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = kLower(text[i]);
+      entry.lowered[i] = c;
+      if (literal == text.size() && (c == '*' || c == '?' || c == '#' || c == '[')) literal = i;
+    }
+    entry.plain = literal == text.size();
+    entry.length = entry.plain ? static_cast<long>(text.size()) : FixedMatchLength(entry.lowered);
+    entry.literal = literal;
+    entry.hasPieces = text.size() > 5;
+    entry.start = entry.hasPieces ? StartPiece(text) : 0;
+    entry.end = entry.hasPieces ? EndPiece(text) : 0;
+    return entry;
+  }
+
+  std::vector<Entry> entries_;
 };
+
+// The two rings as the last statement selection described them.
+RingPatterns& AcceptedRepliesPatterns() {
+  static RingPatterns patterns;
+  return patterns;
+}
+RingPatterns& GivenRepliesPatterns() {
+  static RingPatterns patterns;
+  return patterns;
+}
 
 // The statement rules over the ranking. Each candidate c is checked against the ring entries
 // k = 0, 1, ... in turn and rejected at the first k where
@@ -178,8 +211,8 @@ class RingPatterns {
 class StatementSelection {
  public:
   explicit StatementSelection(const std::string& switchedInput)
-      : ring_(g.recentReplies, RingSize()),
-        ring2_(g.recentReplies2, RingSize()),
+      : ring_(Refreshed(AcceptedRepliesPatterns(), g.recentReplies)),
+        ring2_(Refreshed(GivenRepliesPatterns(), g.recentReplies2)),
         size_(ring_.size()),
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
@@ -251,6 +284,12 @@ class StatementSelection {
     const RingPatterns* ring;
   };
 
+  static const RingPatterns& Refreshed(RingPatterns& patterns,
+                                       const std::vector<std::string>& ring) {
+    patterns.Refresh(ring, RingSize());
+    return patterns;
+  }
+
   // The candidate in lower case, made when a comparison first needs it.
   const std::string& LowerC() {
     if (!lowered_) {
@@ -282,7 +321,8 @@ class StatementSelection {
     return first;
   }
 
-  RingPatterns ring_, ring2_;
+  const RingPatterns& ring_;
+  const RingPatterns& ring2_;
   size_t size_;
   bool comparePieces_;
   Piece inputEnd_;
