@@ -6,9 +6,9 @@
 #include "statement_search.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <algorithm>
@@ -96,6 +96,47 @@ class PieceFirsts {
   std::vector<size_t> firsts_;
 };
 
+// The first ring entry of each lowered ring text, over both rings: an open-addressing table
+// keyed by the texts' hashes, which the ring descriptions keep, so that building it each
+// selection hashes nothing and allocates once.
+class TextFirsts {
+ public:
+  explicit TextFirsts(size_t entries) {
+    size_t capacity = 16;
+    while (capacity < 4 * entries) capacity *= 2;
+    slots_.resize(capacity);
+  }
+  // Keeps the first k given for a text; `text` must outlive the table.
+  void Add(const std::string& text, size_t hash, size_t k) {
+    for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      Slot& at = slots_[slot];
+      if (at.text == nullptr) {
+        at = Slot{&text, hash, k};
+        return;
+      }
+      if (at.hash == hash && *at.text == text) return;
+    }
+  }
+  // The first k of `text`, or `none`.
+  size_t First(std::string_view text, size_t hash, size_t none) const {
+    for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      const Slot& at = slots_[slot];
+      if (at.text == nullptr) return none;
+      if (at.hash == hash && *at.text == text) return at.k;
+    }
+  }
+
+ private:
+  struct Slot {
+    const std::string* text = nullptr;
+    size_t hash = 0;
+    size_t k = 0;
+  };
+  std::vector<Slot> slots_;
+};
+
+size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
 // The number of characters every text that `pattern` matches has, or -1 when that varies
 // (a "*") or the pattern holds an unclosed set.
 long FixedMatchLength(std::string_view pattern) {
@@ -149,6 +190,7 @@ class RingPatterns {
   // The length of every text entry k matches, or -1 when that varies.
   long Length(size_t k) const { return entries_[k].length; }
   const std::string& Lowered(size_t k) const { return entries_[k].lowered; }
+  size_t LoweredHash(size_t k) const { return entries_[k].loweredHash; }
   // Longer than five characters: the entry sets the ring's comparison pieces.
   bool HasPieces(size_t k) const { return entries_[k].hasPieces; }
   Piece Start(size_t k) const { return entries_[k].start; }
@@ -159,6 +201,7 @@ class RingPatterns {
   struct Entry {
     std::string text;  // the ring entry as it was described
     std::string lowered;
+    size_t loweredHash = 0;
     bool plain = true;
     long length = 0;
     size_t literal = 0;  // characters before the first pattern character
@@ -176,6 +219,7 @@ class RingPatterns {
       entry.lowered[i] = c;
       if (literal == text.size() && (c == '*' || c == '?' || c == '#' || c == '[')) literal = i;
     }
+    entry.loweredHash = TextHash(entry.lowered);
     entry.plain = literal == text.size();
     entry.length = entry.plain ? static_cast<long>(text.size()) : FixedMatchLength(entry.lowered);
     entry.literal = literal;
@@ -216,12 +260,12 @@ class StatementSelection {
         size_(ring_.size()),
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
-        loweredSwitched_(LowerCopy(switchedInput)) {
-    plainFirst_.reserve(2 * size_);
+        loweredSwitched_(LowerCopy(switchedInput)),
+        plainFirst_(2 * size_) {
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         // Every entry matches itself word for word, a pattern entry as well.
-        plainFirst_.try_emplace(ring->Lowered(k), k);
+        plainFirst_.Add(ring->Lowered(k), ring->LoweredHash(k), k);
         const size_t textLength = ring->Lowered(k).size();
         if (plainLengths_.size() <= textLength) plainLengths_.resize(textLength + 1, false);
         plainLengths_[textLength] = true;
@@ -304,9 +348,7 @@ class StatementSelection {
     size_t first = size_;
     // Only an entry of the candidate's length can equal it.
     if (c_.size() < plainLengths_.size() && plainLengths_[c_.size()]) {
-      if (const auto found = plainFirst_.find(std::string_view(LowerC()));
-          found != plainFirst_.end())
-        first = found->second;
+      first = plainFirst_.First(LowerC(), TextHash(LowerC()), size_);
     }
     // Each list is in k order: the first match in either ends its walk.
     auto firstMatchIn = [this, &first](const std::vector<PatternEntry>& entries) {
@@ -327,8 +369,8 @@ class StatementSelection {
   bool comparePieces_;
   Piece inputEnd_;
   std::string loweredSwitched_;
-  // Plain entry (a view of the ring's lowered entry) -> first k of either ring.
-  std::unordered_map<std::string_view, size_t> plainFirst_;
+  // Every entry's lowered text (held by the ring's description) -> first k of either ring.
+  TextFirsts plainFirst_;
   // The entries with pattern characters, by k: those that match texts of any length, and
   // those of each fixed length.
   std::vector<PatternEntry> anyLengthPatterns_;
