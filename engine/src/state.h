@@ -117,9 +117,9 @@ struct EngineState {
   std::string matchWordSource;     // related words, plus the personality word web when
                                    //   word weights are on; read by match-word extraction
   TrackedText relatedWordsWork;    // each match-word extraction's copy of the text it reads
-  std::string dt3Text;             // the word-weight map (LoadDT3)
+  TrackedText dt3Text;             // the word-weight map (LoadDT3)
   TrackedText dt3PersonalityText;  // the personality's word-web text (.dt3 file)
-  std::string ww3Text;             // the word-relations library; word-web learning appends
+  TrackedText ww3Text;             // the word-relations library; word-web learning appends
   std::string mobyText;            // the part-of-speech dictionary, lines ended by CR LF
   DictionaryIndex mobyIndex;       // word to flags over mobyText; whoever changes
                                    //   mobyText calls DictionaryTextChanged()

@@ -58,6 +58,8 @@ class WordPairIndex {
 
   // Makes the index describe `text`; returns the indexed copy, equal to `text`.
   const std::string& Update(std::string_view text);
+  // The same for a tracked text, compared only when its stamp has changed since.
+  const std::string& Update(const TrackedText& text);
 
   // The lines whose key is CR LF + `word` + "-", in text order, at most `limit` of them.
   std::vector<Line> Lines(std::string_view word, size_t limit) const;
@@ -82,6 +84,7 @@ class WordPairIndex {
 
   bool built_ = false;
   std::string text_;
+  uint64_t stamp_ = 0;  // the tracked text's stamp text_ was last found equal to, or 0
   // The keys, filed under their first word's part before its first "-", in text order.
   std::unordered_map<std::string_view, std::vector<Key>> words_;
 };

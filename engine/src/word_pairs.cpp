@@ -32,7 +32,7 @@ std::vector<std::string> KeptWords(std::string_view sentence) {
 
 // A lookup ends silently at a line it cannot read; the rows before it keep what they found and
 // the row being read and every later row keep their word only.
-PairRows Lookup(std::string_view sentence, const std::string& text, WordPairIndex& index,
+PairRows Lookup(std::string_view sentence, const TrackedText& text, WordPairIndex& index,
                 bool stored) {
   PairRows rows;
   if (text.empty()) return rows;
@@ -86,7 +86,7 @@ std::vector<std::string> LearningWords(const std::string& text) {
 }
 
 void CountPair(const std::string& a, const std::string& b) {
-  std::string& library = g.ww3Text;
+  std::string& library = g.ww3Text.Edit();
   const std::string forward = "\r\n" + a + "-" + b;
   const std::string backward = "\r\n" + b + "-" + a;
   const size_t found = library.find(forward + " ");
