@@ -1,6 +1,8 @@
 // Word-pair lookups through indexes kept equal to the pair texts, and word-pair learning.
 #include "word_pairs.h"
 
+#include <algorithm>
+
 #include "numbers.h"
 #include "state.h"
 #include "text_helpers.h"
@@ -75,7 +77,9 @@ namespace {
 
 // The leading run of words of one or two characters: the words that take part in learning.
 std::vector<std::string> LearningWords(const std::string& text) {
-  WordList words(kLearningListCapacity);
+  // A text has fewer tokens than characters, so a list two entries longer than the text is
+  // never filled: it holds what the full-sized list would.
+  WordList words(std::min<size_t>(kLearningListCapacity, text.size() + 2));
   SplitWordsB(text, words);
   std::vector<std::string> taking;
   for (const std::string& word : words) {
