@@ -14,6 +14,11 @@
 // holds while it loads them) and after them, once the host has let go of its texts ("rss_MB"). Run
 // one case per process for the whole-process figures
 // (--benchmark_filter='BM_DeliverMessage/records:100000/feed:0/variety:1').
+//
+// A memory of a million records of real talk, fed as the program feeds it, is measured only
+// when asked for with BENCH_MILLION_RECORDS=1 in the environment: making and loading it takes
+// half a minute and half a gigabyte
+// (BENCH_MILLION_RECORDS=1 build/bin/engine_turn_bench --benchmark_filter=records:1000000).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -167,3 +173,19 @@ BENCHMARK(BM_DeliverMessage)
     ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+const bool kMillionRegistered = [] {
+  const char* asked = std::getenv("BENCH_MILLION_RECORDS");
+  if (asked == nullptr || std::string(asked) != "1") return false;
+  benchmark::RegisterBenchmark("BM_DeliverMessage", BM_DeliverMessage)
+      ->ArgNames({"records", "feed", "variety"})
+      ->Args({1000000, kProgramFeed, static_cast<int>(bench::Variety::kRealTalk)})
+      ->Iterations(60)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace

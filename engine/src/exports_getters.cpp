@@ -23,12 +23,12 @@ using namespace xaro;
 
 extern "C" {
 
-XARO_COPY_GETTER(GetDT2String, g.relatedWordsText)
-XARO_LENGTH_GETTER(GetDT2Length, g.relatedWordsText)
-XARO_COPY_GETTER(GetDT3String, g.dt3PersonalityText)
-XARO_LENGTH_GETTER(GetDT3Length, g.dt3PersonalityText)
-XARO_COPY_GETTER(GetWW3, g.ww3Text)
-XARO_LENGTH_GETTER(GetWW3Length, g.ww3Text)
+XARO_COPY_GETTER(GetDT2String, g.relatedWordsText.str())
+XARO_LENGTH_GETTER(GetDT2Length, g.relatedWordsText.str())
+XARO_COPY_GETTER(GetDT3String, g.dt3PersonalityText.str())
+XARO_LENGTH_GETTER(GetDT3Length, g.dt3PersonalityText.str())
+XARO_COPY_GETTER(GetWW3, g.ww3Text.str())
+XARO_LENGTH_GETTER(GetWW3Length, g.ww3Text.str())
 XARO_COPY_GETTER(GetMemoryStringDirect, g.memoryText)
 XARO_COPY_GETTER(GetBotsName, g.botsName)
 XARO_LENGTH_GETTER(GetBotsNameLength, g.botsName)

@@ -73,7 +73,7 @@ XARO_API void LoadDT2(const char* text) {
 
 XARO_API void LoadDT3(const char* text) {
   Guarded("LoadDT3", [&] {
-    g.dt3Text.assign(TextArgument(text));
+    g.dt3Text = std::string(TextArgument(text));
     PrepareWordPairIndexes();
   });
 }
@@ -86,7 +86,7 @@ XARO_API void LoadDictionary(const char* text) {
 XARO_TEXT_LOADER(LoadSpellData, g.spellData)
 XARO_API void LoadWW3(const char* text) {
   Guarded("LoadWW3", [&] {
-    g.ww3Text.assign(TextArgument(text));
+    g.ww3Text = std::string(TextArgument(text));
     PrepareWordPairIndexes();
   });
 }

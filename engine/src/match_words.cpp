@@ -226,13 +226,23 @@ RelatedWordsIndex& PersonalityWordWebIndex() {
   return index;
 }
 
+// Makes the work copy equal to `text`. Neither is compared while both still carry the stamps
+// they had when the copy was last found equal.
+void RefreshWorkCopy(const TrackedText& text) {
+  if (g.relatedWordsWorkOf == text.Stamp() && g.relatedWordsWorkStamp == g.relatedWordsWork.Stamp())
+    return;
+  if (!(g.relatedWordsWork == text.str())) g.relatedWordsWork = text.str();
+  g.relatedWordsWorkOf = text.Stamp();
+  g.relatedWordsWorkStamp = g.relatedWordsWork.Stamp();
+}
+
 // Refreshes the work copy from `text` and runs the extraction on it.
 template <typename Count>
-void ExtractFromWorkCopy(const std::string& sentence, const std::string& text,
+void ExtractFromWorkCopy(const std::string& sentence, const TrackedText& text,
                          RelatedWordsIndex& index, const Variant& variant, Table<Count> table) {
-  if (g.relatedWordsWork != text) g.relatedWordsWork = text;
-  index.Update(g.relatedWordsWork);
-  Extraction<Count>(variant, table).Run(sentence, g.relatedWordsWork, index);
+  RefreshWorkCopy(text);
+  index.Update(text);
+  Extraction<Count>(variant, table).Run(sentence, g.relatedWordsWork.str(), index);
 }
 
 }  // namespace
@@ -263,8 +273,8 @@ void GetMatchWordLogic2(const std::string& sentence) {
 }
 
 void PrepareRelatedWordsIndex() {
-  if (g.relatedWordsWork != g.relatedWordsText) g.relatedWordsWork = g.relatedWordsText;
-  RelatedWordsTextIndex().Update(g.relatedWordsWork);
+  RefreshWorkCopy(g.relatedWordsText);
+  RelatedWordsTextIndex().Update(g.relatedWordsText);
 }
 
 void ClearLogicTables() {

@@ -98,14 +98,14 @@ void LoadPersonalityFiles(const std::string& memoryPath, const std::string& rela
   std::string memoryFile;
   AppendFileLines(memoryPath, kCrLf, kFinal, memoryFile);
   if (relatedWordsPath.empty()) return ShowError("DT2 file does not exist");
-  AppendFileLines(relatedWordsPath, kCrLf, kFinal, g.relatedWordsText);
+  AppendFileLines(relatedWordsPath, kCrLf, kFinal, g.relatedWordsText.Edit());
   if (wordWebPath.empty()) return ShowError("DT3 file does not exist");
-  AppendFileLines(wordWebPath, kCrLf, kFinal, g.dt3PersonalityText);
+  AppendFileLines(wordWebPath, kCrLf, kFinal, g.dt3PersonalityText.Edit());
   ParseMemoryText(memoryFile);
   if (g.memoryText.empty()) return;
   g.memoryText = ReplaceAll(g.memoryText, "\r\n\r\n\r\n", "\r\n\r\n");
   g.memoryText = ReplaceAll(g.memoryText, " \r\n\r\n", "\r\n\r\n");
-  g.relatedWordsText = FoldRelatedWordsBlankLines(g.relatedWordsText);
+  g.relatedWordsText = FoldRelatedWordsBlankLines(g.relatedWordsText.str());
   EndMemoryWithDoubleCr(g.memoryText);
 }
 

@@ -47,7 +47,7 @@ bool AddRelation(std::string& text, std::string word, std::string related) {
 }
 
 bool ParseMatchWordEntry(std::string word, std::string related) {
-  return AddRelation(g.relatedWordsText, std::move(word), std::move(related));
+  return AddRelation(g.relatedWordsText.Edit(), std::move(word), std::move(related));
 }
 
 bool ParseMatchWordEntry2(std::string word, std::string related) {
@@ -72,7 +72,7 @@ void LearnRelation() {
   if (HoldsReservedCharacter(x) || HoldsReservedCharacter(y)) return;
 
   // The text ends with a blank line; entries go before it and it is put back afterwards.
-  std::string& text = g.relatedWordsText;
+  std::string& text = g.relatedWordsText.Edit();
   text.erase(text.size() - std::min<size_t>(2, text.size()));
   ParseMatchWordEntry(x, y);
   ParseMatchWordEntry(y, x);

@@ -22,6 +22,7 @@
 #include "memory_lines.h"
 #include "memory_record_index.h"
 #include "slot_table.h"
+#include "tracked_text.h"
 #include "xarocore.h"
 
 namespace xaro {
@@ -112,13 +113,13 @@ struct EngineState {
                                    //   set through SetMemoryList, which keeps
   MemoryRecordIndex memoryIndex;   //   the scorer's facts of every record up to date
   double memoryPosition = 0;       // a record cursor into the memory text
-  std::string relatedWordsText;    // related words (the personality's .dt2 text)
+  TrackedText relatedWordsText;    // related words (the personality's .dt2 text)
   std::string matchWordSource;     // related words, plus the personality word web when
                                    //   word weights are on; read by match-word extraction
-  std::string relatedWordsWork;    // each match-word extraction's copy of relatedWordsText
-  std::string dt3Text;             // the word-weight map (LoadDT3)
-  std::string dt3PersonalityText;  // the personality's word-web text (.dt3 file)
-  std::string ww3Text;             // the word-relations library; word-web learning appends
+  TrackedText relatedWordsWork;    // each match-word extraction's copy of the text it reads
+  TrackedText dt3Text;             // the word-weight map (LoadDT3)
+  TrackedText dt3PersonalityText;  // the personality's word-web text (.dt3 file)
+  TrackedText ww3Text;             // the word-relations library; word-web learning appends
   std::string mobyText;            // the part-of-speech dictionary, lines ended by CR LF
   DictionaryIndex mobyIndex;       // word to flags over mobyText; whoever changes
                                    //   mobyText calls DictionaryTextChanged()
@@ -126,6 +127,11 @@ struct EngineState {
   std::string trivialList1;        // trivial-word lists, categories 1..3, one word per
   std::string trivialList2;        //   line, each line ended by CR LF
   std::string trivialList3;
+
+  // The stamp of the text relatedWordsWork was last copied from (or found equal to), and the
+  // work copy's own stamp just after: while both still hold, the copy is up to date.
+  uint64_t relatedWordsWorkOf = 0;
+  uint64_t relatedWordsWorkStamp = 0;
 
   // ---- Turn state and results. --------------------------------------------------------
   std::string currentInput;       // the user's line of the current turn, cleaned up

@@ -792,8 +792,9 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       // host asked not to be waited for: then two records are offered at once (below).
       if (relaxed && scanned && g.hostWaitsForSearch.load() == 0) break;
       relaxed = true;
-      // Nothing left to scan: wait for the host's ForceReturn without spinning a core.
-      if (scanned) WaitBriefly();
+      // Nothing left to scan: wait for the host's ForceReturn without spinning a core. A host
+      // that will not wait is not kept waiting before the relaxed pass either.
+      if (scanned && g.hostWaitsForSearch.load() != 0) WaitBriefly();
       continue;
     }
     break;

@@ -6,9 +6,9 @@
 #include "statement_search.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <algorithm>
@@ -96,6 +96,47 @@ class PieceFirsts {
   std::vector<size_t> firsts_;
 };
 
+// The first ring entry of each lowered ring text, over both rings: an open-addressing table
+// keyed by the texts' hashes, which the ring descriptions keep, so that building it each
+// selection hashes nothing and allocates once.
+class TextFirsts {
+ public:
+  explicit TextFirsts(size_t entries) {
+    size_t capacity = 16;
+    while (capacity < 4 * entries) capacity *= 2;
+    slots_.resize(capacity);
+  }
+  // Keeps the first k given for a text; `text` must outlive the table.
+  void Add(const std::string& text, size_t hash, size_t k) {
+    for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      Slot& at = slots_[slot];
+      if (at.text == nullptr) {
+        at = Slot{&text, hash, k};
+        return;
+      }
+      if (at.hash == hash && *at.text == text) return;
+    }
+  }
+  // The first k of `text`, or `none`.
+  size_t First(std::string_view text, size_t hash, size_t none) const {
+    for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      const Slot& at = slots_[slot];
+      if (at.text == nullptr) return none;
+      if (at.hash == hash && *at.text == text) return at.k;
+    }
+  }
+
+ private:
+  struct Slot {
+    const std::string* text = nullptr;
+    size_t hash = 0;
+    size_t k = 0;
+  };
+  std::vector<Slot> slots_;
+};
+
+size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
 // The number of characters every text that `pattern` matches has, or -1 when that varies
 // (a "*") or the pattern holds an unclosed set.
 long FixedMatchLength(std::string_view pattern) {
@@ -114,56 +155,92 @@ long FixedMatchLength(std::string_view pattern) {
 // The recent replies of one ring as the selection compares them: lower-cased patterns (most
 // hold no pattern character and are compared as plain texts, which is what the matcher would
 // find; a pattern without "*" can only match texts of one length) and their comparison pieces.
+// Refresh() describes the ring as it is now and works out again only the entries whose text
+// differs from the one last described, so a turn that stored one reply redoes one entry.
 class RingPatterns {
  public:
-  RingPatterns(const std::vector<std::string>& ring, int size) {
+  RingPatterns() = default;
+  RingPatterns(const std::vector<std::string>& ring, int size) { Refresh(ring, size); }
+
+  void Refresh(const std::vector<std::string>& ring, int size) {
     const size_t entries = static_cast<size_t>(std::max(size, 0));
-    lowered_.reserve(entries);
-    length_.reserve(entries);
-    literal_.reserve(entries);
-    start_.reserve(entries);
-    end_.reserve(entries);
-    for (int k = 0; k < size; ++k) {
-      const std::string& entry = ring[static_cast<size_t>(k)];
-      lowered_.push_back(LowerCopy(entry));
-      const bool plain = lowered_.back().find_first_of("*?#[") == std::string::npos;
-      plain_.push_back(plain);
-      length_.push_back(plain ? static_cast<long>(entry.size())
-                              : FixedMatchLength(lowered_.back()));
-      literal_.push_back(std::min(lowered_.back().find_first_of("*?#["), lowered_.back().size()));
-      hasPieces_.push_back(entry.size() > 5);
-      start_.push_back(entry.size() > 5 ? StartPiece(entry) : 0);
-      end_.push_back(entry.size() > 5 ? EndPiece(entry) : 0);
+    if (entries_.size() > entries) entries_.resize(entries);
+    entries_.reserve(entries);
+    for (size_t k = 0; k < entries; ++k) {
+      const std::string& text = ring[k];
+      if (k == entries_.size()) {
+        entries_.push_back(Describe(text));
+      } else if (entries_[k].text != text) {
+        entries_[k] = Describe(text);
+      }
     }
   }
 
   bool Matches(size_t k, const std::string& loweredText) const {
-    if (loweredText == lowered_[k]) return true;
-    const long length = length_[k];
+    const Entry& entry = entries_[k];
+    if (loweredText == entry.lowered) return true;
+    const long length = entry.length;
     if (length >= 0 && length != static_cast<long>(loweredText.size())) return false;
-    if (plain_[k]) return loweredText == lowered_[k];
+    if (entry.plain) return loweredText == entry.lowered;
     // The pattern's leading literal characters must begin the text.
-    if (loweredText.compare(0, literal_[k], lowered_[k], 0, literal_[k]) != 0) return false;
-    return LikeText(loweredText, lowered_[k]);
+    if (loweredText.compare(0, entry.literal, entry.lowered, 0, entry.literal) != 0) return false;
+    return LikeText(loweredText, entry.lowered);
   }
-  bool Plain(size_t k) const { return plain_[k]; }
+  bool Plain(size_t k) const { return entries_[k].plain; }
   // The length of every text entry k matches, or -1 when that varies.
-  long Length(size_t k) const { return length_[k]; }
-  const std::string& Lowered(size_t k) const { return lowered_[k]; }
+  long Length(size_t k) const { return entries_[k].length; }
+  const std::string& Lowered(size_t k) const { return entries_[k].lowered; }
+  size_t LoweredHash(size_t k) const { return entries_[k].loweredHash; }
   // Longer than five characters: the entry sets the ring's comparison pieces.
-  bool HasPieces(size_t k) const { return hasPieces_[k]; }
-  Piece Start(size_t k) const { return start_[k]; }
-  Piece End(size_t k) const { return end_[k]; }
-  size_t size() const { return lowered_.size(); }
+  bool HasPieces(size_t k) const { return entries_[k].hasPieces; }
+  Piece Start(size_t k) const { return entries_[k].start; }
+  Piece End(size_t k) const { return entries_[k].end; }
+  size_t size() const { return entries_.size(); }
 
  private:
-  std::vector<std::string> lowered_;
-  std::vector<bool> plain_;
-  std::vector<long> length_;
-  std::vector<size_t> literal_;  // characters before the first pattern character
-  std::vector<bool> hasPieces_;
-  std::vector<Piece> start_, end_;
+  struct Entry {
+    std::string text;  // the ring entry as it was described
+    std::string lowered;
+    size_t loweredHash = 0;
+    bool plain = true;
+    long length = 0;
+    size_t literal = 0;  // characters before the first pattern character
+    bool hasPieces = false;
+    Piece start = 0, end = 0;
+  };
+
+  static Entry Describe(const std::string& text) {
+    Entry entry;
+    entry.text = text;
+    entry.lowered.resize(text.size());
+    size_t literal = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = kLower(text[i]);
+      entry.lowered[i] = c;
+      if (literal == text.size() && (c == '*' || c == '?' || c == '#' || c == '[')) literal = i;
+    }
+    entry.loweredHash = TextHash(entry.lowered);
+    entry.plain = literal == text.size();
+    entry.length = entry.plain ? static_cast<long>(text.size()) : FixedMatchLength(entry.lowered);
+    entry.literal = literal;
+    entry.hasPieces = text.size() > 5;
+    entry.start = entry.hasPieces ? StartPiece(text) : 0;
+    entry.end = entry.hasPieces ? EndPiece(text) : 0;
+    return entry;
+  }
+
+  std::vector<Entry> entries_;
 };
+
+// The two rings as the last statement selection described them.
+RingPatterns& AcceptedRepliesPatterns() {
+  static RingPatterns patterns;
+  return patterns;
+}
+RingPatterns& GivenRepliesPatterns() {
+  static RingPatterns patterns;
+  return patterns;
+}
 
 // The statement rules over the ranking. Each candidate c is checked against the ring entries
 // k = 0, 1, ... in turn and rejected at the first k where
@@ -178,17 +255,17 @@ class RingPatterns {
 class StatementSelection {
  public:
   explicit StatementSelection(const std::string& switchedInput)
-      : ring_(g.recentReplies, RingSize()),
-        ring2_(g.recentReplies2, RingSize()),
+      : ring_(Refreshed(AcceptedRepliesPatterns(), g.recentReplies)),
+        ring2_(Refreshed(GivenRepliesPatterns(), g.recentReplies2)),
         size_(ring_.size()),
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
-        loweredSwitched_(LowerCopy(switchedInput)) {
-    plainFirst_.reserve(2 * size_);
+        loweredSwitched_(LowerCopy(switchedInput)),
+        plainFirst_(2 * size_) {
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         // Every entry matches itself word for word, a pattern entry as well.
-        plainFirst_.try_emplace(ring->Lowered(k), k);
+        plainFirst_.Add(ring->Lowered(k), ring->LoweredHash(k), k);
         const size_t textLength = ring->Lowered(k).size();
         if (plainLengths_.size() <= textLength) plainLengths_.resize(textLength + 1, false);
         plainLengths_[textLength] = true;
@@ -251,6 +328,12 @@ class StatementSelection {
     const RingPatterns* ring;
   };
 
+  static const RingPatterns& Refreshed(RingPatterns& patterns,
+                                       const std::vector<std::string>& ring) {
+    patterns.Refresh(ring, RingSize());
+    return patterns;
+  }
+
   // The candidate in lower case, made when a comparison first needs it.
   const std::string& LowerC() {
     if (!lowered_) {
@@ -265,9 +348,7 @@ class StatementSelection {
     size_t first = size_;
     // Only an entry of the candidate's length can equal it.
     if (c_.size() < plainLengths_.size() && plainLengths_[c_.size()]) {
-      if (const auto found = plainFirst_.find(std::string_view(LowerC()));
-          found != plainFirst_.end())
-        first = found->second;
+      first = plainFirst_.First(LowerC(), TextHash(LowerC()), size_);
     }
     // Each list is in k order: the first match in either ends its walk.
     auto firstMatchIn = [this, &first](const std::vector<PatternEntry>& entries) {
@@ -282,13 +363,14 @@ class StatementSelection {
     return first;
   }
 
-  RingPatterns ring_, ring2_;
+  const RingPatterns& ring_;
+  const RingPatterns& ring2_;
   size_t size_;
   bool comparePieces_;
   Piece inputEnd_;
   std::string loweredSwitched_;
-  // Plain entry (a view of the ring's lowered entry) -> first k of either ring.
-  std::unordered_map<std::string_view, size_t> plainFirst_;
+  // Every entry's lowered text (held by the ring's description) -> first k of either ring.
+  TextFirsts plainFirst_;
   // The entries with pattern characters, by k: those that match texts of any length, and
   // those of each fixed length.
   std::vector<PatternEntry> anyLengthPatterns_;

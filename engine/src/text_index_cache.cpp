@@ -37,10 +37,18 @@ class ForwardSearch {
 }  // namespace
 
 const std::string& RelatedWordsIndex::Update(std::string_view text) {
+  stamp_ = 0;
   if (!built_ || text_ != text) {
     text_.assign(text);
     Rebuild();
   }
+  return text_;
+}
+
+const std::string& RelatedWordsIndex::Update(const TrackedText& text) {
+  if (built_ && stamp_ == text.Stamp()) return text_;
+  Update(text.str());
+  stamp_ = text.Stamp();
   return text_;
 }
 
@@ -96,10 +104,18 @@ std::vector<size_t> RelatedWordsIndex::Occurrences(std::string_view key) const {
 namespace xaro {
 
 const std::string& WordPairIndex::Update(std::string_view text) {
+  stamp_ = 0;
   if (!built_ || text_ != text) {
     text_.assign(text);
     Rebuild();
   }
+  return text_;
+}
+
+const std::string& WordPairIndex::Update(const TrackedText& text) {
+  if (built_ && stamp_ == text.Stamp()) return text_;
+  Update(text.str());
+  stamp_ = text.Stamp();
   return text_;
 }
 

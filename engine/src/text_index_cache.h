@@ -1,7 +1,8 @@
 // Indexes over the engine's large knowledge texts (related words, word-weight map, word-web
 // library), each built from its own copy of the text it indexes. Before every use the copy is
 // compared with the live text and the index is rebuilt when they differ, so a lookup always
-// gives what a plain search of the live text gives, whoever changed the text and however.
+// gives what a plain search of the live text gives, whoever changed the text and however. A
+// tracked text is compared only when its stamp differs from the one the index was built for.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "tracked_text.h"
 
 namespace xaro {
 
@@ -18,6 +21,8 @@ class RelatedWordsIndex {
  public:
   // Makes the index describe `text`; returns the indexed copy, equal to `text`.
   const std::string& Update(std::string_view text);
+  // The same for a tracked text, compared only when its stamp has changed since.
+  const std::string& Update(const TrackedText& text);
 
   // 0-based positions of the "%" of every "%" + key + "{" in the text, in text order.
   std::vector<size_t> Occurrences(std::string_view key) const;
@@ -33,6 +38,7 @@ class RelatedWordsIndex {
 
   bool built_ = false;
   std::string text_;
+  uint64_t stamp_ = 0;  // the tracked text's stamp text_ was last found equal to, or 0
   // The keys, filed under their part behind their last "%", in text order.
   std::unordered_map<std::string_view, std::vector<Key>> keys_;
 };
@@ -52,6 +58,8 @@ class WordPairIndex {
 
   // Makes the index describe `text`; returns the indexed copy, equal to `text`.
   const std::string& Update(std::string_view text);
+  // The same for a tracked text, compared only when its stamp has changed since.
+  const std::string& Update(const TrackedText& text);
 
   // The lines whose key is CR LF + `word` + "-", in text order, at most `limit` of them.
   std::vector<Line> Lines(std::string_view word, size_t limit) const;
@@ -76,6 +84,7 @@ class WordPairIndex {
 
   bool built_ = false;
   std::string text_;
+  uint64_t stamp_ = 0;  // the tracked text's stamp text_ was last found equal to, or 0
   // The keys, filed under their first word's part before its first "-", in text order.
   std::unordered_map<std::string_view, std::vector<Key>> words_;
 };

@@ -1,6 +1,8 @@
 // Word-pair lookups through indexes kept equal to the pair texts, and word-pair learning.
 #include "word_pairs.h"
 
+#include <algorithm>
+
 #include "numbers.h"
 #include "state.h"
 #include "text_helpers.h"
@@ -32,7 +34,7 @@ std::vector<std::string> KeptWords(std::string_view sentence) {
 
 // A lookup ends silently at a line it cannot read; the rows before it keep what they found and
 // the row being read and every later row keep their word only.
-PairRows Lookup(std::string_view sentence, const std::string& text, WordPairIndex& index,
+PairRows Lookup(std::string_view sentence, const TrackedText& text, WordPairIndex& index,
                 bool stored) {
   PairRows rows;
   if (text.empty()) return rows;
@@ -75,7 +77,9 @@ namespace {
 
 // The leading run of words of one or two characters: the words that take part in learning.
 std::vector<std::string> LearningWords(const std::string& text) {
-  WordList words(kLearningListCapacity);
+  // A text has fewer tokens than characters, so a list two entries longer than the text is
+  // never filled: it holds what the full-sized list would.
+  WordList words(std::min<size_t>(kLearningListCapacity, text.size() + 2));
   SplitWordsB(text, words);
   std::vector<std::string> taking;
   for (const std::string& word : words) {
@@ -86,7 +90,7 @@ std::vector<std::string> LearningWords(const std::string& text) {
 }
 
 void CountPair(const std::string& a, const std::string& b) {
-  std::string& library = g.ww3Text;
+  std::string& library = g.ww3Text.Edit();
   const std::string forward = "\r\n" + a + "-" + b;
   const std::string backward = "\r\n" + b + "-" + a;
   const size_t found = library.find(forward + " ");

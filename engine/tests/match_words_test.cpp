@@ -160,7 +160,7 @@ TEST_F(MatchWords, IndexFollowsChangesOfTheText) {
   g.relatedWordsText = "%tea{|cup|\r\n";
   xaro::GetMatchWordsMod("tea");
   EXPECT_EQ(StatementRow(0), (V{"tea", "cup"}));
-  g.relatedWordsText[7] = 'a';  // same length, changed in place
+  g.relatedWordsText.Edit()[7] = 'a';  // same length, changed in place
   xaro::GetMatchWordsMod("tea");
   EXPECT_EQ(StatementRow(0), (V{"tea", "cap"}));
 }

@@ -176,7 +176,7 @@ TEST_F(Generation, TeachingIsAnsweredAndNotLearned) {
   g.relatedWordsText = "\r\n\r\n";
   EXPECT_EQ(Generate("apple=fruit."), "I understand now.");
   EXPECT_EQ(g.skipLearning, 1);
-  EXPECT_NE(g.relatedWordsText.find("%apple{|fruit|"), std::string::npos);
+  EXPECT_NE(g.relatedWordsText.str().find("%apple{|fruit|"), std::string::npos);
 }
 
 TEST_F(Generation, AFallbackRecordRaisesItsUseCounter) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "state.h"
 #include "turn.h"
+#include "xarocore.h"
 
 namespace {
 
@@ -37,6 +39,31 @@ TEST(Turn, HistoryShiftsAfterEachTurn) {
   EXPECT_EQ(firstReply, "apples are red");
   EXPECT_TRUE(g.rawReply.empty());
   EXPECT_EQ(g.busy.load(), 0);
+}
+
+// The related words a turn weighs are the ones loaded or taught last, also when a new text
+// is as long as the old one.
+TEST(Turn, ATurnWeighsTheRelatedWordsLeftLast) {
+  xaro::ResetEngineState();
+  xaro::SetMemoryList({"apples are red", "cherries are dark", "roses are pink", "last"});
+  for (const std::string_view r : g.memoryList) g.memoryText.append(r).append("\r\n\r\n");
+  g.questionFrequency = -1;
+  auto firstRow = [] {
+    std::vector<std::string> row;
+    for (int column = 0; column < g.matchWordCounts[0]; ++column)
+      row.push_back(g.matchWordTable[column]);
+    return row;
+  };
+  using V = std::vector<std::string>;
+  LoadDT2("%kiwi{|fruit|cherry|\r\n\r\n");
+  ASSERT_TRUE(xaro::DeliverLine("kiwi"));
+  EXPECT_EQ(firstRow(), (V{"kiwi", "fruit", "cherry", "cher"}));
+  LoadDT2("%kiwi{|fruit|apples|\r\n\r\n");
+  ASSERT_TRUE(xaro::DeliverLine("kiwi"));
+  EXPECT_EQ(firstRow(), (V{"kiwi", "fruit", "apples", "apple"}));
+  ASSERT_TRUE(xaro::DeliverLine("fig=pink"));
+  ASSERT_TRUE(xaro::DeliverLine("fig"));
+  EXPECT_EQ(firstRow(), (V{"fig", "pink"}));
 }
 
 TEST(Turn, ALineDeliveredWhileBusyIsRefusedUntouched) {

@@ -72,14 +72,14 @@ TEST_F(WordPairs, TrivialWordsAndPunctuationGetNoRows) {
   EXPECT_EQ(rows[0].word, "cat");
   EXPECT_EQ(rows[1].word, "he");
   EXPECT_EQ(rows[2].word, "said");
-  g.dt3Text.clear();
+  g.dt3Text.Edit().clear();
   EXPECT_TRUE(xaro::LookupWordWeights("cat").empty());
 }
 
 TEST_F(WordPairs, LibraryLookupFollowsLearnedLines) {
   g.ww3Text = "\r\nsun-moon 2\r\n";
   EXPECT_EQ(xaro::LookupWordWebPairs("sun")[0].seconds, (V{"moon"}));
-  g.ww3Text += "sun-star 4\r\n";
+  g.ww3Text.Edit() += "sun-star 4\r\n";
   const xaro::PairRows rows = xaro::LookupWordWebPairs("sun");
   EXPECT_EQ(rows[0].seconds, (V{"moon", "star"}));
   EXPECT_EQ(rows[0].weights, (W{2, 4}));
@@ -95,8 +95,8 @@ TEST_F(WordPairs, LearningCountsShortWordPairsInBothOrders) {
             "\r\nup-ok 1\r\nok-up 1\r\nup-, 1\r\n,-up 1\r\nup-we 1\r\nwe-up 1"
             "\r\nup-go 1\r\ngo-up 1");
   xaro::LearnWordWebPairs();
-  EXPECT_NE(g.ww3Text.find("\r\ngo-ok 2\r\nok-go 2\r\n"), std::string::npos);
-  EXPECT_NE(g.ww3Text.find("\r\nup-go 2\r\ngo-up 2"), std::string::npos);
+  EXPECT_NE(g.ww3Text.str().find("\r\ngo-ok 2\r\nok-go 2\r\n"), std::string::npos);
+  EXPECT_NE(g.ww3Text.str().find("\r\nup-go 2\r\ngo-up 2"), std::string::npos);
 }
 
 TEST_F(WordPairs, LearningSkipsTrivialWordsAndEmptyTurns) {
