@@ -456,10 +456,37 @@ TEST_F(HeadMedia, EveryHairStyleListsItsInnerSideFirst) {
                              &c = v[indices[3 * t + 2]];
       core::vector3df out = (a.Pos + b.Pos + c.Pos) / 3.0f - kSkull;
       out.Y *= 0.5f;
-      const bool outward = (a.Normal + b.Normal + c.Normal).dotProduct(out) > 0;
+      // The side a triangle is drawn from is the one its winding faces; one that lies along
+      // the way out (where a lock's end meets its shorter neighbour's, or a ringlet winds)
+      // tells neither side.
+      core::vector3df facing = core::triangle3df(a.Pos, b.Pos, c.Pos).getNormal();
+      if (facing.getLength() < 1e-4f) continue;
+      const f32 cosine = facing.normalize().dotProduct(core::vector3df(out).normalize());
+      if (std::fabs(cosine) < 0.15f) continue;
+      const bool outward = cosine > 0;
       if (outward != (t >= triangles / 2)) ++misplaced;
     }
     EXPECT_EQ(misplaced, 0u);
+  }
+}
+
+TEST_F(HeadMedia, NoPartOfAHairStyleTurnsAwayFromTheLamp) {
+  // The head view's lamp shines from above the camera at the face. A lock's inner side, its
+  // ends that turn under and the slanting faces between locks of other lengths are lit as
+  // the hair beside them, a little less, never turned from the lamp, where OpenGL would draw
+  // them as dark triangles.
+  const core::vector3df lamp = core::vector3df(0, 300, -300) - core::vector3df(0, 0, 150);
+  const core::vector3df way = core::vector3df(lamp).normalize();
+  for (const char* file : kHairFiles) {
+    SCOPED_TRACE(file);
+    scene::IMesh* hair = Model(file);
+    ASSERT_NE(hair, nullptr);
+    scene::IMeshBuffer* buffer = hair->getMeshBuffer(0);
+    f32 least = 1;
+    for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+      least =
+          std::min(least, core::vector3df(Vertices(hair, 0)[v].Normal).normalize().dotProduct(way));
+    EXPECT_GT(least, 0.03f);
   }
 }
 
