@@ -263,7 +263,9 @@ class Engine3D {
   // reader has one; empty when the last load took its file or found none to read.
   virtual std::string FileProblem() const { return {}; }
 
-  // Materials.
+  // Materials. A material's specular colour and power give the highlight the lamps add to
+  // the light its picture is lit by; one that the ambient light alone lights at full takes
+  // none, in either renderer.
   virtual Id CreateMaterial(const std::string& name) = 0;
   virtual Id CreateMaterialFromColour(Colour4 colour, const std::string& name) = 0;
   virtual void SetMaterialAmbient(Id material, Colour4 c) = 0;

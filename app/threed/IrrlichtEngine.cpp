@@ -280,6 +280,7 @@ void IrrlichtEngine::renderScene(Viewport& view) {
       land.node->setVisible(land.drawThisFrame);
       land.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
     }
+  const video::SColorf ambient = scene_->getAmbientLight();
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
     blendMorphs(s);
@@ -292,6 +293,13 @@ void IrrlichtEngine::renderScene(Viewport& view) {
       const video::SColor glow = m.EmissiveColor;
       if (glow.getRed() == 255 && glow.getGreen() == 255 && glow.getBlue() == 255)
         m.Lighting = false;
+      // The lamps add a highlight to the light a picture is lit by: where the ambient light
+      // alone lights a material at full (the characters' skin), none shows. OpenGL would add
+      // it over the picture instead and wash the bodies out pale.
+      if (m.AmbientColor.getRed() * ambient.r >= 254.5f &&
+          m.AmbientColor.getGreen() * ambient.g >= 254.5f &&
+          m.AmbientColor.getBlue() * ambient.b >= 254.5f)
+        m.SpecularColor = video::SColor(255, 0, 0, 0);
     }
     // Normals scaled with their shape (the head at 0.1) would light it ten times over under
     // OpenGL and a tenth as much in the software renderer.

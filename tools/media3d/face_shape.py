@@ -39,7 +39,10 @@ def neutral_params():
         "brow_y": 42.0, "brow_inner": 0.0, "brow_outer": 0.0,
         # Neck and shoulders.
         "neck_c": (0.0, 0.0, 14.0), "neck_r": (41.0, 45.0), "neck_top": -30.0,
-        "shoulder_c": (0.0, -238.0, 18.0), "shoulder_r": (165.0, 72.0, 62.0), "shoulder_k": 45.0,
+        "shoulder_c": (0.0, -238.0, 18.0), "shoulder_r": (178.0, 72.0, 62.0), "shoulder_k": 45.0,
+        # The bust's end: a round under the chest, lowest at the middle, rising steeply to the
+        # shoulders' ends and a little to the front and back, its rim rounded off.
+        "bust_y": -226.0, "bust_rise": (60.0, 12.0), "bust_k": 22.0,
     }
 
 
@@ -64,6 +67,18 @@ def _mirror(p):
 def _smin(a, b, k):
     h = max(k - abs(a - b), 0.0) / k
     return min(a, b) - h * h * k * 0.25
+
+
+def _smax(a, b, k):
+    return -_smin(-a, -b, k)
+
+
+def bust_end(P, p):
+    """The height under which the bust ends, at p's place across and front to back."""
+    rise_x, rise_z = P["bust_rise"]
+    sx, sz = P["shoulder_r"][0] * 0.9, P["shoulder_r"][2]
+    return (P["bust_y"] + rise_x * (p[0] / sx) ** 4 +
+            rise_z * ((p[2] - P["shoulder_c"][2]) / sz) ** 2)
 
 
 def _cone_capsule(p, a, b, ra, rb):
@@ -121,6 +136,7 @@ def head_sdf(P, p, cut=True):
     neck = max(neck, p[1] - P["neck_top"])
     d = _smin(d, neck, 30.0)
     d = _smin(d, _ellipsoid(p, P["shoulder_c"], P["shoulder_r"]), P["shoulder_k"])
+    d = _smax(d, bust_end(P, p) - p[1], P["bust_k"])
     if p[2] < -20.0 and -70.0 < p[1] < 50.0:
         nose = _cone_capsule(p, P["nose_top"], P["nose_tip"], P["nose_r_top"], P["nose_r_tip"])
         nose = _smin(nose, _cone_capsule(p, P["nose_tip"], P["nose_base"], P["nose_r_tip"] - 1.0,
@@ -183,7 +199,14 @@ def corner_normal(P, p, step=0.25):
     if fp is None:
         return None, 0.0
     u = (fp[0] - P["open_c"][0]) / P["open_w"]
-    near = max(0.0, 1.0 - max(eye_opening(P, fp[0], fp[1]), 0.0) / 6.0)
+    # Beside the opening the distance is the one to its corner, so that the skin above or
+    # below a corner (the temple, the cheek, the jaw and the neck in line with it) keeps the
+    # normal of its own surface.
+    outside = eye_opening(P, fp[0], fp[1])
+    if abs(u) >= 1.0:
+        corner = lid_heights(P, math.copysign(1.0, u))[0]
+        outside = math.hypot(outside, fp[1] - corner)
+    near = max(0.0, 1.0 - max(outside, 0.0) / 6.0)
     weight = near * min(max((abs(u) - 0.8) / 0.2, 0.0), 1.0)
     if weight <= 0.0:
         return None, 0.0

@@ -99,16 +99,38 @@ def write_hair(folder):
                                                                        len(m["faces"]), clearance))
 
 
+# The hair's axis: the line up through the skull's middle.
+HAIR_AXIS = (0.0, 10.0)
+# How far a hair normal leans to the light: the way to the light weighs this many times the
+# surface's own.
+LEAN = 2.0
+
+
+def lean_to_light(p, normal):
+    """A hair normal leaned to where the lamps light hair from: above, in front of the face and
+    a little out from the head's axis at p. A lock lets light through and round it, so that
+    where its surface turns from the lamp (the ends that turn under, the inner side of a
+    lock) it is lit a little less than where it faces the lamp, not black."""
+    rx, rz = p[0] - HAIR_AXIS[0], p[2] - HAIR_AXIS[1]
+    out = math.hypot(rx, rz) or 1.0
+    way = (0.5 * rx / out, 1.0, 0.5 * rz / out - 0.5)
+    size = math.sqrt(sum(c * c for c in way))
+    n = [a + LEAN * b / size for a, b in zip(normal, way)]
+    length = math.sqrt(sum(c * c for c in n))
+    return normal if length < 1e-6 else tuple(c / length for c in n)
+
+
 def two_sided_hair(pos, uv, faces, keys):
     """A hair model from the hair maker's one layer: its faces turned outward, and the inner
     side, the same vertices again facing inward. The hair is drawn blended, without writing
     depth, in the order of its faces: the inner side first, so that the outer side, wherever
-    both face the viewer, lies over it."""
+    both face the viewer, lies over it. Both sides' normals lean to the light."""
     faces = [f if _faces_out(pos, f) else (f[0], f[2], f[1]) for f in faces]
     normals = xfile.vertex_normals(pos, faces, keys)
     n = len(pos)
     return {"pos": pos + pos, "uv": uv + uv,
-            "normals": [(-a, -b, -c) for a, b, c in normals] + normals,
+            "normals": [lean_to_light(p, (-a, -b, -c)) for p, (a, b, c) in zip(pos, normals)] +
+                       [lean_to_light(p, v) for p, v in zip(pos, normals)],
             "faces": [(a, c, b) for a, b, c in faces] + [(a + n, b + n, c + n) for a, b, c in faces]}
 
 

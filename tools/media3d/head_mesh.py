@@ -1,8 +1,8 @@
 """The head's mesh: one fixed vertex order and face list, positions for any face shape.
 
-The skin is a grid of rays: columns around the head, rows from the shoulders up to the crown.
-The neck rows cast horizontal rays from the head's axis, the head rows cast rays from the skull
-centre; every vertex lies where its ray leaves the head of face_shape. The row of the mouth
+The skin is a grid of rays: columns around the head, rows from the bust's end up to the crown.
+The bust rows fan down from a point inside the shoulders to the pole under the bust, the neck
+rows cast horizontal rays from the head's axis, the head rows cast rays from the skull centre; every vertex lies where its ray leaves the head of face_shape. The row of the mouth
 line carries a second vertex for each column inside the mouth, so that the lips part.
 Eyes, mouth cavity, teeth and tongue are small meshes of their own.
 """
@@ -15,7 +15,13 @@ GROUP_LEFT_EYE, GROUP_RIGHT_EYE, GROUP_SKIN, GROUP_MOUTH = 0, 1, 2, 3
 GROUP_LOWER_TEETH, GROUP_UPPER_TEETH, GROUP_TONGUE = 4, 5, 6
 
 COLUMNS = 62
-NECK_ROWS = [-205.0, -190.0, -176.0, -163.0, -151.0, -140.0, -130.0, -121.0, -113.0]
+# The bust's rows: elevations below the lowest neck row, lowest first, as seen from the bust's
+# middle with the shoulders squeezed into a ball (BUST_REACH: their half width, the depth
+# below the middle and the half depth front to back), so that every column's rows spread
+# evenly over the round of the shoulders and the chest under them.
+BUST_ROWS = [-82.0, -72.0, -62.0, -52.0, -43.0, -35.0, -27.0, -19.0, -11.0]
+BUST_REACH = (140.0, 40.0, 60.0)
+NECK_ROWS = [-190.0, -176.0, -163.0, -151.0, -140.0, -130.0, -121.0, -113.0]
 HEAD_ROWS = 38
 PHI_LOW, PHI_TOP = -70.0, 86.0
 PHI_LOW_BACK_RISE = 15.0
@@ -81,7 +87,8 @@ class Layout:
         self.head_row = {}   # vertex: (head row, azimuth) of the rays cast from the skull centre
         self.normal_key = []  # vertex whose normal a vertex shares (the seam column's twin)
         ncol = COLUMNS + 1
-        nrows = len(NECK_ROWS) + len(self.phis)
+        nbust = len(BUST_ROWS)
+        nrows = nbust + len(NECK_ROWS) + len(self.phis)
         self.grid = []
         self.slit_columns = set()
         # The mouth's columns: inside the mouth's width, by the face-plane x of the column.
@@ -97,20 +104,23 @@ class Layout:
             self.row_v.append(v)
             for i, t in enumerate(self.thetas):
                 a = math.radians(t)
-                if r < len(NECK_ROWS):
-                    origin = (0.0, NECK_ROWS[r], fs.neutral_params()["neck_c"][2])
+                if r < nbust:
+                    origin, direction = bust_centre(), bust_direction(t, BUST_ROWS[r])
+                elif r < nbust + len(NECK_ROWS):
+                    origin = (0.0, NECK_ROWS[r - nbust], fs.neutral_params()["neck_c"][2])
                     direction = (math.sin(a), 0.0, -math.cos(a))
                 else:
-                    ph = math.radians(self.phis[r - len(NECK_ROWS)])
+                    ph = math.radians(self.phis[r - nbust - len(NECK_ROWS)])
                     origin = fs.CENTRE
                     direction = (math.sin(a) * math.cos(ph), math.sin(ph),
                                  -math.cos(a) * math.cos(ph))
                 row.append(self._vertex(origin, direction, (i / COLUMNS, v),
                                         row[0] if i == COLUMNS else None))
-                if r >= len(NECK_ROWS):
-                    self.head_row[row[-1]] = (r - len(NECK_ROWS), t)
+                if r >= nbust + len(NECK_ROWS):
+                    self.head_row[row[-1]] = (r - nbust - len(NECK_ROWS), t)
             self.grid.append(row)
-        self.mouth_grid_row = len(NECK_ROWS) + self.mouth_row
+        self.first_neck_row = nbust
+        self.mouth_grid_row = nbust + len(NECK_ROWS) + self.mouth_row
         # The lower lip's edge: a twin of each mouth column on the mouth row.
         mr = self.mouth_grid_row
         self.lower_edge = {}
@@ -125,8 +135,7 @@ class Layout:
             self.upper_inner[i] = self._vertex(*self.rays[self.grid[mr][i]], (u, v - 0.006))
             self.lower_inner[i] = self._vertex(*self.rays[self.grid[mr][i]], (u, v + 0.006))
         self.top = self._vertex(fs.CENTRE, (0.0, 1.0, 0.0), (0.5, 0.0))
-        bottom_origin = (0.0, NECK_ROWS[0], fs.neutral_params()["neck_c"][2])
-        self.bottom = self._vertex(bottom_origin, (0.0, -1.0, 0.0), (0.5, 1.0))
+        self.bottom = self._vertex(bust_centre(), (0.0, -1.0, 0.0), (0.5, 1.0))
         self._build_faces(nrows)
         # The eyelids' rows: the row nearest the eye's middle and two on either side.
         cy = fs.neutral_params()["open_c"][1]
@@ -206,6 +215,22 @@ class Layout:
             self.faces.append((bottom_row[i], bottom_row[i + 1], self.bottom))
 
 
+def bust_centre():
+    """Where the bust's rays start: on the head's axis at the lowest neck row."""
+    return (0.0, NECK_ROWS[0], fs.neutral_params()["neck_c"][2])
+
+
+def bust_direction(theta, elevation):
+    """The way of a bust ray at azimuth theta: `elevation` taken over the shoulders squeezed
+    into a ball, turned back into the head's space."""
+    a, e = math.radians(theta), math.radians(elevation)
+    rx, ry, rz = BUST_REACH
+    across = math.cos(e) / math.hypot(math.sin(a) / rx, math.cos(a) / rz)
+    d = (math.sin(a) * across, math.sin(e) * ry, -math.cos(a) * across)
+    n = math.sqrt(sum(c * c for c in d))
+    return tuple(c / n for c in d)
+
+
 def _lowered(phi, theta):
     """The head rows reach lowest under the chin; behind, where the rays meet the neck at a
     glancing angle, they stop higher, above the neck's rows."""
@@ -239,7 +264,7 @@ def smoothstep(e0, e1, x):
 def skin_positions(layout, P):
     pos = []
     for n, (origin, direction) in enumerate(layout.rays):
-        if n in (layout.top, layout.bottom):
+        if n == layout.top:
             pos.append(None)
             continue
         if n in layout.head_row:
@@ -248,9 +273,8 @@ def skin_positions(layout, P):
             direction = (math.sin(a) * math.cos(ph), math.sin(ph), -math.cos(a) * math.cos(ph))
         t = fs.ray_exit(P, origin, direction)
         pos.append(tuple(o + d * t for o, d in zip(origin, direction)))
-    for pole, row in ((layout.top, layout.grid[-1]), (layout.bottom, layout.grid[0])):
-        ring = [pos[v] for v in row[:-1]]
-        pos[pole] = tuple(sum(c) / len(ring) for c in zip(*ring))
+    ring = [pos[v] for v in layout.grid[-1][:-1]]
+    pos[layout.top] = tuple(sum(c) / len(ring) for c in zip(*ring))
     return pos
 
 

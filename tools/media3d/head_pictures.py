@@ -40,7 +40,8 @@ class SkinFeatures:
         P = fs.neutral_params()
         self.size = size
         ncols = hm.COLUMNS
-        nneck = len(hm.NECK_ROWS)
+        nbust = len(hm.BUST_ROWS)
+        nneck = nbust + len(hm.NECK_ROWS)
         nrows = nneck + len(layout.phis)
         column_phis = [[layout.head_phi(P, k, t) for k in range(len(layout.phis))]
                        for t in layout.thetas]
@@ -54,8 +55,11 @@ class SkinFeatures:
                 u = (px + 0.5) / size
                 c = u * ncols
                 theta = _interp(layout.thetas, c)
+                if r < nbust - 0.5:
+                    row.append(self._bust(_interp(hm.BUST_ROWS, r)))
+                    continue
                 if r < nneck:
-                    row.append(self._neck(theta, _interp(hm.NECK_ROWS, r)))
+                    row.append(self._neck(theta, _interp(hm.NECK_ROWS, max(r - nbust, 0.0))))
                     continue
                 k = r - nneck
                 ci = min(int(c), ncols - 1)
@@ -63,6 +67,11 @@ class SkinFeatures:
                     _interp(column_phis[ci + 1], k) * (c - ci)
                 row.append(self._head(P, theta, phi, mouth_phi))
             self.layers.append(row)
+
+    @staticmethod
+    def _bust(elevation):
+        # The top covers the bust, in shade where it rounds under the chest.
+        return {"top": 1.0, "collar": 1.0, "under_bust": hm.smoothstep(-18.0, -50.0, elevation)}
 
     @staticmethod
     def _neck(theta, y):
@@ -153,7 +162,7 @@ class Tone:
         self.brow, self.scalp = brow, scalp
 
 
-TEAL, TEAL_DARK = _rgb(52, 150, 160), _rgb(30, 108, 120)
+TEAL, TEAL_DARK, TEAL_SHADE = _rgb(52, 150, 160), _rgb(30, 108, 120), _rgb(16, 66, 76)
 LASH = _rgb(38, 22, 20)
 
 
@@ -181,6 +190,7 @@ def paint_skin(features, tone, seed):
             c = _mix(c, tone.shade, f.get("under_jaw", 0.0) * 0.55)
             c = _mix(c, TEAL, f.get("top", 0.0))
             c = _mix(c, TEAL_DARK, f.get("collar", 0.0))
+            c = _mix(c, TEAL_SHADE, f.get("under_bust", 0.0) * 0.7)
             line.append(tuple(min(max(x, 0.0), 1.0) for x in c))
         out.append(line)
     return out

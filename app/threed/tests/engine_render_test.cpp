@@ -560,6 +560,27 @@ TEST_P(EngineRenderTest, ANewMaterialTakesNoHighlightUntilItsSpecularColourIsSet
   EXPECT_GT(unset.blue(), unset.red() + 20) << "the picture's blue shows";
 }
 
+TEST_P(EngineRenderTest, ASkinTheAmbientLightShowsAtFullIsNotWashedPaleByAHighlight) {
+  // The characters' skin (ambient and diffuse full, a faint broad highlight) under the full
+  // ambient light of the 3D views and a lamp in front: the skin picture shows its own colour
+  // where it faces the lamp, in either renderer, instead of going white.
+  const QColor skin(236, 196, 172);
+  const LitSquare lit = LightASquare(engine(), folder, plainTexture(skin));
+  engine().SetAmbientColour({1, 1, 1, 1});
+  const Id material = engine().CreateMaterial("CharABody");
+  engine().SetMaterialAmbient(material, {1, 1, 1, 0});
+  engine().SetMaterialDiffuse(material, {1, 1, 1, 1});
+  engine().SetMaterialSpecular(material, {0.125f, 0.115f, 0.115f, 1});
+  engine().SetMaterialPower(material, 3);
+  engine().SetMaterialEmissive(material, {0, 0, 0, 1});
+  const Id mesh = LoadLitSquare(engine(), lit, "skin");
+  engine().SetMeshMaterial(mesh, material, -1);
+  const QColor shown(draw([&] { engine().DrawMesh(mesh); }).pixel(80, 60));
+  EXPECT_NEAR(shown.red(), skin.red(), 4);
+  EXPECT_NEAR(shown.green(), skin.green(), 4);
+  EXPECT_NEAR(shown.blue(), skin.blue(), 4);
+}
+
 TEST_P(EngineRenderTest, TheDepthBufferTellsApartSurfacesATenthOfAUnitApart) {
   // At the head's distance a shape just behind another (teeth under the cheek) stays hidden
   // though it is drawn after it.

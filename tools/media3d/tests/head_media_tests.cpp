@@ -6,6 +6,7 @@
 #include <irrlicht/irrlicht.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -260,9 +262,10 @@ TEST_F(HeadMedia, NoViewIntoTheMouthOrTheEyesLooksThroughTheHead) {
   }
 }
 
-// The largest angle between two skin triangles of `mesh` that share an edge under the chin,
-// where the chin lies in `rest` (of the same vertex order).
-f32 SharpestFoldUnderTheChin(scene::IMesh* mesh, scene::IMesh* rest) {
+// The largest angle between two skin triangles of `mesh` that share an edge where `rest` (of
+// the same vertex order) has that edge's first vertex in `where`.
+f32 SharpestFold(scene::IMesh* mesh, scene::IMesh* rest,
+                 const std::function<bool(const core::vector3df&)>& where) {
   scene::IMeshBuffer* skin = mesh->getMeshBuffer(kSkin);
   const u16* indices = skin->getIndices();
   const video::S3DVertex* v = Vertices(mesh, kSkin);
@@ -275,7 +278,7 @@ f32 SharpestFoldUnderTheChin(scene::IMesh* mesh, scene::IMesh* rest) {
     for (int k = 0; k < 3; ++k) {
       const std::pair<u16, u16> edge = std::minmax(t[k], t[(k + 1) % 3]);
       const core::vector3df& p = Vertices(rest, kSkin)[edge.first].Pos;
-      if (p.Y > -60 || p.Y < -115 || p.Z > 10) continue;
+      if (!where(p)) continue;
       const auto [seen, added] = firstNormal.emplace(edge, normal);
       if (!added) {
         const f32 cosine = std::clamp(seen->second.dotProduct(normal), -1.0f, 1.0f);
@@ -291,9 +294,87 @@ TEST_F(HeadMedia, TheOpenJawBendsTheSkinUnderTheChinSoftly) {
   scene::IMesh* rest = Model("B1.tva");
   scene::IMesh* ahh = Model("BA.tvm");
   ASSERT_TRUE(rest && ahh);
-  const f32 atRest = SharpestFoldUnderTheChin(rest, rest);
+  const auto underTheChin = [](const core::vector3df& p) {
+    return p.Y <= -60 && p.Y >= -115 && p.Z <= 10;
+  };
+  const f32 atRest = SharpestFold(rest, rest, underTheChin);
   EXPECT_GT(atRest, 0);
-  EXPECT_LT(SharpestFoldUnderTheChin(ahh, rest), atRest + 22) << "at rest " << atRest;
+  EXPECT_LT(SharpestFold(ahh, rest, underTheChin), atRest + 22) << "at rest " << atRest;
+}
+
+TEST_F(HeadMedia, TheBustEndsInARoundUnderTheChestNotAFlatPlate) {
+  // Seen from the head view and from below, the bust's front rounds off under the chest
+  // without an edge (a plate's rim is a right angle), and its end is lowest in the middle of
+  // the chest and rises towards the shoulders' ends, instead of lying level at one height.
+  scene::IMesh* rest = Model("B1.tva");
+  ASSERT_NE(rest, nullptr);
+  const core::aabbox3df box = rest->getMeshBuffer(kSkin)->getBoundingBox();
+  const f32 bottom = box.MinEdge.Y, wide = box.MaxEdge.X;
+  const auto chestsEnd = [&](const core::vector3df& p) {
+    return p.Y < bottom + 45 && std::fabs(p.X) < 0.7f * wide && p.Z < kSkull.Z;
+  };
+  EXPECT_LT(SharpestFold(rest, rest, chestsEnd), 35);
+  f32 middle = 0, ends = 0;
+  scene::IMeshBuffer* skin = rest->getMeshBuffer(kSkin);
+  for (u32 v = 0; v < skin->getVertexCount(); ++v) {
+    const core::vector3df& p = Vertices(rest, kSkin)[v].Pos;
+    if (std::fabs(p.X) < 20) middle = std::min(middle, p.Y);
+    if (std::fabs(p.X) > 0.8f * wide) ends = std::min(ends, p.Y);
+  }
+  EXPECT_LT(middle, ends - 8) << "the shoulders' ends at " << ends;
+}
+
+// The largest angle between a skin vertex's normal and its surface (its triangles' normals
+// added by area) over the vertices more than `clear` from both eyes' middles. Vertices that
+// share their place with another (the seam behind, the lips' edges) are passed over, and a
+// triangle listed again the other way round counts once.
+f32 WidestNormalOffItsSurface(scene::IMesh* mesh, f32 clear) {
+  scene::IMeshBuffer* skin = mesh->getMeshBuffer(kSkin);
+  const u16* indices = skin->getIndices();
+  const video::S3DVertex* v = Vertices(mesh, kSkin);
+  const u32 count = skin->getVertexCount();
+  std::vector<core::vector3df> surface(count);
+  std::set<std::array<u16, 3>> listed;
+  for (u32 i = 0; i + 2 < skin->getIndexCount(); i += 3) {
+    std::array<u16, 3> t = {indices[i], indices[i + 1], indices[i + 2]};
+    const core::vector3df area =
+        (v[t[1]].Pos - v[t[0]].Pos).crossProduct(v[t[2]].Pos - v[t[0]].Pos);
+    std::array<u16, 3> sorted = t;
+    std::sort(sorted.begin(), sorted.end());
+    if (!listed.insert(sorted).second) continue;
+    for (u16 k : t) surface[k] += area;
+  }
+  const auto place = [&](u32 k) {
+    return std::array<int, 3>{int(std::lround(v[k].Pos.X * 10)), int(std::lround(v[k].Pos.Y * 10)),
+                              int(std::lround(v[k].Pos.Z * 10))};
+  };
+  std::map<std::array<int, 3>, int> places;
+  for (u32 k = 0; k < count; ++k) ++places[place(k)];
+  const core::vector3df eyes[2] = {Centre(mesh, kLeftEye), Centre(mesh, kRightEye)};
+  f32 widest = 0;
+  for (u32 k = 0; k < count; ++k) {
+    if (v[k].Pos.getDistanceFrom(eyes[0]) < clear || v[k].Pos.getDistanceFrom(eyes[1]) < clear)
+      continue;
+    if (places[place(k)] > 1) continue;
+    const f32 cosine = std::clamp(core::vector3df(surface[k])
+                                      .normalize()
+                                      .dotProduct(core::vector3df(v[k].Normal).normalize()),
+                                  -1.0f, 1.0f);
+    widest = std::max(widest, std::acos(cosine) * core::RADTODEG);
+  }
+  return widest;
+}
+
+TEST_F(HeadMedia, AwayFromTheEyesTheSkinIsLitAsItsSurfaceTurns) {
+  // Only at the eyes' corners do the normals lean off the skin's surface (so no dark wedge
+  // shades them); anywhere else such a lean catches the lamp as a pale streak, as the open jaw
+  // showed on the lower face, the neck and the shoulders under OpenGL.
+  for (const char* stem : kMorphFiles) {
+    SCOPED_TRACE(stem);
+    scene::IMesh* mesh = Model(std::string(stem) + ".tvm");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_LT(WidestNormalOffItsSurface(mesh, 32), 8);
+  }
 }
 
 TEST_F(HeadMedia, TheHairModelsLoadAsOneGroupEach) {
@@ -375,10 +456,37 @@ TEST_F(HeadMedia, EveryHairStyleListsItsInnerSideFirst) {
                              &c = v[indices[3 * t + 2]];
       core::vector3df out = (a.Pos + b.Pos + c.Pos) / 3.0f - kSkull;
       out.Y *= 0.5f;
-      const bool outward = (a.Normal + b.Normal + c.Normal).dotProduct(out) > 0;
+      // The side a triangle is drawn from is the one its winding faces; one that lies along
+      // the way out (where a lock's end meets its shorter neighbour's, or a ringlet winds)
+      // tells neither side.
+      core::vector3df facing = core::triangle3df(a.Pos, b.Pos, c.Pos).getNormal();
+      if (facing.getLength() < 1e-4f) continue;
+      const f32 cosine = facing.normalize().dotProduct(core::vector3df(out).normalize());
+      if (std::fabs(cosine) < 0.15f) continue;
+      const bool outward = cosine > 0;
       if (outward != (t >= triangles / 2)) ++misplaced;
     }
     EXPECT_EQ(misplaced, 0u);
+  }
+}
+
+TEST_F(HeadMedia, NoPartOfAHairStyleTurnsAwayFromTheLamp) {
+  // The head view's lamp shines from above the camera at the face. A lock's inner side, its
+  // ends that turn under and the slanting faces between locks of other lengths are lit as
+  // the hair beside them, a little less, never turned from the lamp, where OpenGL would draw
+  // them as dark triangles.
+  const core::vector3df lamp = core::vector3df(0, 300, -300) - core::vector3df(0, 0, 150);
+  const core::vector3df way = core::vector3df(lamp).normalize();
+  for (const char* file : kHairFiles) {
+    SCOPED_TRACE(file);
+    scene::IMesh* hair = Model(file);
+    ASSERT_NE(hair, nullptr);
+    scene::IMeshBuffer* buffer = hair->getMeshBuffer(0);
+    f32 least = 1;
+    for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+      least =
+          std::min(least, core::vector3df(Vertices(hair, 0)[v].Normal).normalize().dotProduct(way));
+    EXPECT_GT(least, 0.03f);
   }
 }
 
