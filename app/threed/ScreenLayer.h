@@ -42,6 +42,7 @@ class ScreenLayer : public Engine3D {
   long changes() const { return changes_; }
   // The text batch drawn over `frame`, then emptied.
   void drawTextBatch(QImage& frame);
+  bool textBatchEmpty() const { return batch_.empty(); }
   // The surface attached to a viewport name that has the focus, if any.
   ViewSurface* focusedView() const;
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstring>
 
 #include "platform/Text1252.h"
 #include "threed/KeyCodes.h"
@@ -50,6 +51,21 @@ void ViewPictureBox::showFrame(const QImage& frame) {
   update(uncovered());
 }
 
+void ViewPictureBox::showFramePart(const QImage& frame, const QRect& changed) {
+  if (frame_.size() != frame.size() || frame_.format() != frame.format()) {
+    showFrame(frame);
+    return;
+  }
+  // The box keeps a picture of its own: copying the changed rows into it leaves the layer's
+  // frame unshared, so neither side copies a whole frame for a part.
+  const QRect part = changed & frame.rect();
+  const qsizetype bytes = static_cast<qsizetype>(part.width()) * 4;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    std::memcpy(frame_.scanLine(y) + part.left() * 4, frame.constScanLine(y) + part.left() * 4,
+                bytes);
+  update(uncovered() & part);
+}
+
 // Only the part of the box that can be seen shows a new frame: a panel that lies over the view
 // and paints all of itself (an opaque sibling above the box) is not painted again with every
 // frame.
@@ -74,7 +90,7 @@ threed::MouseState ViewPictureBox::takeMouse() {
   return taken;
 }
 
-void ViewPictureBox::paintEvent(QPaintEvent*) {
+void ViewPictureBox::paintEvent(QPaintEvent* event) {
   // Being painted, the box is seen, whatever the window system has said of its window so far.
   painting_ = true;
   beforePaint();
@@ -90,6 +106,11 @@ void ViewPictureBox::paintEvent(QPaintEvent*) {
   }
   if (frame_.isNull()) {
     painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  // A frame of the box's size is painted only where it was asked to be.
+  if (frame_.size() == size()) {
+    for (const QRect& part : event->region()) painter.drawImage(part, frame_, part);
     return;
   }
   painter.drawImage(rect(), frame_);
