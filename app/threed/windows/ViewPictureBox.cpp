@@ -10,6 +10,7 @@
 
 #include "platform/Text1252.h"
 #include "threed/KeyCodes.h"
+#include "threed/RenderPass.h"
 #include "threed/ThreeDState.h"
 
 ViewPictureBox::ViewPictureBox(QWidget* parent, std::string viewportName)
@@ -39,10 +40,19 @@ void ViewPictureBox::showEvent(QShowEvent* event) {
     watched_ = handle;
     covered_ = false;
   }
+  threed::WakeRenderPass();
+}
+
+void ViewPictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  threed::WakeRenderPass();
 }
 
 bool ViewPictureBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == watched_ && event->type() == QEvent::Expose) covered_ = !watched_->isExposed();
+  if (watched == watched_ && event->type() == QEvent::Expose) {
+    covered_ = !watched_->isExposed();
+    if (!covered_) threed::WakeRenderPass();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -124,6 +134,7 @@ void ViewPictureBox::mousePressEvent(QMouseEvent* event) {
   mouse_.buttons[button] = true;
   last_ = event->position().toPoint();
   tracking_ = true;
+  threed::WakeRenderPass();
   QWidget::mousePressEvent(event);
 }
 
@@ -144,10 +155,12 @@ void ViewPictureBox::mouseMoveEvent(QMouseEvent* event) {
   }
   last_ = at;
   tracking_ = true;
+  threed::WakeRenderPass();
 }
 
 void ViewPictureBox::keyPressEvent(QKeyEvent* event) {
   if (const int code = threed::DirectInputKeyCode(event->key())) keys_.insert(code);
+  threed::WakeRenderPass();
   QWidget::keyPressEvent(event);
 }
 
@@ -161,4 +174,7 @@ void ViewPictureBox::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
-void ViewPictureBox::wheelEvent(QWheelEvent* event) { mouse_.wheel += event->angleDelta().y(); }
+void ViewPictureBox::wheelEvent(QWheelEvent* event) {
+  mouse_.wheel += event->angleDelta().y();
+  threed::WakeRenderPass();
+}
