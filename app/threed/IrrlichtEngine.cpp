@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "platform/DataPaths.h"
 #include "threed/IrrlichtParts.h"
@@ -304,9 +305,12 @@ void IrrlichtEngine::prepareScene(const Viewport& view) {
 
 void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
   scene_->setActiveCamera(view.camera);
+  // For a part, only the faces that reach it are handed to the renderer.
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> allFaces;
   if (view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+    if (part) allFaces = keepFacesIn(view, *part);
     // A part of the view: the projection narrowed to the part's rectangle, so that each of the
     // part's pixels is the same pixel of the whole view. The software renderer spreads a view
     // over its width less three quarters of a pixel (Irrlicht's buildNDCToDCMatrix).
@@ -334,6 +338,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     moved->updateAbsolutePosition();
   }
   scene_->drawAll();
+  for (auto& [faces, all] : allFaces) faces->swap(all);
   if (part && view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
@@ -404,6 +409,31 @@ const scene::IMesh* DrawnMesh(const Shape& s) {
   return s.skinned && s.node ? s.node->getMesh() : nullptr;
 }
 
+// A vertex's place on the screen when it lies behind the camera.
+constexpr f32 kBehindCamera = -1e30f;
+
+// Where a point of the world lies on a view of `size` pixels, as its camera sees it: none for a
+// point behind the camera.
+class ScreenPlace {
+ public:
+  ScreenPlace(const scene::ICameraSceneNode& camera, core::dimension2du size)
+      : halfW_(static_cast<f32>(size.Width) / 2), halfH_(static_cast<f32>(size.Height) / 2) {
+    camera_ = camera.getProjectionMatrix();
+    camera_ *= camera.getViewMatrix();
+  }
+  std::optional<core::vector2df> of(const core::matrix4& world, core::vector3df at) const {
+    world.transformVect(at);
+    f32 clip[4] = {at.X, at.Y, at.Z, 1};
+    camera_.multiplyWith1x4Matrix(clip);
+    if (clip[3] <= 0) return std::nullopt;
+    return core::vector2df(halfW_ + halfW_ * clip[0] / clip[3], halfH_ - halfH_ * clip[1] / clip[3]);
+  }
+
+ private:
+  core::matrix4 camera_;
+  f32 halfW_, halfH_;
+};
+
 // Where a buffer of the shape is drawn in the world.
 core::matrix4 BufferPlace(const Shape& s, u32 buffer) {
   core::matrix4 place = s.node->getAbsoluteTransformation();
@@ -424,6 +454,68 @@ video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du s
   video::ITexture* target = driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
   if (target) view.parts[key] = target;
   return target;
+}
+
+std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keepFacesIn(
+    const Viewport& view, const core::rect<s32>& part) {
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> swapped;
+  const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
+            top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
+            right = static_cast<f32>(part.LowerRightCorner.X) + 1,
+            bottom = static_cast<f32>(part.LowerRightCorner.Y) + 1;
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
+    const auto screen = view.screen.find(id);
+    if (screen == view.screen.end()) continue;
+    scene::IMesh* mesh = s.own ? static_cast<scene::IMesh*>(s.own) : s.node->getMesh();
+    for (u32 b = 0; b < mesh->getMeshBufferCount() && b < screen->second.size(); ++b) {
+      scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const std::vector<core::vector2df>& at = screen->second[b];
+      if (buffer->getIndexType() != video::EIT_16BIT || at.size() != buffer->getVertexCount())
+        continue;
+      core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
+                                      : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
+      const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      core::array<u16> kept;
+      kept.reallocate(faces.size());
+      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+        const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
+        const bool reaches =
+            behind(a) || behind(b2) || behind(c) ||
+            !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
+              std::min({at[a].X, at[b2].X, at[c].X}) > right ||
+              std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
+              std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
+        if (!reaches) continue;
+        kept.push_back(a);
+        kept.push_back(b2);
+        kept.push_back(c);
+      }
+      faces.swap(kept);
+      swapped.emplace_back(&faces, std::move(kept));
+    }
+  }
+  return swapped;
+}
+
+void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
+  view.screen.clear();
+  const ScreenPlace place(*view.camera, size);
+  for (const Id id : view.presentedShapes) {
+    const Shape& s = shapes_.at(id);
+    if (!s.own && !s.skinned) continue;
+    const scene::IMesh* mesh = s.own ? static_cast<const scene::IMesh*>(s.own) : s.node->getMesh();
+    auto& buffers = view.screen[id];
+    buffers.resize(mesh->getMeshBufferCount());
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const core::matrix4 world = BufferPlace(s, b);
+      buffers[b].resize(buffer->getVertexCount());
+      for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+        buffers[b][v] = place.of(world, buffer->getPosition(v))
+                            .value_or(core::vector2df(kBehindCamera, kBehindCamera));
+    }
+  }
 }
 
 void IrrlichtEngine::keepShown(Viewport& view) {
@@ -469,51 +561,55 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   for (const auto& [id, c] : copies_)
     if (c.drawThisFrame) return false;
 
-  // The screen box of every face with a vertex that moved, where it was and where it is.
-  core::matrix4 camera = view.camera->getProjectionMatrix();
-  camera *= view.camera->getViewMatrix();
-  const f32 halfW = static_cast<f32>(size.Width) / 2, halfH = static_cast<f32>(size.Height) / 2;
+  // The screen box of every face with a vertex that moved, where it was and where it is; the
+  // moved vertices' places on the screen kept for the faces the part draws.
+  const ScreenPlace place(*view.camera, size);
   f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-  const auto include = [&](const core::matrix4& world, core::vector3df at) {
-    world.transformVect(at);
-    f32 clip[4] = {at.X, at.Y, at.Z, 1};
-    camera.multiplyWith1x4Matrix(clip);
-    if (clip[3] <= 0) return false;
-    const f32 x = halfW + halfW * clip[0] / clip[3], y = halfH - halfH * clip[1] / clip[3];
-    left = std::min(left, x);
-    right = std::max(right, x);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-    return true;
+  const auto include = [&](core::vector2df at) {
+    left = std::min(left, at.X);
+    right = std::max(right, at.X);
+    top = std::min(top, at.Y);
+    bottom = std::max(bottom, at.Y);
   };
   for (const Id id : drawn) {
     const Shape& s = shapes_.at(id);
     const scene::IMesh* mesh = DrawnMesh(s);
     if (!mesh) continue;
     const auto kept = view.shown.find(id);
-    if (kept == view.shown.end() || kept->second.positions.size() != mesh->getMeshBufferCount())
+    const auto screen = view.screen.find(id);
+    if (kept == view.shown.end() || kept->second.positions.size() != mesh->getMeshBufferCount() ||
+        screen == view.screen.end() || screen->second.size() != mesh->getMeshBufferCount())
       return false;
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
       const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-      const core::matrix4 world = BufferPlace(s, b);
       const auto& wasAt = kept->second.positions[b];
       const auto& wasNormal = kept->second.normals[b];
-      if (wasAt.size() != buffer->getVertexCount() || buffer->getIndexType() != video::EIT_16BIT)
+      std::vector<core::vector2df>& onScreen = screen->second[b];
+      if (wasAt.size() != buffer->getVertexCount() || onScreen.size() != wasAt.size() ||
+          buffer->getIndexType() != video::EIT_16BIT)
         return false;
+      const core::matrix4 world = BufferPlace(s, b);
       std::vector<bool> moved(wasAt.size());
-      bool any = false;
+      std::vector<core::vector2df> nowOnScreen;
       for (u32 v = 0; v < wasAt.size(); ++v) {
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
-        any = any || moved[v];
+        if (!moved[v]) continue;
+        if (nowOnScreen.empty()) nowOnScreen = onScreen;
+        const std::optional<core::vector2df> at = place.of(world, buffer->getPosition(v));
+        if (!at || onScreen[v].X == kBehindCamera) return false;
+        nowOnScreen[v] = *at;
       }
-      if (!any) continue;
+      if (nowOnScreen.empty()) continue;
       const u16* indices = buffer->getIndices();
       for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
-        for (u32 k = i; k < i + 3; ++k)
-          if (!include(world, buffer->getPosition(indices[k])) || !include(world, wasAt[indices[k]]))
-            return false;
+        for (u32 k = i; k < i + 3; ++k) {
+          if (onScreen[indices[k]].X == kBehindCamera) return false;
+          include(onScreen[indices[k]]);
+          include(nowOnScreen[indices[k]]);
+        }
       }
+      onScreen.swap(nowOnScreen);
     }
   }
   part = core::rect<s32>();
@@ -591,6 +687,7 @@ void IrrlichtEngine::Present() {
   for (const auto& [id, s] : shapes_)
     if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
   keepShown(view);
+  if (!partOnly) projectShown(view, size);
   const bool hadLines = !lines_.empty();
   lines_.clear();
   view.presentedChanges = changes();

@@ -159,6 +159,8 @@ struct Viewport {
   std::vector<DrawStep> presentedSteps;
   std::vector<Id> presentedShapes;
   std::map<Id, ShownShape> shown;  // the morphing shapes among them
+  // Where each vertex of the drawn shapes lies on the view, per shape and group.
+  std::map<Id, std::vector<std::vector<irr::core::vector2df>>> screen;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
@@ -362,6 +364,12 @@ class IrrlichtEngine final : public ScreenLayer {
   // weights changed since: false when it must be drawn whole; an empty `part` when nothing
   // that moved shows.
   bool changedPart(Viewport& view, irr::core::dimension2du size, irr::core::rect<irr::s32>& part);
+  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
+  // the whole lists, to be swapped back once drawn.
+  std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
+      const Viewport& view, const irr::core::rect<irr::s32>& part);
+  // Where the vertices of the shapes the view now shows lie on it.
+  void projectShown(Viewport& view, irr::core::dimension2du size);
   // The vertices of the view's morphing shapes kept as now drawn.
   void keepShown(Viewport& view);
   irr::video::ITexture* partTarget(Viewport& view, irr::core::dimension2du size);
