@@ -644,11 +644,17 @@ void IrrlichtEngine::Present() {
                                  [](const DrawStep& step) { return step.kind == DrawStep::Scene; });
   if (scene) prepareScene(view);
   core::rect<s32> part;
-  const bool partOnly = changedPart(view, size, part);
+  bool partOnly = changedPart(view, size, part);
   video::ITexture* into = view.target;
-  if (partOnly && part.getArea() > 0)
+  if (partOnly && part.getArea() > 0) {
     into = partTarget(view, core::dimension2du(static_cast<u32>(part.getWidth()),
                                                static_cast<u32>(part.getHeight())));
+    // Without a target for the part, the whole view is drawn.
+    if (!into) {
+      partOnly = false;
+      into = view.target;
+    }
+  }
   if (into && !(partOnly && part.getArea() == 0)) {
     const core::vector2di shift = partOnly ? -part.UpperLeftCorner : core::vector2di();
     driver_->beginScene(false, false);
