@@ -15,7 +15,9 @@
 // pictures drawn before the first 3D object lie behind it), then Present. Each viewport renders
 // into a picture of its own at the size of the picture box attached to its name (ViewSurface);
 // Present hands that picture, with the batch's text drawn over it with QPainter, to the box.
-// Nothing is shown in a window of the engine's own.
+// Nothing is shown in a window of the engine's own. A frame that repeats the last one's drawing
+// of a view where only morph weights moved (a mouth speaking, an eye blinking) is drawn again
+// only over the faces that moved, and the box is told which part changed.
 //
 // Files. Every model file is DirectX text .x ("xof 0303txt 0032"), whatever its name: ".x",
 // the head's actor files ".tva" and mesh files ".tvm". A mesh and each of its morph-target files
@@ -66,6 +68,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <cstdint>
 #include <string>
@@ -109,6 +112,11 @@ class ViewSurface {
   // The box has the keyboard focus.
   virtual bool focused() const = 0;
   virtual void showFrame(const QImage& frame) = 0;
+  // A frame that differs from the one shown before only within `changed`.
+  virtual void showFramePart(const QImage& frame, const QRect& changed) {
+    (void)changed;
+    showFrame(frame);
+  }
   // Mouse movement and buttons since the last call (what the Input object reports).
   virtual MouseState takeMouse() { return {}; }
   // Whether a key (DirectInput key code) is held down over the box.

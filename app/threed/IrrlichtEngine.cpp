@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "platform/DataPaths.h"
 #include "threed/IrrlichtParts.h"
@@ -272,7 +273,7 @@ void IrrlichtEngine::DrawTexture(Id texture, float x1, float y1, float x2, float
   steps_.push_back(step);
 }
 
-void IrrlichtEngine::renderScene(Viewport& view) {
+void IrrlichtEngine::prepareScene(const Viewport& view) {
   for (auto& [id, s] : shapes_)
     if (s.node) s.node->setVisible(s.drawThisFrame);
   for (auto& [id, land] : lands_)
@@ -308,10 +309,34 @@ void IrrlichtEngine::renderScene(Viewport& view) {
   dropUnwornFaded();
   animateShapes();
   prepareCopies(view);
+}
+
+void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
   scene_->setActiveCamera(view.camera);
+  // For a part, only the faces that reach it are handed to the renderer.
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> allFaces;
   if (view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+    if (part) allFaces = keepFacesIn(view, *part);
+    // A part of the view: the projection narrowed to the part's rectangle, so that each of the
+    // part's pixels is the same pixel of the whole view. The software renderer spreads a view
+    // over its width less three quarters of a pixel (Irrlicht's buildNDCToDCMatrix).
+    if (part) {
+      const f32 inset = driver_->getDriverType() == video::EDT_BURNINGSVIDEO ? 0.75f : 0;
+      const f32 w = static_cast<f32>(size.Width) - inset, h = static_cast<f32>(size.Height) - inset;
+      const f32 partW = static_cast<f32>(part->getWidth()) - inset,
+                partH = static_cast<f32>(part->getHeight()) - inset;
+      const f32 scaleX = w / partW, moveX = (w - 2 * part->UpperLeftCorner.X - partW) / partW;
+      const f32 scaleY = h / partH, moveY = (partH - h + 2 * part->UpperLeftCorner.Y) / partH;
+      core::matrix4 projection = view.camera->getProjectionMatrix();
+      for (int row = 0; row < 4; ++row) {
+        f32* m = projection.pointer() + row * 4;
+        m[0] = scaleX * m[0] + moveX * m[3];
+        m[1] = scaleY * m[1] + moveY * m[3];
+      }
+      view.camera->setProjectionMatrix(projection);
+    }
   }
   // The view's own place for a light holds for this drawing only.
   scene::ILightSceneNode* moved = view.light >= 0 ? lights_[view.light] : nullptr;
@@ -321,6 +346,11 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     moved->updateAbsolutePosition();
   }
   scene_->drawAll();
+  for (auto& [faces, all] : allFaces) faces->swap(all);
+  if (part && view.target) {
+    const auto size = view.target->getSize();
+    view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+  }
   noteDrawnCopies();
   if (moved) {
     moved->setPosition(home);
@@ -333,6 +363,10 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     driver_->setMaterial(plain);
     for (const Line& line : lines_) driver_->draw3DLine(line.from, line.to, line.colour);
   }
+  hideScene();
+}
+
+void IrrlichtEngine::hideScene() {
   for (auto& [id, s] : shapes_) {
     if (s.node) s.node->setVisible(false);
     if (s.drawing) s.drawing->setVisible(false);
@@ -344,29 +378,261 @@ void IrrlichtEngine::renderScene(Viewport& view) {
 
 namespace {
 
-// The render target's picture into `frame`, row by row (a frame larger than the target repeats
-// its last row and column), opaque whatever alpha the renderer left; black when the target
-// cannot be read.
-void CopyFrame(video::ITexture& target, QImage& frame) {
+// The render target's picture into the rectangle `into` of `frame`, row by row (a rectangle
+// larger than the target repeats its last row and column), opaque whatever alpha the renderer
+// left; black when the target cannot be read.
+void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
   const auto* pixels = static_cast<const u32*>(target.lock(video::ETLM_READ_ONLY));
   if (!pixels) {
-    frame.fill(Qt::black);
+    for (int y = into.top(); y <= into.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y)) + into.left();
+      std::fill(row, row + into.width(), 0xff000000u);
+    }
     return;
   }
   const int pitch = static_cast<int>(target.getPitch() / 4);
   const int rows = static_cast<int>(target.getSize().Height);
-  const int width = frame.width(), height = frame.height();
+  const int width = into.width(), height = into.height();
   const int copied = std::min(width, pitch);
   for (int y = 0; y < height; ++y) {
     const u32* from = pixels + static_cast<size_t>(std::min(y, rows - 1)) * pitch;
-    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left();
     for (int x = 0; x < copied; ++x) to[x] = 0xff000000u | from[x];
     std::fill(to + copied, to + width, 0xff000000u | from[pitch - 1]);
   }
   target.unlock();
 }
 
+// The side of the squares a changed part is widened to, so that a mouth's parts come in few
+// sizes, each with its render target made once.
+constexpr s32 kPartGrid = 16;
+// A changed part covering more than this share of the view is drawn with the whole view.
+constexpr double kLargestPart = 0.5;
+
+// The buffers a morphing shape is drawn from, as last blended and skinned (none for a shape
+// without morphs, which only a change of another kind moves).
+const scene::IMesh* DrawnMesh(const Shape& s) {
+  if (s.targets.empty()) return nullptr;
+  if (s.own) return s.own;
+  return s.skinned && s.node ? s.node->getMesh() : nullptr;
+}
+
+// A vertex's place on the screen when it lies behind the camera.
+constexpr f32 kBehindCamera = -1e30f;
+
+// Where a point of the world lies on a view of `size` pixels, as its camera sees it: none for a
+// point behind the camera.
+class ScreenPlace {
+ public:
+  ScreenPlace(const scene::ICameraSceneNode& camera, core::dimension2du size)
+      : halfW_(static_cast<f32>(size.Width) / 2), halfH_(static_cast<f32>(size.Height) / 2) {
+    camera_ = camera.getProjectionMatrix();
+    camera_ *= camera.getViewMatrix();
+  }
+  std::optional<core::vector2df> of(const core::matrix4& world, core::vector3df at) const {
+    world.transformVect(at);
+    f32 clip[4] = {at.X, at.Y, at.Z, 1};
+    camera_.multiplyWith1x4Matrix(clip);
+    if (clip[3] <= 0) return std::nullopt;
+    return core::vector2df(halfW_ + halfW_ * clip[0] / clip[3], halfH_ - halfH_ * clip[1] / clip[3]);
+  }
+
+ private:
+  core::matrix4 camera_;
+  f32 halfW_, halfH_;
+};
+
+// Where a buffer of the shape is drawn in the world.
+core::matrix4 BufferPlace(const Shape& s, u32 buffer) {
+  core::matrix4 place = s.node->getAbsoluteTransformation();
+  if (!s.own && s.skinned)
+    place *= static_cast<const scene::SSkinMeshBuffer*>(s.node->getMesh()->getMeshBuffer(buffer))
+                 ->Transformation;
+  return place;
+}
+
 }  // namespace
+
+video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du size) {
+  const auto key = std::make_pair(size.Width, size.Height);
+  const auto found = view.parts.find(key);
+  if (found != view.parts.end()) return found->second;
+  const std::string name = "part:" + view.name + ":" + std::to_string(size.Width) + "x" +
+                           std::to_string(size.Height);
+  video::ITexture* target = driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
+  if (target) view.parts[key] = target;
+  return target;
+}
+
+std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keepFacesIn(
+    const Viewport& view, const core::rect<s32>& part) {
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> swapped;
+  const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
+            top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
+            right = static_cast<f32>(part.LowerRightCorner.X) + 1,
+            bottom = static_cast<f32>(part.LowerRightCorner.Y) + 1;
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
+    const auto screen = view.screen.find(id);
+    if (screen == view.screen.end()) continue;
+    scene::IMesh* mesh = s.own ? static_cast<scene::IMesh*>(s.own) : s.node->getMesh();
+    for (u32 b = 0; b < mesh->getMeshBufferCount() && b < screen->second.size(); ++b) {
+      scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const std::vector<core::vector2df>& at = screen->second[b];
+      if (buffer->getIndexType() != video::EIT_16BIT || at.size() != buffer->getVertexCount())
+        continue;
+      core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
+                                      : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
+      const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      core::array<u16> kept;
+      kept.reallocate(faces.size());
+      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+        const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
+        const bool reaches =
+            behind(a) || behind(b2) || behind(c) ||
+            !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
+              std::min({at[a].X, at[b2].X, at[c].X}) > right ||
+              std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
+              std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
+        if (!reaches) continue;
+        kept.push_back(a);
+        kept.push_back(b2);
+        kept.push_back(c);
+      }
+      faces.swap(kept);
+      swapped.emplace_back(&faces, std::move(kept));
+    }
+  }
+  return swapped;
+}
+
+void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
+  view.screen.clear();
+  const ScreenPlace place(*view.camera, size);
+  for (const Id id : view.presentedShapes) {
+    const Shape& s = shapes_.at(id);
+    if (!s.own && !s.skinned) continue;
+    const scene::IMesh* mesh = s.own ? static_cast<const scene::IMesh*>(s.own) : s.node->getMesh();
+    auto& buffers = view.screen[id];
+    buffers.resize(mesh->getMeshBufferCount());
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const core::matrix4 world = BufferPlace(s, b);
+      buffers[b].resize(buffer->getVertexCount());
+      for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+        buffers[b][v] = place.of(world, buffer->getPosition(v))
+                            .value_or(core::vector2df(kBehindCamera, kBehindCamera));
+    }
+  }
+}
+
+void IrrlichtEngine::keepShown(Viewport& view) {
+  view.shown.clear();
+  for (const Id id : view.presentedShapes) {
+    const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
+    if (!mesh) continue;
+    ShownShape& kept = view.shown[id];
+    kept.positions.resize(mesh->getMeshBufferCount());
+    kept.normals.resize(mesh->getMeshBufferCount());
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      kept.positions[b].resize(buffer->getVertexCount());
+      kept.normals[b].resize(buffer->getVertexCount());
+      for (u32 v = 0; v < buffer->getVertexCount(); ++v) {
+        kept.positions[b][v] = buffer->getPosition(v);
+        kept.normals[b][v] = buffer->getNormal(v);
+      }
+    }
+  }
+}
+
+bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::rect<s32>& part) {
+  if (view.frame.isNull() || view.presentedSize != size || !clearColour_ || !lines_.empty() ||
+      !textBatchEmpty() || steps_ != view.presentedSteps)
+    return false;
+  // Every change since the kept frame was a morph weight.
+  if (changes() - view.presentedChanges != morphChanges_ - view.presentedMorphChanges)
+    return false;
+  std::vector<Id> drawn;
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    // Followers and running shapes move by themselves.
+    if (s.poseSource ||
+        (s.currentRange >= 0 && s.speed != 0 &&
+         s.ranges[s.currentRange].first != s.ranges[s.currentRange].last))
+      return false;
+    drawn.push_back(id);
+  }
+  if (drawn != view.presentedShapes) return false;
+  for (const auto& [id, land] : lands_)
+    if (land.drawThisFrame) return false;
+  for (const auto& [id, c] : copies_)
+    if (c.drawThisFrame) return false;
+
+  // The screen box of every face with a vertex that moved, where it was and where it is; the
+  // moved vertices' places on the screen kept for the faces the part draws.
+  const ScreenPlace place(*view.camera, size);
+  f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  const auto include = [&](core::vector2df at) {
+    left = std::min(left, at.X);
+    right = std::max(right, at.X);
+    top = std::min(top, at.Y);
+    bottom = std::max(bottom, at.Y);
+  };
+  for (const Id id : drawn) {
+    const Shape& s = shapes_.at(id);
+    const scene::IMesh* mesh = DrawnMesh(s);
+    if (!mesh) continue;
+    const auto kept = view.shown.find(id);
+    const auto screen = view.screen.find(id);
+    if (kept == view.shown.end() || kept->second.positions.size() != mesh->getMeshBufferCount() ||
+        screen == view.screen.end() || screen->second.size() != mesh->getMeshBufferCount())
+      return false;
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const auto& wasAt = kept->second.positions[b];
+      const auto& wasNormal = kept->second.normals[b];
+      std::vector<core::vector2df>& onScreen = screen->second[b];
+      if (wasAt.size() != buffer->getVertexCount() || onScreen.size() != wasAt.size() ||
+          buffer->getIndexType() != video::EIT_16BIT)
+        return false;
+      const core::matrix4 world = BufferPlace(s, b);
+      std::vector<bool> moved(wasAt.size());
+      std::vector<core::vector2df> nowOnScreen;
+      for (u32 v = 0; v < wasAt.size(); ++v) {
+        moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
+        if (!moved[v]) continue;
+        if (nowOnScreen.empty()) nowOnScreen = onScreen;
+        const std::optional<core::vector2df> at = place.of(world, buffer->getPosition(v));
+        if (!at || onScreen[v].X == kBehindCamera) return false;
+        nowOnScreen[v] = *at;
+      }
+      if (nowOnScreen.empty()) continue;
+      const u16* indices = buffer->getIndices();
+      for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+        if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
+        for (u32 k = i; k < i + 3; ++k) {
+          if (onScreen[indices[k]].X == kBehindCamera) return false;
+          include(onScreen[indices[k]]);
+          include(nowOnScreen[indices[k]]);
+        }
+      }
+      onScreen.swap(nowOnScreen);
+    }
+  }
+  part = core::rect<s32>();
+  if (left > right) return true;
+  // Widened by a pixel or two for the edges' rounding, then out to the grid.
+  const s32 width = static_cast<s32>(size.Width), height = static_cast<s32>(size.Height);
+  const auto down = [](f32 v) {
+    return static_cast<s32>(std::floor((v - 2) / kPartGrid)) * kPartGrid;
+  };
+  const auto up = [](f32 v) { return static_cast<s32>(std::ceil((v + 2) / kPartGrid)) * kPartGrid; };
+  part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
+                         std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
+  if (part.getArea() > kLargestPart * width * height) return false;
+  return true;
+}
 
 void IrrlichtEngine::Present() {
   VIEWPORT(current_);
@@ -382,30 +648,72 @@ void IrrlichtEngine::Present() {
     if (!view.target) return;
   }
   device_->getTimer()->tick();
-  driver_->beginScene(false, false);
-  driver_->setRenderTarget(view.target, clearColour_, true, video::SColor(255, 0, 0, 0));
-  // The 3D objects are drawn together where the first of them was asked for.
-  bool sceneDrawn = false;
-  for (const DrawStep& step : steps_) {
-    if (step.kind == DrawStep::Scene) {
-      if (!sceneDrawn) renderScene(view);
-      sceneDrawn = true;
-      continue;
+  const bool scene = std::any_of(steps_.begin(), steps_.end(),
+                                 [](const DrawStep& step) { return step.kind == DrawStep::Scene; });
+  if (scene) prepareScene(view);
+  core::rect<s32> part;
+  bool partOnly = changedPart(view, size, part);
+  video::ITexture* into = view.target;
+  if (partOnly && part.getArea() > 0) {
+    into = partTarget(view, core::dimension2du(static_cast<u32>(part.getWidth()),
+                                               static_cast<u32>(part.getHeight())));
+    // Without a target for the part, the whole view is drawn.
+    if (!into) {
+      partOnly = false;
+      into = view.target;
     }
-    const auto found = textures_.find(step.texture);
-    if (found == textures_.end()) continue;
-    driver_->draw2DImage(found->second.texture, step.to, step.from, nullptr, step.corners, true);
   }
-  driver_->setRenderTarget(nullptr, false, false);
-
-  QImage frame(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
-  CopyFrame(*view.target, frame);
-  drawTextBatch(frame);
+  if (into && !(partOnly && part.getArea() == 0)) {
+    const core::vector2di shift = partOnly ? -part.UpperLeftCorner : core::vector2di();
+    driver_->beginScene(false, false);
+    driver_->setRenderTarget(into, clearColour_, true, video::SColor(255, 0, 0, 0));
+    // The 3D objects are drawn together where the first of them was asked for.
+    bool sceneDrawn = false;
+    for (const DrawStep& step : steps_) {
+      if (step.kind == DrawStep::Scene) {
+        if (!sceneDrawn) renderScene(view, partOnly ? &part : nullptr);
+        sceneDrawn = true;
+        continue;
+      }
+      const auto found = textures_.find(step.texture);
+      if (found == textures_.end()) continue;
+      driver_->draw2DImage(found->second.texture, step.to + shift, step.from, nullptr,
+                           step.corners, true);
+    }
+    driver_->setRenderTarget(nullptr, false, false);
+  } else if (scene) {
+    hideScene();
+  }
+  const QRect changedRect = partOnly ? QRect(part.UpperLeftCorner.X, part.UpperLeftCorner.Y,
+                                             part.getWidth(), part.getHeight())
+                                     : QRect();
+  if (!partOnly) {
+    view.frame = QImage(static_cast<int>(size.Width), static_cast<int>(size.Height),
+                        QImage::Format_RGB32);
+    CopyFrame(*view.target, view.frame, view.frame.rect());
+    drawTextBatch(view.frame);
+  } else if (into && !changedRect.isEmpty()) {
+    CopyFrame(*into, view.frame, changedRect);
+  }
+  view.presentedSteps = std::move(steps_);
   steps_.clear();
+  view.presentedShapes.clear();
+  for (const auto& [id, s] : shapes_)
+    if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
+  keepShown(view);
+  if (!partOnly) projectShown(view, size);
+  const bool hadLines = !lines_.empty();
   lines_.clear();
   view.presentedChanges = changes();
+  view.presentedMorphChanges = morphChanges_;
   view.presentedSize = size;
-  if (surface) surface->showFrame(frame);
+  // A frame with lines over it is never the base of a part.
+  if (hadLines) view.presentedSteps.clear();
+  if (!surface) return;
+  if (!partOnly)
+    surface->showFrame(view.frame);
+  else if (!changedRect.isEmpty())
+    surface->showFramePart(view.frame, changedRect);
 }
 
 void IrrlichtEngine::DrawActor(Id actor, bool) {

@@ -6,6 +6,7 @@
 #include <irrlicht/irrlicht.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -120,6 +121,30 @@ struct MeshCopies {
   bool drawThisFrame = false;
 };
 
+// A step of the frame being drawn, replayed in order at Present.
+struct DrawStep {
+  enum Kind { Picture, Scene } kind = Picture;
+  Id texture = 0;
+  irr::core::rect<irr::s32> to;
+  irr::core::rect<irr::s32> from;
+  irr::video::SColor corners[4];
+  static DrawStep scene() {
+    DrawStep step;
+    step.kind = Scene;
+    return step;
+  }
+  bool operator==(const DrawStep& o) const {
+    if (kind != o.kind) return false;
+    return kind == Scene || (texture == o.texture && to == o.to && from == o.from &&
+                             std::equal(corners, corners + 4, o.corners));
+  }
+};
+
+// A morphing shape's vertices as a view's kept frame shows them, per group.
+struct ShownShape {
+  std::vector<std::vector<irr::core::vector3df>> positions, normals;
+};
+
 struct Viewport {
   std::string name;
   irr::scene::ICameraSceneNode* camera = nullptr;
@@ -127,6 +152,17 @@ struct Viewport {
   bool autoResize = true;
   long presentedChanges = -1;
   irr::core::dimension2du presentedSize;
+  // The last frame presented and what it was drawn from, so that a frame whose only changes
+  // are morph weights is drawn again over the part that moved alone.
+  QImage frame;
+  long presentedMorphChanges = -1;
+  std::vector<DrawStep> presentedSteps;
+  std::vector<Id> presentedShapes;
+  std::map<Id, ShownShape> shown;  // the morphing shapes among them
+  // Where each vertex of the drawn shapes lies on the view, per shape and group.
+  std::map<Id, std::vector<std::vector<irr::core::vector2df>>> screen;
+  // The render targets of such parts, by size.
+  std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
   Id light = -1;
   irr::core::vector3df lightAt;
@@ -142,20 +178,6 @@ struct Material {
   std::string name;
   irr::video::SMaterial values;
   Engine3D::MaterialValues set;  // as given, for the queries
-};
-
-// A step of the frame being drawn, replayed in order at Present.
-struct DrawStep {
-  enum Kind { Picture, Scene } kind = Picture;
-  Id texture = 0;
-  irr::core::rect<irr::s32> to;
-  irr::core::rect<irr::s32> from;
-  irr::video::SColor corners[4];
-  static DrawStep scene() {
-    DrawStep step;
-    step.kind = Scene;
-    return step;
-  }
 };
 
 class IrrlichtEngine final : public ScreenLayer {
@@ -331,7 +353,26 @@ class IrrlichtEngine final : public ScreenLayer {
   // Puts the textures a model file names on its buffers, read by our picture reader.
   void dressModel(irr::scene::IAnimatedMesh* mesh, const std::string& folder,
                   const std::vector<std::string>& textures, const std::string& file);
-  void renderScene(Viewport& view);
+  // The scene as the view's camera sees it; with `part`, only that rectangle of the view, into
+  // a render target of the part's size.
+  void renderScene(Viewport& view, const irr::core::rect<irr::s32>* part = nullptr);
+  // Before a scene is drawn: the drawn shapes shown, blended, dressed, posed and skinned.
+  void prepareScene(const Viewport& view);
+  // After it: every node hidden again.
+  void hideScene();
+  // Where the frame about to be presented differs from the view's kept one when only morph
+  // weights changed since: false when it must be drawn whole; an empty `part` when nothing
+  // that moved shows.
+  bool changedPart(Viewport& view, irr::core::dimension2du size, irr::core::rect<irr::s32>& part);
+  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
+  // the whole lists, to be swapped back once drawn.
+  std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
+      const Viewport& view, const irr::core::rect<irr::s32>& part);
+  // Where the vertices of the shapes the view now shows lie on it.
+  void projectShown(Viewport& view, irr::core::dimension2du size);
+  // The vertices of the view's morphing shapes kept as now drawn.
+  void keepShown(Viewport& view);
+  irr::video::ITexture* partTarget(Viewport& view, irr::core::dimension2du size);
   // Gives the node the land's scale (times the vertex step) and position.
   void placeLand(Land& land);
   // Builds the copies' shared buffers again from their mesh and places.
@@ -372,6 +413,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::vector<Line> lines_;
   Id current_ = 0;
   Id nextId_ = 1;
+  long morphChanges_ = 0;  // changes that were morph weights only
   bool lighting_ = true;
   bool clearColour_ = true;
 };

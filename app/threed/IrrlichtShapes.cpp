@@ -400,6 +400,7 @@ void IrrlichtEngine::SetMorphWeightByIndex(Id actor, int index, float weight) {
   s->targets[index].weight = weight;
   s->morphDirty = true;
   changed();
+  ++morphChanges_;
 }
 
 float IrrlichtEngine::GetMorphWeight(Id actor, int index) const {

@@ -27,10 +27,23 @@ std::function<void()>& landFrame() {
   return frame;
 }
 
-// The pass's clock: one timer on a frame clock, so passes come at most once a frame.
+// A view that is drawn on every tick while it is seen, whatever the layer reports: the land
+// runs its own frame and the dream view follows its window's sentence.
+bool PolledViewSeen(const Engine3D& engine) {
+  for (const char* name : {kLandView, kDreamView}) {
+    const ViewSurface* view = engine.View(name);
+    if (view && view->seen()) return true;
+  }
+  return false;
+}
+
+// The pass's clock: one timer on a frame clock, so passes come at most once a frame. A tick
+// after which nothing is left to move puts it to sleep until something changes what a view
+// shows (WakeRenderPass).
 struct PassClock {
   FrameClock clock{kRenderFrameMs};
   Timer timer{nullptr, "RenderLoop", "FrameTimer", 1, false};
+  bool asleep = false;
   PassClock() {
     timer.setFrameClock(&clock);
     timer.onTimer([this] {
@@ -40,9 +53,26 @@ struct PassClock {
       }
       // The mouth moves on the clock's ticks only: a picture box's painting, which runs a pass
       // too, would otherwise draw a second frame for each one shown.
-      StepHeadMouth();
+      const bool mouthMoved = StepHeadMouth();
       RenderPass();
+      if (!mouthMoved && nothingToMove()) {
+        asleep = true;
+        timer.setEnabled(false);
+      }
     });
+  }
+  // Every view is drawn as it stands and nothing runs by itself.
+  bool nothingToMove() const {
+    const ThreeDState& state = threeD();
+    if (!state.Engine) return false;
+    const Engine3D& engine = *state.Engine;
+    if (PolledViewSeen(engine)) return false;
+    // A view that cannot be seen waits for its window's exposure to wake the clock.
+    const auto waiting = [&engine](const char* name, Id viewport) {
+      const ViewSurface* view = engine.View(name);
+      return view && view->seen() && engine.SceneChanged(viewport);
+    };
+    return !waiting(kHeadView, state.ViewportHead) && !waiting(kNewsView, state.ViewportNews);
   }
 };
 // Made once and kept to the end, like the frame clocks of the windows.
@@ -155,11 +185,27 @@ void setDreamViewSource(DreamViewSource* source) { dreamSource() = source; }
 void setLandFrame(std::function<void()> frame) { landFrame() = std::move(frame); }
 
 void RenderLoop() {
-  Timer& timer = passClock().timer;
-  if (!timer.Enabled()) timer.setEnabled(true);
+  PassClock& clock = passClock();
+  clock.asleep = false;
+  if (!clock.timer.Enabled()) clock.timer.setEnabled(true);
+  if (ThreeDState& state = threeD(); state.Engine)
+    if (auto* screen = dynamic_cast<ScreenLayer*>(state.Engine.get()))
+      screen->setChangeListener(WakeRenderPass);
 }
 
-bool RenderPassRunning() { return passClock().timer.Enabled(); }
+void WakeRenderPass() {
+  PassClock& clock = passClock();
+  if (!clock.asleep) return;
+  clock.asleep = false;
+  if (g.Engine3DStarted) clock.timer.setEnabled(true);
+}
+
+bool RenderPassAsleep() { return passClock().asleep && g.Engine3DStarted; }
+
+bool RenderPassRunning() {
+  const PassClock& clock = passClock();
+  return clock.timer.Enabled() || (clock.asleep && g.Engine3DStarted);
+}
 
 void RenderPass() {
   ThreeDState& state = threeD();

@@ -4,7 +4,11 @@
 // picture box is shown and only when something in it changed. A pass never processes window
 // messages and never runs inside another one; RenderLoop, what every caller that "enters the
 // render loop" calls, only starts the clock when it is not running and returns at once. The
-// clock stops at the first tick that finds Engine3DStarted cleared.
+// clock stops at the first tick that finds Engine3DStarted cleared. While every view stands as
+// drawn and nothing runs by itself (no mouth gliding, no clip playing, neither the land nor the
+// dream view shown) the clock sleeps; each change to what a view shows wakes it (WakeRenderPass:
+// every change the layer counts, and a picture box shown, resized, uncovered or under the
+// mouse).
 #pragma once
 
 #include <functional>
@@ -32,7 +36,12 @@ void setDreamViewSource(DreamViewSource* source);
 void setLandFrame(std::function<void()> frame);
 
 void RenderLoop();
+// The clock ticks again if it sleeps; nothing when it was stopped or never started.
+void WakeRenderPass();
+// Started and not stopped (ticking or asleep).
 bool RenderPassRunning();
+// Started, and asleep until something changes a view.
+bool RenderPassAsleep();
 // One pass now (what each tick runs).
 void RenderPass();
 // The dream view drawn now when it is shown and changed (`force`: changed or not).

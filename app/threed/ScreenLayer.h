@@ -35,13 +35,19 @@ class ScreenLayer : public Engine3D {
   // How often a font was created under any name: a cache of measurements keyed by it stays
   // valid while it is unchanged.
   int fontGeneration() const { return fontGeneration_; }
+  // Called at each change counted below (the render pass wakes on it).
+  void setChangeListener(void (*listener)()) { changeListener_ = listener; }
 
  protected:
   // One more change to what the 3D views show.
-  void changed() { ++changes_; }
+  void changed() {
+    ++changes_;
+    if (changeListener_) changeListener_();
+  }
   long changes() const { return changes_; }
   // The text batch drawn over `frame`, then emptied.
   void drawTextBatch(QImage& frame);
+  bool textBatchEmpty() const { return batch_.empty(); }
   // The surface attached to a viewport name that has the focus, if any.
   ViewSurface* focusedView() const;
 
@@ -58,6 +64,7 @@ class ScreenLayer : public Engine3D {
   std::vector<TextItem> batch_;
   int fontGeneration_ = 0;
   long changes_ = 0;
+  void (*changeListener_)() = nullptr;
   bool mouse_ = false;
 };
 

@@ -85,6 +85,8 @@ void HeadMouth(float ahh, float ooh, int glideMs, int playedMs) {
   const MouthWeights from = state.HeadMouthGlide.at(now);
   state.HeadMouthGlide.start(from, {ahh, ooh}, now - playedMs, glideMs);
   SetMouth(state, state.HeadMouthGlide.at(now));
+  // The glide is stepped on the render pass's ticks.
+  WakeRenderPass();
 }
 
 bool StepHeadMouth() {

@@ -32,7 +32,15 @@ class HeadSurface : public threed::ViewSurface {
   int pixelHeight() const override { return 480; }
   bool shown() const override { return true; }
   bool focused() const override { return true; }
-  void showFrame(const QImage& frame) override { last = frame; }
+  void showFrame(const QImage& frame) override {
+    last = frame;
+    part = QRect();
+  }
+  void showFramePart(const QImage& frame, const QRect& changed) override {
+    last = frame;
+    part = changed;
+  }
+  QRect part;  // where the last frame changed, when it came as a part
   threed::MouseState takeMouse() override { return std::exchange(mouse, {}); }
 };
 
@@ -89,7 +97,7 @@ class HeadRenderTest : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(shipped + "/Data/Profiles/LastRun.3p1",
                             root.filePath("3DMedia/Data/Profiles/LastRun.3p1")));
     dialogs = &ScriptedDialogs::install();
-    threed::setEngineMaker([] { return threed::CreateEngine3D(threed::Renderer::Software); });
+    threed::setEngineMaker([this] { return threed::CreateEngine3D(renderer()); });
     threed::RegisterView(threed::kHeadView, &surface);
     threed::Init3DEngine();
     ASSERT_NE(threeD().Engine, nullptr) << threeD().Failure;
@@ -103,6 +111,7 @@ class HeadRenderTest : public ::testing::Test {
   }
   // A shipped model file the data root lacks (none).
   virtual QString missingFile() const { return {}; }
+  virtual threed::Renderer renderer() const { return threed::Renderer::Software; }
   threed::Engine3D& engine() { return *threeD().Engine; }
   QImage frame(const char* name) {
     threed::ForgetDrawnViews();
@@ -111,6 +120,8 @@ class HeadRenderTest : public ::testing::Test {
     if (!folder.isEmpty()) surface.last.save(folder + "/" + name + ".png");
     return surface.last;
   }
+  // Speaking and blinking frames checked against whole drawings of the same shapes.
+  void expectPartsAsWholeFrames();
   void weigh(const char* target, float weight) {
     engine().SetMorphWeight(threeD().HeadActor, target, weight);
   }
@@ -127,6 +138,56 @@ constexpr Region kLeftEye{0.51, 0.40, 0.57, 0.46};
 constexpr Region kFace{0.38, 0.28, 0.62, 0.80};
 constexpr Region kHairTop{0.42, 0.27, 0.58, 0.33};
 constexpr Region kCorner{0.0, 0.0, 0.12, 0.15};
+
+// Speaking and blinking redraw only the part of the frame that moved: each such frame is the
+// frame a whole drawing gives, and its part lies over the mouth or the eyes, a small share of
+// the view.
+void HeadRenderTest::expectPartsAsWholeFrames() {
+  struct Shape {
+    float ahh, ooh, blink;
+    Region within;
+  };
+  const std::vector<Shape> shapes = {
+      {0.3f, 0.1f, 0, kMouth},   {0.9f, 0, 0, kMouth},        {0.2f, 0.8f, 0, kMouth},
+      {0, 1, 0, kMouth},         {0.2f, 0.8f, 0.66f, kFace},  {0, 0, 0, kFace},
+  };
+  ASSERT_FALSE(frame("part-rest").isNull());
+  for (const Shape& shape : shapes) {
+    const threed::Id head = threeD().HeadActor;
+    engine().SetMorphWeight(head, "Face1Ahh", shape.ahh);
+    engine().SetMorphWeight(head, "Face1Ooh", shape.ooh);
+    engine().SetMorphWeight(head, "Face1Blink", shape.blink);
+    threed::RenderPass();
+    const QImage part = surface.last;
+    const QRect changed = surface.part;
+    const std::string label = std::to_string(shape.ahh) + "/" + std::to_string(shape.ooh) + "/" +
+                              std::to_string(shape.blink);
+    ASSERT_FALSE(changed.isEmpty()) << label;
+    EXPECT_LT(changed.width() * changed.height(), part.width() * part.height() / 8) << label;
+    const QRect face(int(shape.within.left * 640), int(shape.within.top * 480),
+                     int((shape.within.right - shape.within.left) * 640),
+                     int((shape.within.bottom - shape.within.top) * 480));
+    EXPECT_TRUE(changed.intersects(face)) << label;
+    // Something that is not a weight: the whole view is drawn.
+    engine().SetLighting(true);
+    const QImage whole = frame("part-whole");
+    EXPECT_TRUE(surface.part.isNull());
+    int differing = 0, far = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x) {
+        const QRgb p = part.pixel(x, y), q = whole.pixel(x, y);
+        const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        if (d > 2) ++differing;
+        if (d > 48) ++far;
+      }
+    // A few texels at the hair's edges round another way in a part, and a pixel or two where
+    // an eyelid meets its eyeball.
+    EXPECT_LE(differing, changed.width() * changed.height() / 500) << label;
+    EXPECT_LE(far, 4) << label;
+
+  }
+}
 
 TEST_F(HeadRenderTest, HeadAtRestOverItsBackground) {
   const QImage rest = frame("rest");
@@ -227,6 +288,23 @@ TEST_F(HeadRenderTest, TextureSetAndHairColourChangeThePicture) {
   const QImage black = frame("black");
   EXPECT_LT(MeanGrey(black, kHairTop), MeanGrey(amara, kHairTop) - 10);
   EXPECT_LT(MeanChange(amara, black, kMouth), 1);
+}
+
+TEST_F(HeadRenderTest, MovedMouthAndEyesRedrawOnlyTheirPart) {
+  expectPartsAsWholeFrames();
+}
+
+class HeadOnOpenGLTest : public HeadRenderTest {
+ protected:
+  threed::Renderer renderer() const override { return threed::Renderer::OpenGL; }
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "no X display for OpenGL";
+    HeadRenderTest::SetUp();
+  }
+};
+
+TEST_F(HeadOnOpenGLTest, MovedMouthAndEyesRedrawOnlyTheirPart) {
+  expectPartsAsWholeFrames();
 }
 
 // Without the sad target's file the head is built all the same, silently, with the others.

@@ -39,6 +39,7 @@
 #include "threed/ViewStart.h"
 #include "threed/windows/Main3d.h"
 #include "threed/windows/Options3D.h"
+#include "threed/windows/ViewPictureBox.h"
 
 namespace {
 
@@ -102,6 +103,68 @@ class HeadWindowsTest : public ::testing::Test {
   QTemporaryDir root;
   ScriptedDialogs* dialogs = nullptr;
 };
+
+// The render pass sleeps while the head stands as drawn, and each thing that changes the view
+// wakes it: the change shows in the picture, then the pass sleeps again.
+TEST_F(HeadWindowsTest, RenderPassSleepsUntilSomethingChangesTheView) {
+  launch();
+  ViewPictureBox& box = head().Picture1;
+  const auto changedPixels = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 16) ++changed;
+    return changed;
+  };
+  threed::Engine3D& engine = *threeD().Engine;
+  const threed::Id viewport = threeD().ViewportHead;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"the mouth", [] { threed::HeadMouth(0.9f, 0.2f, 120); }},
+      {"a blink", [] { threed::HeadBlink(4); }},
+      {"the eyes open", [] { threed::HeadBlink(1); }},
+      {"the head turned",
+       [&] {
+         engine.SetActorRotation(threeD().HeadActor, {0, 25, 0});
+         engine.SetMeshRotation(threeD().HeadMesh, {0, 25, 0});
+       }},
+      {"the camera",
+       [&] {
+         threed::Vector3 at = engine.GetCameraPosition(viewport);
+         at.z += at.z > 0 ? -3 : 3;
+         engine.SetCameraPosition(viewport, at);
+       }},
+      {"the hair's colour", [] { threed::LoadHairColor("black"); }},
+      {"the window resized", [this] { head().resize(head().width() + 40, head().height() + 24); }},
+      {"the window shown again after the eyes closed",
+       [this] {
+         head().hide();
+         threed::HeadBlink(4);
+         head().show();
+       }},
+  };
+  for (const Case& c : cases) {
+    QTRY_VERIFY_WITH_TIMEOUT(threed::RenderPassAsleep(), frames(50));
+    EXPECT_TRUE(threed::RenderPassRunning()) << c.what;
+    const QImage before = box.frame().copy();
+    c.change();
+    QTRY_VERIFY2_WITH_TIMEOUT(changedPixels(box.frame(), before) > 20, c.what, frames(50));
+    EXPECT_EQ(box.frame().size(), box.size()) << c.what;
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(threed::RenderPassAsleep(), frames(50));
+  // The mouse over the picture wakes it too: dragging turns the head.
+  box.setFocus();
+  const QImage before = box.frame().copy();
+  const QPoint middle = box.rect().center();
+  QTest::mousePress(&box, Qt::LeftButton, {}, middle);
+  QTest::mouseMove(&box, middle + QPoint(30, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(changedPixels(box.frame(), before) > 20, frames(50));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, middle + QPoint(30, 0));
+}
 
 TEST_F(HeadWindowsTest, HeadsThreeDShowsTheHeadInFrontOfTheBeachWithTheRoomAndTheChat) {
   // Before the opening line the item does nothing.

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstring>
 
 #include "platform/Text1252.h"
 #include "threed/KeyCodes.h"
+#include "threed/RenderPass.h"
 #include "threed/ThreeDState.h"
 
 ViewPictureBox::ViewPictureBox(QWidget* parent, std::string viewportName)
@@ -38,16 +40,40 @@ void ViewPictureBox::showEvent(QShowEvent* event) {
     watched_ = handle;
     covered_ = false;
   }
+  threed::WakeRenderPass();
+}
+
+void ViewPictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  threed::WakeRenderPass();
 }
 
 bool ViewPictureBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == watched_ && event->type() == QEvent::Expose) covered_ = !watched_->isExposed();
+  if (watched == watched_ && event->type() == QEvent::Expose) {
+    covered_ = !watched_->isExposed();
+    if (!covered_) threed::WakeRenderPass();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
 void ViewPictureBox::showFrame(const QImage& frame) {
   frame_ = frame;
   update(uncovered());
+}
+
+void ViewPictureBox::showFramePart(const QImage& frame, const QRect& changed) {
+  if (frame_.size() != frame.size() || frame_.format() != frame.format()) {
+    showFrame(frame);
+    return;
+  }
+  // The box keeps a picture of its own: copying the changed rows into it leaves the layer's
+  // frame unshared, so neither side copies a whole frame for a part.
+  const QRect part = changed & frame.rect();
+  const qsizetype bytes = static_cast<qsizetype>(part.width()) * 4;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    std::memcpy(frame_.scanLine(y) + part.left() * 4, frame.constScanLine(y) + part.left() * 4,
+                bytes);
+  update(uncovered() & part);
 }
 
 // Only the part of the box that can be seen shows a new frame: a panel that lies over the view
@@ -74,7 +100,7 @@ threed::MouseState ViewPictureBox::takeMouse() {
   return taken;
 }
 
-void ViewPictureBox::paintEvent(QPaintEvent*) {
+void ViewPictureBox::paintEvent(QPaintEvent* event) {
   // Being painted, the box is seen, whatever the window system has said of its window so far.
   painting_ = true;
   beforePaint();
@@ -92,6 +118,11 @@ void ViewPictureBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
+  // A frame of the box's size is painted only where it was asked to be.
+  if (frame_.size() == size()) {
+    for (const QRect& part : event->region()) painter.drawImage(part, frame_, part);
+    return;
+  }
   painter.drawImage(rect(), frame_);
 }
 
@@ -103,6 +134,7 @@ void ViewPictureBox::mousePressEvent(QMouseEvent* event) {
   mouse_.buttons[button] = true;
   last_ = event->position().toPoint();
   tracking_ = true;
+  threed::WakeRenderPass();
   QWidget::mousePressEvent(event);
 }
 
@@ -123,10 +155,12 @@ void ViewPictureBox::mouseMoveEvent(QMouseEvent* event) {
   }
   last_ = at;
   tracking_ = true;
+  threed::WakeRenderPass();
 }
 
 void ViewPictureBox::keyPressEvent(QKeyEvent* event) {
   if (const int code = threed::DirectInputKeyCode(event->key())) keys_.insert(code);
+  threed::WakeRenderPass();
   QWidget::keyPressEvent(event);
 }
 
@@ -140,4 +174,7 @@ void ViewPictureBox::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
-void ViewPictureBox::wheelEvent(QWheelEvent* event) { mouse_.wheel += event->angleDelta().y(); }
+void ViewPictureBox::wheelEvent(QWheelEvent* event) {
+  mouse_.wheel += event->angleDelta().y();
+  threed::WakeRenderPass();
+}

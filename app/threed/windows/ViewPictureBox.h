@@ -26,6 +26,8 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   bool seen() const override;
   bool focused() const override { return hasFocus(); }
   void showFrame(const QImage& frame) override;
+  // Only `changed` is copied and painted again.
+  void showFramePart(const QImage& frame, const QRect& changed) override;
   threed::MouseState takeMouse() override;
   bool keyHeld(int keyCode) const override { return keys_.contains(keyCode); }
 
@@ -41,6 +43,7 @@ class ViewPictureBox : public QWidget, public threed::ViewSurface {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
