@@ -14,7 +14,7 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellNeighbours.h"
-#include "threed/windows/ThreeDNeighbours.h"
+#include "threed/views/windows/ThreeDNeighbours.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "platform/windows/WidgetDialogs.h"
 #include "presentation/MainSpeech.h"
 #include "program/ProgramViews.h"
-#include "threed/CharacterDressing.h"
-#include "threed/LandCharacters.h"
-#include "threed/windows/DressingRoom.h"
-#include "threed/windows/Main3d.h"
+#include "threed/characters/CharacterDressing.h"
+#include "threed/dressing/windows/DressingRoom.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/land/LandCharacters.h"
 
 void InstallProgramServices() {
   InstallProgramViews();

@@ -6,12 +6,12 @@
 #include <chrono>
 
 #include "core/Globals.h"
-#include "threed/HeadModel.h"
-#include "threed/HeadViews.h"
-#include "threed/LandFrameLoop.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/HeadModel.h"
+#include "threed/head/HeadViews.h"
+#include "threed/land/LandFrameLoop.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace threed {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
 #include "recording_engine.h"
-#include "threed/CompanionStates.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandState.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/CompanionStates.h"
+#include "threed/land/LandState.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/ScriptedDialogs.h"
-#include "threed/FaceProfiles.h"
-#include "threed/HeadModel.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/HeadModel.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

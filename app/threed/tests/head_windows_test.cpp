@@ -30,15 +30,15 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/FaceProfiles.h"
-#include "threed/HeadModel.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
 #include "threed/ViewStart.h"
-#include "threed/windows/Main3d.h"
-#include "threed/windows/Options3D.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/HeadModel.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/head/windows/Options3D.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "recording_engine.h"
-#include "threed/LandGrass.h"
-#include "threed/LandModels.h"
+#include "threed/land/LandGrass.h"
+#include "threed/land/LandModels.h"
 
 using namespace threed;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/ScreenLayer.h"
+#include "threed/irrlicht/ScreenLayer.h"
 
 namespace threed {
 

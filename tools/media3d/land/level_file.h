@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/LevelFile.h"
+#include "threed/land/LevelFile.h"
 
 namespace landmedia {
 
