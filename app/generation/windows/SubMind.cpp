@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
-#include "threed/ViewStart.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/ThreeDSetup.h"
 
 const char* const kDreamAboutText =

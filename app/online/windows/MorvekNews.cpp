@@ -25,6 +25,7 @@
 #include "threed/head/FaceProfiles.h"
 #include "threed/head/HeadModel.h"
 #include "threed/head/windows/Options3D.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"
 #include "threed/views/ThreeDSetup.h"
 #include "threed/views/ThreeDState.h"

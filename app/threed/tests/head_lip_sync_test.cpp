@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "presentation/MainSpeech.h"
-#include "threed/ViewStart.h"
 #include "threed/head/windows/Main3d.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "threed/ViewStart.h"
 #include "threed/head/HeadModel.h"
 #include "threed/head/HeadViews.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/Globals.h"
 #include "platform/Timer.h"
-#include "threed/ViewStart.h"
 #include "threed/irrlicht/ScreenLayer.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/TextWrap.h"
 #include "threed/views/ThreeDSetup.h"
 #include "threed/views/ThreeDState.h"

@@ -14,10 +14,9 @@
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "presentation/MainSpeech.h"
-#include "threed/ViewStart.h"
 #include "threed/head/FaceProfiles.h"
 #include "threed/head/windows/Options3D.h"
-#include "threed/land/CompanionFace.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"
 #include "threed/views/ThreeDState.h"
 #include "threed/views/windows/ThreeDNeighbours.h"
@@ -202,16 +201,6 @@ void FollowSpeech(MainSpeech& speech) {
   // Connected once for each voice, whichever window asks first.
   if (speech.property("followedByHead").toBool()) return;
   speech.setProperty("followedByHead", true);
-  // The land's companion moves her lips with the same voice.
-  QObject::connect(&speech, &MainSpeech::headMouth, &speech,
-                   [](float ahh, float ooh, int glideMs, int playedMs) {
-                     threed::HeadMouth(ahh, ooh, glideMs, playedMs);
-                     if (threed::Engine3D* engine = threed::threeD().Engine.get())
-                       threed::CompanionMouth(*engine, ahh, ooh);
-                   });
-  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, [] {
-    threed::HeadMouthAtRest();
-    if (threed::Engine3D* engine = threed::threeD().Engine.get())
-      threed::CompanionMouth(*engine, 0, 0);
-  });
+  QObject::connect(&speech, &MainSpeech::headMouth, &speech, &threed::HeadMouth);
+  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, &threed::HeadMouthAtRest);
 }

@@ -12,12 +12,10 @@
 #include "core/turn/TypedTurn.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
-#include "threed/ViewStart.h"
-#include "threed/dressing/windows/DressingRoom.h"
-#include "threed/dressing/windows/DressingRoomUser.h"
 #include "threed/land/CompanionFace.h"
 #include "threed/land/LandLevel.h"
 #include "threed/land/LandState.h"
+#include "threed/land/windows/LandNeighbours.h"
 #include "threed/views/ThreeDState.h"
 
 namespace {
@@ -25,6 +23,8 @@ namespace {
 constexpr const char* kWindow = "Morvek3D";
 // The client area as designed: 14490 x 10965 twips.
 constexpr int kClientWidth = 966, kClientHeight = 731;
+
+LandNeighbours& above() { return neighbours::of<LandNeighbours>(); }
 
 }  // namespace
 
@@ -111,8 +111,8 @@ void Morvek3D::resizeEvent(QResizeEvent* event) {
   SSTab1.move(0, menu);
 }
 
-void Morvek3D::mnuDressingRoom_Click() { ShowDressingRoom(); }
-void Morvek3D::mnuDressingRoomUser_Click() { ShowDressingRoomUser(); }
+void Morvek3D::mnuDressingRoom_Click() { above().showDressingRoom(); }
+void Morvek3D::mnuDressingRoomUser_Click() { above().showDressingRoomUser(); }
 
 void Morvek3D::Form_GotFocus() { Text1.SetFocus(); }
 
@@ -209,5 +209,5 @@ void ShowLandWindow() {
   g.Scene3DMode = "Morvek3d";
   g.Engine3DStarted = true;
   // Whatever Scene3DLoaded holds: the land starts once, the head is built once.
-  threed::Load3DScene();
+  above().load3DScene();
 }
