@@ -1,5 +1,5 @@
 // What the head's logic moves in the windows that show the head: the head window and the Avatar
-// Room implement it (threed/windows) and install it once; until then nothing is moved, so the
+// Room implement it (threed/head/windows) and install it once; until then nothing is moved, so the
 // logic is tested without a window.
 #pragma once
 

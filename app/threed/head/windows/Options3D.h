@@ -4,8 +4,8 @@
 // face-profile list (List2) with its name box (Text1), the three hair-model options and the
 // click areas for the hair colours (Image1 to Image5), saving, loading and deleting a profile
 // (Image6 to Image8) and choosing the background picture (Image9). Every choice goes at once
-// to the head through its logic (threed/HeadModel, threed/FaceProfiles). Closing the window
-// hides it while the program runs.
+// to the head through its logic (threed/head/HeadModel, threed/head/FaceProfiles). Closing the
+// window hides it while the program runs.
 #pragma once
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The builder panel of the land window (`SSTab1`): the tabs "Landscape", "Models", "Actors",
 // "Trees", "Grass" and "Lights" with their working controls, which reshape the terrain, change
 // its colour map and the sky, start and change the grass, and load, choose, edit and delete the
-// placed models. Every handler is one call into the land's logic (threed/LandLevel, LandGrass,
+// placed models. Every handler is one call into the land's logic (threed/land/LandLevel, LandGrass,
 // LandModels, WorldBuilder, ImageCheck); file choices go through the dialog service.
 //
 // The land window owns the panel and calls it: `landStarted` once the land is built,
