@@ -1,6 +1,8 @@
-// The program's 3D layer: the one interface every 3D window draws through. The program's
-// engine (IrrlichtEngine) implements it over Irrlicht 1.8; tests of the logic above it use a
-// recording fake.
+// The program's 3D layer: the interfaces every 3D window draws through, one a role (the scene
+// and its views, meshes and actors, materials and textures, terrain, screen text and input),
+// and Engine3D, all of them at once. The program's engine (IrrlichtEngine) implements
+// Engine3D over Irrlicht 1.8; a feature takes only the roles it uses, and tests of the logic
+// above the layer use a recording fake of each role.
 //
 // Our choices, written down once here:
 //
@@ -115,11 +117,13 @@ class ViewSurface {
   virtual bool keyHeld(int) const { return false; }
 };
 
-class Engine3D {
+// The scene and its views: the engine's settings, the viewports with their cameras and picture
+// boxes, the drawing of a frame (SetCurrentViewport, Clear, ..., Present), the guide lines and
+// the lights.
+class SceneViews {
  public:
-  virtual ~Engine3D() = default;
+  virtual ~SceneViews() = default;
 
-  // Engine.
   virtual void SetDebugFile(const std::string& path) = 0;
   virtual void SetSearchFolder(const std::string& folder) = 0;
   virtual void SetAngleSystem(int unit) = 0;  // 1: degrees, the only unit
@@ -140,13 +144,30 @@ class Engine3D {
   // Something drawn in a 3D view (an object, a weight, a light, a running clip) changed since
   // the last Present of `viewport`.
   virtual bool SceneChanged(Id viewport) const = 0;
+  // A line of the frame's 3D scene, in world units, drawn over the objects of the scene (guide
+  // lines); it lasts until the frame is presented.
+  virtual void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) = 0;
+  virtual void SetAmbientColour(Colour4 c) = 0;
+  virtual void SetLighting(bool on) = 0;
+  virtual Id CreatePointLight(Vector3 position, Colour4 colour, float range,
+                              const std::string& name, float) = 0;
+  virtual void SetLightPosition(Id light, Vector3 position) = 0;
+  // While `viewport` is drawn, `light` stands at `position`; every other view keeps it where
+  // SetLightPosition put it. A view whose camera roams places its lamp by its camera this way.
+  virtual void SetViewLight(Id viewport, Id light, Vector3 position) = 0;
+  virtual void EnableLight(Id light, bool on) = 0;
+  virtual void SetLightFlags(Id light, bool, bool, bool) = 0;
+};
 
-  // Scene.
+// Meshes and actors: loading them from model files, placing, turning and sizing them, their
+// morph targets, joints, clips, materials and textures by group, drawing them, and the mesh
+// copies.
+class MeshesActors {
+ public:
+  virtual ~MeshesActors() = default;
+
   virtual Id CreateActor(const std::string& name) = 0;
   virtual Id CreateMesh(const std::string& name) = 0;
-  virtual Id CreateLandscape(const std::string& name) = 0;
-
-  // Actors.
   virtual bool LoadActorFile(Id actor, const std::string& path, bool, bool) = 0;
   virtual std::string GetActorName(Id actor) const = 0;
   virtual void SetActorPosition(Id actor, Vector3 v) = 0;
@@ -201,8 +222,6 @@ class Engine3D {
   virtual int GetGroupCount(Id) const { return 0; }
   virtual Id GetActorMaterial(Id, int) const { return 0; }
   virtual Id GetActorTexture(Id, int) const { return 0; }
-
-  // Meshes.
   virtual bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) = 0;
   virtual std::string GetMeshName(Id mesh) const = 0;
   virtual void SetMeshPosition(Id mesh, Vector3 v) = 0;
@@ -222,10 +241,6 @@ class Engine3D {
   // size): its minimum and maximum corner (zeros for an unknown one).
   virtual void GetMeshBoundingBox(Id mesh, Vector3& minimum, Vector3& maximum) const = 0;
   virtual void GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const = 0;
-  // A line of the frame's 3D scene, in world units, drawn over the objects of the scene (guide
-  // lines); it lasts until the frame is presented.
-  virtual void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) = 0;
-
   // Mesh copies: `copies` copies (numbered from 0) of `mesh`.
   virtual Id CreateMeshCopies(const std::string& name, Id mesh, int copies) = 0;
   // Shows copy `copy` scaled, turned (degrees) and placed as given.
@@ -237,19 +252,16 @@ class Engine3D {
   // distance. Where copies are small on the screen, a share of them is left out (a half where
   // one is under 16 pixels, three quarters under 8); every copy nearer than that is drawn.
   virtual bool CopyDrawn(Id, int) const { return false; }
+  // Why the last model or picture load refused the file it read, with the line where the
+  // reader has one; empty when the last load took its file or found none to read.
+  virtual std::string FileProblem() const { return {}; }
+};
 
-  // Landscapes.
-  virtual bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) = 0;
-  virtual void SetTerrainTexture(Id land, Id texture) = 0;
-  virtual void SetLandscapeScale(Id land, Vector3 v) = 0;
-  virtual void SetLandscapePosition(Id land, Vector3 v) = 0;
-  virtual float HeightAt(Id land, float x, float z) const = 0;
-  // The terrain's box: its minimum and maximum corner (zeros for an unknown landscape).
-  virtual void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const = 0;
-  virtual void DestroyLandscape(Id land) = 0;
-  virtual void DrawLandscape(Id land) = 0;
+// Materials and textures: pictures loaded or made by the program, and the materials' colours.
+class MaterialsTextures {
+ public:
+  virtual ~MaterialsTextures() = default;
 
-  // Textures.
   virtual Id LoadTexture(const std::string& file, const std::string& name) = 0;
   // A texture of a picture made by the program (0 for a null picture).
   virtual Id CreateTexture(const QImage& picture, const std::string& name) = 0;
@@ -259,11 +271,6 @@ class Engine3D {
   virtual Id FindTexture(const std::string& name) const = 0;
   // The texture's picture as it was loaded (a null picture for an unknown id).
   virtual QImage TexturePicture(Id texture) const = 0;
-  // Why the last model or picture load refused the file it read, with the line where the
-  // reader has one; empty when the last load took its file or found none to read.
-  virtual std::string FileProblem() const { return {}; }
-
-  // Materials.
   virtual Id CreateMaterial(const std::string& name) = 0;
   virtual Id CreateMaterialFromColour(Colour4 colour, const std::string& name) = 0;
   virtual void SetMaterialAmbient(Id material, Colour4 c) = 0;
@@ -279,18 +286,30 @@ class Engine3D {
     float power = 0, opacity = 1;
   };
   virtual MaterialValues GetMaterialValues(Id) const { return {}; }
+};
 
-  // Lights.
-  virtual void SetAmbientColour(Colour4 c) = 0;
-  virtual void SetLighting(bool on) = 0;
-  virtual Id CreatePointLight(Vector3 position, Colour4 colour, float range,
-                              const std::string& name, float) = 0;
-  virtual void SetLightPosition(Id light, Vector3 position) = 0;
-  // While `viewport` is drawn, `light` stands at `position`; every other view keeps it where
-  // SetLightPosition put it. A view whose camera roams places its lamp by its camera this way.
-  virtual void SetViewLight(Id viewport, Id light, Vector3 position) = 0;
-  virtual void EnableLight(Id light, bool on) = 0;
-  virtual void SetLightFlags(Id light, bool, bool, bool) = 0;
+// Terrain: landscapes from height maps, their place, size and picture, and heights on them.
+class Terrain3D {
+ public:
+  virtual ~Terrain3D() = default;
+
+  virtual Id CreateLandscape(const std::string& name) = 0;
+  virtual bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) = 0;
+  virtual void SetTerrainTexture(Id land, Id texture) = 0;
+  virtual void SetLandscapeScale(Id land, Vector3 v) = 0;
+  virtual void SetLandscapePosition(Id land, Vector3 v) = 0;
+  virtual float HeightAt(Id land, float x, float z) const = 0;
+  // The terrain's box: its minimum and maximum corner (zeros for an unknown landscape).
+  virtual void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const = 0;
+  virtual void DestroyLandscape(Id land) = 0;
+  virtual void DrawLandscape(Id land) = 0;
+};
+
+// Screen text and input: the 2D fonts and text batch drawn over a presented frame, 2D pictures,
+// and the mouse and keys over the focused view.
+class ScreenTextInput {
+ public:
+  virtual ~ScreenTextInput() = default;
 
   // 2D text, drawn over the current viewport's picture at Present.
   virtual Id CreateFont(const std::string& name, const std::string& family, int size, bool bold,
@@ -301,14 +320,12 @@ class Engine3D {
   virtual void BeginTextBatch(bool) = 0;
   virtual void DrawText(const std::string& text, float x, float y, Colour4 colour, Id font) = 0;
   virtual void EndTextBatch() = 0;
-
   // 2D pictures: `texture` stretched over the rectangle, its four corners tinted (top left, top
   // right, bottom right, bottom left). Pixels count from 1 at the top left and both corners
   // are drawn, so (1, 1, W, H) covers a view of W x H pixels.
   virtual void DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1,
                            Colour4 c2, Colour4 c3, Colour4 c4, float u1, float v1, float u2,
                            float v2) = 0;
-
   // Input: the mouse over the focused view.
   virtual void InitInput(bool keyboard, bool mouse) = 0;
   virtual MouseState GetMouseState() = 0;
@@ -317,13 +334,22 @@ class Engine3D {
   virtual bool KeyPressed(int keyCode) = 0;
 };
 
+// The whole engine: every role, as the program's engine (IrrlichtEngine) and the tests' fake
+// implement it. A feature takes the roles it uses.
+class Engine3D : public virtual SceneViews,
+                 public virtual MeshesActors,
+                 public virtual MaterialsTextures,
+                 public virtual Terrain3D,
+                 public virtual ScreenTextInput {};
+
 // One morph set on `actor`: each mesh under its target's name, the first the reference shape
 // the others are blended over; both morph switches on.
 struct NamedMorph {
   std::string name;
   Id mesh;
 };
-inline void SetMorphTargets(Engine3D& engine, Id actor, const std::vector<NamedMorph>& targets) {
+inline void SetMorphTargets(MeshesActors& engine, Id actor,
+                            const std::vector<NamedMorph>& targets) {
   engine.BeginMorphTargets(actor);
   for (size_t i = 0; i < targets.size(); ++i)
     engine.AddMorphTarget(actor, targets[i].name, targets[i].mesh, i == 0);
