@@ -66,7 +66,7 @@ const std::array<AvatarGarmentRow, 7> kAvatarGarments{{
 
 namespace {
 
-void LoadModel(Engine3D& engine, Id actor, const char* file, bool first, bool second) {
+void LoadModel(MeshesActors& engine, Id actor, const char* file, bool first, bool second) {
   if (!engine.LoadActorFile(actor, file, first, second))
     throw RuntimeError(53, std::string("File not found: ") + file);
 }

@@ -51,14 +51,14 @@ std::string Lower(const std::string& text) {
   return QString::fromStdString(text).toLower().toStdString();
 }
 
-Id LoadHairPicture(Engine3D& engine, const std::string& file) {
+Id LoadHairPicture(MaterialsTextures& engine, const std::string& file) {
   const Id id = engine.LoadTexture(file, "");
   if (id == 0) throw RuntimeError(53, "File not found: " + file);
   return id;
 }
 
 // A hair actor as both characters build it, placed 20 below its animation source and bound.
-Id LoadHairActor(Engine3D& engine, const HairActorRow& row, Id source, bool avatar) {
+Id LoadHairActor(MeshesActors& engine, const HairActorRow& row, Id source, bool avatar) {
   const CharacterState& state = characters();
   const Id actor = engine.CreateActor(row.name);
   if (!engine.LoadActorFile(actor, row.file, true, false))

@@ -349,7 +349,7 @@ std::string ReadPreset(const char* folder, const std::string& preset, const char
 
 // A picture of the preset's folder as a texture: a file name that could leave the folder
 // names no picture, and a picture that does not load still gives its (empty) texture's id.
-Id LoadPresetPicture(Engine3D& engine, const char* folder, const std::string& file,
+Id LoadPresetPicture(MaterialsTextures& engine, const char* folder, const std::string& file,
                      const std::string& name) {
   const std::string safe = paths::isSafeName(file) ? file : std::string();
   return engine.LoadTexture(std::string(folder) + "/" + safe, name);

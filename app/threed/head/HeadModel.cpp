@@ -94,7 +94,7 @@ std::string TextureFolder() { return Folder("3DMedia\\Textures"); }
 
 // A picture of the texture folder loaded under `name`; a named picture that does not load is a
 // run-time error.
-Id LoadPicture(Engine3D& engine, const std::string& file, const std::string& name) {
+Id LoadPicture(MaterialsTextures& engine, const std::string& file, const std::string& name) {
   const Id id = engine.LoadTexture(file, name);
   if (id == 0 && !file.empty()) throw RuntimeError(53, "File not found: " + file);
   return id;
@@ -268,7 +268,7 @@ void FaceSliderChanged(int slider) {
 namespace {
 
 // The hair mesh's settings for a model: place, alpha test, blending, material, scale.
-void DressHair(Engine3D& engine, const HairModelRow& model) {
+void DressHair(MeshesActors& engine, const HairModelRow& model) {
   const ThreeDState& state = threeD();
   engine.SetMeshPosition(state.HeadMesh, kHeadPosition);
   engine.SetMeshAlphaTest(state.HeadMesh, true, 0, model.depthWrite, -1);

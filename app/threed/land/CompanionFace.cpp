@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-void Weight(Engine3D& engine, const char* morph, float weight) {
+void Weight(MeshesActors& engine, const char* morph, float weight) {
   const Id body = land().CharABody;
   if (body) engine.SetMorphWeight(body, morph, weight);
 }
@@ -58,7 +58,7 @@ void SetRotateNeck(Engine3D& engine, Id viewport) {
     engine.SetBoneTurn(state.CharAActor, kNeckBone, Vector3{pose.tilt, pose.turn, 0});
 }
 
-void SetCharASmile(Engine3D& engine, float frameMs) {
+void SetCharASmile(MeshesActors& engine, float frameMs) {
   LandState& state = land();
   if (state.CharASmileOn && !state.CharASmileReturn) {
     state.CharASmileLevel += 2 * frameMs;
@@ -80,7 +80,7 @@ void SetCharASmile(Engine3D& engine, float frameMs) {
   }
 }
 
-void SetCharARightBrow(Engine3D& engine, float frameMs) {
+void SetCharARightBrow(MeshesActors& engine, float frameMs) {
   LandState& state = land();
   const auto step = [&](double level) {
     return static_cast<int16_t>(std::clamp(std::nearbyint(level), -32768.0, 32767.0));
@@ -118,7 +118,7 @@ void CharAActivityTick() {
   if (g.CharAActivityTicks == 5) g.CharABusy = true;
 }
 
-bool CharABlinkTick(Engine3D* engine, int16_t& blinkStep, int16_t& blinkClosing) {
+bool CharABlinkTick(MeshesActors* engine, int16_t& blinkStep, int16_t& blinkClosing) {
   static constexpr float kWeights[] = {0.0f, 0.33f, 0.66f, 1.0f};
   const auto write = [engine](int16_t at) {
     if (engine && g.Character3DOn && at >= 1 && at <= 4)
@@ -147,7 +147,7 @@ bool MainTimerTick(RandomSource& random, bool blinkRunning) {
   return blink;
 }
 
-void CompanionMouth(Engine3D& engine, float ahh, float ooh) {
+void CompanionMouth(MeshesActors& engine, float ahh, float ooh) {
   if (!g.Character3DOn) return;
   Weight(engine, "CharAAhh", ahh);
   Weight(engine, "CharAOoh", ooh);

@@ -36,19 +36,19 @@ float IntoFullTurn(float angle);
 
 // Once a frame each, in this order. `frameMs` is the time the last frame took.
 void SetRotateNeck(Engine3D& engine, Id viewport);
-void SetCharASmile(Engine3D& engine, float frameMs);
-void SetCharARightBrow(Engine3D& engine, float frameMs);
+void SetCharASmile(MeshesActors& engine, float frameMs);
+void SetCharARightBrow(MeshesActors& engine, float frameMs);
 
 // The land window's 1-second activity timer: counts the quiet seconds after a reply and
 // raises the eyebrow with the 15th, sending it down 4 seconds later.
 void CharAActivityTick();
 // The 20 ms blink timer: one step of the blink; false when the timer is to stop.
-bool CharABlinkTick(Engine3D* engine, int16_t& blinkStep, int16_t& blinkClosing);
+bool CharABlinkTick(MeshesActors* engine, int16_t& blinkStep, int16_t& blinkClosing);
 // The 100 ms main timer: whether a blink starts (never while one runs), and a smile started
 // or, once full, released, by two draws from 0 to 999.
 bool MainTimerTick(RandomSource& random, bool blinkRunning);
 
 // The companion's mouth with her voice: "CharAAhh" and "CharAOoh" while the characters exist.
-void CompanionMouth(Engine3D& engine, float ahh, float ooh);
+void CompanionMouth(MeshesActors& engine, float ahh, float ooh);
 
 }  // namespace threed

@@ -18,13 +18,13 @@ bool SameName(const std::string& a, const char* b) {
   return QByteArray::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::string CurrentClip(const Engine3D& engine, Id actor) {
+std::string CurrentClip(const MeshesActors& engine, Id actor) {
   return engine.GetAnimationRangeName(actor, engine.GetCurrentAnimationRange(actor));
 }
 
 }  // namespace
 
-bool CompanionStates::NearEnd(Engine3D& engine, Id actor, Seen& seen) const {
+bool CompanionStates::NearEnd(MeshesActors& engine, Id actor, Seen& seen) const {
   const int range = engine.GetCurrentAnimationRange(actor);
   const float frame = engine.GetActorFrame(actor);
   const bool wrapped = seen.range == range && frame < seen.frame;
@@ -32,13 +32,13 @@ bool CompanionStates::NearEnd(Engine3D& engine, Id actor, Seen& seen) const {
   return range >= 0 && (frame > engine.GetAnimationRangeEnd(actor, range) - 12 || wrapped);
 }
 
-void CompanionStates::Switch(Engine3D& engine, Id actor, Seen& seen, const char* clip,
+void CompanionStates::Switch(MeshesActors& engine, Id actor, Seen& seen, const char* clip,
                              float blend) {
   engine.BlendToRange(actor, engine.GetAnimationRangeNumber(actor, clip), blend);
   seen = Seen{};
 }
 
-void CompanionStates::IdleSwap(Engine3D& engine, Id actor, Seen& seen, bool nearEnd) {
+void CompanionStates::IdleSwap(MeshesActors& engine, Id actor, Seen& seen, bool nearEnd) {
   const std::string clip = CurrentClip(engine, actor);
   if (!nearEnd || !QByteArray::fromStdString(clip).toLower().contains("talkanim1-idle")) return;
   // Drawn until it names the other idle clip.
@@ -52,7 +52,7 @@ void CompanionStates::IdleSwap(Engine3D& engine, Id actor, Seen& seen, bool near
   }
 }
 
-void CompanionStates::BackToIdle(Engine3D& engine, Id actor, Seen& seen, bool nearEnd,
+void CompanionStates::BackToIdle(MeshesActors& engine, Id actor, Seen& seen, bool nearEnd,
                                  int talkingClips, std::string& state) {
   for (int i = 0; i < talkingClips; ++i)
     if (nearEnd && SameName(CurrentClip(engine, actor), kTalking[i])) {
@@ -62,7 +62,7 @@ void CompanionStates::BackToIdle(Engine3D& engine, Id actor, Seen& seen, bool ne
     }
 }
 
-void CompanionStates::CheckAnimations(Engine3D& engine) {
+void CompanionStates::CheckAnimations(MeshesActors& engine) {
   LandState& state = land();
   const bool nearA = state.CharAActor && NearEnd(engine, state.CharAActor, seenA_);
   const bool nearB = state.CharBActor && NearEnd(engine, state.CharBActor, seenB_);
@@ -72,7 +72,7 @@ void CompanionStates::CheckAnimations(Engine3D& engine) {
   if (state.CharBActor) BackToIdle(engine, state.CharBActor, seenB_, nearB, 1, state.CharBState);
 }
 
-void CompanionStates::TalkAnimate(Engine3D& engine) {
+void CompanionStates::TalkAnimate(MeshesActors& engine) {
   LandState& state = land();
   if (g.TalkAnimPending) {
     if (state.CharAState == kStandingIdling && state.CharAActor) {

@@ -25,20 +25,20 @@ class CompanionStates {
   explicit CompanionStates(RandomSource& random) : random_(random) {}
 
   // Idle swaps of both characters and the return from talking, once a frame.
-  void CheckAnimations(Engine3D& engine);
+  void CheckAnimations(MeshesActors& engine);
   // The talking clips the chat turn asked for (TalkAnimPending, UserTalkAnimPending).
-  void TalkAnimate(Engine3D& engine);
+  void TalkAnimate(MeshesActors& engine);
 
  private:
   struct Seen {
     int range = -1;
     float frame = 0;
   };
-  bool NearEnd(Engine3D& engine, Id actor, Seen& seen) const;
-  void IdleSwap(Engine3D& engine, Id actor, Seen& seen, bool nearEnd);
-  void BackToIdle(Engine3D& engine, Id actor, Seen& seen, bool nearEnd, int talkingClips,
+  bool NearEnd(MeshesActors& engine, Id actor, Seen& seen) const;
+  void IdleSwap(MeshesActors& engine, Id actor, Seen& seen, bool nearEnd);
+  void BackToIdle(MeshesActors& engine, Id actor, Seen& seen, bool nearEnd, int talkingClips,
                   std::string& state);
-  void Switch(Engine3D& engine, Id actor, Seen& seen, const char* clip, float blend);
+  void Switch(MeshesActors& engine, Id actor, Seen& seen, const char* clip, float blend);
 
   RandomSource& random_;
   Seen seenA_, seenB_;

@@ -138,7 +138,7 @@ LandObjects::LandObjects(Engine3D& engine, Id viewport, LandWindowView& view, Ra
 
 LandObjects* landObjects() { return objects().get(); }
 
-void LoadFonts(Engine3D& engine) {
+void LoadFonts(ScreenTextInput& engine) {
   engine.CreateFont(kInFont, "Arial", 26, true, true, false);
   engine.CreateFont(kOutFont, "Arial", 26, true, true, false);
 }
@@ -153,7 +153,7 @@ void SetCharactersOnLand(Engine3D& engine) {
   }
 }
 
-void PlaceLandLamp(Engine3D& engine, Id viewport) {
+void PlaceLandLamp(SceneViews& engine, Id viewport) {
   const Vector3 eye = engine.GetCameraPosition(viewport);
   const Vector3 target = engine.GetCameraLookAt(viewport);
   double x = target.x - eye.x, z = target.z - eye.z;

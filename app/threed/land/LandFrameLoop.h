@@ -88,7 +88,7 @@ void SetCharactersOnLand(Engine3D& engine);
 
 // The lamp "light" in the land's view stands where it stands to the head's camera: above and
 // behind the land's camera, so what faces the viewer is lit from any side of the orbit.
-void PlaceLandLamp(Engine3D& engine, Id viewport);
+void PlaceLandLamp(SceneViews& engine, Id viewport);
 
 // One frame of the land (RenderLoopMorvek3D); `frameMs` is the time the last frame took.
 void RenderLoopMorvek3D(float frameMs);
@@ -98,7 +98,7 @@ void RenderLoopMorvek3D(float frameMs);
 void LandKeys(bool f5Held, bool f12Held, bool f6Held);
 
 // The fonts "inmessage" and "outmessage": "Arial" 26, bold, underlined.
-void LoadFonts(Engine3D& engine);
+void LoadFonts(ScreenTextInput& engine);
 
 // Back to a land never started (tests).
 void ResetLand();

@@ -25,7 +25,7 @@ int32_t BandLow(int32_t red) { return red < 5 ? 0 : std::min(10, red / 25 + 1); 
 int32_t ColourValue(QRgb pixel) { return qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel); }
 
 // Destroys the grass of the last build, if any.
-void RemoveGrass(Engine3D& engine) {
+void RemoveGrass(MeshesActors& engine) {
   LandLevelState& s = landLevel();
   if (s.GrassBladeMesh) engine.DestroyMesh(s.GrassBladeMesh);
   if (s.GrassCopies) engine.DestroyMeshCopies(s.GrassCopies);

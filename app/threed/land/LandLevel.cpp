@@ -37,7 +37,7 @@ Id Texture(Engine3D& engine, const QString& path, const char* name, Failures& fa
 
 // One build of the terrain: `chunks` a side, scaled (across, height, across), placed at
 // (offset, 0, offset).
-void BuildTerrain(Engine3D& engine, const QString& heightMap, int32_t chunks, float across,
+void BuildTerrain(Terrain3D& engine, const QString& heightMap, int32_t chunks, float across,
                   float height, float offset, Failures& failures) {
   LandLevelState& s = landLevel();
   s.Land = engine.CreateLandscape("land1");
@@ -48,7 +48,7 @@ void BuildTerrain(Engine3D& engine, const QString& heightMap, int32_t chunks, fl
   engine.SetLandscapePosition(s.Land, {offset, 0, offset});
 }
 
-void DropTerrain(Engine3D& engine) {
+void DropTerrain(Terrain3D& engine) {
   LandLevelState& s = landLevel();
   engine.DestroyLandscape(s.Land);
   s.Land = 0;
@@ -87,7 +87,7 @@ void RecordLevelKeys(const QString& levels, const char* header,
   WriteLevelFile(levels, failures);
 }
 
-void ReleaseTexture(Engine3D& engine, const char* name) {
+void ReleaseTexture(MaterialsTextures& engine, const char* name) {
   if (const Id id = engine.FindTexture(name)) engine.DeleteTexture(id);
 }
 
@@ -98,7 +98,7 @@ LandLevelState& landLevel() {
 
 void ResetLandLevel() { landLevel() = LandLevelState{}; }
 
-files::Failure LoadFailure(const Engine3D& engine, const std::string& path) {
+files::Failure LoadFailure(const MeshesActors& engine, const std::string& path) {
   const std::string problem = engine.FileProblem();
   if (problem.empty()) return {53, "File not found: " + path};
   return {321, "Invalid file format: " + path + ": " + problem};

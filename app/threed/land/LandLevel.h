@@ -75,7 +75,7 @@ using Failures = std::vector<files::Failure>;
 
 // The failure of a model or picture load of `path` that returned nothing: the file's refusal
 // by the engine's reader, or its absence.
-files::Failure LoadFailure(const Engine3D& engine, const std::string& path);
+files::Failure LoadFailure(const MeshesActors& engine, const std::string& path);
 
 // Reads "Sanctuary.lvl" of `levels` into the state: sky texture, the terrain's pictures and
 // numbers, the grass settings and textures, and the model lines.
@@ -101,7 +101,7 @@ Failures UpdateSkyTexture(Engine3D& engine, const QString& levels, const QString
 
 // Shared by the land's other level editors:
 // Deletes the texture named `name`, if there is one.
-void ReleaseTexture(Engine3D& engine, const char* name);
+void ReleaseTexture(MaterialsTextures& engine, const char* name);
 // The picture at `source` converted (and resized to `side` square when given) into `target`.
 std::optional<files::Failure> ConvertLevelPicture(const QString& source, const QString& target,
                                                   int side = 0);

@@ -62,7 +62,7 @@ std::string Native(const QString& path) { return path.toStdString(); }
 files::Failure TooMany() { return {9, "Subscript out of range: more than 1000 placed models"}; }
 
 // Creates and sets up the scene object of slot `index` from its line.
-void BuildModel(Engine3D& engine, const QString& levels, int32_t index, Failures& failures) {
+void BuildModel(MeshesActors& engine, const QString& levels, int32_t index, Failures& failures) {
   LandLevelState& s = landLevel();
   PlacedModel& slot = s.Models[static_cast<size_t>(index)];
   const LevelModel& m = slot.line;
@@ -102,7 +102,7 @@ void BuildModel(Engine3D& engine, const QString& levels, int32_t index, Failures
 
 }  // namespace
 
-void LoadEnvironmentMaterials(Engine3D& engine) {
+void LoadEnvironmentMaterials(MaterialsTextures& engine) {
   LandLevelState& s = landLevel();
   for (const MaterialRow& row : kEnvironmentMaterials) {
     const Id id = s.*row.kept = engine.CreateMaterial(row.name);
@@ -153,7 +153,7 @@ std::string ModelListEntry(int32_t index) {
   return m.name + ".x id=" + std::to_string(m.id);
 }
 
-Failures RecordCurrentLevelSettings(Engine3D& engine, const QString& levels) {
+Failures RecordCurrentLevelSettings(MeshesActors& engine, const QString& levels) {
   Failures failures;
   LandLevelState& s = landLevel();
   if (s.SelectedModel < 1 || s.SelectedModel > kMostModels) return failures;

@@ -22,7 +22,7 @@
 namespace threed {
 
 // Creates "SkyBoxMaterial1", "Level1_1Material", "Level1_2Material" and "Level1_3Material".
-void LoadEnvironmentMaterials(Engine3D& engine);
+void LoadEnvironmentMaterials(MaterialsTextures& engine);
 
 // Sets the level's model lines into the scene, each in the next slot, from the Levels folder.
 Failures LoadModelLines(Engine3D& engine, const QString& levels,
@@ -33,7 +33,7 @@ std::string ModelListEntry(int32_t index);
 
 // Records the selected model's line (a new id and line for a model never recorded) in the level
 // text and writes the level file; nothing when no model is selected.
-Failures RecordCurrentLevelSettings(Engine3D& engine, const QString& levels);
+Failures RecordCurrentLevelSettings(MeshesActors& engine, const QString& levels);
 
 // Places the Levels folder's mesh file `file` at the origin as a new, selected model and
 // records it.

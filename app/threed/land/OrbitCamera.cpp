@@ -40,7 +40,7 @@ Vector3 Direction(Vector3 rotation) {
 
 }  // namespace
 
-Vector3 CameraRotation(const Engine3D& engine, Id viewport) {
+Vector3 CameraRotation(const SceneViews& engine, Id viewport) {
   const Vector3 d =
       Difference(engine.GetCameraLookAt(viewport), engine.GetCameraPosition(viewport));
   const double length = Span(d);
@@ -49,13 +49,13 @@ Vector3 CameraRotation(const Engine3D& engine, Id viewport) {
           static_cast<float>(Degrees(std::atan2(double(d.x), double(d.z)))), 0};
 }
 
-void SetCameraRotation(Engine3D& engine, Id viewport, Vector3 rotation) {
+void SetCameraRotation(SceneViews& engine, Id viewport, Vector3 rotation) {
   const Vector3 position = engine.GetCameraPosition(viewport);
   const double reach = std::max(1.0, Span(Difference(engine.GetCameraLookAt(viewport), position)));
   engine.SetCameraLookAt(viewport, Add(position, Scale(Direction(rotation), reach)));
 }
 
-void MoveCameraAlongView(Engine3D& engine, Id viewport, float distance) {
+void MoveCameraAlongView(SceneViews& engine, Id viewport, float distance) {
   if (distance == 0) return;
   const Vector3 step = Scale(Direction(CameraRotation(engine, viewport)), distance);
   engine.SetCameraPosition(viewport, Add(engine.GetCameraPosition(viewport), step));

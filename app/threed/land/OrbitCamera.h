@@ -17,11 +17,11 @@
 namespace threed {
 
 // The viewport camera's rotation (x tilt, y turn, 0) from where it stands and looks.
-Vector3 CameraRotation(const Engine3D& engine, Id viewport);
+Vector3 CameraRotation(const SceneViews& engine, Id viewport);
 // Turns the viewport camera to the rotation, at the distance it looked before.
-void SetCameraRotation(Engine3D& engine, Id viewport, Vector3 rotation);
+void SetCameraRotation(SceneViews& engine, Id viewport, Vector3 rotation);
 // Moves the viewport camera (and the point it looks at) `distance` along its looking direction.
-void MoveCameraAlongView(Engine3D& engine, Id viewport, float distance);
+void MoveCameraAlongView(SceneViews& engine, Id viewport, float distance);
 
 // The land camera's depth range. Our choice: a near plane at 10 and a far one at 30000 keep the
 // sky sphere inside the depth buffer's precision (with 1 and 100000 OpenGL loses it behind the

@@ -21,7 +21,7 @@ PlacedModel* SelectedSlot() {
 // The three values of a model the edit step and the typed values work on.
 enum class Quantity { Position, Rotation, Scale };
 
-Vector3 Get(const Engine3D& engine, const PlacedModel& slot, Quantity q) {
+Vector3 Get(const MeshesActors& engine, const PlacedModel& slot, Quantity q) {
   const Id o = slot.object;
   const bool actor = slot.line.actor;
   switch (q) {
@@ -32,7 +32,7 @@ Vector3 Get(const Engine3D& engine, const PlacedModel& slot, Quantity q) {
   return {};
 }
 
-void Set(Engine3D& engine, const PlacedModel& slot, Quantity q, Vector3 v) {
+void Set(MeshesActors& engine, const PlacedModel& slot, Quantity q, Vector3 v) {
   const Id o = slot.object;
   const bool actor = slot.line.actor;
   switch (q) {
@@ -49,7 +49,7 @@ void Set(Engine3D& engine, const PlacedModel& slot, Quantity q, Vector3 v) {
 float& Component(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 float Component(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-Readouts Shown(const Engine3D& engine, const PlacedModel& slot, Quantity q) {
+Readouts Shown(const MeshesActors& engine, const PlacedModel& slot, Quantity q) {
   static const char* const kPrefixes[3][3] = {{"PositionX: ", "PositionY: ", "PositionZ: "},
                                               {"RotationX: ", "RotationY: ", "RotationZ: "},
                                               {"ScaleX: ", "ScaleY: ", "ScaleZ: "}};
@@ -62,7 +62,7 @@ Readouts Shown(const Engine3D& engine, const PlacedModel& slot, Quantity q) {
 }
 
 // Adds `step` to each component whose axis switch is on, one component at a time.
-void AddOnAxes(Engine3D& engine, const PlacedModel& slot, Quantity q, float step) {
+void AddOnAxes(MeshesActors& engine, const PlacedModel& slot, Quantity q, float step) {
   const BuilderState& b = builder();
   const bool on[3] = {b.AxisX, b.AxisY, b.AxisZ};
   for (int axis = 0; axis < 3; ++axis) {
@@ -103,7 +103,7 @@ std::pair<float, float> GroundPlaneMove(float heading, int dx, int dy, float x, 
   return {x + fy, z + fx};
 }
 
-std::optional<Readouts> WorldBuilderMoveModel(Engine3D& engine, float heading,
+std::optional<Readouts> WorldBuilderMoveModel(MeshesActors& engine, float heading,
                                               const BuilderMouse& mouse) {
   const PlacedModel* slot = SelectedSlot();
   if (!slot) return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<int32_t> SelectListedModel(const std::string& entry) {
   return std::nullopt;
 }
 
-Readouts SelectionLabels(const Engine3D& engine) {
+Readouts SelectionLabels(const MeshesActors& engine) {
   const PlacedModel* slot = SelectedSlot();
   if (!slot) return {};
   const std::string index = numbers::formatWhole(landLevel().SelectedModel);
@@ -235,7 +235,7 @@ std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
   return std::nullopt;
 }
 
-Failures SetSelectedAlpha(Engine3D& engine, const QString& levels, bool on) {
+Failures SetSelectedAlpha(MeshesActors& engine, const QString& levels, bool on) {
   PlacedModel* slot = SelectedSlot();
   if (!slot) return {};
   slot->line.alpha = on;
@@ -250,7 +250,7 @@ Failures SetSelectedAlpha(Engine3D& engine, const QString& levels, bool on) {
   return RecordCurrentLevelSettings(engine, levels);
 }
 
-Failures RecordOnMouseRelease(Engine3D& engine, const QString& levels) {
+Failures RecordOnMouseRelease(MeshesActors& engine, const QString& levels) {
   const BuilderState& b = builder();
   if (!b.BuilderPanelShown || !b.RecordOnMouseUp) return {};
   return RecordCurrentLevelSettings(engine, levels);

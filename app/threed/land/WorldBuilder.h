@@ -63,7 +63,7 @@ std::pair<float, float> GroundPlaneMove(float heading, int dx, int dy, float x, 
 using Readouts = std::array<std::string, 3>;
 
 // One edit step on the selected model; the read-outs when an edit showed them.
-std::optional<Readouts> WorldBuilderMoveModel(Engine3D& engine, float heading,
+std::optional<Readouts> WorldBuilderMoveModel(MeshesActors& engine, float heading,
                                               const BuilderMouse& mouse);
 
 // The twelve edges of the box from `minimum` to `maximum`, in drawing order.
@@ -87,7 +87,7 @@ std::optional<int32_t> SelectListedModel(const std::string& entry);
 
 // The selected model's labels: "MESH ID: 7" or "ACTOR ID: 7", its name, and "Model Not Actor"
 // or "Current Actor: " and its name.
-Readouts SelectionLabels(const Engine3D& engine);
+Readouts SelectionLabels(const MeshesActors& engine);
 
 // A typed value for component `axis` (0 x, 1 y, 2 z) of the selected model's position,
 // rotation or scale by the mode; an empty or non-numeric text, or no selection, changes nothing.
@@ -98,11 +98,11 @@ std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
                                                 const std::string& text);
 
 // The alpha flag on the selected model, then the model recorded.
-Failures SetSelectedAlpha(Engine3D& engine, const QString& levels, bool on);
+Failures SetSelectedAlpha(MeshesActors& engine, const QString& levels, bool on);
 
 // A mouse release over the land: the selected model recorded while the panel is shown and
 // recording is on.
-Failures RecordOnMouseRelease(Engine3D& engine, const QString& levels);
+Failures RecordOnMouseRelease(MeshesActors& engine, const QString& levels);
 
 // Removes the selected model's line from the level text and file and clears the selection.
 Failures DeleteMeshFromFile(const QString& levels);

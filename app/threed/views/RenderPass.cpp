@@ -72,14 +72,14 @@ Drawn& drawnHead(bool news) {
   return news ? newsView : head;
 }
 
-int Fonts(const Engine3D& engine) {
+int Fonts(const ScreenTextInput& engine) {
   const auto* screen = dynamic_cast<const ScreenLayer*>(&engine);
   return screen ? screen->fontGeneration() : 0;
 }
 
 constexpr Colour4 kPictureAsItIs{-1, -2, -2, -2};
 
-void DrawBackground(Engine3D& engine, Id texture, int width, int height) {
+void DrawBackground(ScreenTextInput& engine, Id texture, int width, int height) {
   engine.DrawTexture(texture, 1, 1, static_cast<float>(width), static_cast<float>(height),
                      kPictureAsItIs, kPictureAsItIs, kPictureAsItIs, kPictureAsItIs, 0, 0, 1, 1);
 }
@@ -107,7 +107,7 @@ void DrawHeadView(Engine3D& engine, Id viewport, const char* name, bool news) {
 std::string FittedFontName() { return std::string(kDreamFont) + " fitted"; }
 
 // Whole lines of `text` from its start, as many as fit `height` in `font`.
-std::string LinesThatFit(Engine3D& engine, const std::string& text, Id font, int height) {
+std::string LinesThatFit(ScreenTextInput& engine, const std::string& text, Id font, int height) {
   std::string kept = text;
   while (engine.MeasureText(kept, font).height() > height) {
     const size_t end = kept.rfind("\r\n");
@@ -119,9 +119,9 @@ std::string LinesThatFit(Engine3D& engine, const std::string& text, Id font, int
 
 // The dream font as the dream settings name it now (the dream options change them): made
 // again when they differ from those it was last made from.
-void FollowDreamSettings(Engine3D& engine) {
+void FollowDreamSettings(ScreenTextInput& engine) {
   struct Made {
-    const Engine3D* engine = nullptr;
+    const ScreenTextInput* engine = nullptr;
     std::string name;
     float size = 0;
     bool bold = false, italic = false, underline = false;
@@ -188,7 +188,7 @@ void HeadTurn(Engine3D& engine, Id headActor, Id headMesh) {
   if (turn.y < 0 && turn.y > -30) engine.SetMorphWeight(headActor, "Face1LookRight", -turn.y / 45);
 }
 
-FittedText FitDreamText(Engine3D& engine, const std::string& text, int width, int height,
+FittedText FitDreamText(ScreenTextInput& engine, const std::string& text, int width, int height,
                         const std::function<void()>& emptySentenceBox) {
   const int16_t wrapWidth = static_cast<int16_t>(std::clamp(width - 200, -32768, 32767));
   FittedText fitted;

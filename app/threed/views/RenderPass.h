@@ -53,7 +53,7 @@ struct FittedText {
   Id font = -1;
   float width = 0, height = 0;
 };
-FittedText FitDreamText(Engine3D& engine, const std::string& text, int width, int height,
+FittedText FitDreamText(ScreenTextInput& engine, const std::string& text, int width, int height,
                         const std::function<void()>& emptySentenceBox);
 
 }  // namespace threed

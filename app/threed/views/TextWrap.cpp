@@ -15,7 +15,7 @@ struct KeptWrap {
   std::string text;
   int16_t width = 0;
   int fonts = -1;  // the engine's font generation it was measured with
-  const Engine3D* engine = nullptr;
+  const ScreenTextInput* engine = nullptr;
   std::string result;
   bool emptiesBox = false;
 };
@@ -26,12 +26,12 @@ std::map<std::string, KeptWrap>& keptWraps() {
 }
 
 // The engine's measure of `text`, rounded to whole pixels (halves to even).
-long Width(const Engine3D& engine, const std::string& text, Id font) {
+long Width(const ScreenTextInput& engine, const std::string& text, Id font) {
   return std::lround(std::nearbyint(engine.MeasureText(text, font).width()));
 }
 
 // The wrap itself; `emptiesBox` is set when the box is to be emptied.
-std::string Wrap(const Engine3D& engine, const std::string& text, Id font, int16_t width,
+std::string Wrap(const ScreenTextInput& engine, const std::string& text, Id font, int16_t width,
                  bool& emptiesBox) {
   if (Width(engine, text, font) <= width) return text;
   if (text.find(' ') == std::string::npos) {
@@ -61,15 +61,16 @@ std::string Wrap(const Engine3D& engine, const std::string& text, Id font, int16
   return output + line;
 }
 
-int FontGeneration(const Engine3D& engine) {
+int FontGeneration(const ScreenTextInput& engine) {
   const auto* screen = dynamic_cast<const ScreenLayer*>(&engine);
   return screen ? screen->fontGeneration() : -1;
 }
 
 }  // namespace
 
-std::string WordWrapText(Engine3D& engine, const std::string& text, const std::string& fontName,
-                         int16_t maximumWidth, const std::function<void()>& emptyTextBox) {
+std::string WordWrapText(ScreenTextInput& engine, const std::string& text,
+                         const std::string& fontName, int16_t maximumWidth,
+                         const std::function<void()>& emptyTextBox) {
   const int fonts = FontGeneration(engine);
   KeptWrap& kept = keptWraps()[LowerName(fontName)];
   if (fonts < 0 || kept.engine != &engine || kept.fonts != fonts || kept.text != text ||

@@ -17,8 +17,9 @@
 
 namespace threed {
 
-std::string WordWrapText(Engine3D& engine, const std::string& text, const std::string& fontName,
-                         int16_t maximumWidth, const std::function<void()>& emptyTextBox);
+std::string WordWrapText(ScreenTextInput& engine, const std::string& text,
+                         const std::string& fontName, int16_t maximumWidth,
+                         const std::function<void()>& emptyTextBox);
 // Forgets the kept results (a test or a new engine).
 void ForgetWrappedTexts();
 

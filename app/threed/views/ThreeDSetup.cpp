@@ -41,7 +41,7 @@ int DreamFontSize(float setting) { return numbers::toInteger(setting).value_or(0
 
 namespace {
 
-Id MakeMaterial(Engine3D& engine, const MaterialRow& row) {
+Id MakeMaterial(MaterialsTextures& engine, const MaterialRow& row) {
   const Id id = engine.CreateMaterial(row.name);
   engine.SetMaterialAmbient(id, row.ambient);
   engine.SetMaterialDiffuse(id, row.diffuse);

@@ -37,7 +37,7 @@ void UnregisterView(const std::string& viewportName, ViewSurface* surface) {
   if (threeD().Engine) threeD().Engine->AttachView(viewportName, nullptr);
 }
 
-void AttachRegisteredViews(Engine3D& engine) {
+void AttachRegisteredViews(SceneViews& engine) {
   for (const auto& [name, surface] : registeredViews()) engine.AttachView(name, surface);
 }
 

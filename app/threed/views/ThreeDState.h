@@ -57,7 +57,7 @@ ThreeDState& threeD();
 void RegisterView(const std::string& viewportName, ViewSurface* surface);
 void UnregisterView(const std::string& viewportName, ViewSurface* surface);
 // Attaches every registered box to the engine (the set-up, once the engine exists).
-void AttachRegisteredViews(Engine3D& engine);
+void AttachRegisteredViews(SceneViews& engine);
 // The box registered under the name; none when no window registered one.
 ViewSurface* RegisteredView(const std::string& viewportName);
 
