@@ -17,7 +17,7 @@
 #include "core/Globals.h"
 #include "platform/windows/Forms.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/windows/Main3d.h"
+#include "threed/head/windows/Main3d.h"
 #include "view_frames.h"
 #include "whole_program_main.h"
 

@@ -15,8 +15,8 @@
 
 #include "platform/Random.h"
 #include "renderer_cases.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandModels.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/LandModels.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/Globals.h"
 #include "platform/windows/Forms.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/windows/Morvek3D.h"
+#include "threed/land/windows/Morvek3D.h"
 #include "view_frames.h"
 #include "whole_program_main.h"
 

@@ -20,8 +20,8 @@
 #include "platform/windows/Forms.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/RenderPass.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/RenderPass.h"
 #include "whole_program_main.h"
 
 namespace {

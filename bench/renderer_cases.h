@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "threed/IrrlichtEngine.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
 
 // A case's argument: the renderer, software 0 and OpenGL 1.
 inline void BothRenderers(benchmark::internal::Benchmark* b) {

@@ -16,7 +16,7 @@
 
 #include "core/Globals.h"
 #include "presentation/ReplyOutput.h"
-#include "threed/ThreeDState.h"
+#include "threed/views/ThreeDState.h"
 
 namespace view_frames {
 

@@ -1,7 +1,7 @@
 // libFuzzer target for the characters' appearance file: the reader over the default look, and
 // the text of what it read, which must read back as the same look's text.
 #include "app_fuzz_support.h"
-#include "threed/CharacterAppearance.h"
+#include "threed/characters/CharacterAppearance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

@@ -1,7 +1,7 @@
 // libFuzzer target for our DDS reader: a picture it reads is within its bounds and as large as
 // the file's pixels allow.
 #include "app_fuzz_support.h"
-#include "threed/DdsPicture.h"
+#include "threed/irrlicht/DdsPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QImage picture =

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "app_fuzz_support.h"
-#include "threed/FaceProfiles.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/views/ThreeDState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

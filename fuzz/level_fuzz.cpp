@@ -3,7 +3,7 @@
 // blank lines collapsed), each checked for what it promises.
 #include "app_fuzz_support.h"
 #include "platform/Random.h"
-#include "threed/LevelFile.h"
+#include "threed/land/LevelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "app_fuzz_support.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/ModelFile.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/irrlicht/ModelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

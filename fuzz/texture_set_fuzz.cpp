@@ -5,9 +5,9 @@
 #include <QFile>
 
 #include "app_fuzz_support.h"
-#include "threed/HeadModel.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/HeadModel.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/ThreeDState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::setUpOnce();

@@ -14,7 +14,11 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellNeighbours.h"
-#include "threed/windows/ThreeDNeighbours.h"
+#include "threed/ViewStart.h"
+#include "threed/dressing/windows/DressingRoom.h"
+#include "threed/dressing/windows/DressingRoomUser.h"
+#include "threed/land/windows/LandNeighbours.h"
+#include "threed/views/windows/ThreeDNeighbours.h"
 
 namespace {
 
@@ -77,6 +81,13 @@ class ThreeDWindowsNeighbours : public ThreeDNeighbours {
   void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
 };
 
+class LandWindowsNeighbours : public LandNeighbours {
+ public:
+  void showDressingRoom() override { ShowDressingRoom(); }
+  void showDressingRoomUser() override { ShowDressingRoomUser(); }
+  void load3DScene() override { threed::Load3DScene(); }
+};
+
 class ShellWindowsNeighbours : public ShellNeighbours {
  public:
   void enableHoldTrigger(bool on) override {
@@ -96,10 +107,12 @@ void InstallProgramNeighbours() {
   static GenerationWindowsNeighbours generationWindows;
   static OnlineWindowsNeighbours onlineWindows;
   static ThreeDWindowsNeighbours threedWindows;
+  static LandWindowsNeighbours landWindows;
   static ShellWindowsNeighbours shellWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
   neighbours::install<ThreeDNeighbours>(&threedWindows);
+  neighbours::install<LandNeighbours>(&landWindows);
   neighbours::install<ShellNeighbours>(&shellWindows);
 }

@@ -16,10 +16,29 @@
 #include "platform/windows/WidgetDialogs.h"
 #include "presentation/MainSpeech.h"
 #include "program/ProgramViews.h"
-#include "threed/CharacterDressing.h"
-#include "threed/LandCharacters.h"
-#include "threed/windows/DressingRoom.h"
-#include "threed/windows/Main3d.h"
+#include "threed/characters/CharacterDressing.h"
+#include "threed/dressing/windows/DressingRoom.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/land/CompanionFace.h"
+#include "threed/land/LandCharacters.h"
+#include "threed/views/ThreeDState.h"
+
+namespace {
+
+void FollowSpeechInLand(MainSpeech& speech) {
+  if (speech.property("followedByLand").toBool()) return;
+  speech.setProperty("followedByLand", true);
+  QObject::connect(&speech, &MainSpeech::headMouth, &speech, [](float ahh, float ooh, int, int) {
+    if (threed::Engine3D* engine = threed::threeD().Engine.get())
+      threed::CompanionMouth(*engine, ahh, ooh);
+  });
+  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, [] {
+    if (threed::Engine3D* engine = threed::threeD().Engine.get())
+      threed::CompanionMouth(*engine, 0, 0);
+  });
+}
+
+}  // namespace
 
 void InstallProgramServices() {
   InstallProgramViews();
@@ -53,6 +72,8 @@ void InstallProgramServices() {
   InstallPictureWindow();
   // The 3D head, in whichever window shows it, moves its mouth with the companion's voice.
   FollowSpeech(ProgramSpeech());
+  // The land's companion moves her lips with the same voice.
+  FollowSpeechInLand(ProgramSpeech());
   // The characters' look: the settings save writes it once the land has run, and reading it
   // fills the companion's dressing room.
   settingswriter::setCharacterSettingsSaver([] { threed::SaveCharacterSettings(); });

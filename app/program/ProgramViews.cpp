@@ -31,9 +31,9 @@
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
-#include "threed/ViewStart.h"
-#include "threed/windows/Main3d.h"
-#include "threed/windows/Morvek3D.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/land/windows/Morvek3D.h"
+#include "threed/views/HeadView.h"
 
 namespace {
 

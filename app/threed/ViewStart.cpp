@@ -1,49 +1,24 @@
-// The start of a 3D view, the closing rules of its windows and what the speech and the blink
-// do to the head.
+// The start of a 3D view by its mode word.
 #include "threed/ViewStart.h"
 
 #include <QByteArray>
-#include <chrono>
 
 #include "core/Globals.h"
-#include "threed/HeadModel.h"
-#include "threed/HeadViews.h"
-#include "threed/LandFrameLoop.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/HeadModel.h"
+#include "threed/head/HeadViews.h"
+#include "threed/land/LandFrameLoop.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace threed {
 namespace {
-
-HeadViews*& installedViews() {
-  static HeadViews* views = nullptr;
-  return views;
-}
 
 bool IsMode(const char* mode) {
   return QByteArray::fromStdString(g.Scene3DMode).compare(mode, Qt::CaseInsensitive) == 0;
 }
 
-bool HeadWanted() {
-  const ThreeDState& state = threeD();
-  return state.Engine && state.HeadActor != 0 && g.Engine3DStarted;
-}
-
-double NowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-void SetMouth(const ThreeDState& state, MouthWeights weights) {
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", weights.ahh);
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", weights.ooh);
-}
-
 }  // namespace
-
-void setHeadViews(HeadViews* views) { installedViews() = views; }
-HeadViews* headViews() { return installedViews(); }
 
 void Load3DScene() {
   ThreeDState& state = threeD();
@@ -63,53 +38,6 @@ void Load3DScene() {
     InitMorvek3DB();
   else if (!dream)
     RenderLoop();
-}
-
-bool HeadViewShown() {
-  const ViewSurface* view = RegisteredView(kHeadView);
-  return view && view->shown();
-}
-
-void HeadWindowClosing(bool dreamWindowShown) {
-  if (!dreamWindowShown && !g.Closing3DView) g.Engine3DStarted = false;
-}
-
-void DreamWindowClosing() {
-  if (!HeadViewShown() && !g.Closing3DView) g.Engine3DStarted = false;
-}
-
-void HeadMouth(float ahh, float ooh, int glideMs, int playedMs) {
-  ThreeDState& state = threeD();
-  if (!state.Head3DOn || !HeadWanted()) return;
-  const double now = NowMs();
-  const MouthWeights from = state.HeadMouthGlide.at(now);
-  state.HeadMouthGlide.start(from, {ahh, ooh}, now - playedMs, glideMs);
-  SetMouth(state, state.HeadMouthGlide.at(now));
-  // The glide is stepped on the render pass's ticks.
-  WakeRenderPass();
-}
-
-bool StepHeadMouth() {
-  ThreeDState& state = threeD();
-  const double now = NowMs();
-  if (!state.Head3DOn || !HeadWanted() || !state.HeadMouthGlide.due(now)) return false;
-  SetMouth(state, state.HeadMouthGlide.at(now));
-  return true;
-}
-
-void HeadMouthAtRest() {
-  ThreeDState& state = threeD();
-  state.HeadMouthGlide.stop({});
-  if (!state.Engine || state.HeadActor == 0) return;
-  SetMouth(state, {});
-}
-
-void HeadBlink(int frame) {
-  const ThreeDState& state = threeD();
-  if (!state.Head3DLoaded || !HeadWanted()) return;
-  static constexpr float kWeights[] = {0.0f, 0.33f, 0.66f, 1.0f};
-  if (frame < 1 || frame > 4) return;
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Blink", kWeights[frame - 1]);
 }
 
 }  // namespace threed

@@ -19,11 +19,11 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "threed/HeadModel.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/HeadModel.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/ThreeDState.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ViewStart.h"
+#include "threed/views/HeadView.h"
+#include "threed/views/ThreeDSetup.h"
 
 const char* const kDreamAboutText =
     "MorvekLand v0.9\r\n\r\nThis is the beginning of Morvek's dream Ai. This is a first version "

@@ -13,8 +13,8 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "threed/RenderPass.h"
-#include "threed/windows/ViewPictureBox.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/windows/ViewPictureBox.h"
 
 // The dream view's picture box: the 3D layer's dream view, drawn through it whenever what it
 // shows changed.

@@ -21,13 +21,14 @@
 #include "platform/windows/WindowScaling.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/MouthShapes.h"
-#include "threed/FaceProfiles.h"
-#include "threed/HeadModel.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
 #include "threed/ViewStart.h"
-#include "threed/windows/Options3D.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/HeadModel.h"
+#include "threed/head/windows/Options3D.h"
+#include "threed/views/HeadView.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/Forms.h"
 #include "platform/windows/PictureControls.h"
-#include "threed/windows/ViewPictureBox.h"
+#include "threed/views/windows/ViewPictureBox.h"
 
 // A picture button: on any mouse button down it shows its pressed look, on the button up
 // nothing again; the click follows the up.

@@ -17,7 +17,7 @@
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
 #include "started_program_fixture.h"
-#include "threed/RenderPass.h"
+#include "threed/views/RenderPass.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/windows/FullScreenInfo.h"
 #include "presentation/windows/SceneManager.h"
-#include "threed/RenderPass.h"
-#include "threed/ViewStart.h"
+#include "threed/views/HeadView.h"
+#include "threed/views/RenderPass.h"
 
 namespace {
 

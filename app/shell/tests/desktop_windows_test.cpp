@@ -25,9 +25,9 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/windows/DressingRoom.h"
-#include "threed/windows/DressingRoomUser.h"
-#include "threed/windows/Morvek3D.h"
+#include "threed/dressing/windows/DressingRoom.h"
+#include "threed/dressing/windows/DressingRoomUser.h"
+#include "threed/land/windows/Morvek3D.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "presentation/SceneEntries.h"
 #include "shell/NewsPosition.h"
 #include "shell/windows/MainInterface.h"
-#include "threed/windows/Main3d.h"
+#include "threed/head/windows/Main3d.h"
 
 namespace {
 

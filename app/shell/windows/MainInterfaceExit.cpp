@@ -16,8 +16,8 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellHooks.h"
-#include "threed/FaceProfiles.h"
-#include "threed/windows/Main3d.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/windows/Main3d.h"
 
 namespace {
 

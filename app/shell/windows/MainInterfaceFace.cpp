@@ -13,7 +13,7 @@
 #include "presentation/SoundChannels.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellNeighbours.h"
-#include "threed/ViewStart.h"
+#include "threed/views/HeadView.h"
 
 class MainInterface::FaceWorld : public SceneWorld {
  public:

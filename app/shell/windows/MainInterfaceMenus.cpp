@@ -8,7 +8,7 @@
 #include "platform/windows/WindowScaling.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/windows/Main3d.h"
+#include "threed/head/windows/Main3d.h"
 
 namespace {
 

@@ -36,8 +36,8 @@
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellNeighbours.h"
 #include "threed/ViewStart.h"
-#include "threed/windows/Main3d.h"
-#include "threed/windows/Morvek3D.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/land/windows/Morvek3D.h"
 
 namespace {
 

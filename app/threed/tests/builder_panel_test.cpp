@@ -18,12 +18,12 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "threed/ImageCheck.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandModels.h"
-#include "threed/LevelFile.h"
-#include "threed/WorldBuilder.h"
-#include "threed/windows/BuilderPanel.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/ImageCheck.h"
+#include "threed/land/LandModels.h"
+#include "threed/land/LevelFile.h"
+#include "threed/land/WorldBuilder.h"
+#include "threed/land/windows/BuilderPanel.h"
 
 using namespace threed;
 

@@ -8,8 +8,8 @@
 
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/Files.h"
-#include "threed/CharacterAppearance.h"
-#include "threed/CharacterDressing.h"
+#include "threed/characters/CharacterAppearance.h"
+#include "threed/characters/CharacterDressing.h"
 #include "threed_fixture.h"
 
 namespace threed {

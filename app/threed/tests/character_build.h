@@ -9,11 +9,11 @@
 
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
-#include "threed/CharacterClothing.h"
-#include "threed/CharacterHair.h"
-#include "threed/CharacterModels.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/ThreeDState.h"
+#include "threed/characters/CharacterClothing.h"
+#include "threed/characters/CharacterHair.h"
+#include "threed/characters/CharacterModels.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/ThreeDState.h"
 
 namespace charactertest {
 

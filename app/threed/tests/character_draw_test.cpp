@@ -3,7 +3,7 @@
 // worn flag holds; one hair actor per character, of its variant.
 #include <gtest/gtest.h>
 
-#include "threed/CharacterClothing.h"
+#include "threed/characters/CharacterClothing.h"
 #include "threed_fixture.h"
 
 namespace {

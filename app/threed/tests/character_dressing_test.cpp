@@ -12,8 +12,8 @@
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/Files.h"
 #include "platform/PictureControl.h"
-#include "threed/CharacterDressing.h"
-#include "threed/IrrlichtEngine.h"
+#include "threed/characters/CharacterDressing.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
 #include "threed_fixture.h"
 
 namespace {

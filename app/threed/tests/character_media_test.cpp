@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/settings/DefaultDataRoot.h"
-#include "threed/IrrlichtEngine.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
 
 namespace {
 

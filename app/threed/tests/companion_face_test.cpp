@@ -15,9 +15,9 @@
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
 #include "model_files.h"
-#include "threed/CompanionFace.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandState.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/CompanionFace.h"
+#include "threed/land/LandState.h"
 
 namespace {
 

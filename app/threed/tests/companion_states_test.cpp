@@ -12,9 +12,10 @@
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
 #include "recording_engine.h"
-#include "threed/CompanionStates.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandState.h"
+#include "recording_meshes_actors.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/CompanionStates.h"
+#include "threed/land/LandState.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(CompanionStatesTest, TheAvatarTalksWithItsOneClipAndReturnsLikeHer) {
 // A clip whose frame goes back while it plays has wrapped round: a slow frame skipped its last
 // twelve frames, and she still goes back to idle. (The frames are scripted here: the real
 // layer moves them only while drawing in real time.)
-class ScriptedClips : public threed::RecordingEngine {
+class ScriptedClips : public threed::RecordingMeshesActors {
  public:
   float frame = 0;
   int range = 2;  // "TalkAnim1-1"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model_files.h"
-#include "threed/DdsPicture.h"
+#include "threed/irrlicht/DdsPicture.h"
 
 namespace {
 

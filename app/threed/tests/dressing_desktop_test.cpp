@@ -14,9 +14,9 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/tests/x_input.h"
 #include "platform/windows/Forms.h"
-#include "threed/CharacterDressing.h"
-#include "threed/windows/ColorPicker.h"
-#include "threed/windows/DressingRoom.h"
+#include "threed/characters/CharacterDressing.h"
+#include "threed/dressing/windows/ColorPicker.h"
+#include "threed/dressing/windows/DressingRoom.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/ColorValue.h"
 #include "platform/tests/keep_screenshot.h"
-#include "threed/CharacterDressing.h"
-#include "threed/ColourPickerPictures.h"
-#include "threed/windows/ColorPicker.h"
-#include "threed/windows/DressingRoom.h"
-#include "threed/windows/DressingRoomUser.h"
+#include "threed/characters/CharacterDressing.h"
+#include "threed/dressing/ColourPickerPictures.h"
+#include "threed/dressing/windows/ColorPicker.h"
+#include "threed/dressing/windows/DressingRoom.h"
+#include "threed/dressing/windows/DressingRoomUser.h"
 #include "threed_fixture.h"
 
 namespace {

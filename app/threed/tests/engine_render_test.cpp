@@ -14,7 +14,7 @@
 
 #include "model_files.h"
 #include "platform/tests/picture_difference.h"
-#include "threed/IrrlichtEngine.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "platform/windows/Forms.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDState.h"
-#include "threed/windows/Main3d.h"
-#include "threed/windows/Options3D.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/head/windows/Options3D.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

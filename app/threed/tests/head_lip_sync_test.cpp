@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "presentation/MainSpeech.h"
-#include "threed/RenderPass.h"
-#include "threed/ViewStart.h"
-#include "threed/windows/Main3d.h"
+#include "threed/head/windows/Main3d.h"
+#include "threed/views/HeadView.h"
+#include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/Files.h"
-#include "threed/FaceProfiles.h"
-#include "threed/HeadModel.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/HeadModel.h"
 #include "threed_fixture.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
 #include "platform/ScriptedDialogs.h"
-#include "threed/FaceProfiles.h"
-#include "threed/HeadModel.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/RenderPass.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/head/HeadModel.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/views/RenderPass.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 
@@ -148,8 +148,8 @@ void HeadRenderTest::expectPartsAsWholeFrames() {
     Region within;
   };
   const std::vector<Shape> shapes = {
-      {0.3f, 0.1f, 0, kMouth},   {0.9f, 0, 0, kMouth},        {0.2f, 0.8f, 0, kMouth},
-      {0, 1, 0, kMouth},         {0.2f, 0.8f, 0.66f, kFace},  {0, 0, 0, kFace},
+      {0.3f, 0.1f, 0, kMouth}, {0.9f, 0, 0, kMouth},       {0.2f, 0.8f, 0, kMouth},
+      {0, 1, 0, kMouth},       {0.2f, 0.8f, 0.66f, kFace}, {0, 0, 0, kFace},
   };
   ASSERT_FALSE(frame("part-rest").isNull());
   for (const Shape& shape : shapes) {
@@ -185,7 +185,6 @@ void HeadRenderTest::expectPartsAsWholeFrames() {
     // an eyelid meets its eyeball.
     EXPECT_LE(differing, changed.width() * changed.height() / 500) << label;
     EXPECT_LE(far, 4) << label;
-
   }
 }
 
@@ -290,9 +289,7 @@ TEST_F(HeadRenderTest, TextureSetAndHairColourChangeThePicture) {
   EXPECT_LT(MeanChange(amara, black, kMouth), 1);
 }
 
-TEST_F(HeadRenderTest, MovedMouthAndEyesRedrawOnlyTheirPart) {
-  expectPartsAsWholeFrames();
-}
+TEST_F(HeadRenderTest, MovedMouthAndEyesRedrawOnlyTheirPart) { expectPartsAsWholeFrames(); }
 
 class HeadOnOpenGLTest : public HeadRenderTest {
  protected:
@@ -303,9 +300,7 @@ class HeadOnOpenGLTest : public HeadRenderTest {
   }
 };
 
-TEST_F(HeadOnOpenGLTest, MovedMouthAndEyesRedrawOnlyTheirPart) {
-  expectPartsAsWholeFrames();
-}
+TEST_F(HeadOnOpenGLTest, MovedMouthAndEyesRedrawOnlyTheirPart) { expectPartsAsWholeFrames(); }
 
 // Without the sad target's file the head is built all the same, silently, with the others.
 class HeadWithoutSadTest : public HeadRenderTest {

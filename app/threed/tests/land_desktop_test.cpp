@@ -18,14 +18,14 @@
 #include "platform/tests/x_input.h"
 #include "platform/windows/Forms.h"
 #include "shell/windows/MainMenus.h"
-#include "threed/CharacterModels.h"
-#include "threed/LandCharacters.h"
-#include "threed/LandFrameLoop.h"
-#include "threed/LandState.h"
-#include "threed/OrbitCamera.h"
-#include "threed/ThreeDState.h"
-#include "threed/WorldBuilder.h"
-#include "threed/windows/Morvek3D.h"
+#include "threed/characters/CharacterModels.h"
+#include "threed/land/LandCharacters.h"
+#include "threed/land/LandFrameLoop.h"
+#include "threed/land/LandState.h"
+#include "threed/land/OrbitCamera.h"
+#include "threed/land/WorldBuilder.h"
+#include "threed/land/windows/Morvek3D.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "core/settings/DefaultDataRoot.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandFrameLoop.h"
-#include "threed/LandLevel.h"
-#include "threed/LandModels.h"
-#include "threed/LandState.h"
-#include "threed/OrbitCamera.h"
-#include "threed/WorldBuilder.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/LandFrameLoop.h"
+#include "threed/land/LandLevel.h"
+#include "threed/land/LandModels.h"
+#include "threed/land/LandState.h"
+#include "threed/land/OrbitCamera.h"
+#include "threed/land/WorldBuilder.h"
 #include "threed_fixture.h"
 
 namespace {

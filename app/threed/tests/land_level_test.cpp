@@ -13,10 +13,10 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandGrass.h"
-#include "threed/LandLevel.h"
-#include "threed/LandModels.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/LandGrass.h"
+#include "threed/land/LandLevel.h"
+#include "threed/land/LandModels.h"
 
 using namespace threed;
 

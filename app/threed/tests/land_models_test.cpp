@@ -11,8 +11,9 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "recording_engine.h"
-#include "threed/LandGrass.h"
-#include "threed/LandModels.h"
+#include "recording_materials_textures.h"
+#include "threed/land/LandGrass.h"
+#include "threed/land/LandModels.h"
 
 using namespace threed;
 
@@ -117,7 +118,9 @@ TEST_F(LandModelsTest, TheTableStopsAtItsThousandthSlot) {
 }
 
 TEST_F(LandModelsTest, EnvironmentMaterialsGetTheirColoursInTheirRoles) {
-  LoadEnvironmentMaterials(fake);
+  // The materials need no more of the layer than its materials.
+  RecordingMaterialsTextures materials;
+  LoadEnvironmentMaterials(materials);
   const std::vector<std::string> expected = {
       "CreateMaterial(\"SkyBoxMaterial1\")",
       "SetMaterialDiffuse(1, (1 1 1 0))",
@@ -146,7 +149,7 @@ TEST_F(LandModelsTest, EnvironmentMaterialsGetTheirColoursInTheirRoles) {
       "SetMaterialOpacity(4, 1)",
       "SetMaterialPower(4, 1)",
   };
-  EXPECT_EQ(fake.calls, expected);
+  EXPECT_EQ(materials.calls, expected);
   const LandLevelState& s = landLevel();
   EXPECT_EQ(s.SkyMaterial, 1);
   EXPECT_EQ(s.ModelMaterial, 2);

@@ -12,11 +12,11 @@
 #include "model_files.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "threed/ImageCheck.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandGrass.h"
-#include "threed/LandLevel.h"
-#include "threed/LandModels.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/ImageCheck.h"
+#include "threed/land/LandGrass.h"
+#include "threed/land/LandLevel.h"
+#include "threed/land/LandModels.h"
 
 using namespace threed;
 

@@ -10,7 +10,7 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "threed/LevelFile.h"
+#include "threed/land/LevelFile.h"
 
 using namespace threed;
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model_files.h"
-#include "threed/ModelFile.h"
+#include "threed/irrlicht/ModelFile.h"
 
 namespace {
 

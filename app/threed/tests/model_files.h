@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/Engine3D.h"
+#include "threed/irrlicht/Engine3D.h"
 
 // The square from (-1, -1) to (1, 1) at z 0, its top-right corner at `topRight`. Vertices:
 // 0 bottom-left, 1 bottom-right, 2 top-right, 3 top-left; face 0 (0, 1, 2) is the lower-right

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "model_files.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandInput.h"
-#include "threed/LandLevel.h"
-#include "threed/LandState.h"
-#include "threed/OrbitCamera.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/LandInput.h"
+#include "threed/land/LandLevel.h"
+#include "threed/land/LandState.h"
+#include "threed/land/OrbitCamera.h"
 
 namespace {
 

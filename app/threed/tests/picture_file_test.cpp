@@ -7,7 +7,7 @@
 #include <QtEndian>
 
 #include "model_files.h"
-#include "threed/PictureFile.h"
+#include "threed/irrlicht/PictureFile.h"
 
 namespace {
 

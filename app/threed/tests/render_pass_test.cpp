@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "threed/RenderPass.h"
+#include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 
 namespace {

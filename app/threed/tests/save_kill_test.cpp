@@ -14,10 +14,10 @@
 
 #include "core/Globals.h"
 #include "platform/Files.h"
-#include "threed/CharacterAppearance.h"
-#include "threed/FaceProfiles.h"
-#include "threed/LevelFile.h"
-#include "threed/ThreeDState.h"
+#include "threed/characters/CharacterAppearance.h"
+#include "threed/head/FaceProfiles.h"
+#include "threed/land/LevelFile.h"
+#include "threed/views/ThreeDState.h"
 
 namespace {
 

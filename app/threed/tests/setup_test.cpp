@@ -2,8 +2,8 @@
 // materials, the dream font's size, an engine that does not start, and the dream view's start.
 #include <gtest/gtest.h>
 
-#include "threed/RenderPass.h"
 #include "threed/ViewStart.h"
+#include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 
 namespace {

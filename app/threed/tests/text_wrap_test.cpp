@@ -2,7 +2,7 @@
 // character), its kept results, and the two colour conversions.
 #include <gtest/gtest.h>
 
-#include "threed/TextWrap.h"
+#include "threed/views/TextWrap.h"
 #include "threed_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/Globals.h"
 #include "platform/ScriptedDialogs.h"
 #include "recording_engine.h"
-#include "threed/ThreeDSetup.h"
-#include "threed/ThreeDState.h"
+#include "threed/views/ThreeDSetup.h"
+#include "threed/views/ThreeDState.h"
 
 class ThreeDFixture : public ::testing::Test {
  protected:

@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-#include "threed/KeyCodes.h"
-#include "threed/windows/ViewPictureBox.h"
+#include "threed/irrlicht/KeyCodes.h"
+#include "threed/views/windows/ViewPictureBox.h"
 #include "threed_fixture.h"
 
 namespace {

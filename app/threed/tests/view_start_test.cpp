@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QTest>
 
-#include "threed/HeadModel.h"
-#include "threed/HeadViews.h"
-#include "threed/RenderPass.h"
 #include "threed/ViewStart.h"
+#include "threed/head/HeadModel.h"
+#include "threed/head/HeadViews.h"
+#include "threed/views/HeadView.h"
+#include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "recording_engine.h"
-#include "threed/IrrlichtEngine.h"
-#include "threed/LandModels.h"
-#include "threed/WorldBuilder.h"
+#include "threed/irrlicht/IrrlichtEngine.h"
+#include "threed/land/LandModels.h"
+#include "threed/land/WorldBuilder.h"
 
 using namespace threed;
 

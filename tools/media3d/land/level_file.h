@@ -1,6 +1,6 @@
 // The land's level file as the media tool makes and reads it: the whole file's layout (sky,
 // terrain and grass keys, one line per placed model, CR LF line ends), written with the
-// program's own level writer (threed/LevelFile.h: model lines and numbers), so the shipped
+// program's own level writer (threed/land/LevelFile.h: model lines and numbers), so the shipped
 // "Sanctuary.lvl" is exactly what the program would write. The tool's reader is strict: a file
 // that lacks a header, a key or a readable model line is refused, where the program's reader
 // takes defaults.
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/LevelFile.h"
+#include "threed/land/LevelFile.h"
 
 namespace landmedia {
 

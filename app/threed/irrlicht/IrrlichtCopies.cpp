@@ -1,0 +1,252 @@
+// Mesh copies of the Irrlicht engine: every placed copy of a mesh is written, transformed,
+// into shared 16-bit buffers (one run per group of the mesh) of the tile of ground it stands
+// on, each tile one scene node, so thirty thousand grass blades cost a few dozen draw calls and
+// the tiles out of view are not drawn at all. The buffers are built again only when a copy
+// moved or the mesh changed size; their materials follow the mesh's at every draw.
+#include <algorithm>
+#include <cmath>
+
+#include "threed/irrlicht/IrrlichtParts.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+constexpr u32 kMostVertices = 65535;
+constexpr int kTilesAlong = 8;  // tiles along each side of the copies' ground
+// A tile's levels of detail: all its copies, a half of them, a quarter. A tile draws them all
+// while its nearest copy would stand kFullDetailPixels high on the screen or more, a half of
+// them down to kHalfDetailPixels, a quarter below. Copies that small overlap their neighbours
+// on the screen, so the thinned grass covers the ground as the whole did.
+constexpr int kDetailLevels = 3;
+constexpr f32 kFullDetailPixels = 16, kHalfDetailPixels = 8;
+
+// Drops the tiles' nodes and buffers; the driver lets go of the buffers' copies on the graphics
+// card (it would keep them until a frame's end, which the layer's frames never reach).
+void DropMerged(video::IVideoDriver& driver, MeshCopies& c) {
+  for (CopyTile& tile : c.tiles) {
+    if (tile.node) tile.node->remove();
+    if (!tile.mesh) continue;
+    for (u32 b = 0; b < tile.mesh->getMeshBufferCount(); ++b)
+      driver.removeHardwareBuffer(tile.mesh->getMeshBuffer(b));
+    tile.mesh->drop();
+  }
+  c.tiles.clear();
+}
+
+}  // namespace
+
+Id IrrlichtEngine::CreateMeshCopies(const std::string&, Id mesh, int copies) {
+  const Id id = nextId_++;
+  MeshCopies& c = copies_[id];
+  c.mesh = mesh;
+  c.shown.assign(static_cast<size_t>(std::max(copies, 0)), false);
+  c.places.assign(c.shown.size(), core::matrix4());
+  return id;
+}
+
+void IrrlichtEngine::PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale,
+                               Vector3 rotation) {
+  const auto found = copies_.find(copies);
+  if (found == copies_.end() || copy < 0 || copy >= static_cast<int>(found->second.shown.size()))
+    return;
+  MeshCopies& c = found->second;
+  core::matrix4 place;
+  place.setRotationDegrees(core::vector3df(rotation.x, rotation.y, rotation.z));
+  place.setTranslation(core::vector3df(position.x, position.y, position.z));
+  core::matrix4 size;
+  size.setScale(core::vector3df(scale.x, scale.y, scale.z));
+  c.places[static_cast<size_t>(copy)] = place * size;
+  c.shown[static_cast<size_t>(copy)] = true;
+  c.dirty = true;
+  changed();
+}
+
+void IrrlichtEngine::DrawMeshCopies(Id copies) {
+  const auto found = copies_.find(copies);
+  if (found == copies_.end()) return;
+  found->second.drawThisFrame = true;
+  steps_.push_back(DrawStep::scene());
+}
+
+void IrrlichtEngine::DestroyMeshCopies(Id copies) {
+  const auto found = copies_.find(copies);
+  if (found == copies_.end()) return;
+  DropMerged(*driver_, found->second);
+  copies_.erase(found);
+  changed();
+}
+
+void IrrlichtEngine::dropAllCopies() {
+  for (auto& [id, c] : copies_) DropMerged(*driver_, c);
+}
+
+void IrrlichtEngine::mergeCopies(MeshCopies& c) {
+  DropMerged(*driver_, c);
+  c.dirty = false;
+  c.tileOf.assign(c.shown.size(), -1);
+  const Shape* s = shape(c.mesh);
+  if (!s || !s->node) return;
+  scene::IMesh* source = s->own ? static_cast<scene::IMesh*>(s->own) : s->loaded->getMesh(0);
+  core::matrix4 own;
+  c.mergedScale = s->node->getScale();
+  own.setScale(c.mergedScale);
+  const core::vector3df side = source->getBoundingBox().getExtent() * c.mergedScale;
+  c.copySize = std::max({side.X, side.Y, side.Z});
+
+  // The tile of each shown copy, by where it stands over the ground they cover.
+  core::aabbox3df ground;
+  bool any = false;
+  for (size_t copy = 0; copy < c.shown.size(); ++copy) {
+    if (!c.shown[copy]) continue;
+    const core::vector3df at = c.places[copy].getTranslation();
+    if (any)
+      ground.addInternalPoint(at);
+    else
+      ground.reset(at);
+    any = true;
+  }
+  if (!any) return;
+  const core::vector3df extent = ground.getExtent();
+  const auto along = [](f32 at, f32 from, f32 length) {
+    return length <= 0
+               ? 0
+               : std::min(kTilesAlong - 1, static_cast<int>((at - from) / length * kTilesAlong));
+  };
+  // Within a tile, in the order they were numbered, every fourth copy is the coarsest level,
+  // the copies halfway between those the next, the rest the finest: each coarser level is an
+  // even thinning of the copies over the tile.
+  std::vector<std::vector<size_t>> tiled(kTilesAlong * kTilesAlong * kDetailLevels);
+  std::vector<size_t> counted(kTilesAlong * kTilesAlong, 0);
+  for (size_t copy = 0; copy < c.shown.size(); ++copy) {
+    if (!c.shown[copy]) continue;
+    const core::vector3df at = c.places[copy].getTranslation();
+    const int area = along(at.Z, ground.MinEdge.Z, extent.Z) * kTilesAlong +
+                     along(at.X, ground.MinEdge.X, extent.X);
+    const size_t order = counted[area]++;
+    const int detail = order % 4 == 0 ? 0 : order % 4 == 2 ? 1 : 2;
+    tiled[area * kDetailLevels + detail].push_back(copy);
+  }
+
+  for (size_t entry = 0; entry < tiled.size(); ++entry) {
+    const std::vector<size_t>& copies = tiled[entry];
+    if (copies.empty()) continue;
+    CopyTile tile;
+    tile.area = static_cast<int>(entry) / kDetailLevels;
+    tile.detail = static_cast<int>(entry) % kDetailLevels;
+    tile.mesh = new scene::SMesh();
+    for (u32 group = 0; group < source->getMeshBufferCount(); ++group) {
+      scene::IMeshBuffer* from = source->getMeshBuffer(group);
+      const u32 vertices = from->getVertexCount();
+      if (from->getIndexType() != video::EIT_16BIT || vertices == 0 || vertices > kMostVertices)
+        continue;
+      const auto* standard = from->getVertexType() == video::EVT_STANDARD
+                                 ? static_cast<const video::S3DVertex*>(from->getVertices())
+                                 : nullptr;
+      scene::SMeshBuffer* to = nullptr;
+      const auto finish = [&] {
+        if (!to) return;
+        to->recalculateBoundingBox();
+        to->setHardwareMappingHint(scene::EHM_STATIC);
+        tile.mesh->addMeshBuffer(to);
+        to->drop();
+        to = nullptr;
+      };
+      for (const size_t copy : copies) {
+        if (to && to->Vertices.size() + vertices > kMostVertices) finish();
+        if (!to) {
+          to = new scene::SMeshBuffer();
+          tile.groups.push_back(group);
+        }
+        const core::matrix4 transform = c.places[copy] * own;
+        // Normals go through the inverse transpose, so a copy stretched in one axis keeps them
+        // square to its faces.
+        core::matrix4 normals;
+        transform.getInverse(normals);
+        normals = normals.getTransposed();
+        const u16 base = static_cast<u16>(to->Vertices.size());
+        for (u32 v = 0; v < vertices; ++v) {
+          video::S3DVertex vertex(from->getPosition(v), from->getNormal(v),
+                                  standard ? standard[v].Color : video::SColor(255, 255, 255, 255),
+                                  from->getTCoords(v));
+          transform.transformVect(vertex.Pos);
+          normals.rotateVect(vertex.Normal);
+          vertex.Normal.normalize();
+          to->Vertices.push_back(vertex);
+        }
+        const u16* indices = from->getIndices();
+        for (u32 i = 0; i < from->getIndexCount(); ++i)
+          to->Indices.push_back(static_cast<u16>(base + indices[i]));
+      }
+      finish();
+    }
+    tile.mesh->recalculateBoundingBox();
+    tile.node = scene_->addMeshSceneNode(tile.mesh);
+    if (tile.node) tile.node->setVisible(false);
+    for (const size_t copy : copies) c.tileOf[copy] = static_cast<int>(c.tiles.size());
+    c.tiles.push_back(std::move(tile));
+  }
+}
+
+void IrrlichtEngine::prepareCopies(const Viewport& view) {
+  const core::vector3df eye = view.camera->getPosition();
+  const f32 pixelsHigh =
+      view.target ? static_cast<f32>(view.target->getSize().Height) : static_cast<f32>(480);
+  // A length of one world unit at distance 1 from the camera, in pixels of the view.
+  const f32 unitPixels = pixelsHigh / (2 * std::tan(view.camera->getFOV() / 2));
+  for (auto& [id, c] : copies_) {
+    for (CopyTile& tile : c.tiles) tile.drawn = false;
+    if (!c.drawThisFrame) continue;
+    const Shape* s = shape(c.mesh);
+    if (c.dirty || (s && s->node && s->node->getScale() != c.mergedScale)) mergeCopies(c);
+    if (!s || !s->node) continue;
+    // The levels a tile draws, by how high its nearest copy would stand on the screen.
+    std::vector<int> levels(kTilesAlong * kTilesAlong, kDetailLevels);
+    for (const CopyTile& tile : c.tiles) {
+      if (!tile.node) continue;
+      const core::aabbox3df& box = tile.mesh->getBoundingBox();
+      const core::vector3df nearest(std::clamp(eye.X, box.MinEdge.X, box.MaxEdge.X),
+                                    std::clamp(eye.Y, box.MinEdge.Y, box.MaxEdge.Y),
+                                    std::clamp(eye.Z, box.MinEdge.Z, box.MaxEdge.Z));
+      const f32 distance = nearest.getDistanceFrom(eye);
+      const f32 pixels = distance > 0 ? c.copySize * unitPixels / distance : kFullDetailPixels;
+      const int kept = pixels >= kFullDetailPixels ? 3 : pixels >= kHalfDetailPixels ? 2 : 1;
+      levels[tile.area] = std::min(levels[tile.area], kept);
+    }
+    for (CopyTile& tile : c.tiles) {
+      if (!tile.node || tile.detail >= levels[tile.area]) continue;
+      for (u32 b = 0; b < tile.node->getMaterialCount() && b < tile.groups.size(); ++b) {
+        if (tile.groups[b] >= s->node->getMaterialCount()) continue;
+        video::SMaterial& m = tile.node->getMaterial(b) = s->node->getMaterial(tile.groups[b]);
+        // A white emissive colour lights every vertex to full: drawn unlit, it looks the same
+        // and spares the lighting of thousands of vertices.
+        m.Lighting = lighting_ && m.EmissiveColor.color != 0xffffffffu;
+      }
+      tile.node->setVisible(true);
+    }
+  }
+}
+
+void IrrlichtEngine::noteDrawnCopies() {
+  for (auto& [id, c] : copies_)
+    for (CopyTile& tile : c.tiles)
+      tile.drawn = tile.node && tile.node->isVisible() && !scene_->isCulled(tile.node);
+}
+
+bool IrrlichtEngine::CopyDrawn(Id copies, int copy) const {
+  const auto found = copies_.find(copies);
+  if (found == copies_.end() || copy < 0) return false;
+  const MeshCopies& c = found->second;
+  if (static_cast<size_t>(copy) >= c.tileOf.size() || c.dirty) return false;
+  const int tile = c.tileOf[static_cast<size_t>(copy)];
+  return tile >= 0 && c.tiles[static_cast<size_t>(tile)].drawn;
+}
+
+void IrrlichtEngine::hideCopies() {
+  for (auto& [id, c] : copies_)
+    for (CopyTile& tile : c.tiles)
+      if (tile.node) tile.node->setVisible(false);
+}
+
+}  // namespace threed

@@ -1,0 +1,941 @@
+// The Irrlicht engine of the 3D layer: the device and its renderer, viewports rendered into
+// pictures of their own, 2D pictures, textures, materials and lights. Actors and meshes are in
+// IrrlichtShapes.cpp, the terrain in IrrlichtTerrain.cpp.
+#include "threed/irrlicht/IrrlichtEngine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include "platform/DataPaths.h"
+#include "threed/irrlicht/IrrlichtParts.h"
+#include "threed/irrlicht/PictureFile.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+// Where the device's log goes: to the engine's debug file once the engine exists, nowhere
+// before. It also keeps Irrlicht from printing its log to the standard error.
+struct LogReceiver : IEventReceiver {
+  IrrlichtEngine* engine = nullptr;
+  bool OnEvent(const SEvent& event) override {
+    if (event.EventType != EET_LOG_TEXT_EVENT) return false;
+    if (engine) engine->log(event.LogEvent.Text);
+    return true;
+  }
+};
+// Never destroyed: an engine that ends after the statics (at the program's exit) still
+// unhooks itself from it, and Irrlicht may log while its device is dropped.
+LogReceiver& logReceiver() {
+  static LogReceiver* receiver = new LogReceiver;
+  return *receiver;
+}
+
+// Irrlicht's console device (the software renderer's device without an X server) writes
+// terminal escapes to the standard output and sets its own interrupt handlers while it starts
+// and ends; both are kept from the program.
+class QuietConsole {
+ public:
+  QuietConsole() {
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    const int nothing = open("/dev/null", O_WRONLY);
+    if (nothing >= 0) {
+      dup2(nothing, STDOUT_FILENO);
+      close(nothing);
+    }
+    sigaction(SIGINT, nullptr, &interrupt_);
+    sigaction(SIGTERM, nullptr, &terminate_);
+  }
+  ~QuietConsole() {
+    std::fflush(stdout);
+    if (saved_ >= 0) {
+      dup2(saved_, STDOUT_FILENO);
+      close(saved_);
+    }
+    sigaction(SIGINT, &interrupt_, nullptr);
+    sigaction(SIGTERM, &terminate_, nullptr);
+  }
+
+ private:
+  int saved_ = -1;
+  struct sigaction interrupt_ {};
+  struct sigaction terminate_ {};
+};
+
+video::SColor ToSColor(Colour4 c) {
+  const QColor q = ToQColor(c);
+  return video::SColor(q.alpha(), q.red(), q.green(), q.blue());
+}
+
+video::SColorf ToSColorf(Colour4 c) { return video::SColorf(c.r, c.g, c.b, c.a); }
+
+Colour4 FromSColor(video::SColor c) {
+  return {c.getRed() / 255.0f, c.getGreen() / 255.0f, c.getBlue() / 255.0f, c.getAlpha() / 255.0f};
+}
+
+IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
+  SIrrlichtCreationParameters parameters;
+  parameters.DriverType = driver;
+  parameters.DeviceType = window ? EIDT_X11 : EIDT_CONSOLE;
+  parameters.WindowId = window;
+  parameters.WindowSize = core::dimension2du(640, 480);
+  // The views' depth buffers: 16 bits tell apart only a third of a unit at the head's distance,
+  // so the teeth and eyeballs would show through the skin just over them.
+  parameters.ZBufferBits = 24;
+  parameters.EventReceiver = &logReceiver();
+  parameters.LoggingLevel = ELL_INFORMATION;
+  if (window) return createDeviceEx(parameters);
+  QuietConsole quiet;
+  return createDeviceEx(parameters);
+}
+
+}  // namespace
+
+EngineStart CreateEngine3D(Renderer renderer) {
+  EngineStart start;
+  if (renderer != Renderer::Software) {
+    auto window = std::make_unique<HiddenXWindow>();
+    IrrlichtDevice* device =
+        window->handle() ? StartDevice(video::EDT_OPENGL, window->handle()) : nullptr;
+    if (device) {
+      start.engine = std::make_unique<IrrlichtEngine>(device, std::move(window));
+      start.renderer = "OpenGL";
+      return start;
+    }
+    start.failure = window->handle() ? "OpenGL did not start on the X display"
+                                     : "there is no X display for OpenGL";
+    if (renderer == Renderer::OpenGL) return start;
+  }
+  IrrlichtDevice* device = StartDevice(video::EDT_BURNINGSVIDEO, nullptr);
+  if (!device) {
+    start.failure += (start.failure.empty() ? "" : "; ") +
+                     std::string("Irrlicht's software renderer did not start");
+    return start;
+  }
+  start.engine = std::make_unique<IrrlichtEngine>(device, nullptr);
+  start.renderer = "Software";
+  return start;
+}
+
+IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWindow> window)
+    : device_(device),
+      driver_(device->getVideoDriver()),
+      scene_(device->getSceneManager()),
+      window_(std::move(window)) {
+  logReceiver().engine = this;
+  driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+  driver_->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
+  // A blended part that asks for depth writing gets it: a garment drawn over a body that is
+  // blended too is otherwise painted over by the body when the body comes later.
+  scene_->getParameters()->setAttribute(scene::ALLOW_ZWRITE_ON_TRANSPARENT, true);
+}
+
+IrrlichtEngine::~IrrlichtEngine() {
+  logReceiver().engine = nullptr;
+  dropAllCopies();
+  for (auto& [id, s] : shapes_) {
+    if (s.loaded) s.loaded->drop();
+    if (s.own) s.own->drop();
+  }
+  if (window_) {
+    device_->drop();
+  } else {
+    QuietConsole quiet;
+    device_->drop();
+  }
+}
+
+void IrrlichtEngine::log(const char* text) {
+  if (debugFile_.empty()) return;
+  QFile file(QString::fromStdString(debugFile_));
+  if (file.open(QIODevice::Append)) {
+    file.write(text);
+    file.write("\r\n");
+  }
+}
+
+void IrrlichtEngine::SetDebugFile(const std::string& path) {
+  debugFile_ = paths::nativePath(path).toStdString();
+  QFile::remove(QString::fromStdString(debugFile_));
+}
+
+void IrrlichtEngine::SetSearchFolder(const std::string& folder) { searchFolder_ = folder; }
+
+std::string IrrlichtEngine::resolve(const std::string& path) const {
+  const QString native = paths::nativePath(path);
+  if (native.startsWith(QLatin1Char('/'))) return paths::underRoot("/", path).toStdString();
+  if (native.contains(QLatin1Char('/')) && searchFolder_.empty())
+    return paths::underRoot("", path).toStdString();
+  return paths::underRoot(searchFolder_, path).toStdString();
+}
+
+// Viewports.
+
+Id IrrlichtEngine::CreateViewport(const std::string& name) {
+  Viewport view;
+  view.name = name;
+  view.camera = scene_->addCameraSceneNode(nullptr, core::vector3df(0, 0, -100),
+                                           core::vector3df(0, 0, 0), -1, false);
+  viewports_.push_back(view);
+  return static_cast<Id>(viewports_.size());
+}
+
+#define VIEWPORT(id)                                                 \
+  if ((id) < 1 || (id) > static_cast<Id>(viewports_.size())) return; \
+  Viewport& view = viewports_[(id)-1]
+
+void IrrlichtEngine::SetAutoResize(Id viewport, bool on) {
+  VIEWPORT(viewport);
+  view.autoResize = on;
+}
+
+void IrrlichtEngine::SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) {
+  VIEWPORT(viewport);
+  view.camera->setFOV(angle * core::DEGTORAD);
+  view.camera->setFarValue(farPlane);
+  view.camera->setNearValue(nearPlane);
+  changed();
+}
+
+void IrrlichtEngine::SetCameraPosition(Id viewport, Vector3 p) {
+  VIEWPORT(viewport);
+  view.camera->setPosition(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::SetCameraLookAt(Id viewport, Vector3 p) {
+  VIEWPORT(viewport);
+  view.camera->setTarget(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+Vector3 IrrlichtEngine::GetCameraPosition(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return {};
+  const core::vector3df p = viewports_[viewport - 1].camera->getPosition();
+  return Vector3{p.X, p.Y, p.Z};
+}
+
+Vector3 IrrlichtEngine::GetCameraLookAt(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return {};
+  const core::vector3df p = viewports_[viewport - 1].camera->getTarget();
+  return Vector3{p.X, p.Y, p.Z};
+}
+
+void IrrlichtEngine::SetCurrentViewport(Id viewport) { current_ = viewport; }
+
+void IrrlichtEngine::Clear(bool depthOnly) {
+  steps_.clear();
+  clearColour_ = !depthOnly;
+  for (auto& [id, s] : shapes_) s.drawThisFrame = false;
+  for (auto& [id, land] : lands_) land.drawThisFrame = false;
+  for (auto& [id, c] : copies_) c.drawThisFrame = false;
+}
+
+bool IrrlichtEngine::SceneChanged(Id viewport) const {
+  if (viewport < 1 || viewport > static_cast<Id>(viewports_.size())) return false;
+  const Viewport& view = viewports_[viewport - 1];
+  if (view.presentedChanges != changes()) return true;
+  for (const auto& [id, s] : shapes_)
+    if (s.node && s.currentRange >= 0 && s.speed != 0 &&
+        s.ranges[s.currentRange].first != s.ranges[s.currentRange].last)
+      return true;
+  return false;
+}
+
+void IrrlichtEngine::DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1,
+                                 Colour4 c2, Colour4 c3, Colour4 c4, float u1, float v1, float u2,
+                                 float v2) {
+  const auto found = textures_.find(texture);
+  if (found == textures_.end() || !found->second.texture) return;
+  const auto size = found->second.texture->getOriginalSize();
+  DrawStep step;
+  step.texture = texture;
+  // Irrlicht's corner order: upper left, lower left, lower right, upper right.
+  step.corners[0] = ToSColor(c1);
+  step.corners[1] = ToSColor(c4);
+  step.corners[2] = ToSColor(c3);
+  step.corners[3] = ToSColor(c2);
+  // Pixels are counted from 1 and both ends are drawn: (1, 1, W, H) covers a W x H view.
+  step.to =
+      core::rect<s32>(static_cast<s32>(std::lround(x1)) - 1, static_cast<s32>(std::lround(y1)) - 1,
+                      static_cast<s32>(std::lround(x2)), static_cast<s32>(std::lround(y2)));
+  step.from =
+      core::rect<s32>(static_cast<s32>(u1 * size.Width), static_cast<s32>(v1 * size.Height),
+                      static_cast<s32>(u2 * size.Width), static_cast<s32>(v2 * size.Height));
+  steps_.push_back(step);
+}
+
+void IrrlichtEngine::prepareScene(const Viewport& view) {
+  for (auto& [id, s] : shapes_)
+    if (s.node) s.node->setVisible(s.drawThisFrame);
+  for (auto& [id, land] : lands_)
+    if (land.node) {
+      land.node->setVisible(land.drawThisFrame);
+      land.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+    }
+  const video::SColorf ambient = scene_->getAmbientLight();
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    blendMorphs(s);
+    wearMaterials(s);
+    s.node->setMaterialFlag(video::EMF_LIGHTING, lighting_);
+    // A material that glows full white shows its picture as it is: no lamp can add to it, and
+    // it takes no highlight (OpenGL would add its specular over the picture: a white sky).
+    for (u32 i = 0; i < s.node->getMaterialCount(); ++i) {
+      video::SMaterial& m = s.node->getMaterial(i);
+      const video::SColor glow = m.EmissiveColor;
+      if (glow.getRed() == 255 && glow.getGreen() == 255 && glow.getBlue() == 255)
+        m.Lighting = false;
+      // The lamps add a highlight to the light a picture is lit by: where the ambient light
+      // alone lights a material at full (the characters' skin), none shows. OpenGL would add
+      // it over the picture instead and wash the bodies out pale.
+      if (m.AmbientColor.getRed() * ambient.r >= 254.5f &&
+          m.AmbientColor.getGreen() * ambient.g >= 254.5f &&
+          m.AmbientColor.getBlue() * ambient.b >= 254.5f)
+        m.SpecularColor = video::SColor(255, 0, 0, 0);
+    }
+    // Normals scaled with their shape (the head at 0.1) would light it ten times over under
+    // OpenGL and a tenth as much in the software renderer.
+    s.node->setMaterialFlag(video::EMF_NORMALIZE_NORMALS, true);
+  }
+  dropUnwornFaded();
+  animateShapes();
+  prepareCopies(view);
+}
+
+void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
+  scene_->setActiveCamera(view.camera);
+  // For a part, only the faces that reach it are handed to the renderer.
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> allFaces;
+  if (view.target) {
+    const auto size = view.target->getSize();
+    view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+    if (part) allFaces = keepFacesIn(view, *part);
+    // A part of the view: the projection narrowed to the part's rectangle, so that each of the
+    // part's pixels is the same pixel of the whole view. The software renderer spreads a view
+    // over its width less three quarters of a pixel (Irrlicht's buildNDCToDCMatrix).
+    if (part) {
+      const f32 inset = driver_->getDriverType() == video::EDT_BURNINGSVIDEO ? 0.75f : 0;
+      const f32 w = static_cast<f32>(size.Width) - inset, h = static_cast<f32>(size.Height) - inset;
+      const f32 partW = static_cast<f32>(part->getWidth()) - inset,
+                partH = static_cast<f32>(part->getHeight()) - inset;
+      const f32 scaleX = w / partW, moveX = (w - 2 * part->UpperLeftCorner.X - partW) / partW;
+      const f32 scaleY = h / partH, moveY = (partH - h + 2 * part->UpperLeftCorner.Y) / partH;
+      core::matrix4 projection = view.camera->getProjectionMatrix();
+      for (int row = 0; row < 4; ++row) {
+        f32* m = projection.pointer() + row * 4;
+        m[0] = scaleX * m[0] + moveX * m[3];
+        m[1] = scaleY * m[1] + moveY * m[3];
+      }
+      view.camera->setProjectionMatrix(projection);
+    }
+  }
+  // The view's own place for a light holds for this drawing only.
+  scene::ILightSceneNode* moved = view.light >= 0 ? lights_[view.light] : nullptr;
+  const core::vector3df home = moved ? moved->getPosition() : core::vector3df();
+  if (moved) {
+    moved->setPosition(view.lightAt);
+    moved->updateAbsolutePosition();
+  }
+  scene_->drawAll();
+  for (auto& [faces, all] : allFaces) faces->swap(all);
+  if (part && view.target) {
+    const auto size = view.target->getSize();
+    view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
+  }
+  noteDrawnCopies();
+  if (moved) {
+    moved->setPosition(home);
+    moved->updateAbsolutePosition();
+  }
+  if (!lines_.empty()) {
+    driver_->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+    video::SMaterial plain;
+    plain.Lighting = false;
+    driver_->setMaterial(plain);
+    for (const Line& line : lines_) driver_->draw3DLine(line.from, line.to, line.colour);
+  }
+  hideScene();
+}
+
+void IrrlichtEngine::hideScene() {
+  for (auto& [id, s] : shapes_) {
+    if (s.node) s.node->setVisible(false);
+    if (s.drawing) s.drawing->setVisible(false);
+  }
+  for (auto& [id, land] : lands_)
+    if (land.node) land.node->setVisible(false);
+  hideCopies();
+}
+
+namespace {
+
+// The render target's picture into the rectangle `into` of `frame`, row by row (a rectangle
+// larger than the target repeats its last row and column), opaque whatever alpha the renderer
+// left; black when the target cannot be read.
+void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
+  const auto* pixels = static_cast<const u32*>(target.lock(video::ETLM_READ_ONLY));
+  if (!pixels) {
+    for (int y = into.top(); y <= into.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y)) + into.left();
+      std::fill(row, row + into.width(), 0xff000000u);
+    }
+    return;
+  }
+  const int pitch = static_cast<int>(target.getPitch() / 4);
+  const int rows = static_cast<int>(target.getSize().Height);
+  const int width = into.width(), height = into.height();
+  const int copied = std::min(width, pitch);
+  for (int y = 0; y < height; ++y) {
+    const u32* from = pixels + static_cast<size_t>(std::min(y, rows - 1)) * pitch;
+    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left();
+    for (int x = 0; x < copied; ++x) to[x] = 0xff000000u | from[x];
+    std::fill(to + copied, to + width, 0xff000000u | from[pitch - 1]);
+  }
+  target.unlock();
+}
+
+// The side of the squares a changed part is widened to, so that a mouth's parts come in few
+// sizes, each with its render target made once.
+constexpr s32 kPartGrid = 16;
+// A changed part covering more than this share of the view is drawn with the whole view.
+constexpr double kLargestPart = 0.5;
+
+// The buffers a morphing shape is drawn from, as last blended and skinned (none for a shape
+// without morphs, which only a change of another kind moves).
+const scene::IMesh* DrawnMesh(const Shape& s) {
+  if (s.targets.empty()) return nullptr;
+  if (s.own) return s.own;
+  return s.skinned && s.node ? s.node->getMesh() : nullptr;
+}
+
+// A vertex's place on the screen when it lies behind the camera.
+constexpr f32 kBehindCamera = -1e30f;
+
+// Where a point of the world lies on a view of `size` pixels, as its camera sees it: none for a
+// point behind the camera.
+class ScreenPlace {
+ public:
+  ScreenPlace(const scene::ICameraSceneNode& camera, core::dimension2du size)
+      : halfW_(static_cast<f32>(size.Width) / 2), halfH_(static_cast<f32>(size.Height) / 2) {
+    camera_ = camera.getProjectionMatrix();
+    camera_ *= camera.getViewMatrix();
+  }
+  std::optional<core::vector2df> of(const core::matrix4& world, core::vector3df at) const {
+    world.transformVect(at);
+    f32 clip[4] = {at.X, at.Y, at.Z, 1};
+    camera_.multiplyWith1x4Matrix(clip);
+    if (clip[3] <= 0) return std::nullopt;
+    return core::vector2df(halfW_ + halfW_ * clip[0] / clip[3],
+                           halfH_ - halfH_ * clip[1] / clip[3]);
+  }
+
+ private:
+  core::matrix4 camera_;
+  f32 halfW_, halfH_;
+};
+
+// Where a buffer of the shape is drawn in the world.
+core::matrix4 BufferPlace(const Shape& s, u32 buffer) {
+  core::matrix4 place = s.node->getAbsoluteTransformation();
+  if (!s.own && s.skinned)
+    place *= static_cast<const scene::SSkinMeshBuffer*>(s.node->getMesh()->getMeshBuffer(buffer))
+                 ->Transformation;
+  return place;
+}
+
+}  // namespace
+
+video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du size) {
+  const auto key = std::make_pair(size.Width, size.Height);
+  const auto found = view.parts.find(key);
+  if (found != view.parts.end()) return found->second;
+  const std::string name =
+      "part:" + view.name + ":" + std::to_string(size.Width) + "x" + std::to_string(size.Height);
+  video::ITexture* target =
+      driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
+  if (target) view.parts[key] = target;
+  return target;
+}
+
+std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keepFacesIn(
+    const Viewport& view, const core::rect<s32>& part) {
+  std::vector<std::pair<core::array<u16>*, core::array<u16>>> swapped;
+  const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
+            top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
+            right = static_cast<f32>(part.LowerRightCorner.X) + 1,
+            bottom = static_cast<f32>(part.LowerRightCorner.Y) + 1;
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
+    const auto screen = view.screen.find(id);
+    if (screen == view.screen.end()) continue;
+    scene::IMesh* mesh = s.own ? static_cast<scene::IMesh*>(s.own) : s.node->getMesh();
+    for (u32 b = 0; b < mesh->getMeshBufferCount() && b < screen->second.size(); ++b) {
+      scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const std::vector<core::vector2df>& at = screen->second[b];
+      if (buffer->getIndexType() != video::EIT_16BIT || at.size() != buffer->getVertexCount())
+        continue;
+      core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
+                                      : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
+      const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      core::array<u16> kept;
+      kept.reallocate(faces.size());
+      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+        const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
+        const bool reaches = behind(a) || behind(b2) || behind(c) ||
+                             !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
+                               std::min({at[a].X, at[b2].X, at[c].X}) > right ||
+                               std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
+                               std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
+        if (!reaches) continue;
+        kept.push_back(a);
+        kept.push_back(b2);
+        kept.push_back(c);
+      }
+      faces.swap(kept);
+      swapped.emplace_back(&faces, std::move(kept));
+    }
+  }
+  return swapped;
+}
+
+void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
+  view.screen.clear();
+  const ScreenPlace place(*view.camera, size);
+  for (const Id id : view.presentedShapes) {
+    const Shape& s = shapes_.at(id);
+    if (!s.own && !s.skinned) continue;
+    const scene::IMesh* mesh = s.own ? static_cast<const scene::IMesh*>(s.own) : s.node->getMesh();
+    auto& buffers = view.screen[id];
+    buffers.resize(mesh->getMeshBufferCount());
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const core::matrix4 world = BufferPlace(s, b);
+      buffers[b].resize(buffer->getVertexCount());
+      for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+        buffers[b][v] = place.of(world, buffer->getPosition(v))
+                            .value_or(core::vector2df(kBehindCamera, kBehindCamera));
+    }
+  }
+}
+
+void IrrlichtEngine::keepShown(Viewport& view) {
+  view.shown.clear();
+  for (const Id id : view.presentedShapes) {
+    const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
+    if (!mesh) continue;
+    ShownShape& kept = view.shown[id];
+    kept.positions.resize(mesh->getMeshBufferCount());
+    kept.normals.resize(mesh->getMeshBufferCount());
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      kept.positions[b].resize(buffer->getVertexCount());
+      kept.normals[b].resize(buffer->getVertexCount());
+      for (u32 v = 0; v < buffer->getVertexCount(); ++v) {
+        kept.positions[b][v] = buffer->getPosition(v);
+        kept.normals[b][v] = buffer->getNormal(v);
+      }
+    }
+  }
+}
+
+bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::rect<s32>& part) {
+  if (view.frame.isNull() || view.presentedSize != size || !clearColour_ || !lines_.empty() ||
+      !textBatchEmpty() || steps_ != view.presentedSteps)
+    return false;
+  // Every change since the kept frame was a morph weight.
+  if (changes() - view.presentedChanges != morphChanges_ - view.presentedMorphChanges) return false;
+  std::vector<Id> drawn;
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    // Followers and running shapes move by themselves.
+    if (s.poseSource || (s.currentRange >= 0 && s.speed != 0 &&
+                         s.ranges[s.currentRange].first != s.ranges[s.currentRange].last))
+      return false;
+    drawn.push_back(id);
+  }
+  if (drawn != view.presentedShapes) return false;
+  for (const auto& [id, land] : lands_)
+    if (land.drawThisFrame) return false;
+  for (const auto& [id, c] : copies_)
+    if (c.drawThisFrame) return false;
+
+  // The screen box of every face with a vertex that moved, where it was and where it is; the
+  // moved vertices' places on the screen kept for the faces the part draws.
+  const ScreenPlace place(*view.camera, size);
+  f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  const auto include = [&](core::vector2df at) {
+    left = std::min(left, at.X);
+    right = std::max(right, at.X);
+    top = std::min(top, at.Y);
+    bottom = std::max(bottom, at.Y);
+  };
+  for (const Id id : drawn) {
+    const Shape& s = shapes_.at(id);
+    const scene::IMesh* mesh = DrawnMesh(s);
+    if (!mesh) continue;
+    const auto kept = view.shown.find(id);
+    const auto screen = view.screen.find(id);
+    if (kept == view.shown.end() || kept->second.positions.size() != mesh->getMeshBufferCount() ||
+        screen == view.screen.end() || screen->second.size() != mesh->getMeshBufferCount())
+      return false;
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const auto& wasAt = kept->second.positions[b];
+      const auto& wasNormal = kept->second.normals[b];
+      std::vector<core::vector2df>& onScreen = screen->second[b];
+      if (wasAt.size() != buffer->getVertexCount() || onScreen.size() != wasAt.size() ||
+          buffer->getIndexType() != video::EIT_16BIT)
+        return false;
+      const core::matrix4 world = BufferPlace(s, b);
+      std::vector<bool> moved(wasAt.size());
+      std::vector<core::vector2df> nowOnScreen;
+      for (u32 v = 0; v < wasAt.size(); ++v) {
+        moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
+        if (!moved[v]) continue;
+        if (nowOnScreen.empty()) nowOnScreen = onScreen;
+        const std::optional<core::vector2df> at = place.of(world, buffer->getPosition(v));
+        if (!at || onScreen[v].X == kBehindCamera) return false;
+        nowOnScreen[v] = *at;
+      }
+      if (nowOnScreen.empty()) continue;
+      const u16* indices = buffer->getIndices();
+      for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+        if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
+        for (u32 k = i; k < i + 3; ++k) {
+          if (onScreen[indices[k]].X == kBehindCamera) return false;
+          include(onScreen[indices[k]]);
+          include(nowOnScreen[indices[k]]);
+        }
+      }
+      onScreen.swap(nowOnScreen);
+    }
+  }
+  part = core::rect<s32>();
+  if (left > right) return true;
+  // Widened by a pixel or two for the edges' rounding, then out to the grid.
+  const s32 width = static_cast<s32>(size.Width), height = static_cast<s32>(size.Height);
+  const auto down = [](f32 v) {
+    return static_cast<s32>(std::floor((v - 2) / kPartGrid)) * kPartGrid;
+  };
+  const auto up = [](f32 v) {
+    return static_cast<s32>(std::ceil((v + 2) / kPartGrid)) * kPartGrid;
+  };
+  part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
+                         std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
+  if (part.getArea() > kLargestPart * width * height) return false;
+  return true;
+}
+
+void IrrlichtEngine::Present() {
+  VIEWPORT(current_);
+  ViewSurface* surface = ScreenLayer::View(view.name);
+  core::dimension2du size(640, 480);
+  if (surface && view.autoResize)
+    size = core::dimension2du(static_cast<u32>(std::max(1, surface->pixelWidth())),
+                              static_cast<u32>(std::max(1, surface->pixelHeight())));
+  if (!view.target || view.target->getSize() != size) {
+    if (view.target) driver_->removeTexture(view.target);
+    const std::string name = "view:" + view.name;
+    view.target = driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
+    if (!view.target) return;
+  }
+  device_->getTimer()->tick();
+  const bool scene = std::any_of(steps_.begin(), steps_.end(),
+                                 [](const DrawStep& step) { return step.kind == DrawStep::Scene; });
+  if (scene) prepareScene(view);
+  core::rect<s32> part;
+  bool partOnly = changedPart(view, size, part);
+  video::ITexture* into = view.target;
+  if (partOnly && part.getArea() > 0) {
+    into = partTarget(view, core::dimension2du(static_cast<u32>(part.getWidth()),
+                                               static_cast<u32>(part.getHeight())));
+    // Without a target for the part, the whole view is drawn.
+    if (!into) {
+      partOnly = false;
+      into = view.target;
+    }
+  }
+  if (into && !(partOnly && part.getArea() == 0)) {
+    const core::vector2di shift = partOnly ? -part.UpperLeftCorner : core::vector2di();
+    driver_->beginScene(false, false);
+    driver_->setRenderTarget(into, clearColour_, true, video::SColor(255, 0, 0, 0));
+    // The 3D objects are drawn together where the first of them was asked for.
+    bool sceneDrawn = false;
+    for (const DrawStep& step : steps_) {
+      if (step.kind == DrawStep::Scene) {
+        if (!sceneDrawn) renderScene(view, partOnly ? &part : nullptr);
+        sceneDrawn = true;
+        continue;
+      }
+      const auto found = textures_.find(step.texture);
+      if (found == textures_.end()) continue;
+      driver_->draw2DImage(found->second.texture, step.to + shift, step.from, nullptr, step.corners,
+                           true);
+    }
+    driver_->setRenderTarget(nullptr, false, false);
+  } else if (scene) {
+    hideScene();
+  }
+  const QRect changedRect = partOnly ? QRect(part.UpperLeftCorner.X, part.UpperLeftCorner.Y,
+                                             part.getWidth(), part.getHeight())
+                                     : QRect();
+  if (!partOnly) {
+    view.frame =
+        QImage(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
+    CopyFrame(*view.target, view.frame, view.frame.rect());
+    drawTextBatch(view.frame);
+  } else if (into && !changedRect.isEmpty()) {
+    CopyFrame(*into, view.frame, changedRect);
+  }
+  view.presentedSteps = std::move(steps_);
+  steps_.clear();
+  view.presentedShapes.clear();
+  for (const auto& [id, s] : shapes_)
+    if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
+  keepShown(view);
+  if (!partOnly) projectShown(view, size);
+  const bool hadLines = !lines_.empty();
+  lines_.clear();
+  view.presentedChanges = changes();
+  view.presentedMorphChanges = morphChanges_;
+  view.presentedSize = size;
+  // A frame with lines over it is never the base of a part.
+  if (hadLines) view.presentedSteps.clear();
+  if (!surface) return;
+  if (!partOnly)
+    surface->showFrame(view.frame);
+  else if (!changedRect.isEmpty())
+    surface->showFramePart(view.frame, changedRect);
+}
+
+void IrrlichtEngine::DrawActor(Id actor, bool) {
+  Shape* s = shape(actor);
+  if (!s || !s->node) return;
+  s->drawThisFrame = true;
+  steps_.push_back(DrawStep::scene());
+}
+
+void IrrlichtEngine::Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) {
+  lines_.push_back(Line{core::vector3df(from.x, from.y, from.z), core::vector3df(to.x, to.y, to.z),
+                        ToSColor(colour)});
+  steps_.push_back(DrawStep::scene());
+  changed();
+}
+
+void IrrlichtEngine::DrawLandscape(Id land) {
+  const auto found = lands_.find(land);
+  if (found == lands_.end() || !found->second.node) return;
+  found->second.drawThisFrame = true;
+  steps_.push_back(DrawStep::scene());
+}
+
+// Textures.
+
+video::ITexture* IrrlichtEngine::upload(QImage& argb, const std::string& name) {
+  // QImage's ARGB32 and Irrlicht's A8R8G8B8 are the same 32-bit words.
+  video::IImage* image = driver_->createImageFromData(
+      video::ECF_A8R8G8B8,
+      core::dimension2du(static_cast<u32>(argb.width()), static_cast<u32>(argb.height())),
+      argb.bits(), false, false);
+  video::ITexture* texture = driver_->addTexture(name.c_str(), image);
+  image->drop();
+  return texture;
+}
+
+Id IrrlichtEngine::addTexture(const QImage& picture, const std::string& name) {
+  const Id id = nextId_++;
+  QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  video::ITexture* texture = upload(argb, "texture:" + std::to_string(id));
+  if (!texture) return 0;
+  textures_[id] = Texture{name, texture, argb};
+  changed();
+  return id;
+}
+
+Id IrrlichtEngine::LoadTexture(const std::string& file, const std::string& name) {
+  fileProblem_.clear();
+  QFile source(QString::fromStdString(resolve(file)));
+  if (!source.open(QIODevice::ReadOnly)) return 0;
+  if (source.size() > kPictureLimits.fileBytes) {
+    refused(source.fileName().toStdString(), "the picture file is too large");
+    return 0;
+  }
+  const PictureRead read = ReadPictureFile(source.readAll());
+  if (read.picture.isNull()) {
+    refused(source.fileName().toStdString(), read.problem);
+    return 0;
+  }
+  return addTexture(read.picture, name);
+}
+
+void IrrlichtEngine::refused(const std::string& file, const std::string& problem) {
+  fileProblem_ = problem;
+  const std::string message = "Refused " + file + ": " + problem;
+  log(message.c_str());
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+Id IrrlichtEngine::CreateTexture(const QImage& picture, const std::string& name) {
+  return picture.isNull() ? 0 : addTexture(picture, name);
+}
+
+void IrrlichtEngine::DeleteTexture(Id texture) {
+  const auto found = textures_.find(texture);
+  if (found == textures_.end()) return;
+  driver_->removeTexture(found->second.texture);
+  textures_.erase(found);
+  changed();
+}
+
+Id IrrlichtEngine::CombineAlphaTexture(Id colour, Id alpha, const std::string& name) {
+  const auto c = textures_.find(colour), a = textures_.find(alpha);
+  if (c == textures_.end() || a == textures_.end()) return 0;
+  // The larger of the two sizes, so neither picture loses detail.
+  const QSize size = c->second.picture.size().expandedTo(a->second.picture.size());
+  QImage combined = c->second.picture.scaled(size).convertToFormat(QImage::Format_ARGB32);
+  const QImage mask = a->second.picture.scaled(size).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < combined.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(combined.scanLine(y));
+    const auto* alphaRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < combined.width(); ++x)
+      row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qGray(alphaRow[x]));
+  }
+  return addTexture(combined, name);
+}
+
+QImage IrrlichtEngine::TexturePicture(Id texture) const {
+  const auto found = textures_.find(texture);
+  return found == textures_.end() ? QImage() : found->second.picture;
+}
+
+Id IrrlichtEngine::FindTexture(const std::string& name) const {
+  for (const auto& [id, texture] : textures_)
+    if (!name.empty() && LowerName(texture.name) == LowerName(name)) return id;
+  return 0;
+}
+
+// Materials.
+
+Id IrrlichtEngine::CreateMaterial(const std::string& name) {
+  Material material{name, video::SMaterial(), {}};
+  // A new material takes no highlight until its specular colour is set (Irrlicht's own default
+  // is a white one, which washes out a garment that never sets it).
+  material.values.SpecularColor = video::SColor(255, 0, 0, 0);
+  const video::SMaterial& m = material.values;
+  material.set.name = name;
+  material.set.ambient = FromSColor(m.AmbientColor);
+  material.set.diffuse = FromSColor(m.DiffuseColor);
+  material.set.specular = FromSColor(m.SpecularColor);
+  material.set.emissive = FromSColor(m.EmissiveColor);
+  material.set.power = m.Shininess;
+  materials_.push_back(material);
+  return static_cast<Id>(materials_.size());
+}
+
+Engine3D::MaterialValues IrrlichtEngine::GetMaterialValues(Id material) const {
+  if (material < 1 || material > static_cast<Id>(materials_.size())) return {};
+  return materials_[material - 1].set;
+}
+
+Id IrrlichtEngine::CreateMaterialFromColour(Colour4 colour, const std::string& name) {
+  const Id id = CreateMaterial(name);
+  video::SMaterial& m = materials_.back().values;
+  m.AmbientColor = m.DiffuseColor = ToSColor(colour);
+  materials_.back().set.ambient = materials_.back().set.diffuse = colour;
+  return id;
+}
+
+#define MATERIAL(id)                                                 \
+  if ((id) < 1 || (id) > static_cast<Id>(materials_.size())) return; \
+  video::SMaterial& m = materials_[(id)-1].values;                   \
+  MaterialValues& set = materials_[(id)-1].set;                      \
+  changed()
+
+void IrrlichtEngine::SetMaterialAmbient(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.AmbientColor = ToSColor(c);
+  set.ambient = c;
+}
+void IrrlichtEngine::SetMaterialDiffuse(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.DiffuseColor = ToSColor(c);
+  set.diffuse = c;
+}
+void IrrlichtEngine::SetMaterialSpecular(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.SpecularColor = ToSColor(c);
+  set.specular = c;
+}
+void IrrlichtEngine::SetMaterialEmissive(Id material, Colour4 c) {
+  MATERIAL(material);
+  m.EmissiveColor = ToSColor(c);
+  set.emissive = c;
+}
+void IrrlichtEngine::SetMaterialPower(Id material, float power) {
+  MATERIAL(material);
+  m.Shininess = power;
+  set.power = power;
+}
+void IrrlichtEngine::SetMaterialOpacity(Id material, float opacity) {
+  MATERIAL(material);
+  m.DiffuseColor.setAlpha(static_cast<u32>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+  set.opacity = opacity;
+}
+
+// Lights.
+
+void IrrlichtEngine::SetAmbientColour(Colour4 c) {
+  scene_->setAmbientLight(ToSColorf(c));
+  changed();
+}
+
+void IrrlichtEngine::SetLighting(bool on) {
+  lighting_ = on;
+  changed();
+}
+
+Id IrrlichtEngine::CreatePointLight(Vector3 position, Colour4 colour, float range,
+                                    const std::string&, float) {
+  scene::ILightSceneNode* light = scene_->addLightSceneNode(
+      nullptr, core::vector3df(position.x, position.y, position.z), ToSColorf(colour), range);
+  // Full strength out to the range, as the software renderer lights: Irrlicht's own fall-off
+  // for a radius (1 / (distance / range)) makes OpenGL light a head near the light hundreds of
+  // times over, all white.
+  light->getLightData().Attenuation.set(1, 0, 0);
+  lights_.push_back(light);
+  changed();
+  return static_cast<Id>(lights_.size()) - 1;
+}
+
+void IrrlichtEngine::SetLightPosition(Id light, Vector3 p) {
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  lights_[light]->setPosition(core::vector3df(p.x, p.y, p.z));
+  changed();
+}
+
+void IrrlichtEngine::SetViewLight(Id viewport, Id light, Vector3 p) {
+  VIEWPORT(viewport);
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  const core::vector3df at(p.x, p.y, p.z);
+  if (view.light == light && view.lightAt == at) return;
+  view.light = light;
+  view.lightAt = at;
+  changed();
+}
+
+void IrrlichtEngine::EnableLight(Id light, bool on) {
+  if (light < 0 || light >= static_cast<Id>(lights_.size())) return;
+  lights_[light]->setVisible(on);
+  changed();
+}
+
+}  // namespace threed

@@ -1,0 +1,421 @@
+// Inside the Irrlicht engine of the 3D layer: the class and the records it keeps for each id.
+// Only the Irrlicht*.cpp files include it (they are compiled as C++17: Irrlicht 1.8's headers
+// are not valid C++20).
+#pragma once
+
+#include <irrlicht/irrlicht.h>
+
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "threed/irrlicht/HiddenXWindow.h"
+#include "threed/irrlicht/ScreenLayer.h"
+#include "threed/irrlicht/TerrainHeights.h"
+
+namespace threed {
+
+// One morph target: its name, weight and, per group, the vertex positions and normals.
+struct MorphTarget {
+  std::string name;
+  float weight = 0;
+  std::vector<std::vector<irr::core::vector3df>> positions, normals;
+};
+
+// An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
+struct Shape {
+  std::string name;
+  irr::scene::IAnimatedMesh* loaded = nullptr;  // grabbed; the file's mesh
+  irr::scene::SMesh* own = nullptr;             // grabbed; our copy of a static mesh
+  irr::scene::IAnimatedMeshSceneNode* node = nullptr;
+  bool skinned = false;
+  // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
+  irr::scene::ISceneNode* drawing = nullptr;
+  // Morphs: the reference shape and the targets; blended when `morphDirty`.
+  std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
+  std::vector<MorphTarget> targets;
+  bool morphDirty = false;
+  struct Range {
+    std::string name;
+    int first, last;
+  };
+  std::vector<Range> ranges;
+  int currentRange = -1;
+  bool looping = true;
+  float speed = 30;
+  Id poseSource = 0;
+  irr::core::vector3df offset;  // a follower's place in its source's frame
+  // A skinned follower's joints' numbers in its source (-1: none of that name), found once for
+  // the source's model `sourceJointsOf`.
+  mutable std::vector<irr::s32> sourceJoints;
+  mutable const irr::scene::IAnimatedMesh* sourceJointsOf = nullptr;
+  // The place, turn and size of a shape without a model (a helper that only marks a point).
+  irr::core::vector3df place, turn, size{1, 1, 1};
+  // A blend's start: the joints' places, turns and sizes when it began, its start and length.
+  struct JointPose {
+    irr::core::vector3df position, rotation, scale;
+  };
+  std::vector<JointPose> blendFrom;
+  irr::u32 blendStart = 0, blendMs = 0;
+  // Per group: the material (its values applied when drawn) and the layer-0 texture given.
+  std::vector<Id> groupMaterials, groupTextures;
+  // Groups drawn see-through by a material of opacity below 1 (hidden at 0), with what they
+  // showed before: the type, alpha reference, picture and depth writing they get back.
+  struct SeeThrough {
+    irr::video::E_MATERIAL_TYPE type;
+    irr::f32 param;
+    irr::video::ITexture* texture;
+    bool depthWrite;
+    irr::video::ITexture* worn;  // the faded picture (or the clear pixel) put on instead
+  };
+  std::map<irr::u32, SeeThrough> seeThrough;
+  std::map<int, irr::core::vector3df> boneTurns;  // by joint number, over the clip's pose
+  bool drawThisFrame = false;
+};
+
+// A node that draws the skinned mesh of `source` where it stands, as its last animation
+// skinned it, in its materials; hidden until shown. `source` is moved backstage (made the first
+// time), out of the scene's own animation and drawing. Removed by the scene or by remove().
+irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* source,
+                                          irr::scene::ISceneManager* manager,
+                                          irr::scene::ISceneNode*& backstage);
+
+// A terrain: Irrlicht's node draws it, our heights answer the height queries.
+struct Land {
+  irr::scene::ITerrainSceneNode* node = nullptr;
+  bool drawThisFrame = false;
+  TerrainHeights heights;
+  float stepX = 1, stepZ = 1;  // terrain units between two of the node's vertices
+  Vector3 scale{1, 1, 1}, position;
+  irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
+};
+
+// Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
+// ground they stand on, so that the tiles out of view are culled, and each tile's copies into
+// levels of detail, each level one scene node: a tile far enough for its copies to be small on
+// the screen draws only its coarser levels. Within a node each buffer holds as many copies of
+// one of the mesh's groups as 16-bit indices reach, and wears that group's material.
+struct CopyTile {
+  irr::scene::SMesh* mesh = nullptr;  // grabbed
+  irr::scene::IMeshSceneNode* node = nullptr;
+  std::vector<irr::u32> groups;  // the mesh's group of each buffer
+  int area = 0;                  // the tile of ground: levels of one area share it
+  int detail = 0;                // 0 the coarsest level, drawn at any distance
+  bool drawn = false;            // drawn in the last frame (shown and in view)
+};
+
+struct MeshCopies {
+  Id mesh = 0;
+  std::vector<bool> shown;
+  std::vector<irr::core::matrix4> places;
+  std::vector<CopyTile> tiles;
+  std::vector<int> tileOf;           // each shown copy's entry of `tiles` (-1: none)
+  irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
+  irr::f32 copySize = 0;             // the largest side of one copy's box, in world units
+  bool dirty = true;
+  bool drawThisFrame = false;
+};
+
+// A step of the frame being drawn, replayed in order at Present.
+struct DrawStep {
+  enum Kind { Picture, Scene } kind = Picture;
+  Id texture = 0;
+  irr::core::rect<irr::s32> to;
+  irr::core::rect<irr::s32> from;
+  irr::video::SColor corners[4];
+  static DrawStep scene() {
+    DrawStep step;
+    step.kind = Scene;
+    return step;
+  }
+  bool operator==(const DrawStep& o) const {
+    if (kind != o.kind) return false;
+    return kind == Scene || (texture == o.texture && to == o.to && from == o.from &&
+                             std::equal(corners, corners + 4, o.corners));
+  }
+};
+
+// A morphing shape's vertices as a view's kept frame shows them, per group.
+struct ShownShape {
+  std::vector<std::vector<irr::core::vector3df>> positions, normals;
+};
+
+struct Viewport {
+  std::string name;
+  irr::scene::ICameraSceneNode* camera = nullptr;
+  irr::video::ITexture* target = nullptr;
+  bool autoResize = true;
+  long presentedChanges = -1;
+  irr::core::dimension2du presentedSize;
+  // The last frame presented and what it was drawn from, so that a frame whose only changes
+  // are morph weights is drawn again over the part that moved alone.
+  QImage frame;
+  long presentedMorphChanges = -1;
+  std::vector<DrawStep> presentedSteps;
+  std::vector<Id> presentedShapes;
+  std::map<Id, ShownShape> shown;  // the morphing shapes among them
+  // Where each vertex of the drawn shapes lies on the view, per shape and group.
+  std::map<Id, std::vector<std::vector<irr::core::vector2df>>> screen;
+  // The render targets of such parts, by size.
+  std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
+  // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
+  Id light = -1;
+  irr::core::vector3df lightAt;
+};
+
+struct Texture {
+  std::string name;
+  irr::video::ITexture* texture = nullptr;
+  QImage picture;  // what was uploaded, for combining
+};
+
+struct Material {
+  std::string name;
+  irr::video::SMaterial values;
+  Engine3D::MaterialValues set;  // as given, for the queries
+};
+
+class IrrlichtEngine final : public ScreenLayer {
+ public:
+  IrrlichtEngine(irr::IrrlichtDevice* device, std::unique_ptr<HiddenXWindow> window);
+  ~IrrlichtEngine() override;
+
+  void SetDebugFile(const std::string& path) override;
+  void SetSearchFolder(const std::string& folder) override;
+  void SetAngleSystem(int) override {}
+  Id CreateViewport(const std::string& name) override;
+  void SetAutoResize(Id viewport, bool on) override;
+  void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) override;
+  void SetCameraPosition(Id viewport, Vector3 position) override;
+  void SetCameraLookAt(Id viewport, Vector3 target) override;
+  Vector3 GetCameraPosition(Id viewport) const override;
+  Vector3 GetCameraLookAt(Id viewport) const override;
+  void SetCurrentViewport(Id viewport) override;
+  void Clear(bool depthOnly) override;
+  void Present() override;
+  bool SceneChanged(Id viewport) const override;
+
+  Id CreateActor(const std::string& name) override;
+  Id CreateMesh(const std::string& name) override;
+  Id CreateLandscape(const std::string& name) override;
+
+  bool LoadActorFile(Id actor, const std::string& path, bool, bool) override;
+  std::string GetActorName(Id actor) const override;
+  void SetActorPosition(Id actor, Vector3 v) override;
+  void SetActorRotation(Id actor, Vector3 v) override;
+  void SetActorScale(Id actor, Vector3 v) override;
+  Vector3 GetActorPosition(Id actor) const override;
+  Vector3 GetActorRotation(Id actor) const override;
+  Vector3 GetActorScale(Id actor) const override;
+  int GetBoneId(Id actor, const std::string& bone) const override;
+  Vector3 GetBonePosition(Id actor, int bone) const override;
+  Vector3 GetBoneRotation(Id actor, int bone) const override;
+  void SetBoneTurn(Id actor, int bone, Vector3 angles) override;
+  void BeginMorphTargets(Id actor) override;
+  bool AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) override;
+  void EndMorphTargets(Id) override {}
+  void SetMorphSwitches(Id, bool, bool) override {}
+  void SetMorphWeight(Id actor, const std::string& name, float weight) override;
+  void SetMorphWeightByIndex(Id actor, int index, float weight) override;
+  float GetMorphWeight(Id actor, int index) const override;
+  void SetActorMaterial(Id actor, Id material, int group) override;
+  void SetActorTexture(Id actor, Id texture, int group) override;
+  void SetActorTextureLayer(Id actor, int layer, Id texture, int group) override;
+  void SetActorBlending(Id actor, int mode) override;
+  void SetActorAlpha(Id actor, bool on) override { SetMeshBlending(actor, on ? 1 : 0, -1); }
+  void SetActorAlphaTest(Id actor, bool on, int reference, bool depthWrite) override;
+  void AddAnimationRange(Id actor, int animation, int first, int last,
+                         const std::string& name) override;
+  void SetAnimationLooping(Id actor, bool loop) override;
+  void SetAnimationByName(Id actor, const std::string& name) override;
+  int GetAnimationRangeNumber(Id actor, const std::string& name) const override;
+  int GetCurrentAnimationRange(Id actor) const override;
+  int GetAnimationRangeEnd(Id actor, int range) const override;
+  std::string GetAnimationRangeName(Id actor, int range) const override;
+  float GetActorFrame(Id actor) const override;
+  void BlendToRange(Id actor, int range, float seconds) override;
+  void SetAnimationSpeed(Id actor, float framesPerSecond) override;
+  void BindToActor(Id actor, Id source) override;
+  void DrawActor(Id actor, bool) override;
+  long GetShapeUpdates(Id actor) const override;
+  float GetAnimationFrame(Id actor) const override;
+  int GetGroupCount(Id actor) const override;
+  Id GetActorMaterial(Id actor, int group) const override;
+  Id GetActorTexture(Id actor, int group) const override;
+
+  bool LoadMeshFile(Id mesh, const std::string& path, bool, bool) override;
+  std::string GetMeshName(Id mesh) const override { return GetActorName(mesh); }
+  void SetMeshPosition(Id mesh, Vector3 v) override { SetActorPosition(mesh, v); }
+  void SetMeshRotation(Id mesh, Vector3 v) override { SetActorRotation(mesh, v); }
+  void SetMeshScale(Id mesh, Vector3 v) override { SetActorScale(mesh, v); }
+  Vector3 GetMeshPosition(Id mesh) const override { return GetActorPosition(mesh); }
+  Vector3 GetMeshRotation(Id mesh) const override { return GetActorRotation(mesh); }
+  Vector3 GetMeshScale(Id mesh) const override { return GetActorScale(mesh); }
+  void SetMeshAlphaTest(Id mesh, bool on, int reference, bool depthWrite, int group) override;
+  void SetMeshBlending(Id mesh, int mode, int group) override;
+  void SetMeshAlpha(Id mesh, bool on) override { SetMeshBlending(mesh, on ? 1 : 0, -1); }
+  void SetMeshMaterial(Id mesh, Id material, int group) override;
+  void SetMeshTexture(Id mesh, Id texture, int group) override;
+  void DrawMesh(Id mesh) override { DrawActor(mesh, true); }
+  void GetMeshBoundingBox(Id mesh, Vector3& minimum, Vector3& maximum) const override {
+    GetActorBoundingBox(mesh, minimum, maximum);
+  }
+  void GetActorBoundingBox(Id actor, Vector3& minimum, Vector3& maximum) const override;
+  void Draw3DLine(Vector3 from, Vector3 to, Colour4 colour) override;
+  void DestroyMesh(Id mesh) override;
+
+  Id CreateMeshCopies(const std::string& name, Id mesh, int copies) override;
+  void PlaceCopy(Id copies, int copy, Vector3 position, Vector3 scale, Vector3 rotation) override;
+  void DrawMeshCopies(Id copies) override;
+  bool CopyDrawn(Id copies, int copy) const override;
+  void DestroyMeshCopies(Id copies) override;
+
+  bool GenerateTerrain(Id land, const std::string& heightMap, int chunksX, int chunksZ) override;
+  void SetTerrainTexture(Id land, Id texture) override;
+  void SetLandscapeScale(Id land, Vector3 v) override;
+  void SetLandscapePosition(Id land, Vector3 v) override;
+  float HeightAt(Id land, float x, float z) const override;
+  void GetLandscapeBox(Id land, Vector3& minimum, Vector3& maximum) const override;
+  void DestroyLandscape(Id land) override;
+  void DrawLandscape(Id land) override;
+
+  Id LoadTexture(const std::string& file, const std::string& name) override;
+  Id CreateTexture(const QImage& picture, const std::string& name) override;
+  void DeleteTexture(Id texture) override;
+  Id CombineAlphaTexture(Id colour, Id alpha, const std::string& name) override;
+  Id FindTexture(const std::string& name) const override;
+  QImage TexturePicture(Id texture) const override;
+  std::string FileProblem() const override { return fileProblem_; }
+
+  Id CreateMaterial(const std::string& name) override;
+  Id CreateMaterialFromColour(Colour4 colour, const std::string& name) override;
+  void SetMaterialAmbient(Id material, Colour4 c) override;
+  void SetMaterialDiffuse(Id material, Colour4 c) override;
+  void SetMaterialSpecular(Id material, Colour4 c) override;
+  void SetMaterialEmissive(Id material, Colour4 c) override;
+  void SetMaterialPower(Id material, float power) override;
+  void SetMaterialOpacity(Id material, float opacity) override;
+  MaterialValues GetMaterialValues(Id material) const override;
+
+  void SetAmbientColour(Colour4 c) override;
+  void SetLighting(bool on) override;
+  Id CreatePointLight(Vector3 position, Colour4 colour, float range, const std::string& name,
+                      float) override;
+  void SetLightPosition(Id light, Vector3 position) override;
+  void SetViewLight(Id viewport, Id light, Vector3 position) override;
+  void EnableLight(Id light, bool on) override;
+  void SetLightFlags(Id, bool, bool, bool) override {}
+
+  void DrawTexture(Id texture, float x1, float y1, float x2, float y2, Colour4 c1, Colour4 c2,
+                   Colour4 c3, Colour4 c4, float u1, float v1, float u2, float v2) override;
+
+  // The Irrlicht log goes to the debug file.
+  void log(const char* text);
+
+ private:
+  Shape* shape(Id id);
+  const Shape* shape(Id id) const;
+  Id addShape(const std::string& name);
+  // The file's mesh read through Irrlicht's X loader, whatever the name's extension.
+  irr::scene::IAnimatedMesh* readModel(const std::string& path);
+  // The native path of a file name of the layer: bare names in the search folder, any letter
+  // case, "\" or "/".
+  std::string resolve(const std::string& path) const;
+  bool placeModel(Shape& s, irr::scene::IAnimatedMesh* mesh);
+  void blendMorphs(Shape& s);
+  void animateShapes();
+  // The shape's joints, place and turn for this moment: a source's joints from its clip, faded
+  // from where a running blend began; a follower's copied from its source (posed first when
+  // `poseSource`).
+  void poseJoints(const Shape& s, bool poseSource = true) const;
+  void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
+  // The groups' materials' current values onto the node; a group whose material's opacity is
+  // below 1 drawn see-through.
+  void wearMaterials(Shape& s);
+  // A see-through group put back as it was.
+  void restoreGroup(Shape& s, irr::u32 group);
+  // `source` (a white pixel for none) faded to `alpha` (1 to 254) for a group of type `type`:
+  // kept while a group wears it.
+  irr::video::ITexture* fadedTexture(irr::video::ITexture* source, irr::video::E_MATERIAL_TYPE type,
+                                     irr::u32 alpha);
+  // Drops the faded pictures no group wears any more.
+  void dropUnwornFaded();
+  // A texture of an ARGB32 picture under the unique `name` (null when the renderer refuses).
+  irr::video::ITexture* upload(QImage& argb, const std::string& name);
+  Id addTexture(const QImage& picture, const std::string& name);
+  // Says in the debug log and on the standard error why `file` was not read.
+  void refused(const std::string& file, const std::string& problem);
+  // Puts the textures a model file names on its buffers, read by our picture reader.
+  void dressModel(irr::scene::IAnimatedMesh* mesh, const std::string& folder,
+                  const std::vector<std::string>& textures, const std::string& file);
+  // The scene as the view's camera sees it; with `part`, only that rectangle of the view, into
+  // a render target of the part's size.
+  void renderScene(Viewport& view, const irr::core::rect<irr::s32>* part = nullptr);
+  // Before a scene is drawn: the drawn shapes shown, blended, dressed, posed and skinned.
+  void prepareScene(const Viewport& view);
+  // After it: every node hidden again.
+  void hideScene();
+  // Where the frame about to be presented differs from the view's kept one when only morph
+  // weights changed since: false when it must be drawn whole; an empty `part` when nothing
+  // that moved shows.
+  bool changedPart(Viewport& view, irr::core::dimension2du size, irr::core::rect<irr::s32>& part);
+  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
+  // the whole lists, to be swapped back once drawn.
+  std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
+      const Viewport& view, const irr::core::rect<irr::s32>& part);
+  // Where the vertices of the shapes the view now shows lie on it.
+  void projectShown(Viewport& view, irr::core::dimension2du size);
+  // The vertices of the view's morphing shapes kept as now drawn.
+  void keepShown(Viewport& view);
+  irr::video::ITexture* partTarget(Viewport& view, irr::core::dimension2du size);
+  // Gives the node the land's scale (times the vertex step) and position.
+  void placeLand(Land& land);
+  // Builds the copies' shared buffers again from their mesh and places.
+  void mergeCopies(MeshCopies& copies);
+  // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials, each
+  // tile showing the levels of detail its distance from the view's camera keeps.
+  void prepareCopies(const Viewport& view);
+  // After it: which of the shown tiles the camera saw.
+  void noteDrawnCopies();
+  void dropAllCopies();
+  void hideCopies();
+
+  irr::IrrlichtDevice* device_;
+  irr::video::IVideoDriver* driver_;
+  irr::scene::ISceneManager* scene_;
+  irr::scene::ISceneNode* backstage_ = nullptr;  // the skinned shapes' animated nodes
+  std::unique_ptr<HiddenXWindow> window_;
+  std::string searchFolder_;
+  std::string debugFile_;
+  std::vector<Viewport> viewports_;
+  std::map<Id, Shape> shapes_;
+  std::map<Id, Land> lands_;
+  std::map<Id, MeshCopies> copies_;
+  std::map<Id, Texture> textures_;
+  std::map<std::string, Id> modelTextures_;
+  std::string fileProblem_;  // the last load's refusal  // the pictures model files named, by path
+  std::vector<Material> materials_;
+  irr::video::ITexture* clear_ = nullptr;  // one see-through pixel: a hidden group's picture
+  // Faded copies of pictures by picture, type and alpha.
+  std::map<std::tuple<irr::video::ITexture*, int, irr::u32>, irr::video::ITexture*> faded_;
+  std::vector<irr::scene::ILightSceneNode*> lights_;
+  std::vector<DrawStep> steps_;
+  // The frame's 3D lines, drawn after the scene's objects.
+  struct Line {
+    irr::core::vector3df from, to;
+    irr::video::SColor colour;
+  };
+  std::vector<Line> lines_;
+  Id current_ = 0;
+  Id nextId_ = 1;
+  long morphChanges_ = 0;  // changes that were morph weights only
+  bool lighting_ = true;
+  bool clearColour_ = true;
+};
+
+}  // namespace threed

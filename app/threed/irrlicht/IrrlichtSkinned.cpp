@@ -1,0 +1,93 @@
+// The drawing of a skinned shape of the Irrlicht engine. Irrlicht's animated node skins its mesh
+// again each time it is asked for the mesh: whenever the scene is animated, shown or not, and in
+// every pass that draws it (two when it wears both solid and see-through groups). So the
+// animated nodes of skinned shapes stand backstage, a node the scene neither animates nor draws
+// through; our layer poses the joints itself and animates a drawn node once a frame, which
+// skins its mesh once; and a drawing node, standing in the scene in the animated node's place,
+// draws the mesh as that skinning left it, with the animated node's materials, and never skins
+// it.
+#include "threed/irrlicht/IrrlichtParts.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+class SkinnedDrawing final : public scene::ISceneNode {
+ public:
+  SkinnedDrawing(scene::IAnimatedMeshSceneNode* source, scene::ISceneManager* manager)
+      : ISceneNode(manager->getRootSceneNode(), manager), source_(source) {}
+
+  // Drawn in the solid pass, the see-through pass or both, by the groups' materials.
+  void OnRegisterSceneNode() override {
+    if (!IsVisible) return;
+    bool solid = false, seeThrough = false;
+    for (u32 i = 0; i < source_->getMaterialCount(); ++i)
+      (transparent(source_->getMaterial(i)) ? seeThrough : solid) = true;
+    if (solid) SceneManager->registerNodeForRendering(this, scene::ESNRP_SOLID);
+    if (seeThrough) SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
+    ISceneNode::OnRegisterSceneNode();
+  }
+
+  void updateAbsolutePosition() override {
+    AbsoluteTransformation = source_->getAbsoluteTransformation();
+  }
+
+  void render() override {
+    video::IVideoDriver* driver = SceneManager->getVideoDriver();
+    scene::IAnimatedMesh* mesh = source_->getMesh();
+    if (!mesh || mesh->getMeshType() != scene::EAMT_SKINNED) return;
+    const bool seeThroughPass = SceneManager->getSceneNodeRenderPass() == scene::ESNRP_TRANSPARENT;
+    for (u32 i = 0; i < mesh->getMeshBufferCount() && i < source_->getMaterialCount(); ++i) {
+      const video::SMaterial& material = source_->getMaterial(i);
+      if (transparent(material) != seeThroughPass) continue;
+      auto* buffer = static_cast<scene::SSkinMeshBuffer*>(mesh->getMeshBuffer(i));
+      driver->setTransform(video::ETS_WORLD, AbsoluteTransformation * buffer->Transformation);
+      driver->setMaterial(material);
+      driver->drawMeshBuffer(buffer);
+    }
+  }
+
+  // The box of the mesh as last skinned, where the animated node stands.
+  const core::aabbox3d<f32>& getBoundingBox() const override { return source_->getBoundingBox(); }
+
+ private:
+  bool transparent(const video::SMaterial& material) const {
+    video::IMaterialRenderer* renderer =
+        SceneManager->getVideoDriver()->getMaterialRenderer(material.MaterialType);
+    return renderer && renderer->isTransparent();
+  }
+
+  scene::IAnimatedMeshSceneNode* source_;  // removed before it, with its shape
+};
+
+// Holds nodes out of the scene's animation and drawing.
+class Backstage final : public scene::ISceneNode {
+ public:
+  explicit Backstage(scene::ISceneManager* manager)
+      : ISceneNode(manager->getRootSceneNode(), manager) {}
+  void OnAnimate(u32) override {}
+  void OnRegisterSceneNode() override {}
+  void render() override {}
+  const core::aabbox3d<f32>& getBoundingBox() const override { return box_; }
+
+ private:
+  core::aabbox3d<f32> box_;
+};
+
+}  // namespace
+
+scene::ISceneNode* AddSkinnedDrawing(scene::IAnimatedMeshSceneNode* source,
+                                     scene::ISceneManager* manager, scene::ISceneNode*& backstage) {
+  if (!backstage) {
+    backstage = new Backstage(manager);
+    backstage->drop();  // the scene's root holds it
+  }
+  source->setParent(backstage);
+  auto* drawing = new SkinnedDrawing(source, manager);
+  drawing->setVisible(false);
+  drawing->drop();  // the scene's root holds it
+  return drawing;
+}
+
+}  // namespace threed
