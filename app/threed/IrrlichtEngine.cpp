@@ -313,7 +313,6 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     moved->updateAbsolutePosition();
   }
   scene_->drawAll();
-  noteDrawnCopies();
   if (moved) {
     moved->setPosition(home);
     moved->updateAbsolutePosition();
