@@ -173,14 +173,16 @@ def sea(folder):
 
 
 def grass_blade(folder):
-    """One card, 14 wide and 7 high, standing on its bottom edge, cut to the outline of its
-    picture's blades (card_outline.py; make_land_media paints Flower1.dds first): far fewer
-    clear pixels to fill than the whole rectangle. Both sides face out, the back mirrored so
+    """One card, 14 wide and 7 high, standing on its bottom edge, cut to a four-cornered
+    outline round its picture's blades (card_outline.py; make_land_media paints Flower1.dds
+    first): two triangles a side as the whole rectangle had, and far fewer clear pixels to fill.
+    More corners would hug the mound a little closer, but each copy's triangles cost as much to
+    set up as a few hundred pixels cost to fill. Both sides face out, the back mirrored so
     that it shows the same picture upright, and every corner's normal points up so that the
     blades take the light as the ground does."""
     clear_scene()
     width, height, alpha = card_outline.read_alpha(os.path.join(folder, "Flower1.dds"))
-    corners = card_outline.outline(width, height, alpha, 7)
+    corners = card_outline.outline(width, height, alpha, 4)
     sides = []
     for side, mirror in (("front", 1), ("back", -1)):
         bm = bmesh.new()
