@@ -15,8 +15,12 @@ using namespace irr;
 
 namespace threed {
 
-// A tile's node: its merged buffers drawn in their materials (a buffer of a see-through material
-// in the scene's see-through pass, the others with the solid objects), noting that it drew.
+// A tile's node: its merged buffers drawn in their materials, noting that it drew. The solid
+// buffers are drawn in the scene's first pass (Irrlicht's pass for sky boxes, which takes the
+// nodes as they come and culls none, so the tile culls itself): the grass covers much of the
+// ground near the camera, and drawn before the ground and the models its pixels hide, the
+// depth test drops theirs before they are shaded. See-through buffers wait for the scene's
+// see-through pass, after everything solid.
 class CopyTileNode final : public scene::ISceneNode {
  public:
   CopyTileNode(scene::SMesh* mesh, scene::ISceneManager* manager)
@@ -30,7 +34,8 @@ class CopyTileNode final : public scene::ISceneNode {
     bool solid = false, seeThrough = false;
     for (const video::SMaterial& m : materials_)
       (IsTransparent(*driver, m) ? seeThrough : solid) = true;
-    if (solid) SceneManager->registerNodeForRendering(this, scene::ESNRP_SOLID);
+    if (solid && !SceneManager->isCulled(this))
+      SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
     if (seeThrough) SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
     ISceneNode::OnRegisterSceneNode();
   }

@@ -312,7 +312,23 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     moved->setPosition(view.lightAt);
     moved->updateAbsolutePosition();
   }
+  // A shape round the camera (the sky) stands behind all the others: drawn after them, its
+  // hidden pixels fail the depth test before they are shaded, where drawn in the scene's own
+  // order (by picture) it could come first and be painted over almost everywhere.
+  std::vector<scene::ISceneNode*> around;
+  const core::vector3df eye = view.camera->getPosition();
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node || s.skinned) continue;
+    s.node->updateAbsolutePosition();
+    if (!s.node->getTransformedBoundingBox().isPointInside(eye)) continue;
+    s.node->setVisible(false);
+    around.push_back(s.node);
+  }
   scene_->drawAll();
+  for (scene::ISceneNode* node : around) {
+    node->setVisible(true);
+    node->render();
+  }
   if (moved) {
     moved->setPosition(home);
     moved->updateAbsolutePosition();
