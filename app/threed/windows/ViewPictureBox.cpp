@@ -1,6 +1,8 @@
 // The picture box of a 3D view.
 #include "threed/windows/ViewPictureBox.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,6 +92,16 @@ void ViewPictureBox::paintEvent(QPaintEvent*) {
   }
   if (frame_.isNull()) {
     painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  // An opaque frame of the box's own size is copied as it is, in bands of fewer than 65536
+  // pixels: Qt hands a larger copy to its thread pool in slices, and waking those threads every
+  // frame costs more than the copy itself.
+  if (frame_.size() == size() && !frame_.hasAlphaChannel()) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int band = std::max(1, 65535 / std::max(1, frame_.width()));
+    for (int top = 0; top < frame_.height(); top += band)
+      painter.drawImage(QPoint(0, top), frame_, QRect(0, top, frame_.width(), band));
     return;
   }
   painter.drawImage(rect(), frame_);
