@@ -33,7 +33,7 @@ class CopyTileNode final : public scene::ISceneNode {
     video::IVideoDriver* driver = SceneManager->getVideoDriver();
     bool solid = false, seeThrough = false;
     for (const video::SMaterial& m : materials_)
-      (IsTransparent(*driver, m) ? seeThrough : solid) = true;
+      (IsSeeThrough(*driver, m) ? seeThrough : solid) = true;
     if (solid && !SceneManager->isCulled(this))
       SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
     if (seeThrough) SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
@@ -42,11 +42,10 @@ class CopyTileNode final : public scene::ISceneNode {
   void render() override {
     drawn_ = true;
     video::IVideoDriver* driver = SceneManager->getVideoDriver();
-    const bool seeThroughPass =
-        SceneManager->getSceneNodeRenderPass() == scene::ESNRP_TRANSPARENT;
+    const bool seeThroughPass = SceneManager->getSceneNodeRenderPass() == scene::ESNRP_TRANSPARENT;
     driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
     for (u32 b = 0; b < mesh_->getMeshBufferCount() && b < materials_.size(); ++b) {
-      if (IsTransparent(*driver, materials_[b]) != seeThroughPass) continue;
+      if (IsSeeThrough(*driver, materials_[b]) != seeThroughPass) continue;
       driver->setMaterial(materials_[b]);
       driver->drawMeshBuffer(mesh_->getMeshBuffer(b));
     }
@@ -59,10 +58,6 @@ class CopyTileNode final : public scene::ISceneNode {
   void forget() { drawn_ = false; }
 
  private:
-  static bool IsTransparent(video::IVideoDriver& driver, const video::SMaterial& m) {
-    video::IMaterialRenderer* renderer = driver.getMaterialRenderer(m.MaterialType);
-    return renderer && renderer->isTransparent();
-  }
   scene::SMesh* mesh_;  // the tile's, which outlives the node
   std::vector<video::SMaterial> materials_;
   bool drawn_ = false;

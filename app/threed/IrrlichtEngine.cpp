@@ -321,6 +321,11 @@ void IrrlichtEngine::renderScene(Viewport& view) {
     if (!s.drawThisFrame || !s.node || s.skinned) continue;
     s.node->updateAbsolutePosition();
     if (!s.node->getTransformedBoundingBox().isPointInside(eye)) continue;
+    // Drawn outside the scene's passes, a see-through group would not be drawn at all.
+    bool solid = true;
+    for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
+      solid = solid && !IsSeeThrough(*driver_, s.node->getMaterial(i));
+    if (!solid) continue;
     s.node->setVisible(false);
     around.push_back(s.node);
   }

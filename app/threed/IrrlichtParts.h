@@ -94,6 +94,12 @@ struct Land {
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
+// True when the scene draws a material in its see-through pass, after everything solid.
+inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMaterial& material) {
+  const irr::video::IMaterialRenderer* renderer = driver.getMaterialRenderer(material.MaterialType);
+  return renderer && renderer->isTransparent();
+}
+
 // A tile's scene node (IrrlichtCopies.cpp): draws the tile's buffers and notes that it did.
 class CopyTileNode;
 
