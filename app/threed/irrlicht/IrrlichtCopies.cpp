@@ -2,15 +2,67 @@
 // into shared 16-bit buffers (one run per group of the mesh) of the tile of ground it stands
 // on, each tile one scene node, so thirty thousand grass blades cost a few dozen draw calls and
 // the tiles out of view are not drawn at all. The buffers are built again only when a copy
-// moved or the mesh changed size; their materials follow the mesh's at every draw.
+// moved or the mesh changed size; their materials follow the mesh's at every draw. Which tiles
+// a frame drew is noted by the drawing itself: the scene culls a tile's node against the
+// camera's view before it draws it, so a drawn node is one the camera saw.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "threed/irrlicht/IrrlichtParts.h"
 
 using namespace irr;
 
 namespace threed {
+
+// A tile's node: its merged buffers drawn in their materials, noting that it drew. The solid
+// buffers are drawn in the scene's first pass (Irrlicht's pass for sky boxes, which takes the
+// nodes as they come and culls none, so the tile culls itself): the grass covers much of the
+// ground near the camera, and drawn before the ground and the models its pixels hide, the
+// depth test drops theirs before they are shaded. See-through buffers wait for the scene's
+// see-through pass, after everything solid.
+class CopyTileNode final : public scene::ISceneNode {
+ public:
+  CopyTileNode(scene::SMesh* mesh, scene::ISceneManager* manager)
+      : ISceneNode(manager->getRootSceneNode(), manager), mesh_(mesh) {
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
+      materials_.push_back(mesh->getMeshBuffer(b)->getMaterial());
+  }
+  void OnRegisterSceneNode() override {
+    if (!IsVisible) return;
+    video::IVideoDriver* driver = SceneManager->getVideoDriver();
+    bool solid = false, seeThrough = false;
+    for (const video::SMaterial& m : materials_)
+      (IsSeeThrough(*driver, m) ? seeThrough : solid) = true;
+    if (solid && !SceneManager->isCulled(this))
+      SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
+    if (seeThrough) SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
+    ISceneNode::OnRegisterSceneNode();
+  }
+  void render() override {
+    drawn_ = true;
+    video::IVideoDriver* driver = SceneManager->getVideoDriver();
+    const bool seeThroughPass = SceneManager->getSceneNodeRenderPass() == scene::ESNRP_TRANSPARENT;
+    driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+    for (u32 b = 0; b < mesh_->getMeshBufferCount() && b < materials_.size(); ++b) {
+      if (IsSeeThrough(*driver, materials_[b]) != seeThroughPass) continue;
+      driver->setMaterial(materials_[b]);
+      driver->drawMeshBuffer(mesh_->getMeshBuffer(b));
+    }
+  }
+  const core::aabbox3df& getBoundingBox() const override { return mesh_->getBoundingBox(); }
+  u32 getMaterialCount() const override { return static_cast<u32>(materials_.size()); }
+  video::SMaterial& getMaterial(u32 i) override { return materials_[i]; }
+  // Drawn since the last forget(): shown and in the camera's view.
+  bool drawn() const { return drawn_; }
+  void forget() { drawn_ = false; }
+
+ private:
+  scene::SMesh* mesh_;  // the tile's, which outlives the node
+  std::vector<video::SMaterial> materials_;
+  bool drawn_ = false;
+};
+
 namespace {
 
 constexpr u32 kMostVertices = 65535;
@@ -182,8 +234,9 @@ void IrrlichtEngine::mergeCopies(MeshCopies& c) {
       finish();
     }
     tile.mesh->recalculateBoundingBox();
-    tile.node = scene_->addMeshSceneNode(tile.mesh);
-    if (tile.node) tile.node->setVisible(false);
+    tile.node = new CopyTileNode(tile.mesh, scene_);
+    tile.node->drop();  // the scene's root holds it
+    tile.node->setVisible(false);
     for (const size_t copy : copies) c.tileOf[copy] = static_cast<int>(c.tiles.size());
     c.tiles.push_back(std::move(tile));
   }
@@ -196,7 +249,8 @@ void IrrlichtEngine::prepareCopies(const Viewport& view) {
   // A length of one world unit at distance 1 from the camera, in pixels of the view.
   const f32 unitPixels = pixelsHigh / (2 * std::tan(view.camera->getFOV() / 2));
   for (auto& [id, c] : copies_) {
-    for (CopyTile& tile : c.tiles) tile.drawn = false;
+    for (CopyTile& tile : c.tiles)
+      if (tile.node) tile.node->forget();
     if (!c.drawThisFrame) continue;
     const Shape* s = shape(c.mesh);
     if (c.dirty || (s && s->node && s->node->getScale() != c.mergedScale)) mergeCopies(c);
@@ -228,19 +282,14 @@ void IrrlichtEngine::prepareCopies(const Viewport& view) {
   }
 }
 
-void IrrlichtEngine::noteDrawnCopies() {
-  for (auto& [id, c] : copies_)
-    for (CopyTile& tile : c.tiles)
-      tile.drawn = tile.node && tile.node->isVisible() && !scene_->isCulled(tile.node);
-}
-
 bool IrrlichtEngine::CopyDrawn(Id copies, int copy) const {
   const auto found = copies_.find(copies);
   if (found == copies_.end() || copy < 0) return false;
   const MeshCopies& c = found->second;
   if (static_cast<size_t>(copy) >= c.tileOf.size() || c.dirty) return false;
   const int tile = c.tileOf[static_cast<size_t>(copy)];
-  return tile >= 0 && c.tiles[static_cast<size_t>(tile)].drawn;
+  const CopyTileNode* node = tile >= 0 ? c.tiles[static_cast<size_t>(tile)].node : nullptr;
+  return node && node->drawn();
 }
 
 void IrrlichtEngine::hideCopies() {

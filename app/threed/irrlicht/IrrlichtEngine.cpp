@@ -345,13 +345,33 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     moved->setPosition(view.lightAt);
     moved->updateAbsolutePosition();
   }
+  // A shape round the camera (the sky) stands behind all the others: drawn after them, its
+  // hidden pixels fail the depth test before they are shaded, where drawn in the scene's own
+  // order (by picture) it could come first and be painted over almost everywhere.
+  std::vector<scene::ISceneNode*> around;
+  const core::vector3df eye = view.camera->getPosition();
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node || s.skinned) continue;
+    s.node->updateAbsolutePosition();
+    if (!s.node->getTransformedBoundingBox().isPointInside(eye)) continue;
+    // Drawn outside the scene's passes, a see-through group would not be drawn at all.
+    bool solid = true;
+    for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
+      solid = solid && !IsSeeThrough(*driver_, s.node->getMaterial(i));
+    if (!solid) continue;
+    s.node->setVisible(false);
+    around.push_back(s.node);
+  }
   scene_->drawAll();
+  for (scene::ISceneNode* node : around) {
+    node->setVisible(true);
+    node->render();
+  }
   for (auto& [faces, all] : allFaces) faces->swap(all);
   if (part && view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
   }
-  noteDrawnCopies();
   if (moved) {
     moved->setPosition(home);
     moved->updateAbsolutePosition();

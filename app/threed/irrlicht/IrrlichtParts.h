@@ -95,6 +95,15 @@ struct Land {
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
+// True when the scene draws a material in its see-through pass, after everything solid.
+inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMaterial& material) {
+  const irr::video::IMaterialRenderer* renderer = driver.getMaterialRenderer(material.MaterialType);
+  return renderer && renderer->isTransparent();
+}
+
+// A tile's scene node (IrrlichtCopies.cpp): draws the tile's buffers and notes that it did.
+class CopyTileNode;
+
 // Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
 // ground they stand on, so that the tiles out of view are culled, and each tile's copies into
 // levels of detail, each level one scene node: a tile far enough for its copies to be small on
@@ -102,11 +111,10 @@ struct Land {
 // one of the mesh's groups as 16-bit indices reach, and wears that group's material.
 struct CopyTile {
   irr::scene::SMesh* mesh = nullptr;  // grabbed
-  irr::scene::IMeshSceneNode* node = nullptr;
+  CopyTileNode* node = nullptr;
   std::vector<irr::u32> groups;  // the mesh's group of each buffer
   int area = 0;                  // the tile of ground: levels of one area share it
   int detail = 0;                // 0 the coarsest level, drawn at any distance
-  bool drawn = false;            // drawn in the last frame (shown and in view)
 };
 
 struct MeshCopies {
@@ -378,10 +386,9 @@ class IrrlichtEngine final : public ScreenLayer {
   // Builds the copies' shared buffers again from their mesh and places.
   void mergeCopies(MeshCopies& copies);
   // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials, each
-  // tile showing the levels of detail its distance from the view's camera keeps.
+  // tile showing the levels of detail its distance from the view's camera keeps, and none yet
+  // noted as drawn (a tile notes it when the scene draws it: shown and in the camera's view).
   void prepareCopies(const Viewport& view);
-  // After it: which of the shown tiles the camera saw.
-  void noteDrawnCopies();
   void dropAllCopies();
   void hideCopies();
 

@@ -53,9 +53,7 @@ class SkinnedDrawing final : public scene::ISceneNode {
 
  private:
   bool transparent(const video::SMaterial& material) const {
-    video::IMaterialRenderer* renderer =
-        SceneManager->getVideoDriver()->getMaterialRenderer(material.MaterialType);
-    return renderer && renderer->isTransparent();
+    return IsSeeThrough(*SceneManager->getVideoDriver(), material);
   }
 
   scene::IAnimatedMeshSceneNode* source_;  // removed before it, with its shape

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -241,6 +242,54 @@ TEST_P(EngineRenderTest, AMaterialBetweenNoAndFullOpacityBlendsItsGroupsOverWhat
   const QImage half = frame();
   expectMix(half.pixel(cutAway), red, blue, 0);
   expectMix(half.pixel(kept), red, blue, 0.5f);
+}
+
+// A cube from -1 to 1 on every axis, each face wound both ways.
+std::string CubeModel() {
+  std::string x = "xof 0303txt 0032\n\nMesh cube {\n 8;\n";
+  for (int corner = 0; corner < 8; ++corner)
+    x += std::string(" ") + (corner & 1 ? "1" : "-1") + ";" + (corner & 2 ? "1" : "-1") + ";" +
+         (corner & 4 ? "1" : "-1") + ";" + (corner < 7 ? ",\n" : ";\n");
+  const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                           {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  x += " 24;\n";
+  for (int f = 0; f < 6; ++f) {
+    const int* q = faces[f];
+    for (const auto& t : {std::array<int, 3>{q[0], q[1], q[2]},
+                          {q[0], q[2], q[3]},
+                          {q[2], q[1], q[0]},
+                          {q[3], q[2], q[0]}})
+      x += " 3;" + std::to_string(t[0]) + "," + std::to_string(t[1]) + "," + std::to_string(t[2]) +
+           ";" + (f == 5 && t[0] == q[3] ? ";\n" : ",\n");
+  }
+  return x + "}\n";
+}
+
+TEST_P(EngineRenderTest, AShapeRoundTheCameraStaysBehindTheOthersSolidOrSeeThrough) {
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  WriteFile(folder.filePath("Models/cube.x"), QByteArray::fromStdString(CubeModel()));
+  const Id square = engine().CreateMesh("square"), room = engine().CreateMesh("room");
+  ASSERT_TRUE(engine().LoadMeshFile(square, "models/square.x", false, false));
+  ASSERT_TRUE(engine().LoadMeshFile(room, "models/cube.x", false, false));
+  engine().SetMeshTexture(square, texture("red.dds", DdsFile(1, 1, {QColor(220, 0, 0)}, 24)), -1);
+  engine().SetMeshTexture(room, texture("blue.dds", DdsFile(1, 1, {QColor(0, 0, 220)}, 24)), -1);
+  engine().SetMeshScale(room, {100, 100, 100});  // the camera stands inside it
+  const Id material = engine().CreateMaterial("room");
+  engine().SetMeshMaterial(room, material, -1);
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawMesh(room);
+      engine().DrawMesh(square);
+    });
+  };
+  for (float opacity : {1.0f, 0.5f}) {
+    SCOPED_TRACE(opacity);
+    engine().SetMaterialOpacity(material, opacity);
+    const QImage shown = frame();
+    EXPECT_GT(qRed(shown.pixel(80, 60)), 150) << "the square in front of the room";
+    EXPECT_LT(qBlue(shown.pixel(80, 60)), 60);
+    EXPECT_GT(qBlue(shown.pixel(5, 5)), 30) << "the room round it";
+  }
 }
 
 TEST_P(EngineRenderTest, AnimationRangesAndPosesTakenFromAnotherActor) {

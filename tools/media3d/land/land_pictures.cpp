@@ -159,14 +159,18 @@ QImage GrassCard(int width, int height) {
   const auto uniform = [&random](double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
   };
-  for (int blade = 0; blade < 70; ++blade) {
-    // Denser and taller in the middle, so that a card's edges do not show as a straight cut.
+  // The blades grow in a mound, tall in the middle and low at the sides, close enough that
+  // little of the card between its outline and the blades is clear: the grass mesh hugs that
+  // outline (blender/make_models.py), so the clear part is what is drawn for nothing.
+  const auto mound = [](double across) {
+    return 0.3 + 0.62 * std::pow(std::max(0.0, 1 - std::pow(2 * across - 1, 2)), 0.8);
+  };
+  for (int blade = 0; blade < 120; ++blade) {
     const double across = (uniform(0, 1) + uniform(0, 1) + uniform(0, 1)) / 3;
-    const double base = (0.04 + 0.92 * across) * width;
-    const double middle = 1 - std::fabs(across - 0.5) * 2;
-    const double tall = uniform(0.35, 0.6 + 0.37 * middle) * height;
-    const double lean = uniform(-0.25, 0.25) * tall;
-    const double half = uniform(1.6, 3.2);
+    const double base = (0.08 + 0.84 * across) * width;
+    const double tall = mound(across) * uniform(0.55, 1) * height;
+    const double lean = uniform(-0.15, 0.15) * tall;
+    const double half = uniform(1.8, 3.4);
     QPainterPath path(QPointF(base - half, height));
     path.quadTo(QPointF(base - half * 0.6, height - tall * 0.6),
                 QPointF(base + lean, height - tall));
@@ -180,11 +184,13 @@ QImage GrassCard(int width, int height) {
     painter.setBrush(fill);
     painter.drawPath(path);
   }
-  // A few flowers on thin stalks: daisies, buttercups and clover.
+  // A few flowers on thin stalks, their heads among the taller tips: daisies, buttercups and
+  // clover.
   const QColor petals[] = {QColor(250, 250, 246), QColor(250, 214, 40), QColor(226, 120, 170)};
-  for (int flower = 0; flower < 9; ++flower) {
-    const double x = uniform(0.2, 0.8) * width;
-    const double top = height - uniform(0.55, 0.9) * height;
+  for (int flower = 0; flower < 12; ++flower) {
+    const double across = uniform(0.2, 0.8);
+    const double x = (0.08 + 0.84 * across) * width;
+    const double top = height - mound(across) * uniform(0.82, 1) * height;
     painter.setPen(QPen(QColor(70, 120, 44), 1.6));
     painter.drawLine(QPointF(x, height), QPointF(x, top));
     painter.setPen(Qt::NoPen);

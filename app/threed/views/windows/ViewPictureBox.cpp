@@ -1,6 +1,8 @@
 // The picture box of a 3D view.
 #include "threed/views/windows/ViewPictureBox.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,9 +120,18 @@ void ViewPictureBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
-  // A frame of the box's size is painted only where it was asked to be.
+  // A frame of the box's size is painted only where it was asked to be. An opaque one is
+  // copied as it is, in bands of fewer than 65536 pixels: Qt hands a larger copy to its thread
+  // pool in slices, and waking those threads every frame costs more than the copy itself.
   if (frame_.size() == size()) {
-    for (const QRect& part : event->region()) painter.drawImage(part, frame_, part);
+    if (!frame_.hasAlphaChannel()) painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : event->region()) {
+      const int band = std::max(1, 65535 / std::max(1, part.width()));
+      for (int top = part.top(); top <= part.bottom(); top += band) {
+        const QRect rows(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top));
+        painter.drawImage(rows.topLeft(), frame_, rows);
+      }
+    }
     return;
   }
   painter.drawImage(rect(), frame_);

@@ -16,6 +16,7 @@ import bmesh
 import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import card_outline  # noqa: E402
 import xwriter  # noqa: E402
 
 TEXTURE = {name: {"texture": name} for name in (
@@ -172,19 +173,30 @@ def sea(folder):
 
 
 def grass_blade(folder):
-    """One card, 14 wide and 7 high, standing on its bottom edge; both sides face out, and
-    every corner's normal points up so that the blades take the light as the ground does."""
+    """One card, 14 wide and 7 high, standing on its bottom edge, cut to a four-cornered
+    outline round its picture's blades (card_outline.py; make_land_media paints Flower1.dds
+    first): two triangles a side as the whole rectangle had, and far fewer clear pixels to fill.
+    More corners would hug the mound a little closer, but each copy's triangles cost as much to
+    set up as a few hundred pixels cost to fill. Both sides face out, the back mirrored so
+    that it shows the same picture upright, and every corner's normal points up so that the
+    blades take the light as the ground does."""
     clear_scene()
-    bpy.ops.mesh.primitive_plane_add(size=1, location=(0, 0, 3.5), rotation=(math.pi / 2, 0, 0))
-    front = active()
-    front.scale = (14, 7, 1)
-    bpy.ops.mesh.primitive_plane_add(size=1, location=(0, 0, 3.5), rotation=(-math.pi / 2, 0, 0))
-    back = active()
-    back.scale = (14, 7, 1)
-    for item in back.data.uv_layers.active.data:  # the back shows the same picture upright
-        item.uv = (1.0 - item.uv[0], 1.0 - item.uv[1])
-    up = {"normal_override": (0, 0, 1)}
-    root = xwriter.Part("GrassBlade", mesh_of([(front, 0, up), (back, 0, up)]), [{}])
+    width, height, alpha = card_outline.read_alpha(os.path.join(folder, "Flower1.dds"))
+    corners = card_outline.outline(width, height, alpha, 4)
+    sides = []
+    for side, mirror in (("front", 1), ("back", -1)):
+        bm = bmesh.new()
+        uv = bm.loops.layers.uv.new()
+        face = bm.faces.new([bm.verts.new((mirror * (u * 14 - 7), 0, v * 7)) for u, v in corners])
+        for loop, (u, v) in zip(face.loops, corners):
+            loop[uv].uv = (u, v)
+        mesh = bpy.data.meshes.new("GrassBlade_" + side)
+        bm.to_mesh(mesh)
+        bm.free()
+        obj = bpy.data.objects.new("GrassBlade_" + side, mesh)
+        bpy.context.scene.collection.objects.link(obj)
+        sides.append((obj, 0, {"normal_override": (0, 0, 1)}))
+    root = xwriter.Part("GrassBlade", mesh_of(sides), [{}])
     xwriter.write_x(os.path.join(folder, "grass1.x"), root)
 
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -292,26 +293,56 @@ TEST_F(LandMedia, TheModelsLoadRightSideOutAtTheirSizes) {
     for (irr::u32 b = 0; b < mesh->getMesh(0)->getMeshBufferCount(); ++b)
       EXPECT_LT(WorstStretch(*mesh->getMesh(0)->getMeshBuffer(b)), 40) << c.file << " buffer " << b;
   }
-  // The grass blade is one card seen from both sides, its normals up as the ground's are.
+  // The grass blade is one card seen from both sides, its normals up as the ground's are, cut
+  // to its picture's blades: every pixel the alpha test keeps lies on its front, which covers
+  // far less than the whole card.
   irr::scene::IAnimatedMesh* blade = device.Load("grass1.x");
   ASSERT_NE(blade, nullptr);
   const irr::core::aabbox3df card = blade->getMesh(0)->getBoundingBox();
-  EXPECT_NEAR(card.MaxEdge.Y - card.MinEdge.Y, 7, 0.01);
-  EXPECT_NEAR(card.MaxEdge.X - card.MinEdge.X, 14, 0.01);
+  EXPECT_LE(card.MaxEdge.Y - card.MinEdge.Y, 7.01);
+  EXPECT_GT(card.MaxEdge.Y - card.MinEdge.Y, 5);
+  EXPECT_LE(card.MaxEdge.X - card.MinEdge.X, 14.01);
   EXPECT_NEAR(card.MinEdge.Y, 0, 0.01);
+  const auto picture = DecodeDds(ReadFile(LevelsFolder() + "/Flower1.dds"));
+  ASSERT_TRUE(picture.has_value());
   irr::core::vector3df sides;
   const irr::scene::IMeshBuffer* cardBuffer = blade->getMesh(0)->getMeshBuffer(0);
   const auto* cardVertex = static_cast<const irr::video::S3DVertex*>(cardBuffer->getVertices());
-  ASSERT_EQ(cardBuffer->getIndexCount(), 12u);
-  for (irr::u32 i = 0; i < 12; i += 3) {
+  std::vector<std::array<irr::core::vector2df, 3>> front;
+  for (irr::u32 i = 0; i + 2 < cardBuffer->getIndexCount(); i += 3) {
     const irr::u16* corner = cardBuffer->getIndices() + i;
     irr::core::vector3df face =
         (cardVertex[corner[1]].Pos - cardVertex[corner[0]].Pos)
             .crossProduct(cardVertex[corner[2]].Pos - cardVertex[corner[0]].Pos);
     sides += face.normalize();
-    EXPECT_NEAR(cardVertex[corner[0]].Normal.Y, 1, 0.01);
+    if (face.Z < 0)
+      front.push_back({cardVertex[corner[0]].TCoords, cardVertex[corner[1]].TCoords,
+                       cardVertex[corner[2]].TCoords});
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(cardVertex[corner[k]].Normal.Y, 1, 0.01);
   }
-  EXPECT_NEAR(sides.getLength(), 0, 0.01) << "two faces each way";
+  EXPECT_NEAR(sides.getLength(), 0, 0.01) << "as many faces each way";
+  const auto across = [](irr::core::vector2df a, irr::core::vector2df b, irr::core::vector2df c) {
+    return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+  };
+  double covered = 0;
+  for (const auto& t : front) covered += std::fabs(across(t[0], t[1], t[2])) / 2;
+  EXPECT_LT(covered, 0.6) << "of the card";
+  int kept = 0, outside = 0;
+  for (int y = 0; y < picture->height(); ++y)
+    for (int x = 0; x < picture->width(); ++x) {
+      if (qAlpha(picture->pixel(x, y)) < 128) continue;
+      ++kept;
+      const irr::core::vector2df at((x + 0.5f) / static_cast<float>(picture->width()),
+                                    (y + 0.5f) / static_cast<float>(picture->height()));
+      const bool in = std::any_of(front.begin(), front.end(), [&](const auto& t) {
+        const double a = across(t[0], t[1], at), b = across(t[1], t[2], at),
+                     c = across(t[2], t[0], at);
+        return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
+      });
+      outside += !in;
+    }
+  EXPECT_GT(kept, picture->width() * picture->height() / 5);
+  EXPECT_EQ(outside, 0) << "of " << kept << " kept pixels off the card's front";
   // The bench faces -Z: its seat's front edge lies on the -Z side of its back.
   const irr::core::aabbox3df bench = device.Load("bench.x")->getMesh(0)->getBoundingBox();
   EXPECT_GT(bench.MaxEdge.X - bench.MinEdge.X, 2 * (bench.MaxEdge.Z - bench.MinEdge.Z));
