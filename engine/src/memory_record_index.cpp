@@ -290,6 +290,7 @@ bool ListHolds(std::string_view record) {
 void AddLearnedRecord(std::string_view record) {
   MemoryLines& list = g.memoryList;
   if (ListHolds(record)) return;
+  g.learnedThisSession.emplace(record);
   // The candidates of the last search show records of the list, whose text may move.
   g.candidateStatements.Detach();
   if (list.empty()) {

@@ -210,7 +210,8 @@ void IndexMemoryListFrom(size_t first);
 // Puts a sentence stored in the memory text during the conversation into the memory list too,
 // so that the searches of the next turns score it without a reload: it goes before the list's
 // last record, which the scan never reaches. A sentence the list already holds is not added
-// again.
+// again; one it adds is counted among the lines learned in this session
+// (`learnedThisSession`), which answer questions but not statements.
 void AddLearnedRecord(std::string_view record);
 
 // Marks, while it lives, work on the memory list during which the host's pump runs: no turn

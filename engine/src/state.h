@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,8 @@ struct EngineState {
   MemoryLines memoryList;          // the memory text's lines, one per entry, in order;
                                    //   set through SetMemoryList, which keeps
   MemoryRecordIndex memoryIndex;   //   the scorer's facts of every record up to date
+  std::set<std::string, std::less<>> learnedThisSession;  // the user's lines put into the
+                                   //   memory list since the library was loaded, as stored
   double memoryPosition = 0;       // a record cursor into the memory text
   TrackedText relatedWordsText;    // related words (the personality's .dt2 text)
   std::string matchWordSource;     // related words, plus the personality word web when

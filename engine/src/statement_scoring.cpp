@@ -40,6 +40,7 @@ namespace {
 constexpr int kInputWordCapacity = 41;
 constexpr int kCandidateCountLimit = 32767;  // the candidate count is a 16-bit number
 constexpr double kImmediateAccept = 99999;
+constexpr int kRedrawsForLearned = 8;  // places drawn again for a fallback that hit the user's line
 
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -699,6 +700,12 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   bool full = false;
 
   Exclusions exclusions(in);
+  // What the user said in this session is there to answer questions about the user's life:
+  // a statement answered with it hands the user's own line back.
+  const bool learnedLines = !g.learnedThisSession.empty() && !in.isQuestion;
+  const auto saidByUser = [&](size_t record) {
+    return learnedLines && g.learnedThisSession.contains(records[record]);
+  };
   // A record that holds none of the search's words scores 0, which no candidate below the
   // minimum is worth: unless the index names it, all it does is set the working subject, and
   // only the last of a run of such records that is not left out sets what the next record
@@ -710,7 +717,8 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
     if (!relaxed && g.ideasOnly == 1) return;  // such a record holds no idea: left out
     for (long r = end; r-- > begin;) {
       const RecordFacts& facts = index.facts(static_cast<size_t>(r));
-      if (facts.rule != RecordFacts::Rule::kSetsSubject || exclusions.Excluded(facts, relaxed))
+      if (facts.rule != RecordFacts::Rule::kSetsSubject || exclusions.Excluded(facts, relaxed) ||
+          saidByUser(static_cast<size_t>(r)))
         continue;
       workSubject.SetFromIndex(index.RuleSubject(static_cast<size_t>(r), records[r]));
       return;
@@ -740,6 +748,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (d.empty()) break;
       const RecordFacts& facts = index.facts(record);
       if (exclusions.Excluded(facts, relaxed)) continue;
+      if (saidByUser(record)) continue;
       search.Scan(index, record, ++pass);
       const double high = search.HighRelevance() ? 100 : 0;
       if (!relaxed && search.ExcludedByIdeas(d)) continue;
@@ -806,15 +815,29 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
     // The memory's last records are the lines the user has just said: a host that did not wait
     // gets two records from a random place of her memory instead of its own lines back.
     const size_t length = g.memoryText.size();
-    if (g.hostWaitsForSearch.load() == 0 && length > 500) {
+    const bool randomPlace = g.hostWaitsForSearch.load() == 0 && length > 500;
+    const auto drawPlace = [&] {
       const auto place =
           static_cast<size_t>(RandomInt()) * 32768u + static_cast<size_t>(RandomInt());
       g.memoryPosition = static_cast<double>(place % length);
-    }
-    g.candidateStatements.SetText(0, GetMemoryRecordAt());
+    };
+    if (randomPlace) drawPlace();
+    // A record from a random place may be a line the user said in this session, which a
+    // statement is not answered with: another place is drawn, a few times at most.
+    const auto offered = [&] {
+      std::string record = GetMemoryRecordAt();
+      for (int draw = 0; draw < kRedrawsForLearned && randomPlace && learnedLines &&
+                         g.learnedThisSession.contains(record);
+           ++draw) {
+        drawPlace();
+        record = GetMemoryRecordAt();
+      }
+      return record;
+    };
+    g.candidateStatements.SetText(0, offered());
     g.candidateScores[0] = 100;
     g.candidateOrder[0] = 0;
-    g.candidateStatements.SetText(1, GetMemoryRecordAt());
+    g.candidateStatements.SetText(1, offered());
     g.candidateScores[1] = 99;
     g.candidateOrder[1] = 1;
   }

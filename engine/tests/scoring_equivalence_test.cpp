@@ -111,6 +111,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::string d(list[static_cast<size_t>(i++)]);
       if (d.empty()) break;
       if (Holds(d, "=")) continue;
+      if (!inIsQuestion && g.learnedThisSession.contains(d)) continue;
       const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
       const bool recYouBeforeMe = xaro::YouBeforeMe(d), recMeBeforeYou = xaro::MeBeforeYou(d);
       const bool recIsQuestion = Holds(d, "?");
