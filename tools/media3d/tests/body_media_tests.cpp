@@ -2,9 +2,9 @@
 // root: every model the characters load by name reads through Irrlicht's X loader with its
 // groups; a body, garment or hair and each of its morph meshes share one vertex order; the
 // skeletons hold the neck and the look-at joint at the numbers the neck turn uses; every
-// range of the clip files moves and the idles loop without a jump; his cuts are short and her
-// long hair long; the pictures, presets and first appearance file name only files that are
-// there.
+// range of the clip files moves and the idles loop without a jump; the fingers stay on the
+// palms in every clip; his cuts are short and her long hair long; the pictures, presets and
+// first appearance file name only files that are there.
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -508,6 +509,99 @@ TEST_F(BodyMedia, EveryRangeOfTheAvatarsClipsMovesAndTheLoopsCloseOnThemselves) 
                      {"Walk1", 401, 430, true},
                      {"BeanBag1", 700, 800, false},
                      {"TalkAnim1-1", 825, 1200, false}});
+}
+
+// The vertices a joint carries wholly, by (group, vertex).
+std::set<std::pair<u32, u32>> Carried(scene::ISkinnedMesh* body, const std::string& joint) {
+  std::set<std::pair<u32, u32>> out;
+  const s32 j = body->getJointNumber(joint.c_str());
+  if (j < 0) return out;
+  const auto& weights = body->getAllJoints()[j]->Weights;
+  for (u32 k = 0; k < weights.size(); ++k)
+    if (weights[k].strength > 0.99f) out.insert({weights[k].buffer_id, weights[k].vertex_id});
+  return out;
+}
+
+// The palm as the body is skinned now: the faces whose corners the hand's joint carries.
+Piece Palm(scene::ISkinnedMesh* body, const std::set<std::pair<u32, u32>>& hand) {
+  Piece palm;
+  for (u32 g = 0; g < body->getMeshBufferCount(); ++g) {
+    scene::IMeshBuffer* buffer = body->getMeshBuffer(g);
+    const u16* index = buffer->getIndices();
+    for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3)
+      if (hand.count({g, index[i]}) && hand.count({g, index[i + 1]}) && hand.count({g, index[i + 2]}))
+        palm.push_back({buffer->getPosition(index[i]), buffer->getPosition(index[i + 1]),
+                        buffer->getPosition(index[i + 2])});
+  }
+  return palm;
+}
+
+// Each finger's root, as the body is skinned now: which of the vertices its first joint
+// carries lie inside the palm, by "Left"/"Right" and finger, one flag per carried vertex.
+std::map<std::string, std::vector<bool>> FingerRoots(scene::ISkinnedMesh* body) {
+  std::map<std::string, std::vector<bool>> roots;
+  for (const char* side : {"Left", "Right"}) {
+    const std::vector<Piece> palm{Palm(body, Carried(body, side + std::string("Hand")))};
+    for (const char* finger : {"Thumb", "Index", "Middle", "Ring"}) {
+      const std::string name = side + std::string(finger) + "1";
+      std::vector<bool>& inside = roots[name];
+      for (const auto& [g, v] : Carried(body, name))
+        inside.push_back(Inside(palm, body->getMeshBuffer(g)->getPosition(v)));
+    }
+  }
+  return roots;
+}
+
+// The fingers stay on the palm in every clip a character plays in the land (idle, walk, sit,
+// talk): posed as the land poses a body, joint by joint from its clip file by name, and skinned,
+// every finger keeps its root inside the palm as the model has it, so no gap opens between them.
+TEST_F(BodyMedia, TheFingersStayRootedInThePalmInEveryClip) {
+  const struct {
+    const char* clip;
+    const char* body;
+    std::vector<int> frames;
+  } cases[] = {
+      {"BeachAnims1.X", "Morvek4.X", {0, 75, 150, 700, 800, 900, 1020, 1040, 1060, 1400, 1500}},
+      {"TordoAnim1.X", "Tordo1.X", {31, 100, 165, 355, 415, 500, 705, 825, 1000, 1200}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    scene::ISkinnedMesh* clip = Model(c.clip);
+    scene::ISkinnedMesh* body = Model(c.body);
+    ASSERT_TRUE(clip && body);
+    const std::map<std::string, std::vector<bool>> modelled = FingerRoots(body);
+    for (const auto& [finger, inside] : modelled) {
+      EXPECT_GT(std::count(inside.begin(), inside.end(), true), 2) << finger << " has no root";
+    }
+    scene::ISceneManager* scene = device_->getSceneManager();
+    scene::IAnimatedMeshSceneNode* source = scene->addAnimatedMeshSceneNode(clip);
+    scene::IAnimatedMeshSceneNode* node = scene->addAnimatedMeshSceneNode(body);
+    source->setJointMode(scene::EJUOR_CONTROL);
+    source->setAnimationSpeed(0);
+    source->setFrameLoop(0, static_cast<s32>(clip->getFrameCount()));
+    node->setJointMode(scene::EJUOR_CONTROL);
+    for (int frame : c.frames) {
+      SCOPED_TRACE(frame);
+      source->setCurrentFrame(static_cast<f32>(frame));
+      source->animateJoints();
+      for (u32 j = 0; j < node->getJointCount(); ++j) {
+        scene::IBoneSceneNode* joint = node->getJointNode(j);
+        scene::IBoneSceneNode* from = source->getJointNode(joint->getName());
+        ASSERT_NE(from, nullptr) << joint->getName();
+        joint->setPosition(from->getPosition());
+        joint->setRotation(from->getRotation());
+        joint->setScale(from->getScale());
+      }
+      node->render();  // skins the mesh; the null driver draws nothing
+      for (const auto& [finger, inside] : FingerRoots(body)) {
+        const std::vector<bool>& was = modelled.at(finger);
+        int out = 0;
+        for (size_t v = 0; v < inside.size(); ++v) out += was[v] && !inside[v];
+        EXPECT_EQ(out, 0) << finger << " comes out of the palm";
+      }
+    }
+    source->remove();
+    node->remove();
+  }
 }
 
 TEST_F(BodyMedia, PresetsPicturesAndTheFirstAppearanceNameFilesThatAreThere) {
