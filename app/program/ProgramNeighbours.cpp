@@ -8,8 +8,10 @@
 #include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
 #include "online/windows/OnlineNeighbours.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/windows/Full3D.h"
 #include "presentation/windows/SceneManager.h"
+#include "program/ProgramServices.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
@@ -44,6 +46,8 @@ class CoreWindowsNeighbours : public CoreNeighbours {
   }
   void showDrivesEditor() override { forms::get<Awareness>().Show(); }
   void showTuningWindow() override { forms::get<MindEd>().Show(); }
+  platform::SpeechVoice& directSpeech() override { return ProgramSpeech().DirectSS1(); }
+  platform::SpeechVoice& voice() override { return ProgramSpeech().Voice(); }
 };
 
 class GenerationWindowsNeighbours : public GenerationNeighbours {
@@ -79,6 +83,7 @@ class ThreeDWindowsNeighbours : public ThreeDNeighbours {
     return forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible();
   }
   void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
+  void followSpeech() override { FollowSpeech(ProgramSpeech()); }
 };
 
 class LandWindowsNeighbours : public LandNeighbours {
