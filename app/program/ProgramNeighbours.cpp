@@ -10,6 +10,7 @@
 #include "online/windows/OnlineNeighbours.h"
 #include "presentation/MainSpeech.h"
 #include "presentation/windows/Full3D.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
 #include "program/ProgramServices.h"
 #include "shell/windows/ChatLog.h"
@@ -93,6 +94,18 @@ class LandWindowsNeighbours : public LandNeighbours {
   void load3DScene() override { threed::Load3DScene(); }
 };
 
+class PresentationWindowsNeighbours : public PresentationNeighbours {
+ public:
+  void startTriggerTimer() override { mainWindow().triggerTimer().setEnabled(true); }
+  void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
+  void showScenePicture() override {
+    mainWindow().MainPic.setPicture(QPixmap::fromImage(mainWindow().MainMap));
+  }
+  PictureImage* madeScenePicture() override {
+    return forms::isLoaded<MainInterface>() ? &mainWindow().MainPic : nullptr;
+  }
+};
+
 class ShellWindowsNeighbours : public ShellNeighbours {
  public:
   void enableHoldTrigger(bool on) override {
@@ -113,11 +126,13 @@ void InstallProgramNeighbours() {
   static OnlineWindowsNeighbours onlineWindows;
   static ThreeDWindowsNeighbours threedWindows;
   static LandWindowsNeighbours landWindows;
+  static PresentationWindowsNeighbours presentationWindows;
   static ShellWindowsNeighbours shellWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
   neighbours::install<ThreeDNeighbours>(&threedWindows);
   neighbours::install<LandNeighbours>(&landWindows);
+  neighbours::install<PresentationNeighbours>(&presentationWindows);
   neighbours::install<ShellNeighbours>(&shellWindows);
 }
