@@ -8,8 +8,11 @@
 #include "generation/windows/SubMind.h"
 #include "online/windows/DizevirEdod.h"
 #include "online/windows/OnlineNeighbours.h"
+#include "presentation/MainSpeech.h"
 #include "presentation/windows/Full3D.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
+#include "program/ProgramServices.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
@@ -44,6 +47,8 @@ class CoreWindowsNeighbours : public CoreNeighbours {
   }
   void showDrivesEditor() override { forms::get<Awareness>().Show(); }
   void showTuningWindow() override { forms::get<MindEd>().Show(); }
+  platform::SpeechVoice& directSpeech() override { return ProgramSpeech().DirectSS1(); }
+  platform::SpeechVoice& voice() override { return ProgramSpeech().Voice(); }
 };
 
 class GenerationWindowsNeighbours : public GenerationNeighbours {
@@ -79,6 +84,7 @@ class ThreeDWindowsNeighbours : public ThreeDNeighbours {
     return forms::isLoaded<SubMind>() && forms::get<SubMind>().Visible();
   }
   void dockChatIntoConsole() override { ::chatWindow().DockIntoConsole(); }
+  void followSpeech() override { FollowSpeech(ProgramSpeech()); }
 };
 
 class LandWindowsNeighbours : public LandNeighbours {
@@ -86,6 +92,18 @@ class LandWindowsNeighbours : public LandNeighbours {
   void showDressingRoom() override { ShowDressingRoom(); }
   void showDressingRoomUser() override { ShowDressingRoomUser(); }
   void load3DScene() override { threed::Load3DScene(); }
+};
+
+class PresentationWindowsNeighbours : public PresentationNeighbours {
+ public:
+  void startTriggerTimer() override { mainWindow().triggerTimer().setEnabled(true); }
+  void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
+  void showScenePicture() override {
+    mainWindow().MainPic.setPicture(QPixmap::fromImage(mainWindow().MainMap));
+  }
+  PictureImage* madeScenePicture() override {
+    return forms::isLoaded<MainInterface>() ? &mainWindow().MainPic : nullptr;
+  }
 };
 
 class ShellWindowsNeighbours : public ShellNeighbours {
@@ -108,11 +126,13 @@ void InstallProgramNeighbours() {
   static OnlineWindowsNeighbours onlineWindows;
   static ThreeDWindowsNeighbours threedWindows;
   static LandWindowsNeighbours landWindows;
+  static PresentationWindowsNeighbours presentationWindows;
   static ShellWindowsNeighbours shellWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
   neighbours::install<ThreeDNeighbours>(&threedWindows);
   neighbours::install<LandNeighbours>(&landWindows);
+  neighbours::install<PresentationNeighbours>(&presentationWindows);
   neighbours::install<ShellNeighbours>(&shellWindows);
 }

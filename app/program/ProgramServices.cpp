@@ -18,9 +18,9 @@
 #include "program/ProgramViews.h"
 #include "threed/characters/CharacterDressing.h"
 #include "threed/dressing/windows/DressingRoom.h"
-#include "threed/head/windows/Main3d.h"
 #include "threed/land/CompanionFace.h"
 #include "threed/land/LandCharacters.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/ThreeDState.h"
 
 namespace {
@@ -39,6 +39,14 @@ void FollowSpeechInLand(MainSpeech& speech) {
 }
 
 }  // namespace
+
+void FollowSpeech(MainSpeech& speech) {
+  // Connected once for each voice, whichever window asks first.
+  if (speech.property("followedByHead").toBool()) return;
+  speech.setProperty("followedByHead", true);
+  QObject::connect(&speech, &MainSpeech::headMouth, &speech, &threed::HeadMouth);
+  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, &threed::HeadMouthAtRest);
+}
 
 void InstallProgramServices() {
   InstallProgramViews();

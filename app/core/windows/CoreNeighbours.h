@@ -1,5 +1,6 @@
-// What the splash, intro, options and personality windows ask of windows in the folders above
-// them (the main and chat windows, the drives editor, the tuning window). Those folders build
+// What the splash, intro, options and personality windows ask of windows and services in the
+// folders above them (the main and chat windows, the drives editor, the tuning window, the
+// program's voice). Those folders build
 // on this one, so these windows reach them through this interface, which the program's wiring
 // implements over them and installs with the views before the first window is made.
 #pragma once
@@ -9,6 +10,9 @@
 #include "platform/windows/Neighbours.h"
 
 class TextBox;
+namespace platform {
+class SpeechVoice;
+}
 
 class CoreNeighbours {
  public:
@@ -27,4 +31,8 @@ class CoreNeighbours {
   // The drives editor, or the tuning window, shown.
   virtual void showDrivesEditor() = 0;
   virtual void showTuningWindow() = 0;
+  // The program's voices the options window lists: the SAPI 4 direct-speech control and the
+  // SAPI 5 voice.
+  virtual platform::SpeechVoice& directSpeech() = 0;
+  virtual platform::SpeechVoice& voice() = 0;
 };

@@ -9,12 +9,12 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "platform/SpeechVoice.h"
 #include "platform/Text1252.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include "presentation/MainSpeech.h"
 
 bool OptionsWindowShown() {
   return forms::isLoaded<POptions>() && forms::get<POptions>().Visible();
@@ -171,12 +171,12 @@ QLabel* POptions::caption(const char* text, int x, int y, int width) {
 }
 
 void POptions::fillVoiceLists() {
-  auto& speech = ProgramSpeech();
+  auto& speech = neighbours::of<CoreNeighbours>();
   std::vector<QString> names;
-  const int modes = speech.DirectSS1().modeCount();
+  const int modes = speech.directSpeech().modeCount();
   for (int mode = 1; mode <= modes; ++mode)
-    names.push_back(text1252::toQString(speech.DirectSS1().modeName(mode)));
-  for (const auto& token : speech.Voice().getVoices())
+    names.push_back(text1252::toQString(speech.directSpeech().modeName(mode)));
+  for (const auto& token : speech.voice().getVoices())
     names.push_back(text1252::toQString(token.description));
   for (const QString& name : names) {
     Combo1.addItem(name);
@@ -255,7 +255,7 @@ void POptions::Check3_Click() {
 
 void POptions::Combo1_Click() {
   errorreport::trySilently([this] {
-    const int modes = ProgramSpeech().DirectSS1().modeCount();
+    const int modes = neighbours::of<CoreNeighbours>().directSpeech().modeCount();
     const VoiceChoice choice = VoiceForEntry(Combo1.currentIndex(), modes);
     if (choice.version == 4) {
       g.XSapi4Voice = choice.number;
@@ -271,7 +271,7 @@ void POptions::Combo1_Click() {
 
 void POptions::Combo2_Click() {
   errorreport::trySilently([this] {
-    const int modes = ProgramSpeech().DirectSS1().modeCount();
+    const int modes = neighbours::of<CoreNeighbours>().directSpeech().modeCount();
     const VoiceChoice choice = VoiceForEntry(Combo2.currentIndex(), modes);
     if (choice.version == 4) {
       g.USapi4Voice = choice.number;

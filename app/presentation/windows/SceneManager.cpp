@@ -16,9 +16,9 @@
 #include "presentation/SceneEntries.h"
 #include "presentation/SceneFile.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneProps.h"
 #include "presentation/windows/SkinLayoutWindows.h"
-#include "shell/windows/MainInterface.h"
 
 namespace {
 
@@ -243,15 +243,15 @@ void SceneManager::LoadSMScene() {
 void SceneManager::Check1_Click() { g.AutoTrig = Check1.Value() == 1; }
 
 void SceneManager::Check2_Click() {
-  MainInterface& main = forms::get<MainInterface>();
+  PresentationNeighbours& main = neighbours::of<PresentationNeighbours>();
   const bool on = Check2.Value() == 1;
   if (g.TriggerFrames > -1) {
     g.TriggerState = on ? "Open" : "Closed";
-    main.triggerTimer().setEnabled(true);
+    main.startTriggerTimer();
   } else if (on) {
-    main.ShowStillTriggerPicture();
+    main.showStillTriggerPicture();
   } else {
-    main.MainPic.setPicture(QPixmap::fromImage(main.MainMap));
+    main.showScenePicture();
   }
 }
 

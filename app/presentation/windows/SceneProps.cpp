@@ -19,8 +19,8 @@
 #include "presentation/SceneEntries.h"
 #include "presentation/SceneFile.h"
 #include "presentation/SkinFile.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/MainInterface.h"
 
 using artwork::Twips;
 
@@ -198,8 +198,8 @@ void SceneProps::Form_Load() {
     List1.addItems(NamesOfFiles(DataPath("Personalities"), QStringLiteral("*.mem*")));
   });
   errorreport::trySilently([this] {
-    if (forms::isLoaded<MainInterface>())
-      Image1.setPicture(forms::get<MainInterface>().MainPic.Picture());
+    if (PictureImage* scene = neighbours::of<PresentationNeighbours>().madeScenePicture())
+      Image1.setPicture(scene->Picture());
   });
   errorreport::trySilently([] { sceneentries::ReadCurrentScene(); });
   const std::string& text = g.SceneText;

@@ -425,4 +425,9 @@ class IrrlichtEngine final : public ScreenLayer {
   bool clearColour_ = true;
 };
 
+// The shape `id` as `s`; a call on a shape that is not there, or has no node yet, returns.
+#define SHAPE(id)       \
+  Shape* s = shape(id); \
+  if (!s || !s->node) return
+
 }  // namespace threed

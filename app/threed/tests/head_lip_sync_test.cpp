@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "presentation/MainSpeech.h"
+#include "program/ProgramServices.h"
 #include "threed/head/windows/Main3d.h"
 #include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"

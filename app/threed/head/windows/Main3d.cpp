@@ -13,7 +13,6 @@
 #include "platform/DataPaths.h"
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
-#include "presentation/MainSpeech.h"
 #include "threed/head/FaceProfiles.h"
 #include "threed/head/windows/Options3D.h"
 #include "threed/views/HeadView.h"
@@ -96,7 +95,7 @@ Main3d::Main3d()
   MenuBar.addMenu(&menu3d);
   setSizedByProgram();  // the user sizes it; the picture follows
   resize(kClientWidth, kClientHeight + MenuBar.sizeHint().height());
-  FollowSpeech(ProgramSpeech());
+  above().followSpeech();
 }
 
 QAction* Main3d::addItem(const char* name, const char* caption, void (Main3d::*handler)()) {
@@ -195,12 +194,4 @@ void MenuPictureUp() {
       g.Engine3DStarted = true;
       threed::RenderLoop();
     }
-}
-
-void FollowSpeech(MainSpeech& speech) {
-  // Connected once for each voice, whichever window asks first.
-  if (speech.property("followedByHead").toBool()) return;
-  speech.setProperty("followedByHead", true);
-  QObject::connect(&speech, &MainSpeech::headMouth, &speech, &threed::HeadMouth);
-  QObject::connect(&speech, &MainSpeech::headMouthAtRest, &speech, &threed::HeadMouthAtRest);
 }

@@ -13,8 +13,6 @@
 #include "platform/windows/Forms.h"
 #include "threed/views/windows/ViewPictureBox.h"
 
-class MainSpeech;
-
 // The head view's picture box: a repaint draws what changed in the views first.
 class HeadPictureBox : public ViewPictureBox {
   Q_OBJECT
@@ -73,9 +71,6 @@ void InstallHeadWindows();
 // starts the pass again for a shown head or dream window outside the full-screen mode.
 void MenuPictureDown();
 void MenuPictureUp();
-
-// The head follows the companion's lip-sync and the end of speech of `speech` (once per voice).
-void FollowSpeech(MainSpeech& speech);
 
 // The head window's caption until the head is loaded, and after.
 inline constexpr const char* kLoadingCaption = "LOADING...";

@@ -1,6 +1,7 @@
 // What the 3D windows ask of windows in the folders above them: the head window's menu opens
 // the drives editor, the tuning window, the word-relations library and the chat log, and its
-// closing gives the chat window, the main window and the scene window back. The program's
+// closing gives the chat window, the main window and the scene window back, and the head follows
+// the program's voice. The program's
 // wiring implements it over those windows and installs it with the views before the first
 // window is made.
 #pragma once
@@ -26,4 +27,7 @@ class ThreeDNeighbours {
   virtual bool dreamWindowShown() = 0;
   // The chat window goes back into the main window's console.
   virtual void dockChatIntoConsole() = 0;
+  // The head, in whichever window shows it, moves its mouth with the program's voice (connected
+  // once, however often asked).
+  virtual void followSpeech() = 0;
 };

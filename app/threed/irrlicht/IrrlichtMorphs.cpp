@@ -1,0 +1,166 @@
+// Morph targets of the Irrlicht engine's actors, blended on the CPU into our copy of a static
+// mesh or into a skinned mesh's static pose.
+//
+// Irrlicht's X loader makes one mesh buffer per material of the MeshMaterialList, in the
+// list's order, so group n is buffer n. Within a buffer it keeps the file's vertex order and
+// appends the copies it makes of vertices shared by faces of two materials, in face order:
+// files with one face list and material list give buffers that match vertex for vertex, which
+// is what our morph targets rely on (and check, by counting).
+#include "threed/irrlicht/IrrlichtParts.h"
+
+using namespace irr;
+
+namespace threed {
+namespace {
+
+// The positions and normals of every buffer of `mesh`.
+void ReadShape(scene::IMesh* mesh, std::vector<std::vector<core::vector3df>>& positions,
+               std::vector<std::vector<core::vector3df>>& normals) {
+  positions.assign(mesh->getMeshBufferCount(), {});
+  normals.assign(mesh->getMeshBufferCount(), {});
+  for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+    for (u32 v = 0; v < buffer->getVertexCount(); ++v) {
+      positions[b].push_back(buffer->getPosition(v));
+      normals[b].push_back(buffer->getNormal(v));
+    }
+  }
+}
+
+// The static pose of a skinned mesh's weights: the positions and normals Irrlicht skins from.
+// They are private to Irrlicht's skinned mesh; an explicit instantiation may name private
+// members, which is how our morphs reach them.
+using Weight = scene::ISkinnedMesh::SWeight;
+struct StaticPosTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticPosTag);
+};
+struct StaticNormalTag {
+  using type = core::vector3df Weight::*;
+  friend type member(StaticNormalTag);
+};
+template <typename Tag, typename Tag::type M>
+struct Reach {
+  friend typename Tag::type member(Tag) { return M; }
+};
+template struct Reach<StaticPosTag, &Weight::StaticPos>;
+template struct Reach<StaticNormalTag, &Weight::StaticNormal>;
+
+// The buffers a shape's morphs read and write: our copy of a static mesh, or a skinned mesh's
+// own buffers put back into their static pose.
+scene::IMesh* MorphBuffers(Shape& s) {
+  if (s.own) return s.own;
+  if (!s.skinned) return nullptr;
+  auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+  skinned->setHardwareSkinning(true);  // writes the static pose back into the buffers
+  skinned->setHardwareSkinning(false);
+  return skinned;
+}
+
+}  // namespace
+
+void IrrlichtEngine::BeginMorphTargets(Id actor) {
+  SHAPE(actor);
+  s->targets.clear();
+  if (scene::IMesh* buffers = MorphBuffers(*s))
+    ReadShape(buffers, s->referencePositions, s->referenceNormals);
+}
+
+bool IrrlichtEngine::AddMorphTarget(Id actor, const std::string& name, Id mesh, bool reference) {
+  Shape* s = shape(actor);
+  Shape* from = shape(mesh);
+  if (!s || !from) return false;
+  scene::IMesh* to = s->own ? s->own : s->skinned ? static_cast<scene::IMesh*>(s->loaded) : nullptr;
+  scene::IMesh* shapeOf = MorphBuffers(*from);
+  if (!to || !shapeOf || shapeOf->getMeshBufferCount() != to->getMeshBufferCount()) return false;
+  for (u32 b = 0; b < to->getMeshBufferCount(); ++b)
+    if (shapeOf->getMeshBuffer(b)->getVertexCount() != to->getMeshBuffer(b)->getVertexCount())
+      return false;
+  if (reference) {
+    ReadShape(shapeOf, s->referencePositions, s->referenceNormals);
+  } else {
+    MorphTarget target;
+    target.name = name;
+    ReadShape(shapeOf, target.positions, target.normals);
+    s->targets.push_back(std::move(target));
+  }
+  s->morphDirty = true;
+  changed();
+  return true;
+}
+
+void IrrlichtEngine::SetMorphWeight(Id actor, const std::string& name, float weight) {
+  Shape* s = shape(actor);
+  if (!s) return;
+  for (size_t i = 0; i < s->targets.size(); ++i)
+    if (LowerName(s->targets[i].name) == LowerName(name))
+      SetMorphWeightByIndex(actor, static_cast<int>(i), weight);
+}
+
+void IrrlichtEngine::SetMorphWeightByIndex(Id actor, int index, float weight) {
+  Shape* s = shape(actor);
+  if (!s || index < 0 || index >= static_cast<int>(s->targets.size())) return;
+  if (s->targets[index].weight == weight) return;
+  s->targets[index].weight = weight;
+  s->morphDirty = true;
+  changed();
+  ++morphChanges_;
+}
+
+float IrrlichtEngine::GetMorphWeight(Id actor, int index) const {
+  const Shape* s = shape(actor);
+  if (!s || index < 0 || index >= static_cast<int>(s->targets.size())) return 0;
+  return s->targets[index].weight;
+}
+
+void IrrlichtEngine::blendMorphs(Shape& s) {
+  if (!s.morphDirty || (!s.own && !s.skinned)) return;
+  s.morphDirty = false;
+  scene::IMesh* mesh = s.own ? s.own : static_cast<scene::IMesh*>(s.loaded);
+  // A skinned follower's offset moves its vertices where its skeleton binds them, so that the
+  // part keeps its place on the joints that carry it however they turn.
+  const core::vector3df shift = s.skinned && s.poseSource ? s.offset : core::vector3df();
+  if (s.referencePositions.empty() && shift != core::vector3df())
+    if (scene::IMesh* buffers = MorphBuffers(s))
+      ReadShape(buffers, s.referencePositions, s.referenceNormals);
+  // Every vertex's blended place and normal, per group.
+  std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
+                                            normals = s.referenceNormals;
+  for (size_t b = 0; b < positions.size(); ++b)
+    for (size_t v = 0; v < positions[b].size(); ++v) {
+      for (const MorphTarget& target : s.targets) {
+        if (target.weight == 0) continue;
+        positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
+        normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
+      }
+      positions[b][v] += shift;
+      normals[b][v].normalize();
+    }
+  for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
+    scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+    for (u32 v = 0; v < buffer->getVertexCount() && v < positions[b].size(); ++v) {
+      buffer->getPosition(v) = positions[b][v];
+      buffer->getNormal(v) = normals[b][v];
+    }
+    buffer->recalculateBoundingBox();
+    buffer->setDirty(scene::EBT_VERTEX);
+  }
+  // A skinned mesh skins its weighted vertices from their static pose: the blend goes there.
+  if (s.skinned) {
+    auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
+    core::array<scene::ISkinnedMesh::SJoint*>& joints = skinned->getAllJoints();
+    for (u32 j = 0; j < joints.size(); ++j)
+      for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
+        Weight& weight = joints[j]->Weights[w];
+        if (weight.buffer_id >= positions.size() ||
+            weight.vertex_id >= positions[weight.buffer_id].size())
+          continue;
+        weight.*member(StaticPosTag{}) = positions[weight.buffer_id][weight.vertex_id];
+        weight.*member(StaticNormalTag{}) = normals[weight.buffer_id][weight.vertex_id];
+      }
+  }
+  mesh->setDirty(scene::EBT_VERTEX);
+  if (s.own) s.own->recalculateBoundingBox();
+}
+
+}  // namespace threed
