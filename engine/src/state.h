@@ -109,11 +109,12 @@ struct EngineState {
   std::string defaultQReplyB1;               // "DefaultQReplyB1=" of the settings; unused
 
   // ---- Knowledge texts. ---------------------------------------------------------------
-  std::string memoryText;          // the memory text: records separated by CR LF CR LF
-  MemoryLines memoryList;          // the memory text's lines, one per entry, in order;
-                                   //   set through SetMemoryList, which keeps
-  MemoryRecordIndex memoryIndex;   //   the scorer's facts of every record up to date
-  std::set<std::string, std::less<>> learnedThisSession;  // the user's lines put into the
+  std::string memoryText;         // the memory text: records separated by CR LF CR LF
+  MemoryLines memoryList;         // the memory text's lines, one per entry, in order;
+                                  //   set through SetMemoryList, which keeps
+  MemoryRecordIndex memoryIndex;  //   the scorer's facts of every record up to date
+  std::set<std::string, std::less<>>
+      learnedThisSession;          // the user's lines put into the
                                    //   memory list since the library was loaded, as stored
   double memoryPosition = 0;       // a record cursor into the memory text
   TrackedText relatedWordsText;    // related words (the personality's .dt2 text)

@@ -158,15 +158,15 @@ TEST_F(ToldFactsTest, AStatementIsNotAnsweredWithALineTheUserToldInTheSession) {
   installSmallPersonality();
   MainInterface& main = startChattingAs("Sam.");
   const std::vector<std::string> toldParts = {
-      "Ana lives", "Tom works", "is called Rex", "colour is green", "born in Porto",
-      "grows roses", "Leo plays", "blue car", "Mia studies", "as a teacher",
-      "sleeps on the sofa", "was a fisherman", "cooks pasta", "ninety years",
-      "coming over", "the postman", "exam on Friday", "in a band", "visiting us"};
+      "Ana lives",          "Tom works",       "is called Rex", "colour is green", "born in Porto",
+      "grows roses",        "Leo plays",       "blue car",      "Mia studies",     "as a teacher",
+      "sleeps on the sofa", "was a fisherman", "cooks pasta",   "ninety years",    "coming over",
+      "the postman",        "exam on Friday",  "in a band",     "visiting us"};
   std::vector<std::string> statements;
   for (const Fact& fact : kFacts) statements.push_back(fact.told);
-  for (const char* line : {"Tom is coming over tonight.", "Rex barked at the postman all day.",
-                           "Mia has an exam on Friday.", "Leo is in a band now.",
-                           "Ana is visiting us in May."})
+  for (const char* line :
+       {"Tom is coming over tonight.", "Rex barked at the postman all day.",
+        "Mia has an exam on Friday.", "Leo is in a band now.", "Ana is visiting us in May."})
     statements.push_back(line);
   for (const std::string& line : statements) {
     const std::string reply = say(main, line);

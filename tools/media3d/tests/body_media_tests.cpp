@@ -529,7 +529,8 @@ Piece Palm(scene::ISkinnedMesh* body, const std::set<std::pair<u32, u32>>& hand)
     scene::IMeshBuffer* buffer = body->getMeshBuffer(g);
     const u16* index = buffer->getIndices();
     for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3)
-      if (hand.count({g, index[i]}) && hand.count({g, index[i + 1]}) && hand.count({g, index[i + 2]}))
+      if (hand.count({g, index[i]}) && hand.count({g, index[i + 1]}) &&
+          hand.count({g, index[i + 2]}))
         palm.push_back({buffer->getPosition(index[i]), buffer->getPosition(index[i + 1]),
                         buffer->getPosition(index[i + 2])});
   }
