@@ -721,8 +721,18 @@ void IrrlichtEngine::Present() {
   view.presentedShapes.clear();
   for (const auto& [id, s] : shapes_)
     if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
-  keepShown(view);
-  if (!partOnly) projectShown(view, size);
+  // A frame with a land or copies in it is never the base of a part, so what its shapes show
+  // is not kept: the land would pay for it at every frame.
+  bool landDrawn = false;
+  for (const auto& [id, land] : lands_) landDrawn = landDrawn || land.drawThisFrame;
+  for (const auto& [id, c] : copies_) landDrawn = landDrawn || c.drawThisFrame;
+  if (landDrawn) {
+    view.shown.clear();
+    view.screen.clear();
+  } else {
+    keepShown(view);
+    if (!partOnly) projectShown(view, size);
+  }
   const bool hadLines = !lines_.empty();
   lines_.clear();
   view.presentedChanges = changes();
