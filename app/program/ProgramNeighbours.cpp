@@ -15,6 +15,7 @@
 #include "program/ProgramServices.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
+#include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
 #include "shell/windows/ShellNeighbours.h"
 #include "threed/ViewStart.h"
@@ -94,8 +95,26 @@ class LandWindowsNeighbours : public LandNeighbours {
   void load3DScene() override { threed::Load3DScene(); }
 };
 
+class MainWindowParts : public SkinnedChatForm<MainInterface, SkinnedMainWindow> {
+ public:
+  PictureImage& menuButton() override { return mainWindow().menuButton(); }
+  QLabel& console() override { return mainWindow().chatPanel(); }
+  std::vector<QWidget*> consoleControls() override { return mainWindow().chatPanelControls(); }
+  QPixmap& thinkingLook() override { return mainWindow().thinkingLook(); }
+  QPixmap& pausedLook() override { return mainWindow().pausedLook(); }
+  PictureImage& scenePicture() override { return mainWindow().MainPic; }
+};
+
+class ChatWindowParts : public SkinnedChatForm<ChatWindow, SkinnedChatWindow> {
+ public:
+  bool made() override { return forms::isLoaded<ChatWindow>(); }
+  void detachFromConsole() override { DetachChat(); }
+};
+
 class PresentationWindowsNeighbours : public PresentationNeighbours {
  public:
+  SkinnedMainWindow& skinnedMainWindow() override { return main_; }
+  SkinnedChatWindow& skinnedChatWindow() override { return chat_; }
   void startTriggerTimer() override { mainWindow().triggerTimer().setEnabled(true); }
   void showStillTriggerPicture() override { mainWindow().ShowStillTriggerPicture(); }
   void showScenePicture() override {
@@ -104,6 +123,10 @@ class PresentationWindowsNeighbours : public PresentationNeighbours {
   PictureImage* madeScenePicture() override {
     return forms::isLoaded<MainInterface>() ? &mainWindow().MainPic : nullptr;
   }
+
+ private:
+  MainWindowParts main_;
+  ChatWindowParts chat_;
 };
 
 class ShellWindowsNeighbours : public ShellNeighbours {

@@ -6,18 +6,19 @@
 // it keeps its place (the corner the user left it at), moved only as far as it must to stay on
 // the screen. While the thumb is dragged the skin is
 // scaled fast; the release resamples it once at full quality.
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SkinSizes.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
 #include "presentation/windows/SkinLayoutWindows.h"
-#include "shell/windows/MainInterface.h"
 
 void SceneManager::SizeMainWindow(int sliderValue) {
-  auto& main = forms::get<MainInterface>();
+  Form& main = mainWindowParts().window();
   // The place the user gave the window; a place this slider gave it is not the user's.
   if (!placedBySize_ || main.pos() != *placedBySize_) sizeAnchor_ = main.pos();
   const QSize frame = windowFrameSize(main) - main.size();
@@ -27,8 +28,9 @@ void SceneManager::SizeMainWindow(int sliderValue) {
 }
 
 void SceneManager::KeepConsoleInside() {
-  auto& main = forms::get<MainInterface>();
-  QWidget& frame = main.chatPanel();
+  SkinnedMainWindow& parts = mainWindowParts();
+  const Form& main = parts.window();
+  QWidget& frame = parts.console();
   if (!consolePlacedAt_ || frame.pos() != *consolePlacedAt_) consoleAnchor_ = frame.pos();
   const QRegion outline = main.mask();
   const auto inOutline = [&](QPoint pixel) {
@@ -37,7 +39,7 @@ void SceneManager::KeepConsoleInside() {
   const QPoint moved =
       skinsizes::consoleInside(QRect(consoleAnchor_, frame.size()), main.size(), inOutline) -
       frame.pos();
-  for (QWidget* inside : main.chatPanelControls()) inside->move(inside->pos() + moved);
+  for (QWidget* inside : parts.consoleControls()) inside->move(inside->pos() + moved);
   frame.move(frame.pos() + moved);
   consolePlacedAt_ = frame.pos();
 }
@@ -46,7 +48,7 @@ void SceneManager::ucSlider3_Change() {
   // Before the opening line the start-up has sized the window already.
   if (!g.OpeningLineDone) return;
   // Never so small that the docked console no longer fits in it whole.
-  const QSize console = forms::get<MainInterface>().chatPanel().size();
+  const QSize console = mainWindowParts().console().size();
   SizeMainWindow(std::max(ucSlider3.Value(), skinsizes::smallestMainWindowFor(console)));
   // The scene window stays under the pointer while its slider is dragged; the others move
   // clear of the main window's title bar at the release.
@@ -59,14 +61,15 @@ void SceneManager::ucSlider3_Change() {
 }
 
 void SceneManager::ucSlider3_MouseUp() {
-  auto& main = forms::get<MainInterface>();
+  SkinnedMainWindow& main = mainWindowParts();
   // The skin at full quality once the drag is over.
   if (!draggedSkin_.isNull()) {
     draggedSkin_ = QImage();
     ResetSkinForResize();
   }
   KeepTitleBarsClear();
-  const QRectF place = skinsizes::scenePicturePlace(QSizeF(main.size()), main.width());
-  main.MainPic.setGeometry(place.toRect());
+  const QSize size = main.window().size();
+  const QRectF place = skinsizes::scenePicturePlace(QSizeF(size), size.width());
+  main.scenePicture().setGeometry(place.toRect());
   LoadScene();
 }

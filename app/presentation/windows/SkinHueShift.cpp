@@ -3,13 +3,13 @@
 // slider and the hue the pictures carry, its second tick unlocks the slider. While the change
 // is pending any touch of the slider locks it, so no second change can start. The skin's
 // active pictures (busy, paused) are shown at the hue the skin carries.
+#include <QLabel>
 #include <vector>
 
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 void SceneManager::ucSlider2_MouseUp() {
   if (Timer2.Enabled()) {
@@ -42,13 +42,14 @@ void SceneManager::ChangeSkinHue() {
   step(1, [&] { change = static_cast<int16_t>(ucSlider2.Value() - g.SkinHue); });
   // Each window's picture as it shows now, shifted by the change. The key colour survives the
   // shift, so each outline keeps cutting magenta.
-  const auto shift = [&](auto& window) {
-    Xpress1.setPicture(window.SkinPicture());
+  const auto shift = [&](SkinnedWindow& window) {
+    Xpress1.setPicture(window.skinPicture());
     Xpress1.ShiftHue(change, 0, 0);
     window.setSkinPicture(Xpress1.Picture());
   };
-  auto& main = forms::get<MainInterface>();
-  auto& chat = forms::get<ChatWindow>();
+  SkinnedMainWindow& main = mainWindowParts();
+  SkinnedChatWindow& chat = chatWindowParts();
+  SkinnedForm<SceneManager> scene;
   step(2, [&] {
     if (!g.MainWindowSkinImage.empty()) shift(main);
   });
@@ -56,16 +57,16 @@ void SceneManager::ChangeSkinHue() {
     if (!g.ChatWindowSkinImage.empty()) shift(chat);
   });
   step(4, [&] {
-    if (!g.SceneWindowSkinImage.empty()) shift(*this);
+    if (!g.SceneWindowSkinImage.empty()) shift(scene);
   });
   step(5, [&] {
     if (g.ConsoleBorderSkinImage.empty()) return;
     Xpress2.ShiftHue(change, 0, 0);
-    main.chatPanel().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
+    main.console().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
   });
   step(6, [&] {
-    main.ShapedForm1.Apply();
-    chat.ShapedForm1.Apply();
+    main.outline().Apply();
+    chat.outline().Apply();
     ShapedForm1.Apply();
   });
   step(7, [this] { g.SkinHue = static_cast<int16_t>(ucSlider2.Value()); });
@@ -115,7 +116,7 @@ void SceneManager::setActiveLook(ActivePicture which, const QImage& picture) {
 }
 
 void SceneManager::showActiveLooks() {
-  auto& main = forms::get<MainInterface>();
+  SkinnedMainWindow& main = mainWindowParts();
   const auto look = [](const QImage& picture) {
     PictureControl work;
     work.setPicture(picture);
@@ -127,6 +128,7 @@ void SceneManager::showActiveLooks() {
   // Buttons showing the paused look now show the new one.
   if (!g.ChatPaused) return;
   if (main.pauseButton().hasPicture()) main.pauseButton().setPicture(main.pausedLook());
-  if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Image5.hasPicture())
-    forms::get<ChatWindow>().Image5.setPicture(main.pausedLook());
+  SkinnedChatWindow& chat = chatWindowParts();
+  if (chat.made() && chat.pauseButton().hasPicture())
+    chat.pauseButton().setPicture(main.pausedLook());
 }

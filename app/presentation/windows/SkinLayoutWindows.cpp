@@ -3,6 +3,7 @@
 // border; the skin places them from the frame's corner, so they move with it.
 #include "presentation/windows/SkinLayoutWindows.h"
 
+#include <QLabel>
 #include <QPixmap>
 #include <cmath>
 
@@ -12,10 +13,8 @@
 #include "platform/windows/PictureControls.h"
 #include "presentation/SkinLayout.h"
 #include "presentation/WindowPlaces.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/ChatWindowDocking.h"
-#include "shell/windows/MainInterface.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ class SkinnedWindows : public SkinLayoutWorld {
  public:
   QRectF place(SkinControl control) const override {
     QRectF at = widget(control).geometry();
-    if (insideConsole(control)) at.translate(-main().chatPanel().pos());
+    if (insideConsole(control)) at.translate(-main().console().pos());
     return at;
   }
 
@@ -42,9 +41,9 @@ class SkinnedWindows : public SkinLayoutWorld {
     if (control == SkinControl::ConsoleFrame) {
       // The controls inside the frame move with it.
       const QPoint moved = at.topLeft() - target.pos();
-      for (QWidget* inside : main().chatPanelControls()) inside->move(inside->pos() + moved);
+      for (QWidget* inside : main().consoleControls()) inside->move(inside->pos() + moved);
     } else if (insideConsole(control)) {
-      at.translate(main().chatPanel().pos());
+      at.translate(main().console().pos());
     }
     target.setGeometry(at);
   }
@@ -61,21 +60,24 @@ class SkinnedWindows : public SkinLayoutWorld {
     window.resize(pixels(twips.width() / kTwipsX), pixels(twips.height() / kTwipsY));
   }
 
-  QPointF mainWindowTwips() const override { return {main().x() * kTwipsX, main().y() * kTwipsY}; }
+  QPointF mainWindowTwips() const override {
+    const QWidget& window = main().window();
+    return {window.x() * kTwipsX, window.y() * kTwipsY};
+  }
 
   // The outline is cut again from the window's skin picture at its new size.
   void refreshOutline(SkinWindow which) override {
     if (which == SkinWindow::Scene)
       forms::get<SceneManager>().ShapedForm1.Apply();
     else
-      forms::get<ChatWindow>().ShapedForm1.Apply();
+      chatWindowParts().outline().Apply();
   }
 
   bool chatWindowNormal() const override {
-    const ChatWindow& chat = forms::get<ChatWindow>();
+    const Form& chat = chatWindowParts().window();
     return !chat.isMinimized() && !chat.isMaximized();
   }
-  bool chatWindowVisible() const override { return forms::get<ChatWindow>().Visible(); }
+  bool chatWindowVisible() const override { return chatWindowParts().window().Visible(); }
 
   void setActivePicture(ActivePicture which, const QImage& picture) override {
     forms::get<SceneManager>().setActiveLook(which, picture);
@@ -83,12 +85,12 @@ class SkinnedWindows : public SkinLayoutWorld {
 
   // The chat window opens beside the main window.
   void detachChat() override {
-    forms::get<ChatWindow>().move(main().frameGeometry().topRight() + QPoint(12, 0));
-    DetachChat();
+    chatWindowParts().window().move(main().window().frameGeometry().topRight() + QPoint(12, 0));
+    chatWindowParts().detachFromConsole();
   }
 
   void repaintTexts() override {
-    ChatWindow& chat = forms::get<ChatWindow>();
+    SkinnedChatWindow& chat = chatWindowParts();
     for (QWidget* box : std::initializer_list<QWidget*>{&main().replyBox(), &main().inputBox(),
                                                         &chat.replyBox(), &chat.inputBox()})
       box->update();
@@ -96,18 +98,18 @@ class SkinnedWindows : public SkinLayoutWorld {
   }
 
  private:
-  static MainInterface& main() { return forms::get<MainInterface>(); }
+  static SkinnedMainWindow& main() { return mainWindowParts(); }
 
   static bool insideConsole(SkinControl control) { return control > SkinControl::ConsoleFrame; }
 
   static QWidget& window(SkinWindow which) {
     if (which == SkinWindow::Scene) return forms::get<SceneManager>();
-    return forms::get<ChatWindow>();
+    return chatWindowParts().window();
   }
 
   static QWidget& widget(SkinControl control) {
     SceneManager& scenes = forms::get<SceneManager>();
-    ChatWindow& chat = forms::get<ChatWindow>();
+    SkinnedChatWindow& chat = chatWindowParts();
     switch (control) {
       case SkinControl::SceneMinimize: return scenes.Image1;
       case SkinControl::SceneExit: return scenes.Image2;
@@ -120,14 +122,14 @@ class SkinnedWindows : public SkinLayoutWorld {
       case SkinControl::SceneList: return scenes.List1;
       case SkinControl::SceneVolumeSlider: return scenes.volumeSlider();
       case SkinControl::SceneHueSlider: return scenes.ucSlider2;
-      case SkinControl::ChatMinimize: return chat.Image1;
-      case SkinControl::ChatExit: return chat.Image2;
-      case SkinControl::ChatCorrection: return chat.Image3;
+      case SkinControl::ChatMinimize: return chat.minimizeButton();
+      case SkinControl::ChatExit: return chat.exitButton();
+      case SkinControl::ChatCorrection: return chat.correctionButton();
       case SkinControl::ChatThinking: return chat.thinkingIndicator();
-      case SkinControl::ChatPause: return chat.Image5;
+      case SkinControl::ChatPause: return chat.pauseButton();
       case SkinControl::ChatReplyBox: return chat.replyBox();
       case SkinControl::ChatInputBox: return chat.inputBox();
-      case SkinControl::ConsoleFrame: return main().chatPanel();
+      case SkinControl::ConsoleFrame: return main().console();
       case SkinControl::ConsoleCorrection: return main().correctionButton();
       case SkinControl::ConsoleThinking: return main().thinkingIndicator();
       case SkinControl::ConsolePause: return main().pauseButton();
@@ -159,7 +161,8 @@ bool onScreen(const QWidget& window) { return window.isVisible() && !window.isMi
 }  // namespace
 
 void KeepTitleBarsClear() {
-  MainInterface& main = forms::get<MainInterface>();
+  SkinnedMainWindow& mainParts = mainWindowParts();
+  const Form& main = mainParts.window();
   if (!onScreen(main)) return;
   std::vector<QWidget*> windows;
   std::vector<TitledWindow> movable;
@@ -168,13 +171,14 @@ void KeepTitleBarsClear() {
     windows.push_back(&scenes);
     movable.push_back(titled(scenes, {&scenes.Image1, &scenes.Image2}));
   }
-  if (forms::isLoaded<ChatWindow>() && onScreen(forms::get<ChatWindow>())) {
-    ChatWindow& chat = forms::get<ChatWindow>();
+  SkinnedChatWindow& chatParts = chatWindowParts();
+  if (chatParts.made() && onScreen(chatParts.window())) {
+    Form& chat = chatParts.window();
     windows.push_back(&chat);
-    movable.push_back(titled(chat, {&chat.Image1, &chat.Image2}));
+    movable.push_back(titled(chat, {&chatParts.minimizeButton(), &chatParts.exitButton()}));
   }
   const TitledWindow fixed =
-      titled(main, {&main.menuButton(), &main.minimizeButton(), &main.exitButton()});
+      titled(main, {&mainParts.menuButton(), &mainParts.minimizeButton(), &mainParts.exitButton()});
   const std::vector<QPoint> corners = placeClearOfTitleBars(freeScreenArea(), fixed, movable);
   // Each above the ones before it, so a window that had to lie over another covers no part
   // of its title bar.

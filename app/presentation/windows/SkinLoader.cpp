@@ -5,26 +5,26 @@
 // Every skin picture keeps its key colour (magenta) exact through hue shifts and resampling,
 // so each window's outline is cut with magenta, whatever hue its picture carries.
 #include <QImage>
+#include <QLabel>
 
 #include "core/DataFolder.h"
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
 #include "presentation/SkinFile.h"
+#include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
 #include "presentation/windows/SkinLayoutWindows.h"
-#include "shell/windows/ChatWindow.h"
-#include "shell/windows/MainInterface.h"
 
 namespace {
 
 // The main window's size in whole pixels, as its picture is resampled to it.
-QSize mainWindowPixels() { return forms::get<MainInterface>().size(); }
+QSize mainWindowPixels() { return mainWindowParts().window().size(); }
 
 // Places the main window's menu, minimize and exit click areas from the skin's keys, scaled
 // from the reference frame to the window's size; `wholeMenu` rounds the menu button's values.
 void placeButtons(const std::string& skinText, bool wholeMenu) {
-  auto& main = forms::get<MainInterface>();
+  SkinnedMainWindow& main = mainWindowParts();
   struct Area {
     PictureImage& control;
     const char* prefix;
@@ -52,21 +52,20 @@ void paintMainWindow(PictureControl& work, const std::string& name, std::optiona
   if (hue) work.ShiftHue(static_cast<int16_t>(*hue), 0, 0);
   const QSize window = mainWindowPixels();
   work.Resize(2, window.width(), window.height());
-  auto& main = forms::get<MainInterface>();
+  SkinnedMainWindow& main = mainWindowParts();
   main.setSkinPicture(work.Picture());
-  main.ShapedForm1.setMaskColor(picture::kMagenta);
-  main.ShapedForm1.Apply();
+  main.outline().setMaskColor(picture::kMagenta);
+  main.outline().Apply();
 }
 
 // A window picture shown at its own size, at `hue`, and the window's outline.
-template <typename Window>
-void paintWindow(PictureControl& work, Window& window, const std::string& name,
+void paintWindow(PictureControl& work, SkinnedWindow& window, const std::string& name,
                  std::optional<int> hue) {
   work.LoadFile(skin::picturePath(name));
   if (hue) work.ShiftHue(static_cast<int16_t>(*hue), 0, 0);
   window.setSkinPicture(work.Picture());
-  window.ShapedForm1.setMaskColor(picture::kMagenta);
-  window.ShapedForm1.Apply();
+  window.outline().setMaskColor(picture::kMagenta);
+  window.outline().Apply();
 }
 
 }  // namespace
@@ -117,17 +116,18 @@ void SceneManager::ChooseSkin(const std::string& name) {
   });
   step(10, [&] {
     if (!g.ChatWindowSkinImage.empty())
-      paintWindow(Xpress1, forms::get<ChatWindow>(), g.ChatWindowSkinImage, hue());
+      paintWindow(Xpress1, chatWindowParts(), g.ChatWindowSkinImage, hue());
   });
   step(11, [&] {
-    if (!g.SceneWindowSkinImage.empty()) paintWindow(Xpress1, *this, g.SceneWindowSkinImage, hue());
+    SkinnedForm<SceneManager> scene;
+    if (!g.SceneWindowSkinImage.empty()) paintWindow(Xpress1, scene, g.SceneWindowSkinImage, hue());
   });
   step(12, [&] {
     if (g.ConsoleBorderSkinImage.empty()) return;
     if (!hueText) ucSlider2.setValue(0);
     Xpress2.LoadFile(skin::picturePath(g.ConsoleBorderSkinImage));
     if (auto shift = hue()) Xpress2.ShiftHue(static_cast<int16_t>(*shift), 0, 0);
-    forms::get<MainInterface>().chatPanel().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
+    mainWindowParts().console().setPixmap(QPixmap::fromImage(Xpress2.Picture()));
   });
   step(13, [&] { placeButtons(skinText, false); });
   // The scene window, the chat window and the console, each key a step of this procedure.
@@ -153,9 +153,9 @@ void SceneManager::ResetSkinForResize() {
     if (g.SkinHue != 0) Xpress1.ShiftHue(g.SkinHue, 0, 0);
     const QSize window = mainWindowPixels();
     Xpress1.Resize(2, window.width(), window.height());
-    auto& main = forms::get<MainInterface>();
+    SkinnedMainWindow& main = mainWindowParts();
     main.setSkinPicture(Xpress1.Picture());
-    main.ShapedForm1.Apply();
+    main.outline().Apply();
   });
   step(6, [this] { KeepConsoleInside(); });
 }
@@ -173,10 +173,10 @@ void SceneManager::ResetSkinWhileDragging() {
       if (g.SkinHue != 0) Xpress1.ShiftHue(g.SkinHue, 0, 0);
       draggedSkin_ = Xpress1.Picture();
     }
-    auto& main = forms::get<MainInterface>();
+    SkinnedMainWindow& main = mainWindowParts();
     main.setSkinPicture(
         draggedSkin_.scaled(mainWindowPixels(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    main.ShapedForm1.Apply();
+    main.outline().Apply();
   });
   step(6, [this] { KeepConsoleInside(); });
 }

@@ -16,7 +16,11 @@ class ChatWindow : public Form {
   Q_OBJECT
  public:
   // What other windows and the views reach; the numbered controls stay names of this window.
+  auto& correctionButton() { return Image3; }
+  auto& exitButton() { return Image2; }
   auto& inputBox() { return Text2; }
+  auto& minimizeButton() { return Image1; }
+  auto& pauseButton() { return Image5; }
   auto& replyBox() { return Text1; }
   auto& thinkingIndicator() { return Image4; }
 
