@@ -9,7 +9,6 @@
 #include "online/windows/DizevirEdod.h"
 #include "online/windows/OnlineNeighbours.h"
 #include "presentation/MainSpeech.h"
-#include "presentation/windows/Full3D.h"
 #include "presentation/windows/PresentationNeighbours.h"
 #include "presentation/windows/SceneManager.h"
 #include "program/ProgramServices.h"
@@ -17,7 +16,6 @@
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ShellNeighbours.h"
 #include "threed/ViewStart.h"
 #include "threed/dressing/windows/DressingRoom.h"
 #include "threed/dressing/windows/DressingRoomUser.h"
@@ -129,18 +127,6 @@ class PresentationWindowsNeighbours : public PresentationNeighbours {
   ChatWindowParts chat_;
 };
 
-class ShellWindowsNeighbours : public ShellNeighbours {
- public:
-  void enableHoldTrigger(bool on) override {
-    forms::get<SceneManager>().holdTriggerSwitch().setEnabled(on);
-  }
-  void clearHoldTrigger() override { forms::get<SceneManager>().holdTriggerSwitch().setValue(0); }
-  void setSkinHue(int hue) override { forms::get<SceneManager>().hueSlider().setValue(hue); }
-  Form* madeSceneWindow() override { return ::madeSceneWindow(); }
-  void showSceneWindow() override { forms::get<SceneManager>().Show(); }
-  FullScreenWorld& fullScreenWindow() override { return forms::get<Full3D>(); }
-};
-
 }  // namespace
 
 void InstallProgramNeighbours() {
@@ -150,12 +136,10 @@ void InstallProgramNeighbours() {
   static ThreeDWindowsNeighbours threedWindows;
   static LandWindowsNeighbours landWindows;
   static PresentationWindowsNeighbours presentationWindows;
-  static ShellWindowsNeighbours shellWindows;
   neighbours::install<CoreNeighbours>(&coreWindows);
   neighbours::install<GenerationNeighbours>(&generationWindows);
   neighbours::install<OnlineNeighbours>(&onlineWindows);
   neighbours::install<ThreeDNeighbours>(&threedWindows);
   neighbours::install<LandNeighbours>(&landWindows);
   neighbours::install<PresentationNeighbours>(&presentationWindows);
-  neighbours::install<ShellNeighbours>(&shellWindows);
 }

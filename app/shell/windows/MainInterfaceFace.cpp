@@ -11,8 +11,8 @@
 #include "presentation/SceneSounds.h"
 #include "presentation/SequencePlayers.h"
 #include "presentation/SoundChannels.h"
+#include "presentation/windows/SceneManager.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ShellNeighbours.h"
 #include "threed/views/HeadView.h"
 
 class MainInterface::FaceWorld : public SceneWorld {
@@ -27,10 +27,10 @@ class MainInterface::FaceWorld : public SceneWorld {
   }
   void setAlternatePicture(const QImage& picture) override { w_.NudyMap = picture; }
   void enableAlternatePictureSwitch(bool on) override {
-    neighbours::of<ShellNeighbours>().enableHoldTrigger(on);
+    forms::get<SceneManager>().holdTriggerSwitch().setEnabled(on);
   }
   void uncheckAlternatePictureSwitch() override {
-    neighbours::of<ShellNeighbours>().clearHoldTrigger();
+    forms::get<SceneManager>().holdTriggerSwitch().setValue(0);
   }
   void placeNewsPicture(std::optional<int> left, std::optional<int> top) override {
     w_.NewsImage.move(left.value_or(w_.NewsImage.x()), top.value_or(w_.NewsImage.y()));
@@ -99,7 +99,7 @@ class MainInterface::FaceWorld : public SceneWorld {
     ProgramSounds().StopWave();
   }
   void chooseSkin(const std::string& name) override { views::scene().chooseSkin(name); }
-  void setSkinHue(int hue) override { neighbours::of<ShellNeighbours>().setSkinHue(hue); }
+  void setSkinHue(int hue) override { forms::get<SceneManager>().hueSlider().setValue(hue); }
 
   // Shows the mouth frames the speech events chose, where they changed.
   void followSpeech() {

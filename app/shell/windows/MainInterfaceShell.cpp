@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <utility>
 
+#include "presentation/windows/SceneManager.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ShellNeighbours.h"
 
 void MainInterface::connectShellControls() {
   Timer1.onTimer([this] { Timer1_Timer(); });
@@ -39,9 +39,8 @@ void MainInterface::Image2_Click() {
   };
   if (forms::isLoaded<ChatWindow>() && forms::get<ChatWindow>().Visible())
     goesDown(forms::get<ChatWindow>());
-  if (Form* scenes = neighbours::of<ShellNeighbours>().madeSceneWindow();
-      scenes && scenes->Visible())
-    goesDown(*scenes);
+  if (forms::isLoaded<SceneManager>() && forms::get<SceneManager>().Visible())
+    goesDown(forms::get<SceneManager>());
   if (forms::isLoaded<BallProps>() && forms::get<BallProps>().Visible())
     goesDown(forms::get<BallProps>());
 }

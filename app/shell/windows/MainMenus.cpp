@@ -29,12 +29,13 @@
 #include "platform/ErrorReport.h"
 #include "platform/Text1252.h"
 #include "presentation/FullScreenLoad.h"
+#include "presentation/windows/Full3D.h"
+#include "presentation/windows/SceneManager.h"
 #include "shell/windows/BallProps.h"
 #include "shell/windows/ChatLog.h"
 #include "shell/windows/ChatWindow.h"
 #include "shell/windows/ChatWindowDocking.h"
 #include "shell/windows/MainInterface.h"
-#include "shell/windows/ShellNeighbours.h"
 #include "threed/ViewStart.h"
 #include "threed/head/windows/Main3d.h"
 #include "threed/land/windows/Morvek3D.h"
@@ -111,7 +112,7 @@ void MainMenus::mnuRelationTypes_Click() { showWindow<ZavidurUdud>(); }
 void MainMenus::mnuAnalyzer_Click() { showWindow<wordfreq>(); }
 void MainMenus::mnuReadText_Click() { showWindow<ReadText>(); }
 void MainMenus::mnuChatLog_Click() { showWindow<ChatLog>(); }
-void MainMenus::mnuSceneManager_Click() { neighbours::of<ShellNeighbours>().showSceneWindow(); }
+void MainMenus::mnuSceneManager_Click() { forms::get<SceneManager>().Show(); }
 void MainMenus::mnuChatWindow_Click() { ::mnuChatWindow_Click(); }
 void MainMenus::mnuExitMorvek_Click() { forms::get<MainInterface>().ExitMorvek(); }
 
@@ -123,9 +124,7 @@ void MainMenus::mnuQuickPeek_Click() {
 
 // Starts the full-screen mode, also before the opening line. Any running 3D render loop is
 // told to end first, so the mode never starts under a running head view.
-void MainMenus::mnuFullscreen_Click() {
-  EnterFullScreen(neighbours::of<ShellNeighbours>().fullScreenWindow());
-}
+void MainMenus::mnuFullscreen_Click() { EnterFullScreen(forms::get<Full3D>()); }
 
 // The 3D head view with the avatar room and the chat window beside it.
 void MainMenus::Launch3D_Click() {
