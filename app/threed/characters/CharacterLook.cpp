@@ -46,49 +46,49 @@ void EngineCharacterLook::ChangeBoyHair(const std::string& colour) {
 void EngineCharacterLook::SetShape(BodyShape shape, float weight) {
   switch (shape) {
     case BodyShape::Chest:
-      engine_.SetMorphWeight(parts_.body, parts_.chestTarget, weight);
-      engine_.SetMorphWeight(parts_.bra, "CharABra1Big", weight);
-      engine_.SetMorphWeight(parts_.longHair, parts_.hairChestTarget, weight);
+      shapes_.SetMorphWeight(parts_.body, parts_.chestTarget, weight);
+      shapes_.SetMorphWeight(parts_.bra, "CharABra1Big", weight);
+      shapes_.SetMorphWeight(parts_.longHair, parts_.hairChestTarget, weight);
       break;
     case BodyShape::Hips:
-      engine_.SetMorphWeight(parts_.body, parts_.hipsTarget, weight);
-      engine_.SetMorphWeight(parts_.jeans, "GirlJeansMorph1", weight);
-      engine_.SetMorphWeight(parts_.panties, "GirlPanties1Morph1", weight);
-      engine_.SetMorphWeight(parts_.skirt, "GirlskirtMorph1", weight);
-      engine_.SetMorphWeight(parts_.sweater, "GirlSweaterHips", weight);
+      shapes_.SetMorphWeight(parts_.body, parts_.hipsTarget, weight);
+      shapes_.SetMorphWeight(parts_.jeans, "GirlJeansMorph1", weight);
+      shapes_.SetMorphWeight(parts_.panties, "GirlPanties1Morph1", weight);
+      shapes_.SetMorphWeight(parts_.skirt, "GirlskirtMorph1", weight);
+      shapes_.SetMorphWeight(parts_.sweater, "GirlSweaterHips", weight);
       break;
-    case BodyShape::Face: engine_.SetMorphWeight(parts_.body, "CharALumira", weight); break;
-    case BodyShape::ElfEars: engine_.SetMorphWeight(parts_.body, "CharAElfEars", weight); break;
+    case BodyShape::Face: shapes_.SetMorphWeight(parts_.body, "CharALumira", weight); break;
+    case BodyShape::ElfEars: shapes_.SetMorphWeight(parts_.body, "CharAElfEars", weight); break;
   }
 }
 
 void EngineCharacterLook::SetSweaterShape(float weight) {
-  engine_.SetMorphWeight(parts_.sweater, "GirlSweaterMorph1", weight);
+  shapes_.SetMorphWeight(parts_.sweater, "GirlSweaterMorph1", weight);
 }
 
 void EngineCharacterLook::SetOpacity(Opacity material, float opacity) {
   const Id ids[] = {parts_.braMaterial, parts_.pantiesMaterial, parts_.skirtMaterial,
                     parts_.avatarGroup3Material};
-  engine_.SetMaterialOpacity(ids[static_cast<int>(material)], opacity);
+  materials_.SetMaterialOpacity(ids[static_cast<int>(material)], opacity);
 }
 
 void EngineCharacterLook::SetSkirtPicture(const QImage& picture) {
-  if (parts_.skirtTexture > 0) engine_.DeleteTexture(parts_.skirtTexture);
-  parts_.skirtTexture = engine_.CreateTexture(picture, "");
-  engine_.SetActorTexture(parts_.skirt, parts_.skirtTexture, -1);
+  if (parts_.skirtTexture > 0) materials_.DeleteTexture(parts_.skirtTexture);
+  parts_.skirtTexture = materials_.CreateTexture(picture, "");
+  shapes_.SetActorTexture(parts_.skirt, parts_.skirtTexture, -1);
 }
 
 void EngineCharacterLook::SetItemColour(ClothingItem item, const QImage& bitmap) {
   const ItemPlace place = PlaceOf(item, parts_);
   Id& kept = parts_.itemTextures[static_cast<size_t>(item)];
-  if (kept > 0) engine_.DeleteTexture(kept);
-  kept = engine_.CreateTexture(bitmap, place.textureName);
+  if (kept > 0) materials_.DeleteTexture(kept);
+  kept = materials_.CreateTexture(bitmap, place.textureName);
   // The group's own picture: the colour replaces what the group wore.
-  engine_.SetActorTexture(place.actor, kept, place.group);
+  shapes_.SetActorTexture(place.actor, kept, place.group);
 }
 
 float EngineCharacterLook::ShapeWeight(BodyShape shape) const {
-  return engine_.GetMorphWeight(parts_.body, parts_.shapeTargets[static_cast<size_t>(shape)]);
+  return shapes_.GetMorphWeight(parts_.body, parts_.shapeTargets[static_cast<size_t>(shape)]);
 }
 
 std::vector<Id> WornActors(const CharacterParts& parts, const CharacterAppearance& look) {

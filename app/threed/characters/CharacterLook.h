@@ -83,8 +83,9 @@ struct CharacterRoutines {
 
 class EngineCharacterLook : public CharacterLook {
  public:
-  EngineCharacterLook(Engine3D& engine, CharacterParts& parts, CharacterRoutines routines)
-      : engine_(engine), parts_(parts), routines_(std::move(routines)) {}
+  EngineCharacterLook(MeshesActors& shapes, MaterialsTextures& materials, CharacterParts& parts,
+                      CharacterRoutines routines)
+      : shapes_(shapes), materials_(materials), parts_(parts), routines_(std::move(routines)) {}
   void ChangeGirlTextures(const std::string& preset) override;
   void ChangeGirlHair(const std::string& colour) override;
   void ChangeBoyTextures(const std::string& preset) override;
@@ -97,7 +98,8 @@ class EngineCharacterLook : public CharacterLook {
   float ShapeWeight(BodyShape shape) const override;
 
  private:
-  Engine3D& engine_;
+  MeshesActors& shapes_;
+  MaterialsTextures& materials_;
   CharacterParts& parts_;
   CharacterRoutines routines_;
 };

@@ -37,12 +37,12 @@ NeckPose NeckRule(float d, int32_t p) {
   return pose;
 }
 
-void SetRotateNeck(Engine3D& engine, Id viewport) {
+void SetRotateNeck(MeshesActors& engine, const SceneViews& views, Id viewport) {
   const LandState& state = land();
   if (!state.CharAActor) return;
   Vector3 head = engine.GetBonePosition(state.CharAActor, kNeckBone);
   head.y += 10;
-  const Vector3 camera = engine.GetCameraPosition(viewport);
+  const Vector3 camera = views.GetCameraPosition(viewport);
   const double dx = camera.x - head.x, dy = camera.y - head.y, dz = camera.z - head.z;
   const double reach = std::sqrt(dx * dx + dy * dy + dz * dz);
   // The direction to the camera as a rotation (x tilt, positive downwards; y turn).

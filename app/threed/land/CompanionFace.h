@@ -35,7 +35,7 @@ NeckPose NeckRule(float d, int32_t p);
 float IntoFullTurn(float angle);
 
 // Once a frame each, in this order. `frameMs` is the time the last frame took.
-void SetRotateNeck(Engine3D& engine, Id viewport);
+void SetRotateNeck(MeshesActors& engine, const SceneViews& views, Id viewport);
 void SetCharASmile(MeshesActors& engine, float frameMs);
 void SetCharARightBrow(MeshesActors& engine, float frameMs);
 

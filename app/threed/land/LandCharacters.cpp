@@ -108,7 +108,7 @@ void LoadLandCharacters(Engine3D& engine) {
     };
   };
   look() = std::make_unique<EngineCharacterLook>(
-      engine, *parts(),
+      engine, engine, *parts(),
       CharacterRoutines{ChangeGirlTextures, hair(ChangeGirlHair), ChangeBoyTextures,
                         hair(ChangeBoyHair)});
   dressing().characters = look().get();

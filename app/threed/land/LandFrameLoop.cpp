@@ -287,7 +287,7 @@ void RenderLoopMorvek3D(float frameMs) {
   step(10, [&] { CameraMovement(*made, reading); });
   step(11, [&] { made->clips.CheckAnimations(engine); });
   step(12, [&] { made->clips.TalkAnimate(engine); });
-  step(13, [&] { SetRotateNeck(engine, made->viewport); });
+  step(13, [&] { SetRotateNeck(engine, engine, made->viewport); });
   step(14, [&] { SetCharASmile(engine, frameMs); });
   step(15, [&] { SetCharARightBrow(engine, frameMs); });
 }

@@ -62,8 +62,8 @@ void MoveCameraAlongView(SceneViews& engine, Id viewport, float distance) {
   engine.SetCameraLookAt(viewport, Add(engine.GetCameraLookAt(viewport), step));
 }
 
-ClassCamera::ClassCamera(Engine3D& engine, Id viewport) : engine_(engine), viewport_(viewport) {
-  engine_.SetCameraFrustum(viewport_, 30, kFarPlane, kNearPlane);
+ClassCamera::ClassCamera(CameraRoles roles, Id viewport) : roles_(roles), viewport_(viewport) {
+  roles_.views.SetCameraFrustum(viewport_, 30, kFarPlane, kNearPlane);
 }
 
 void ClassCamera::ComputeCameraPosition() {
@@ -110,20 +110,20 @@ void ClassCamera::Init2() {
     const int32_t selected = landLevel().SelectedModel;
     if (selected < 0 || selected > kMostModels) throw std::out_of_range("Subscript out of range");
     const PlacedModel& model = landLevel().Models[selected];
-    target = model.line.actor ? engine_.GetActorPosition(model.object)
-                              : engine_.GetMeshPosition(model.object);
+    target = model.line.actor ? roles_.shapes.GetActorPosition(model.object)
+                              : roles_.shapes.GetMeshPosition(model.object);
   }
   if (state.SelectedObjectKind == "CharA") {
     // Until she exists, the place on the ground where she will stand.
-    target = state.CharAActor ? engine_.GetActorPosition(state.CharAActor)
-                              : Vector3{0, engine_.HeightAt(landLevel().Land, 0, 0), 0};
+    target = state.CharAActor ? roles_.shapes.GetActorPosition(state.CharAActor)
+                              : Vector3{0, roles_.terrain.HeightAt(landLevel().Land, 0, 0), 0};
     target.y += static_cast<float>(state.CompanionLookHeight);
     companion = true;
   }
   defaultDistance_ =
-      static_cast<float>(Span(Difference(engine_.GetCameraPosition(viewport_), target)));
+      static_cast<float>(Span(Difference(roles_.views.GetCameraPosition(viewport_), target)));
   defaultTarget_ = target;
-  const Vector3 rotation = CameraRotation(engine_, viewport_);
+  const Vector3 rotation = CameraRotation(roles_.views, viewport_);
   defaultAngles_ = {rotation.y + 90, -rotation.x, -rotation.z};
   distanceMin_ = 1;
   // Our choice for a placed model: the bound the land starts with.
@@ -202,10 +202,10 @@ bool SamePlace(Vector3 a, Vector3 b) {
 
 void ClassCamera::FrameUpdate() {
   // Placed only when it moved, so a still land is not drawn again.
-  if (!SamePlace(engine_.GetCameraPosition(viewport_), position_))
-    engine_.SetCameraPosition(viewport_, position_);
-  if (!SamePlace(engine_.GetCameraLookAt(viewport_), target_))
-    engine_.SetCameraLookAt(viewport_, target_);
+  if (!SamePlace(roles_.views.GetCameraPosition(viewport_), position_))
+    roles_.views.SetCameraPosition(viewport_, position_);
+  if (!SamePlace(roles_.views.GetCameraLookAt(viewport_), target_))
+    roles_.views.SetCameraLookAt(viewport_, target_);
 }
 
 }  // namespace threed

@@ -34,10 +34,22 @@ inline constexpr float kNearPlane = 10, kFarPlane = 30000;
 inline constexpr Vector3 kLandCameraStart{0, 100, -500};
 inline constexpr float kCameraAboveGround = 15;
 
+// What the camera uses of the engine: the viewport's camera, the places of the shapes it
+// anchors on and the ground's height. Made from the whole engine, or from one implementation
+// of each role.
+struct CameraRoles {
+  CameraRoles(Engine3D& engine) : CameraRoles(engine, engine, engine) {}
+  CameraRoles(SceneViews& camera, const MeshesActors& places, const Terrain3D& ground)
+      : views(camera), shapes(places), terrain(ground) {}
+  SceneViews& views;
+  const MeshesActors& shapes;
+  const Terrain3D& terrain;
+};
+
 class ClassCamera {
  public:
   // Sets the viewport camera's frustum: view angle 30, far kFarPlane, near kNearPlane.
-  ClassCamera(Engine3D& engine, Id viewport);
+  ClassCamera(CameraRoles roles, Id viewport);
 
   // Re-anchors on the selected object (SelectedObjectKind "Model": the selected placed model,
   // "CharA": the companion raised by CompanionLookHeight, otherwise the origin), keeping the
@@ -95,7 +107,7 @@ class ClassCamera {
     return isInit_ ? value : T{};
   }
 
-  Engine3D& engine_;
+  CameraRoles roles_;
   Id viewport_;
   float distanceMin_ = 0, distanceMax_ = 0, lengthDefault_ = 0, lengthMin_ = 0, lengthMax_ = 0;
   bool isInit_ = false;

@@ -51,8 +51,8 @@ class DressingThroughTheLayer : public ThreeDFixture {
     ASSERT_NE(start.engine, nullptr) << start.failure;
     engine = std::move(start.engine);
     engine->SetSearchFolder(shippedDataFolder().toStdString() + "/3DMedia/Data");
-    look =
-        std::make_unique<threed::EngineCharacterLook>(*engine, parts, threed::CharacterRoutines{});
+    look = std::make_unique<threed::EngineCharacterLook>(*engine, *engine, parts,
+                                                         threed::CharacterRoutines{});
     threed::dressing().characters = look.get();
   }
   void TearDown() override {
@@ -188,7 +188,7 @@ TEST_F(ThreeDFixture, EachItemAndOpacityReachesItsActorGroupAndMaterial) {
   parts.body = 1, parts.bra = 2, parts.panties = 3, parts.necklace = 4;
   parts.braMaterial = 11, parts.pantiesMaterial = 12, parts.skirtMaterial = 13;
   parts.avatarGroup3Material = 14;
-  threed::EngineCharacterLook look(recorder, parts, {});
+  threed::EngineCharacterLook look(recorder, recorder, parts, {});
   recorder.nextId = 100;
   const std::pair<ClothingItem, std::string> items[] = {
       {ClothingItem::Bra, "\"bra\") SetActorTexture(2, 100, 0)"},

@@ -115,7 +115,7 @@ TEST_F(CompanionFaceTest, TheNeckLooksAtTheCameraAndTheMorphKeepsItsWeightOutsid
     engine->SetCameraPosition(view,
                               {neck.x + static_cast<float>(1000 * std::sin(look)), neck.y + 10,
                                neck.z + static_cast<float>(1000 * std::cos(look))});
-    threed::SetRotateNeck(*engine, view);
+    threed::SetRotateNeck(*engine, *engine, view);
   };
   cameraAt(50);
   EXPECT_NEAR(weight("CharALookRight"), 0.5f, 1e-3);

@@ -41,7 +41,7 @@ class DressingWindows : public ThreeDFixture {
       };
     };
     look = std::make_unique<threed::EngineCharacterLook>(
-        recorder, parts,
+        recorder, recorder, parts,
         threed::CharacterRoutines{routine("ChangeGirlTextures"), routine("ChangeGirlHair"),
                                   routine("ChangeBoyTextures"), routine("ChangeBoyHair")});
     threed::dressing().characters = look.get();

@@ -173,7 +173,7 @@ TEST_F(RenderPassTest, HeadTurnFollowsTheMouseWithinItsLimits) {
     fake->mouse.dx = c.dx;
     fake->mouse.dy = c.dy;
     fake->mouse.buttons[0] = c.button;
-    threed::HeadTurn(*fake, 100, 101);
+    threed::HeadTurn(*fake, *fake, 100, 101);
     const std::string why = threed::RecordingEngine::Show(c.start) + " by " + std::to_string(c.dx) +
                             "," + std::to_string(c.dy);
     EXPECT_EQ(fake->rotations[100], c.turned) << why;

@@ -119,7 +119,7 @@ void DrawHeadView(Engine3D& engine, Id viewport, const char* name, bool news) {
   const ThreeDState& state = threeD();
   ViewSurface* surface = engine.View(name);
   if (!surface || !surface->seen() || !state.Head3DLoaded) return;
-  if (surface->focused()) HeadTurn(engine, state.HeadActor, state.HeadMesh);
+  if (surface->focused()) HeadTurn(engine, engine, state.HeadActor, state.HeadMesh);
   Drawn now;
   now.width = surface->pixelWidth();
   now.height = surface->pixelHeight();
@@ -218,9 +218,9 @@ void RenderPass() {
   if (land && land->seen() && landFrame()) landFrame()();
 }
 
-void HeadTurn(Engine3D& engine, Id headActor, Id headMesh) {
-  const MouseState mouse = engine.GetMouseState();
-  Vector3 turn = engine.GetActorRotation(headActor);
+void HeadTurn(ScreenTextInput& input, MeshesActors& shapes, Id headActor, Id headMesh) {
+  const MouseState mouse = input.GetMouseState();
+  Vector3 turn = shapes.GetActorRotation(headActor);
   if (!mouse.buttons[0]) return;
   turn.x = std::clamp(turn.x + static_cast<float>(mouse.dy), -45.0f, 45.0f);
   turn.y += static_cast<float>(mouse.dx);
@@ -228,10 +228,10 @@ void HeadTurn(Engine3D& engine, Id headActor, Id headMesh) {
     turn.y = -180;
   else if (turn.y < -180)
     turn.y = 180;
-  engine.SetActorRotation(headActor, turn);
-  engine.SetMeshRotation(headMesh, turn);
-  if (turn.y > 0 && turn.y < 30) engine.SetMorphWeight(headActor, "Face1LookLeft", turn.y / 45);
-  if (turn.y < 0 && turn.y > -30) engine.SetMorphWeight(headActor, "Face1LookRight", -turn.y / 45);
+  shapes.SetActorRotation(headActor, turn);
+  shapes.SetMeshRotation(headMesh, turn);
+  if (turn.y > 0 && turn.y < 30) shapes.SetMorphWeight(headActor, "Face1LookLeft", turn.y / 45);
+  if (turn.y < 0 && turn.y > -30) shapes.SetMorphWeight(headActor, "Face1LookRight", -turn.y / 45);
 }
 
 FittedText FitDreamText(ScreenTextInput& engine, const std::string& text, int width, int height,

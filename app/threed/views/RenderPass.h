@@ -53,7 +53,7 @@ void ForgetDrawnViews();
 // The head turned by the mouse: only while the first button is down, pitch by the vertical
 // movement within -45..45, yaw by the horizontal one, past 180 to the opposite limit; the look
 // weights follow the yaw below 30 degrees either side.
-void HeadTurn(Engine3D& engine, Id headActor, Id headMesh);
+void HeadTurn(ScreenTextInput& input, MeshesActors& shapes, Id headActor, Id headMesh);
 
 // The block of wrapped dream text fitted to a view of `width` x `height` pixels: in the dream
 // font when it fits, else in a smaller size of it, else the lines that fit. Its font index.
