@@ -3,6 +3,7 @@
 // case-insensitive.
 #include "rule_answers.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,35 @@ constexpr std::array<AgreementTest, 21> kAgreementWords{{
     {"i bet", Refers::kLast},      {"of course", Refers::kLast},    {"no.", Refers::kBefore},
     {"not true", Refers::kBefore}, {"not really", Refers::kBefore}, {"disagree", Refers::kBefore},
 }};
+
+// The words of agreeing, disagreeing, reacting and pointing back, which say nothing of a topic.
+constexpr std::array<std::string_view, 52> kReferringWords{
+    "they",    "tell",    "yeah",        "yes",     "sure",       "fine",     "yep",      "agree",
+    "agreed",  "right",   "maybe",       "true",    "ok",         "okay",     "bet",      "course",
+    "no",      "nope",    "not",         "really",  "disagree",   "know",     "thinking", "it",
+    "that",    "this",    "mean",        "hope",    "sounds",     "sound",    "why",      "think",
+    "guess",   "suppose", "exactly",     "totally", "definitely", "probably", "cool",     "wow",
+    "awesome", "amazing", "interesting", "funny",   "weird",      "sweet",    "lovely",   "sad",
+    "indeed",  "same",    "haha",        "lol"};
+
+// True when the line holds a word that is neither trivial nor a word of agreeing or pointing
+// back: such a line carries enough to be searched for itself.
+bool CarriesWordsOfItsOwn(std::string_view lower) {
+  const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; };
+  for (size_t at = 0; at < lower.size();) {
+    while (at < lower.size() && !isLetter(lower[at])) ++at;
+    size_t end = at;
+    while (end < lower.size() && isLetter(lower[end])) ++end;
+    const std::string_view word = lower.substr(at, end - at);
+    at = end;
+    if (word.size() < 2 || IsTrivialWord(trivial, word)) continue;
+    if (std::find(kReferringWords.begin(), kReferringWords.end(), word) != kReferringWords.end())
+      continue;
+    return true;
+  }
+  return false;
+}
 
 constexpr std::array<std::string_view, 13> kFollowUpPatterns{
     "Which*", "Why*",       "Where*",    "When*",        "What*",          "Who*",          "How*",
@@ -131,6 +161,12 @@ void AnswerAgreement() {
     g.currentInput = ReplaceNoCase(g.currentInput, "do you think", "");
   }
   if (g.rawOutMessage.empty()) return;
+  // Only a line that carries little to search with points back to her replies: "i went for a
+  // run this morning" is about the run, though it holds "this".
+  if (CarriesWordsOfItsOwn(lower)) {
+    if (agreed) g.skipLearning = 1;
+    return;
+  }
 
   auto referBack = [&](Refers refers) {
     g.currentInput = refers == Refers::kLast ? g.rawOutMessage : g.prevRawOutMessage;

@@ -2,7 +2,8 @@
 // replies: the first holds the replies the normal selection accepted, the second every reply
 // the search produced. A ring entry is used as a wildcard pattern against a candidate, and a
 // candidate that is an entry word for word matches it too: an entry holding a use counter
-// ("#[4]#", which as a pattern asks for digits and a set) is still the record it was.
+// ("#[4]#", which as a pattern asks for digits and a set) is still the record it was, and so is
+// the record once its counter has moved on.
 #include "statement_search.h"
 
 #include <cstdint>
@@ -63,38 +64,8 @@ Piece PackPiece(std::string_view four) {
   return piece;
 }
 
-// The four characters just before the last one, and the first four.
+// The four characters just before the last one.
 Piece EndPiece(std::string_view text) { return PackPiece(text.substr(text.size() - 5, 4)); }
-Piece StartPiece(std::string_view text) { return PackPiece(text.substr(0, 4)); }
-
-// The first ring entry of each comparison piece: a small open-addressing table (a ring holds
-// at most 100 entries), as this is looked up twice for every candidate.
-class PieceFirsts {
- public:
-  PieceFirsts() : pieces_(kCapacity, 0), firsts_(kCapacity, 0) {}
-  // Keeps the first k given for a piece. `piece` is never 0 (the empty piece).
-  void Add(Piece piece, size_t k) {
-    size_t slot = Slot(piece);
-    while (pieces_[slot] != 0 && pieces_[slot] != piece) slot = (slot + 1) % kCapacity;
-    if (pieces_[slot] == 0) {
-      pieces_[slot] = piece;
-      firsts_[slot] = k;
-    }
-  }
-  // The first k of `piece`, or `none`.
-  size_t First(Piece piece, size_t none) const {
-    if (piece == 0) return none;
-    for (size_t slot = Slot(piece); pieces_[slot] != 0; slot = (slot + 1) % kCapacity)
-      if (pieces_[slot] == piece) return firsts_[slot];
-    return none;
-  }
-
- private:
-  static constexpr size_t kCapacity = 512;  // a power of two, over twice the largest ring
-  static size_t Slot(Piece piece) { return (piece * 0x9E3779B97F4A7C15ull) >> 55; }
-  std::vector<Piece> pieces_;
-  std::vector<size_t> firsts_;
-};
 
 // The first ring entry of each lowered ring text, over both rings: an open-addressing table
 // keyed by the texts' hashes, which the ring descriptions keep, so that building it each
@@ -137,6 +108,17 @@ class TextFirsts {
 
 size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
 
+// The text without its use counter: when the first "#[" stands after the first character, every
+// " #[n]#" with the n that follows it is removed, whatever the letter case.
+std::string WithoutUseCounter(const std::string& text) {
+  const size_t open = text.find("#[");
+  if (open == std::string::npos || open == 0) return text;
+  const size_t close = text.find("]#", open + 2);
+  if (close == std::string::npos) return text;
+  const std::string count = text.substr(open + 2, close - open - 2);
+  return ReplaceNoCase(text, " #[" + count + "]#", "");
+}
+
 // The number of characters every text that `pattern` matches has, or -1 when that varies
 // (a "*") or the pattern holds an unclosed set.
 long FixedMatchLength(std::string_view pattern) {
@@ -154,7 +136,8 @@ long FixedMatchLength(std::string_view pattern) {
 
 // The recent replies of one ring as the selection compares them: lower-cased patterns (most
 // hold no pattern character and are compared as plain texts, which is what the matcher would
-// find; a pattern without "*" can only match texts of one length) and their comparison pieces.
+// find; a pattern without "*" can only match texts of one length) and their texts without the
+// use counter.
 // Refresh() describes the ring as it is now and works out again only the entries whose text
 // differs from the one last described, so a turn that stored one reply redoes one entry.
 class RingPatterns {
@@ -191,10 +174,8 @@ class RingPatterns {
   long Length(size_t k) const { return entries_[k].length; }
   const std::string& Lowered(size_t k) const { return entries_[k].lowered; }
   size_t LoweredHash(size_t k) const { return entries_[k].loweredHash; }
-  // Longer than five characters: the entry sets the ring's comparison pieces.
-  bool HasPieces(size_t k) const { return entries_[k].hasPieces; }
-  Piece Start(size_t k) const { return entries_[k].start; }
-  Piece End(size_t k) const { return entries_[k].end; }
+  const std::string& Uncounted(size_t k) const { return entries_[k].uncounted; }
+  size_t UncountedHash(size_t k) const { return entries_[k].uncountedHash; }
   size_t size() const { return entries_.size(); }
 
  private:
@@ -204,9 +185,9 @@ class RingPatterns {
     size_t loweredHash = 0;
     bool plain = true;
     long length = 0;
-    size_t literal = 0;  // characters before the first pattern character
-    bool hasPieces = false;
-    Piece start = 0, end = 0;
+    size_t literal = 0;     // characters before the first pattern character
+    std::string uncounted;  // lowered, without the use counter
+    size_t uncountedHash = 0;
   };
 
   static Entry Describe(const std::string& text) {
@@ -223,9 +204,8 @@ class RingPatterns {
     entry.plain = literal == text.size();
     entry.length = entry.plain ? static_cast<long>(text.size()) : FixedMatchLength(entry.lowered);
     entry.literal = literal;
-    entry.hasPieces = text.size() > 5;
-    entry.start = entry.hasPieces ? StartPiece(text) : 0;
-    entry.end = entry.hasPieces ? EndPiece(text) : 0;
+    entry.uncounted = WithoutUseCounter(entry.lowered);
+    entry.uncountedHash = TextHash(entry.uncounted);
     return entry;
   }
 
@@ -242,16 +222,16 @@ RingPatterns& GivenRepliesPatterns() {
   return patterns;
 }
 
-// The statement rules over the ranking. Each candidate c is checked against the ring entries
-// k = 0, 1, ... in turn and rejected at the first k where
-//   (a) c matches entry k of either ring as a pattern, or
-//   (b) the pieces say it only echoes: c equals the switched input, or the input's end piece
-//       equals c's, or c's start or end piece equals the ring's running piece,
-// with (a) tested before (b) at each k. The ring's running pieces are those of the last entry
-// of the second ring longer than five characters visited so far, carried over from candidate
-// to candidate, and so are c's own pieces while candidates are five characters or shorter.
-// The ring does not change during a selection, so the first k of each kind comes from tables
-// built once: the candidate costs a few lookups instead of a walk over up to 100 entries.
+// The statement rules over the ranking. A candidate c is rejected when
+//   (a) it matches an entry of either ring as a pattern, or word for word;
+//   (b) for an input longer than four characters: it only echoes the user (it is the switched
+//       input, or it ends in the same four characters before the last one as the input), or it
+//       is an entry of the second ring once the use counters are left out of both.
+// A candidate that merely begins or ends like a recent reply is another reply: comparing only
+// those four characters refused, among the last hundred replies, every "Started yoga?" after a
+// "Started knitting?", which left the best-fitting records unused.
+// The ring does not change during a selection, so the entries are described in tables built
+// once: the candidate costs a few lookups instead of a walk over up to 100 entries.
 class StatementSelection {
  public:
   explicit StatementSelection(const std::string& switchedInput)
@@ -261,7 +241,8 @@ class StatementSelection {
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
         loweredSwitched_(LowerCopy(switchedInput)),
-        plainFirst_(2 * size_) {
+        plainFirst_(2 * size_),
+        uncountedFirst_(size_) {
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         // Every entry matches itself word for word, a pattern entry as well.
@@ -278,48 +259,22 @@ class StatementSelection {
           patternsByLength_[at].push_back({k, ring});
         }
       }
-      if (ring2_.HasPieces(k)) {
-        if (firstWithPieces_ == size_) firstWithPieces_ = k;
-        startFirst_.Add(ring2_.Start(k), k);
-        endFirst_.Add(ring2_.End(k), k);
-      }
-      lastWithPieces_.push_back(ring2_.HasPieces(k) ? static_cast<long>(k)
-                                                    : (k == 0 ? -1 : lastWithPieces_.back()));
+      if (!ring2_.Uncounted(k).empty())
+        uncountedFirst_.Add(ring2_.Uncounted(k), ring2_.UncountedHash(k), k);
     }
   }
 
-  // True when candidate `c` passes every entry; otherwise carries the pieces on.
+  // True when candidate `c` passes every entry.
   bool Accepts(std::string_view c) {
     c_ = c;
     lowered_ = false;
-    const size_t kA = FirstPatternMatch();
-    size_t kB = size_;
-    const bool piecesTaken = comparePieces_ && kA > 0 && c.size() > 5;
-    if (comparePieces_) {
-      const Piece start = piecesTaken ? StartPiece(c) : candStart_;
-      const Piece end = piecesTaken ? EndPiece(c) : candEnd_;
-      if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) ||
-          inputEnd_ == end || (firstWithPieces_ > 0 && (start == ringStart_ || end == ringEnd_))) {
-        kB = 0;
-      } else {
-        kB = std::min(startFirst_.First(start, size_), endFirst_.First(end, size_));
-      }
-      if (piecesTaken) {
-        candStart_ = start;
-        candEnd_ = end;
-      }
-    }
-    if (std::min(kA, kB) >= size_) return true;
-    if (comparePieces_) {
-      // The running pieces as the last visited entry left them.
-      const long visited = kB < kA ? static_cast<long>(kB) : static_cast<long>(kA) - 1;
-      const long entry = visited < 0 ? -1 : lastWithPieces_[static_cast<size_t>(visited)];
-      if (entry >= 0) {
-        ringStart_ = ring2_.Start(static_cast<size_t>(entry));
-        ringEnd_ = ring2_.End(static_cast<size_t>(entry));
-      }
-    }
-    return false;
+    if (FirstPatternMatch() < size_) return false;
+    if (!comparePieces_) return true;
+    if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) ||
+        (c.size() > 5 && inputEnd_ == EndPiece(c)))
+      return false;
+    const std::string uncounted = WithoutUseCounter(LowerC());
+    return uncountedFirst_.First(uncounted, TextHash(uncounted), size_) >= size_;
   }
 
  private:
@@ -375,13 +330,11 @@ class StatementSelection {
   // those of each fixed length.
   std::vector<PatternEntry> anyLengthPatterns_;
   std::vector<std::vector<PatternEntry>> patternsByLength_;
-  size_t firstWithPieces_ = size_;  // first k of the second ring with pieces
-  PieceFirsts startFirst_, endFirst_;
-  std::vector<long> lastWithPieces_;  // per k: the last k' <= k with pieces
-  std::vector<bool> plainLengths_;    // the lengths of the plain entries
-  Piece candEnd_ = 0, candStart_ = 0, ringEnd_ = 0, ringStart_ = 0;
-  std::string_view c_;    // the candidate under test
-  bool lowered_ = false;  // lowerC_ holds it in lower case
+  // The second ring's entries without their use counters -> first k.
+  TextFirsts uncountedFirst_;
+  std::vector<bool> plainLengths_;  // the lengths of the plain entries
+  std::string_view c_;              // the candidate under test
+  bool lowered_ = false;            // lowerC_ holds it in lower case
   std::string lowerC_;
 };
 
@@ -437,14 +390,7 @@ void Finish(int rank) {
   g.prevOutInMemory = g.rawReply;
   g.outputLog += g.rawReply + "\r\n";
   // The use counter is not part of the reply.
-  const size_t open = g.rawReply.find("#[");
-  if (open != std::string::npos && open > 0) {
-    const size_t close = g.rawReply.find("]#", open + 2);
-    if (close != std::string::npos) {
-      const std::string count = g.rawReply.substr(open + 2, close - open - 2);
-      g.rawReply = ReplaceNoCase(g.rawReply, " #[" + count + "]#", "");
-    }
-  }
+  g.rawReply = WithoutUseCounter(g.rawReply);
   g.askQuestion = 0;
 }
 

@@ -15,6 +15,11 @@ class Agreement : public ::testing::Test {
     xaro::ResetEngineState();
     xaro::g.rawOutMessage = "I love cats.";
     xaro::g.prevRawOutMessage = "Dogs bark.";
+    // The trivial words of the lines below, as a trivial-word list gives them.
+    xaro::g.trivialList1 =
+        "i\r\nyou\r\nmy\r\nthe\r\ndo\r\ndon't\r\nis\r\nare\r\nbut\r\nso\r\nthat's\r\n"
+        "can\r\nwe\r\nat\r\nme\r\n";
+    xaro::g.trivialList2 = "what\r\nthen\r\nmore\r\n";
   }
   void TearDown() override { xaro::ResetEngineState(); }
 
@@ -46,8 +51,15 @@ TEST_F(Agreement, LinesThatReferBack) {
       {"I don't know, what do you think?", "I love cats.", 1},
       {"why?", "I love cats.", 1},
       {"yes, but why", "I love cats.", 1},
-      {"right?", "Dogs bark.", 1},      // agreement asked as a question
-      {"It rains", "I love cats.", 1},  // "It " as typed
+      {"right?", "Dogs bark.", 1},   // agreement asked as a question
+      {"It is", "I love cats.", 1},  // "It " as typed
+      {"that's so cool", "I love cats.", 1},
+      {"i think they are right", "I love cats.", 1},
+      // A line with words of its own is searched for itself, whatever refers back in it.
+      {"i went for a run this morning", "i went for a run this morning", 0},
+      {"It rains", "It rains", 0},
+      {"no, my cat hates the vet", "no, my cat hates the vet", 0},
+      {"can we talk about cars?", "can we  cars?", 1},
       {"Lets talk about cars", " cars", 1},
       {"do you think so?", " so?", 0},
       {"hello there", "hello there", 0},

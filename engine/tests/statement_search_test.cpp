@@ -91,11 +91,25 @@ TEST_F(Search, WhenEveryCandidateIsRejectedRankZeroIsTheReply) {
             (S{"apples are red", "bananas are yellow", "apples are red"}));
 }
 
-TEST_F(Search, ShortCandidatesAreRejectedWhileThePiecesAreEmpty) {
-  // In the first search the ring and the pieces are empty: "oh no" has no pieces of its own,
-  // and its empty start piece equals the ring's.
-  Memory({"oh no", "bananas are yellow", "last record"});
-  EXPECT_EQ(SearchFor("tell me more"), "bananas are yellow");
+TEST_F(Search, AReplyThatOnlyBeginsOrEndsLikeARecentOneIsTaken) {
+  // Short records, and records sharing their first or last four letters with an earlier
+  // reply, are other replies and no repeat.
+  Memory({"oh no", "Started knitting? Wonderful!", "Started doing yoga? Lovely!",
+          "Hamster died? That is so sad!", "last record"});
+  EXPECT_EQ(SearchFor("tell me more"), "oh no");
+  EXPECT_EQ(SearchFor("i started knitting"), "Started knitting? Wonderful!");
+  EXPECT_EQ(SearchFor("i started doing yoga"), "Started doing yoga? Lovely!");
+  EXPECT_EQ(SearchFor("my hamster died"), "Hamster died? That is so sad!");
+}
+
+TEST_F(Search, ARecordWhoseUseCounterMovedOnIsStillARepeat) {
+  // As a pattern the entry asks for a digit where the record holds "#": only the text without
+  // the counter tells that the record was given.
+  Memory({"I like tea #[5]#", "I like tea with milk", "last record"});
+  g.recentReplies2[0] = "I like tea #[4]#";
+  EXPECT_EQ(SearchFor("some tea please"), "I like tea with milk");
+  g.recentReplies2[0] = "I liked a tea once";
+  EXPECT_EQ(SearchFor("some tea please"), "I like tea");
 }
 
 TEST_F(Search, TheLastReplyOfThePreviousRunIsNotRepeated) {
@@ -233,12 +247,19 @@ namespace model {
 
 std::string Lower(const std::string& text) { return xaro::LowerCopy(text); }
 
-// The statement rules as the search states them, entry by entry; an entry matches a candidate
-// as a pattern or word for word.
+// The statement rules entry by entry: an entry matches a candidate as a pattern or word for
+// word; for an input longer than four characters an echo of the user is rejected, and so is an
+// entry of the second ring once the use counters are left out.
+std::string Uncounted(const std::string& text) {
+  const size_t open = text.find("#[");
+  if (open == std::string::npos || open == 0) return text;
+  const size_t close = text.find("]#", open + 2);
+  if (close == std::string::npos) return text;
+  return xaro::ReplaceNoCase(text, " #[" + text.substr(open + 2, close - open - 2) + "]#", "");
+}
+
 int Select(const std::string& input, const std::string& switched, int ringSize) {
-  std::string candEnd, candStart, ringEnd, ringStart;
   auto endPiece = [](const std::string& t) { return Lower(t.substr(t.size() - 5, 4)); };
-  auto startPiece = [](const std::string& t) { return Lower(t.substr(0, 4)); };
   for (int r = 0; r < g.recNumber; ++r) {
     const std::string c(g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])]);
     bool rejected = false;
@@ -252,16 +273,9 @@ int Select(const std::string& input, const std::string& switched, int ringSize) 
                  xaro::LikeText(Lower(c), Lower(ring2)) || xaro::LikeText(Lower(c), Lower(ring1))) {
         rejected = true;
       } else if (input.size() > 4) {
-        if (c.size() > 5) {
-          candEnd = endPiece(c);
-          candStart = startPiece(c);
-        }
-        if (ring2.size() > 5) {
-          ringEnd = endPiece(ring2);
-          ringStart = startPiece(ring2);
-        }
-        rejected = Lower(c) == Lower(switched) || endPiece(input) == candEnd ||
-                   candStart == ringStart || candEnd == ringEnd;
+        rejected = Lower(c) == Lower(switched) ||
+                   (c.size() > 5 && endPiece(input) == endPiece(c)) ||
+                   (!ring2.empty() && Uncounted(Lower(c)) == Uncounted(Lower(ring2)));
       }
     }
     if (!rejected) return r;
@@ -275,9 +289,9 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
   std::mt19937 random(11);
   // Few letters, so that pieces, texts and patterns meet often.
   auto text = [&random](int maxLength) {
-    static const char letters[] = "abAB ?#";
+    static const char letters[] = "abAB ?#[]";
     std::string t(std::uniform_int_distribution<int>(0, maxLength)(random), 'a');
-    for (char& c : t) c = letters[std::uniform_int_distribution<int>(0, 6)(random)];
+    for (char& c : t) c = letters[std::uniform_int_distribution<int>(0, 8)(random)];
     return t;
   };
   for (int round = 0; round < 3000; ++round) {

@@ -75,6 +75,18 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
 
 class PatternTable : public ::testing::TestWithParam<PatternCase> {};
 
+TEST(ScriptedResponders, ATableReplyIsNotHerPreviousLineAgain) {
+  Turn turn;
+  turn.PreviousReply = "Hi babe.";
+  turn.Say("hey there");
+  turn.draws = {0.0, 0.0, Pick(2, 10)};
+  EXPECT_EQ(turn.Run(Hellos), "How are you?");
+  turn.PreviousReply = "Please don't go.";
+  turn.Say("bye now.");
+  turn.draws = {0.0, Pick(3, 10)};
+  EXPECT_EQ(turn.Run(ByeBye), "We'll chat later.");
+}
+
 TEST_P(PatternTable, AnswersOrNot) {
   Turn turn;
   turn.UsersName = "Bob";

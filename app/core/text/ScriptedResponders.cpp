@@ -1,5 +1,6 @@
 // The responders' patterns and reply tables. Every random choice is one draw: r from the
-// program's random source, floor(r * n) picking one of n entries in table order.
+// program's random source, floor(r * n) picking one of n entries in table order (drawn again
+// where it would repeat her previous line).
 #include "core/text/ScriptedResponders.h"
 
 #include <algorithm>
@@ -25,9 +26,14 @@ std::size_t Draw(ResponderContext& turn, std::size_t n) {
   return std::min(k, n - 1);
 }
 
+// A table's reply is not her previous line again ("hi", then "hey there"): a draw that gives
+// it is drawn again, a bounded number of times.
 template <std::size_t N>
 std::string DrawFrom(ResponderContext& turn, const std::array<std::string_view, N>& replies) {
-  return std::string(replies[Draw(turn, N)]);
+  std::string_view reply = replies[Draw(turn, N)];
+  for (int draws = 0; reply == turn.PreviousReply && draws < kMaxRedraws; ++draws)
+    reply = replies[Draw(turn, N)];
+  return std::string(reply);
 }
 
 // The responders' patterns seek whole words ("*bye*" does not fire on "byelaw", "hi*" not on
