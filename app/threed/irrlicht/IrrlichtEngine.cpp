@@ -567,6 +567,13 @@ void IrrlichtEngine::keepShown(Viewport& view) {
   }
 }
 
+bool IrrlichtEngine::landOrCopiesDrawn() const {
+  return std::any_of(lands_.begin(), lands_.end(),
+                     [](const auto& entry) { return entry.second.drawThisFrame; }) ||
+         std::any_of(copies_.begin(), copies_.end(),
+                     [](const auto& entry) { return entry.second.drawThisFrame; });
+}
+
 bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::rect<s32>& part) {
   if (view.frame.isNull() || view.presentedSize != size || !clearColour_ || !lines_.empty() ||
       !textBatchEmpty() || steps_ != view.presentedSteps)
@@ -582,11 +589,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       return false;
     drawn.push_back(id);
   }
-  if (drawn != view.presentedShapes) return false;
-  for (const auto& [id, land] : lands_)
-    if (land.drawThisFrame) return false;
-  for (const auto& [id, c] : copies_)
-    if (c.drawThisFrame) return false;
+  if (drawn != view.presentedShapes || landOrCopiesDrawn()) return false;
 
   // The screen box of every face with a vertex that moved, where it was and where it is; the
   // moved vertices' places on the screen kept for the faces the part draws.
@@ -723,10 +726,7 @@ void IrrlichtEngine::Present() {
     if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
   // A frame with a land or copies in it is never the base of a part, so what its shapes show
   // is not kept: the land would pay for it at every frame.
-  bool landDrawn = false;
-  for (const auto& [id, land] : lands_) landDrawn = landDrawn || land.drawThisFrame;
-  for (const auto& [id, c] : copies_) landDrawn = landDrawn || c.drawThisFrame;
-  if (landDrawn) {
+  if (landOrCopiesDrawn()) {
     view.shown.clear();
     view.screen.clear();
   } else {

@@ -372,6 +372,9 @@ class IrrlichtEngine final : public ScreenLayer {
   // weights changed since: false when it must be drawn whole; an empty `part` when nothing
   // that moved shows.
   bool changedPart(Viewport& view, irr::core::dimension2du size, irr::core::rect<irr::s32>& part);
+  // Whether a land or copies are drawn this frame: such a frame is drawn whole and never kept
+  // as the base of a part.
+  bool landOrCopiesDrawn() const;
   // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
   // the whole lists, to be swapped back once drawn.
   std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
