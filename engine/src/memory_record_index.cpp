@@ -267,6 +267,10 @@ void SetMemoryList(MemoryLines records) {
   IndexMemoryListFrom(unchanged);
 }
 
+void EndWithClosingRecord(MemoryLines& records) {
+  if (records.size() > 0 && !records[records.size() - 1].empty()) records.push_back({});
+}
+
 namespace {
 
 // Whether the memory list holds `record`. While the index describes the whole list, only the

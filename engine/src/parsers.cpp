@@ -26,6 +26,7 @@ void ParseMemoryText(std::string_view memoryFileText) {
     if (cr == std::string_view::npos) break;
     start = cr + 1;
   }
+  EndWithClosingRecord(records);
   SetMemoryList(std::move(records));
 }
 

@@ -23,14 +23,18 @@ class MemoryText : public testing::Test {
   void TearDown() override { xaro::ResetEngineState(); }
 };
 
+// A loaded list ends with an empty closing record, which the scan never reaches in place of
+// the memory's last line.
 TEST_F(MemoryText, LoadMemoryListsTheNonEmptyLines) {
   xaro::LoadMemoryText("a\r\n\r\nb");
-  EXPECT_EQ(g.memoryList, (V{"a", "b"}));
+  EXPECT_EQ(g.memoryList, (V{"a", "b", ""}));
   xaro::LoadMemoryText("one\rtwo\nthree\r\n");
-  EXPECT_EQ(g.memoryList, (V{"one", "two", "three"}));
+  EXPECT_EQ(g.memoryList, (V{"one", "two", "three", ""}));
   xaro::LoadMemoryTextDirect("x\r\ry");
   EXPECT_EQ(g.memoryText, "x\r\ny");
-  EXPECT_EQ(g.memoryList, (V{"one", "two", "three"}));  // the direct loader keeps the list
+  EXPECT_EQ(g.memoryList, (V{"one", "two", "three", ""}));  // the direct loader keeps the list
+  xaro::LoadMemoryText("");
+  EXPECT_TRUE(g.memoryList.empty());
 }
 
 TEST_F(MemoryText, ParseMemoryTextTakesTheTextBeforeTheTrailer) {
@@ -38,11 +42,11 @@ TEST_F(MemoryText, ParseMemoryTextTakesTheTextBeforeTheTrailer) {
       "a first line\r\n\r\nsecond\r\n\r\nok\r\n\r\n"
       "$ZIZEDE DERODODI VERSION 3.07\r\n");
   EXPECT_EQ(g.memoryText, "a first line\r\n\r\nsecond\r\n\r\nok\r\n");
-  EXPECT_EQ(g.memoryList, (V{"a first line", "second"}));  // "ok" is too short for the list
+  EXPECT_EQ(g.memoryList, (V{"a first line", "second", ""}));  // "ok" is too short for the list
 
   xaro::ParseMemoryText("no trailer\r\n");
   EXPECT_EQ(g.memoryText, "a first line\r\n\r\nsecond\r\n\r\nok\r\n");
-  EXPECT_EQ(g.memoryList.size(), 2u);
+  EXPECT_EQ(g.memoryList.size(), 3u);
 
   xaro::ParseMemoryText("$ZIZEDE DERODODI VERSION 3.07");
   EXPECT_EQ(g.memoryText, "");

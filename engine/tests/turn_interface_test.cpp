@@ -384,8 +384,17 @@ TEST_F(Turn, AForceReturnBetweenTurnsDoesNotReachTheNextTurn) {
   engine_.Memory(kFruit);
   engine_.Call("ForceReturn");
   EXPECT_EQ(engine_.Say("tell more please"), "apples are red and sweet.");
-  // Five records are scored; the ego, at 0, is held back and leaves out "my dog likes bones".
-  EXPECT_EQ(engine_.Copy("GetRecNumber"), "4");
+  // All six records are scored; the ego, at 0, is held back and leaves out "my dog likes
+  // bones".
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "5");
+}
+
+TEST_F(Turn, TheLastRecordOfALoadedMemoryIsFound) {
+  // A memory the program saved ends with the last thing the user said.
+  engine_.Memory({"the cat is named tom", "the dog is named rex", "the parrot is named kiwi"});
+  engine_.Text("LoadDT2", "%parrot{|parrot|parrot|\r\n%named{|named|named|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("what is the parrot named"), "the parrot is named kiwi.");
 }
 
 // ---- Callback mode. -------------------------------------------------------------------------
