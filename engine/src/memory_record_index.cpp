@@ -267,8 +267,9 @@ void SetMemoryList(MemoryLines records) {
   IndexMemoryListFrom(unchanged);
 }
 
-void EndWithClosingRecord(MemoryLines& records) {
+void SetLoadedMemoryList(MemoryLines records) {
   if (records.size() > 0 && !records[records.size() - 1].empty()) records.push_back({});
+  SetMemoryList(std::move(records));
 }
 
 namespace {

@@ -203,10 +203,11 @@ class MemoryRecordIndex {
 // described anew. Every change of the memory list goes through here.
 void SetMemoryList(MemoryLines records);
 
-// Ends a loaded list with an empty record. The scan never reaches a list's last record, which
-// stands for the end of the memory: without it, the last line of a memory the program saved
-// (the last thing the user said in the session before) would never be found again.
-void EndWithClosingRecord(MemoryLines& records);
+// SetMemoryList for the records a loader read from a memory text, ended with an empty record.
+// The scan never reaches a list's last record, which stands for the end of the memory: without
+// it, the last line of a memory the program saved (the last thing the user said in the session
+// before) would never be found again.
+void SetLoadedMemoryList(MemoryLines records);
 
 // Describes the memory list anew from record `first` on, keeping the facts of the records
 // before it.

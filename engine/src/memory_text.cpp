@@ -56,8 +56,7 @@ void LoadMemoryText(std::string_view text) {
     // A handler that loaded another memory meanwhile set its text and list: that one stands.
     if (pump.Step() && g.memoryLoads != load) return;
   }
-  EndWithClosingRecord(records);
-  SetMemoryList(std::move(records));
+  SetLoadedMemoryList(std::move(records));
 }
 
 void LoadMemoryTextDirect(std::string_view text) {

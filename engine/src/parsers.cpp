@@ -26,8 +26,7 @@ void ParseMemoryText(std::string_view memoryFileText) {
     if (cr == std::string_view::npos) break;
     start = cr + 1;
   }
-  EndWithClosingRecord(records);
-  SetMemoryList(std::move(records));
+  SetLoadedMemoryList(std::move(records));
 }
 
 std::optional<std::string_view> MemoryTextBeforeTrailer(std::string_view memoryFileText) {

@@ -26,14 +26,19 @@ std::size_t Draw(ResponderContext& turn, std::size_t n) {
   return std::min(k, n - 1);
 }
 
-// A table's reply is not her previous line again ("hi", then "hey there"): a draw that gives
-// it is drawn again, a bounded number of times.
+// What `pick` draws, drawn again while it is `avoid`, a bounded number of times: the last
+// draw stands when they keep hitting it.
+template <typename Pick>
+auto DrawAvoiding(Pick pick, std::string_view avoid) {
+  auto reply = pick();
+  for (int draws = 0; reply == avoid && draws < kMaxRedraws; ++draws) reply = pick();
+  return reply;
+}
+
+// A table's reply is not her previous line again ("hi", then "hey there").
 template <std::size_t N>
 std::string DrawFrom(ResponderContext& turn, const std::array<std::string_view, N>& replies) {
-  std::string_view reply = replies[Draw(turn, N)];
-  for (int draws = 0; reply == turn.PreviousReply && draws < kMaxRedraws; ++draws)
-    reply = replies[Draw(turn, N)];
-  return std::string(reply);
+  return std::string(DrawAvoiding([&] { return replies[Draw(turn, N)]; }, turn.PreviousReply));
 }
 
 // The responders' patterns seek whole words ("*bye*" does not fire on "byelaw", "hi*" not on
@@ -179,16 +184,17 @@ void ISayUSay2(ResponderContext& turn) {
   const auto n = static_cast<std::size_t>(std::count_if(
       replies.begin(), replies.end(), [](const std::string& r) { return !r.empty(); }));
   const auto drawReply = [&] { return n == 0 ? replies[0] : replies[Draw(turn, n)]; };
-  std::string reply = drawReply();
-  // Avoid repeating the last reply, but only while a counted slot differs from it, and with a
-  // bounded number of draws; the first differing slot serves when the draws keep missing.
+  // Avoid repeating the last reply, but only while a counted slot differs from it; the first
+  // differing slot serves when the draws keep missing.
   const auto differing =
       std::find_if(replies.begin(), replies.begin() + n,
                    [&](const std::string& r) { return r != turn.LastISayReply; });
+  std::string reply;
   if (n > 1 && differing != replies.begin() + n) {
-    for (int draws = 0; reply == turn.LastISayReply && draws < kMaxRedraws; ++draws)
-      reply = drawReply();
+    reply = DrawAvoiding(drawReply, turn.LastISayReply);
     if (reply == turn.LastISayReply) reply = *differing;
+  } else {
+    reply = drawReply();
   }
   turn.OutMessage = reply;
   turn.LastISayReply = reply;
