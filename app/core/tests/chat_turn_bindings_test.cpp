@@ -74,22 +74,31 @@ TEST_F(ChatTurnBindings, NameLearnedInTheChainReachesGlobalsAndTheOptionsBox) {
   EXPECT_TRUE(g.GreetingGiven);
 }
 
+const std::vector<std::string> kGreetings = {"Hi babe.",
+                                             "Hello baby.",
+                                             "How are you?",
+                                             "Hey sweet thing.",
+                                             "Hi baby.",
+                                             "Hello. I am so glad you stopped by.",
+                                             "Hi! I can't wait to talk.",
+                                             "Hey you, I was getting so lonely.",
+                                             "I am so happy you are here.",
+                                             "Hello, I hope you feel like talking."};
+
 TEST_F(ChatTurnBindings, GreetingsDrawFromTheProgramsRandomSource) {
-  const std::vector<std::string> greetings = {"Hi babe.",
-                                              "Hello baby.",
-                                              "How are you?",
-                                              "Hey sweet thing.",
-                                              "Hi baby.",
-                                              "Hello. I am so glad you stopped by.",
-                                              "Hi! I can't wait to talk.",
-                                              "Hey you, I was getting so lonely.",
-                                              "I am so happy you are here.",
-                                              "Hello, I hope you feel like talking."};
   for (int turn = 0; turn < 5; ++turn) {
     Say("hello there.");
-    const std::size_t pick = NextPick(10);
-    EXPECT_EQ(OfferToResponders({}), greetings[pick]);
+    const std::size_t pick = NextPick(kGreetings.size());
+    EXPECT_EQ(OfferToResponders({}), kGreetings[pick]);
   }
+}
+
+// The greeting she gave last turn came from a responder: the last engine reply is older.
+TEST_F(ChatTurnBindings, AGreetingIsNotTheLineSheLastShowedAgain) {
+  g.PreviousReply = "Lovely weather for it.";
+  g.LastOutMessage = kGreetings[NextPick(kGreetings.size())];
+  Say("hey there");
+  EXPECT_NE(OfferToResponders({}), g.LastOutMessage);
 }
 
 TEST_F(ChatTurnBindings, GreetsReadsTheProgramsClock) {

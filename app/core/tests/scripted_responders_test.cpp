@@ -15,7 +15,7 @@ namespace {
 // The program-wide values of one turn, with a random source that gives the queued numbers
 // (then 0) and a clock that reads the set time of day.
 struct Turn {
-  std::string InMessage, InMessagePlain, OutMessage, PreviousReply;
+  std::string InMessage, InMessagePlain, OutMessage, PreviousReply, LastReplyShown;
   std::string UsersName = "User", BotsName = "Morvek", MemoryText, LastISayReply;
   bool GreetingGiven = false, Teaching = false;
   int MindTweakShown = 0;
@@ -30,6 +30,7 @@ struct Turn {
                             InMessagePlain,
                             OutMessage,
                             PreviousReply,
+                            LastReplyShown,
                             UsersName,
                             BotsName,
                             GreetingGiven,
@@ -77,11 +78,11 @@ class PatternTable : public ::testing::TestWithParam<PatternCase> {};
 
 TEST(ScriptedResponders, ATableReplyIsNotHerPreviousLineAgain) {
   Turn turn;
-  turn.PreviousReply = "Hi babe.";
+  turn.LastReplyShown = "Hi babe.";
   turn.Say("hey there");
   turn.draws = {0.0, 0.0, Pick(2, 10)};
   EXPECT_EQ(turn.Run(Hellos), "How are you?");
-  turn.PreviousReply = "Please don't go.";
+  turn.LastReplyShown = "Please don't go.";
   turn.Say("bye now.");
   turn.draws = {0.0, Pick(3, 10)};
   EXPECT_EQ(turn.Run(ByeBye), "We'll chat later.");

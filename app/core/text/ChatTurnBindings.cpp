@@ -25,6 +25,7 @@ auto OnProgramValues(Respond respond) {
                         g.InMessagePlain,
                         g.OutMessage,
                         g.PreviousReply,
+                        g.LastOutMessage,
                         usersName,
                         botsName,
                         g.GreetingGiven,

@@ -35,10 +35,10 @@ auto DrawAvoiding(Pick pick, std::string_view avoid) {
   return reply;
 }
 
-// A table's reply is not her previous line again ("hi", then "hey there").
+// A table's reply is not the line she last showed again ("hi", then "hey there").
 template <std::size_t N>
 std::string DrawFrom(ResponderContext& turn, const std::array<std::string_view, N>& replies) {
-  return std::string(DrawAvoiding([&] { return replies[Draw(turn, N)]; }, turn.PreviousReply));
+  return std::string(DrawAvoiding([&] { return replies[Draw(turn, N)]; }, turn.LastReplyShown));
 }
 
 // The responders' patterns seek whole words ("*bye*" does not fire on "byelaw", "hi*" not on

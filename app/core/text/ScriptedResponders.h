@@ -27,7 +27,10 @@ struct ResponderContext {
   const std::string& InMessagePlain;  // the same line before its "." and punctuation fixes
   std::string& OutMessage;            // the pending reply; empty means none
   const std::string& PreviousReply;   // the character's previous line
-  std::string& UsersName;             // "User" until the user has told a name
+  // The line she last showed, which a responder may have given (then PreviousReply is still
+  // the last engine reply).
+  const std::string& LastReplyShown;
+  std::string& UsersName;  // "User" until the user has told a name
   const std::string& BotsName;
   bool& GreetingGiven;
   const std::string& MemoryText;
