@@ -632,6 +632,74 @@ void RankCandidates(bool laterFirst) {
   }
 }
 
+bool IsPairWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `lowered` holds `phrase` with no word character on either side.
+bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
+  for (size_t at = lowered.find(phrase); at != std::string_view::npos;
+       at = lowered.find(phrase, at + 1)) {
+    const size_t after = at + phrase.size();
+    if ((at == 0 || !IsPairWordCharacter(lowered[at - 1])) &&
+        (after == lowered.size() || !IsPairWordCharacter(lowered[after])))
+      return true;
+  }
+  return false;
+}
+
+// The ties that are ordered by the line's word order: the groups of equal scores that begin
+// within the first ranks (the selection takes the first rank that is no repeat, and seldom
+// walks far), each to at most its first 256 ranks.
+constexpr size_t kTieGroupsWithin = 32;
+constexpr size_t kTieGroupRanks = 256;
+
+void BreakTiesByWordOrder(std::string_view input) {
+  const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
+  if (n < 2) return;
+  const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
+  std::vector<std::string> line(1);
+  for (const char c : input) {
+    const char lower = LowerAscii(c);
+    if (IsPairWordCharacter(lower))
+      line.back().push_back(lower);
+    else if (!line.back().empty())
+      line.emplace_back();
+  }
+  if (line.back().empty()) line.pop_back();
+  std::vector<std::string> phrases;
+  for (size_t k = 0; k + 1 < line.size(); ++k) {
+    if (IsTrivialWord(trivial, line[k]) && IsTrivialWord(trivial, line[k + 1])) continue;
+    std::string phrase = line[k] + ' ' + line[k + 1];
+    if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
+      phrases.push_back(std::move(phrase));
+  }
+  if (phrases.empty()) return;
+  std::string lowered;
+  const auto pairsSaid = [&](int32_t slot) {
+    lowered.assign(g.candidateStatements[static_cast<size_t>(slot)]);
+    for (char& c : lowered) c = LowerAscii(c);
+    int said = 0;
+    for (const std::string& phrase : phrases) said += SaysPhrase(lowered, phrase);
+    return said;
+  };
+  std::vector<std::pair<int, int32_t>> group;  // pairs said and slot, rank by rank
+  for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
+    end = begin + 1;
+    while (end < n && g.candidateScores[end] == g.candidateScores[begin]) ++end;
+    const size_t last = std::min(end, begin + kTieGroupRanks);
+    if (last - begin < 2) continue;
+    group.clear();
+    for (size_t r = begin; r < last; ++r)
+      group.emplace_back(pairsSaid(g.candidateOrder[r]), g.candidateOrder[r]);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 0; k < group.size(); ++k) g.candidateOrder[begin + k] = group[k].second;
+  }
+}
+
 }  // namespace
 
 void StripNegation(std::string& text) {
@@ -846,6 +914,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // the memory learned after its own records: of equal scores the later record comes first.
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
   RankCandidates(in.isQuestion && in.hasYou && !in.hasMe);
+  BreakTiesByWordOrder(input);
 }
 
 }  // namespace xaro

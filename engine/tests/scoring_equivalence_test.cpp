@@ -269,6 +269,64 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
   }
+  // Then, in each run of equal scores that begins within the first 32 ranks, to at most its
+  // first 256 ranks, of two neighbouring ranks the one whose record, lower-cased, holds more of
+  // the line's word pairs (not two trivial words), each pair once, as "word word" with no
+  // letter, digit or apostrophe on either side, comes first.
+  auto wordish = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
+  };
+  auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  std::vector<std::string> line;
+  std::string word;
+  for (const char c : lower(s) + " ") {
+    if (wordish(c)) {
+      word += c;
+    } else if (!word.empty()) {
+      line.push_back(word);
+      word.clear();
+    }
+  }
+  std::set<std::string> phrases;
+  for (size_t k = 0; k + 1 < line.size(); ++k)
+    if (!(trivial(line[k]) && trivial(line[k + 1]))) phrases.insert(line[k] + " " + line[k + 1]);
+  auto said = [&](int rank) {
+    const int slot = g.candidateOrder[static_cast<size_t>(rank)];
+    const std::string record = lower(std::string(g.candidateStatements[static_cast<size_t>(slot)]));
+    int count = 0;
+    for (const std::string& phrase : phrases) {
+      for (size_t at = record.find(phrase); at != std::string::npos;
+           at = record.find(phrase, at + 1)) {
+        const size_t after = at + phrase.size();
+        if ((at == 0 || !wordish(record[at - 1])) &&
+            (after == record.size() || !wordish(record[after]))) {
+          ++count;
+          break;
+        }
+      }
+    }
+    return count;
+  };
+  for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
+    for (end = begin + 1; end < g.recNumber && g.candidateScores[static_cast<size_t>(end)] ==
+                                                   g.candidateScores[static_cast<size_t>(begin)];
+         ++end) {}
+    const int last = std::min(end, begin + 256);
+    for (bool swapped = true; swapped;) {
+      swapped = false;
+      for (int r = begin; r + 1 < last; ++r) {
+        if (said(r + 1) > said(r)) {
+          std::swap(g.candidateOrder[static_cast<size_t>(r)],
+                    g.candidateOrder[static_cast<size_t>(r + 1)]);
+          swapped = true;
+        }
+      }
+    }
+  }
   return std::max<int>(g.recNumber, 2);
 }
 

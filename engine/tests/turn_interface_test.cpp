@@ -397,6 +397,16 @@ TEST_F(Turn, TheLastRecordOfALoadedMemoryIsFound) {
   EXPECT_EQ(engine_.Say("what is the parrot named"), "the parrot is named kiwi.");
 }
 
+TEST_F(Turn, OfEqualScoresTheRecordSayingTheLinesWordsInOrderIsTaken) {
+  // Both records hold "team", "lost" and "again"; the second says them as the line does.
+  engine_.Memory({"my name is mira", "again the team won and nobody lost",
+                  "team lost again? next week then", "the weather is grey"});
+  engine_.Text("LoadDT2", "%team{|team|team|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my team lost again"), "team lost again? Next week then.");
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
