@@ -650,11 +650,14 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   return false;
 }
 
-// The ties that are ordered by the line's word order: the groups of equal scores that begin
-// within the first ranks (the selection takes the first rank that is no repeat, and seldom
-// walks far), each to at most its first 256 ranks.
+// The runs of candidates that are ordered by the line's word order: a run holds the ranks
+// whose scores lie within 30 points of its first, less than a third of a whole word's worth,
+// so that records holding the same words weigh alike whatever the words' lengths. Runs that
+// begin within the first ranks are ordered (the selection takes the first rank that is no
+// repeat, and seldom walks far), each to at most its first 128 ranks.
+constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
-constexpr size_t kTieGroupRanks = 256;
+constexpr size_t kTieGroupRanks = 128;
 
 void BreakTiesByWordOrder(std::string_view input) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
@@ -685,18 +688,26 @@ void BreakTiesByWordOrder(std::string_view input) {
     for (const std::string& phrase : phrases) said += SaysPhrase(lowered, phrase);
     return said;
   };
-  std::vector<std::pair<int, int32_t>> group;  // pairs said and slot, rank by rank
+  struct Ranked {
+    int pairsSaid;
+    int32_t slot;
+    double score;
+  };
+  std::vector<Ranked> run;
   for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
     end = begin + 1;
-    while (end < n && g.candidateScores[end] == g.candidateScores[begin]) ++end;
+    while (end < n && g.candidateScores[end] >= g.candidateScores[begin] - kAlikeScores) ++end;
     const size_t last = std::min(end, begin + kTieGroupRanks);
     if (last - begin < 2) continue;
-    group.clear();
+    run.clear();
     for (size_t r = begin; r < last; ++r)
-      group.emplace_back(pairsSaid(g.candidateOrder[r]), g.candidateOrder[r]);
-    std::stable_sort(group.begin(), group.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t k = 0; k < group.size(); ++k) g.candidateOrder[begin + k] = group[k].second;
+      run.push_back({pairsSaid(g.candidateOrder[r]), g.candidateOrder[r], g.candidateScores[r]});
+    std::stable_sort(run.begin(), run.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.pairsSaid > b.pairsSaid; });
+    for (size_t k = 0; k < run.size(); ++k) {
+      g.candidateOrder[begin + k] = run[k].slot;
+      g.candidateScores[begin + k] = run[k].score;
+    }
   }
 }
 

@@ -269,10 +269,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
   }
-  // Then, in each run of equal scores that begins within the first 32 ranks, to at most its
-  // first 256 ranks, of two neighbouring ranks the one whose record, lower-cased, holds more of
-  // the line's word pairs (not two trivial words), each pair once, as "word word" with no
-  // letter, digit or apostrophe on either side, comes first.
+  // Then, in each run of scores within 30 points of its first that begins within the first 32
+  // ranks, to at most its first 128 ranks, of two neighbouring ranks the one whose record,
+  // lower-cased, holds more of the line's word pairs (not two trivial words), each pair once,
+  // as "word word" with no letter, digit or apostrophe on either side, comes first with its
+  // score.
   auto wordish = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
   };
@@ -312,16 +313,18 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     return count;
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
-    for (end = begin + 1; end < g.recNumber && g.candidateScores[static_cast<size_t>(end)] ==
-                                                   g.candidateScores[static_cast<size_t>(begin)];
-         ++end) {}
-    const int last = std::min(end, begin + 256);
+    const double lowest = g.candidateScores[static_cast<size_t>(begin)] - 30;
+    for (end = begin + 1;
+         end < g.recNumber && g.candidateScores[static_cast<size_t>(end)] >= lowest; ++end) {}
+    const int last = std::min(end, begin + 128);
     for (bool swapped = true; swapped;) {
       swapped = false;
       for (int r = begin; r + 1 < last; ++r) {
         if (said(r + 1) > said(r)) {
           std::swap(g.candidateOrder[static_cast<size_t>(r)],
                     g.candidateOrder[static_cast<size_t>(r + 1)]);
+          std::swap(g.candidateScores[static_cast<size_t>(r)],
+                    g.candidateScores[static_cast<size_t>(r + 1)]);
           swapped = true;
         }
       }

@@ -407,6 +407,16 @@ TEST_F(Turn, OfEqualScoresTheRecordSayingTheLinesWordsInOrderIsTaken) {
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
 }
 
+TEST_F(Turn, AFewPointsForALongerWordDoNotOutweighTheLinesWordOrder) {
+  // "squad", a related word of "team", is worth two letters more than "team" itself.
+  engine_.Memory({"my name is mira", "team lost again? next week then",
+                  "again the squad won and nobody lost", "the weather is grey"});
+  engine_.Text("LoadDT2",
+               "%team{|team|team|squad|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my team lost again"), "team lost again? Next week then.");
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
