@@ -659,7 +659,14 @@ constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 
-void BreakTiesByWordOrder(std::string_view input) {
+// Among candidates of alike scores the ones that say more of the line's word pairs, word after
+// word, come first ("your team lost again" meets "Team lost again?" before other records
+// holding "team", "lost" and "again"), each with its score; otherwise they keep their order. A
+// pair of two trivial words ("i am", "to the") tells nothing and is not sought. A line put to
+// her (`putToHer`: "do you like cats" reaches the search as "do I like cats") is hers to
+// answer: her own statements come first of all, so that "Rabbits use a litter tray, just like
+// cats" does not answer it for saying "like cats".
+void BreakTiesByWordOrder(std::string_view input, bool putToHer) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
@@ -679,13 +686,17 @@ void BreakTiesByWordOrder(std::string_view input) {
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
   }
-  if (phrases.empty()) return;
+  if (phrases.empty() && !putToHer) return;
   std::string lowered;
   const auto pairsSaid = [&](int32_t slot) {
     lowered.assign(g.candidateStatements[static_cast<size_t>(slot)]);
     for (char& c : lowered) c = LowerAscii(c);
     int said = 0;
     for (const std::string& phrase : phrases) said += SaysPhrase(lowered, phrase);
+    if (putToHer) {
+      const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
+      if (MessageHasMe(record) && record.find('?') == std::string_view::npos) said += 1000;
+    }
     return said;
   };
   struct Ranked {
@@ -925,7 +936,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // the memory learned after its own records: of equal scores the later record comes first.
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
   RankCandidates(in.isQuestion && in.hasYou && !in.hasMe);
-  BreakTiesByWordOrder(input);
+  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou);
 }
 
 }  // namespace xaro

@@ -297,7 +297,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     if (!(trivial(line[k]) && trivial(line[k + 1]))) phrases.insert(line[k] + " " + line[k + 1]);
   auto said = [&](int rank) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
-    const std::string record = lower(std::string(g.candidateStatements[static_cast<size_t>(slot)]));
+    const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
+    const std::string record = lower(record0);
     int count = 0;
     for (const std::string& phrase : phrases) {
       for (size_t at = record.find(phrase); at != std::string::npos;
@@ -310,6 +311,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
+    // A line about her puts her own statements first.
+    if (inHasMe && !inHasYou && xaro::MessageHasMe(record0) && !Holds(record0, "?")) count += 1000;
     return count;
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {

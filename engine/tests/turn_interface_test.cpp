@@ -417,6 +417,15 @@ TEST_F(Turn, AFewPointsForALongerWordDoNotOutweighTheLinesWordOrder) {
   EXPECT_EQ(engine_.Say("my team lost again"), "team lost again? Next week then.");
 }
 
+TEST_F(Turn, ALinePutToHerIsAnsweredWithHerOwnStatement) {
+  engine_.Memory({"my name is mira", "rabbits use a litter tray, just like cats",
+                  "cats are my favourite animals", "the weather is grey"});
+  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);  // her statements are not held back
+  EXPECT_EQ(engine_.Say("do you like cats?"), "cats are my favourite animals.");
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
