@@ -115,7 +115,7 @@ void LoadEnvironmentMaterials(MaterialsTextures& engine) {
   }
 }
 
-Failures LoadModelLines(Engine3D& engine, const QString& levels,
+Failures LoadModelLines(MeshesActors& shapes, MaterialsTextures& materials, const QString& levels,
                         const std::vector<LevelModel>& lines) {
   Failures failures;
   LandLevelState& s = landLevel();
@@ -127,11 +127,11 @@ Failures LoadModelLines(Engine3D& engine, const QString& levels,
     const int32_t index = ++s.ModelCount;
     s.ModelList.push_back(index);
     PlacedModel& slot = s.Models[static_cast<size_t>(index)] = PlacedModel{line};
-    BuildModel(engine, levels, index, failures);
+    BuildModel(shapes, levels, index, failures);
     if (line.water && !line.waterAlpha.empty()) {
       // Loaded by its bare name: the layer's search folder decides where it is found.
-      slot.waterAlphaTexture =
-          engine.LoadTexture(TruncDir(line.waterAlpha), "watershaderalpha" + std::to_string(index));
+      slot.waterAlphaTexture = materials.LoadTexture(TruncDir(line.waterAlpha),
+                                                     "watershaderalpha" + std::to_string(index));
       if (slot.waterAlphaTexture == 0)
         failures.push_back({53, "File not found: " + TruncDir(line.waterAlpha)});
     }
@@ -199,15 +199,15 @@ Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const 
   return failures;
 }
 
-Failures LoadLandGround(Engine3D& engine, const QString& levels) {
-  LoadEnvironmentMaterials(engine);
-  Failures failures = LoadLevelFromFile(engine, levels);
+Failures LoadLandGround(LevelRoles roles, const QString& levels) {
+  LoadEnvironmentMaterials(roles.materials);
+  Failures failures = LoadLevelFromFile(roles, levels);
   const auto add = [&failures](Failures more) {
     for (files::Failure& failure : more) failures.push_back(std::move(failure));
   };
-  add(LoadLandscape(engine, levels));
+  add(LoadLandscape(roles, levels));
   const LandLevelState& s = landLevel();
-  if (s.GrassOn) add(PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId));
+  if (s.GrassOn) add(PlaceGrassTexture(roles, levels, s.GrassPlaceTextureId));
   return failures;
 }
 

@@ -49,7 +49,7 @@ const std::string kModels =
 
 TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
   landLevel().ModelMaterial = 99;
-  EXPECT_TRUE(LoadModelLines(fake, levels, ReadLevelText(kModels).models).empty());
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, ReadLevelText(kModels).models).empty());
   const LandLevelState& s = landLevel();
   const std::vector<std::string> expected = {
       "CreateMesh(\"tree1.x\")",
@@ -98,7 +98,7 @@ TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
 
   // A second land start goes on from the last slot.
   fake.calls.clear();
-  EXPECT_TRUE(LoadModelLines(fake, levels, ReadLevelText(kModels).models).empty());
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, ReadLevelText(kModels).models).empty());
   EXPECT_EQ(s.ModelList, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ModelListEntry(7), "pond.x id=12");
   EXPECT_EQ(fake.calls.back(), "SetActorMaterial(10, 99, -1)");
@@ -107,8 +107,8 @@ TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
 TEST_F(LandModelsTest, TheTableStopsAtItsThousandthSlot) {
   LevelModel line;
   line.name = "rock1";
-  EXPECT_TRUE(LoadModelLines(fake, levels, std::vector<LevelModel>(999, line)).empty());
-  const Failures failures = LoadModelLines(fake, levels, std::vector<LevelModel>(3, line));
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, std::vector<LevelModel>(999, line)).empty());
+  const Failures failures = LoadModelLines(fake, fake, levels, std::vector<LevelModel>(3, line));
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].number, 9);
   EXPECT_EQ(landLevel().ModelCount, 1000);

@@ -295,7 +295,7 @@ std::string BuilderPanel::choosePicture(const char* filter) {
 }
 
 void BuilderPanel::loadPicture(const char* procedure, const char* filter,
-                               Failures (*update)(Engine3D&, const QString&, const QString&)) {
+                               Failures (*update)(LevelRoles, const QString&, const QString&)) {
   if (!engine_) return;
   const QString path = QString::fromStdString(choosePicture(filter));
   if (path.isEmpty()) return;
