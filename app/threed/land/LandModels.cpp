@@ -175,7 +175,8 @@ Failures RecordCurrentLevelSettings(MeshesActors& engine, const QString& levels)
   return failures;
 }
 
-Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const std::string& file) {
+Failures LoadNewMeshWorldBuilder(MeshesActors& engine, const QString& levels,
+                                 const std::string& file) {
   LandLevelState& s = landLevel();
   if (s.ModelCount >= kMostModels) return {TooMany()};
   if (!paths::isSafeName(file)) return {{52, "Bad file name or number: " + file}};
@@ -211,17 +212,17 @@ Failures LoadLandGround(LevelRoles roles, const QString& levels) {
   return failures;
 }
 
-void DrawLandGround(Engine3D& engine) {
+void DrawLandGround(MeshesActors& shapes, Terrain3D& terrain) {
   const LandLevelState& s = landLevel();
-  engine.DrawMesh(s.SkyMesh);
-  engine.DrawLandscape(s.Land);
-  if (s.GrassOn && s.GrassCopies) engine.DrawMeshCopies(s.GrassCopies);
+  shapes.DrawMesh(s.SkyMesh);
+  terrain.DrawLandscape(s.Land);
+  if (s.GrassOn && s.GrassCopies) shapes.DrawMeshCopies(s.GrassCopies);
   for (const int32_t index : s.ModelList) {
     const PlacedModel& slot = s.Models[static_cast<size_t>(index)];
     if (slot.line.actor)
-      engine.DrawActor(slot.object, true);
+      shapes.DrawActor(slot.object, true);
     else
-      engine.DrawMesh(slot.object);
+      shapes.DrawMesh(slot.object);
   }
 }
 
