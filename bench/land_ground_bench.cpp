@@ -69,7 +69,7 @@ threed::Id View(threed::Engine3D& engine, FrameSink& sink) {
 void DrawFrame(threed::Engine3D& engine, threed::Id view) {
   engine.SetCurrentViewport(view);
   engine.Clear(false);
-  threed::DrawLandGround(engine);
+  threed::DrawLandGround(engine, engine);
   engine.Present();
 }
 

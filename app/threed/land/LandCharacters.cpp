@@ -86,7 +86,7 @@ void LoadLandCharacters(Engine3D& engine) {
   LandState& landState = land();
   landState.CharAActor = state.CharAActor;
   landState.CharBActor = state.CharBActor;
-  SetCharactersOnLand(engine);
+  SetCharactersOnLand(engine, engine);
   LoadGirl();
   LoadBoy();
   LoadHairCharA();

@@ -58,7 +58,7 @@ Shown& shown() {
 // The texts stand 10 pixels right of the view's free left edge and wrap at 5 pixels short of
 // its right edge. The free edge is the builder panel's right side while the panel shows, so
 // that her reply is never drawn under it.
-void DrawChatText(Engine3D& engine, LandWindowView& view) {
+void DrawChatText(ScreenTextInput& engine, LandWindowView& view) {
   LandState& state = land();
   const auto empty = [&view] { view.emptyChatBox(); };
   engine.BeginTextBatch(false);
@@ -84,23 +84,23 @@ void DrawChatText(Engine3D& engine, LandWindowView& view) {
 // The camera stays over the land: within the terrain's square and kCameraAboveGround over its
 // ground, whatever the orbit, the wheel or a moved object asked; a place that is no number
 // (an orbit around an object sent to 1e30) takes the land's start place again.
-void KeepCameraOverLand(Engine3D& engine, Id viewport) {
+void KeepCameraOverLand(SceneViews& views, const Terrain3D& terrain, Id viewport) {
   const Id ground = landLevel().Land;
   Vector3 low, high;
-  engine.GetLandscapeBox(ground, low, high);
+  terrain.GetLandscapeBox(ground, low, high);
   if (!(high.x > low.x && high.z > low.z)) return;
-  Vector3 eye = engine.GetCameraPosition(viewport);
-  const Vector3 target = engine.GetCameraLookAt(viewport);
+  Vector3 eye = views.GetCameraPosition(viewport);
+  const Vector3 target = views.GetCameraLookAt(viewport);
   const Vector3 was = eye;
   if (!std::isfinite(eye.x) || !std::isfinite(eye.y) || !std::isfinite(eye.z))
     eye = kLandCameraStart;
   eye.x = std::clamp(eye.x, low.x, high.x);
   eye.z = std::clamp(eye.z, low.z, high.z);
-  eye.y = std::max(eye.y, engine.HeightAt(ground, eye.x, eye.z) + kCameraAboveGround);
+  eye.y = std::max(eye.y, terrain.HeightAt(ground, eye.x, eye.z) + kCameraAboveGround);
   if (eye == was) return;
-  engine.SetCameraPosition(viewport, eye);
+  views.SetCameraPosition(viewport, eye);
   const bool aimed = std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.z);
-  if (!aimed) engine.SetCameraLookAt(viewport, {0, eye.y, 0});
+  if (!aimed) views.SetCameraLookAt(viewport, {0, eye.y, 0});
 }
 
 // The wheel, the tilt clamp and the orbit, as the frame's camera step.
@@ -126,7 +126,7 @@ void CameraMovement(LandObjects& objects, MouseState reading) {
   camera.Init2();
   objects.Input3DControl->FrameUpdate(reading);
   camera.FrameUpdate();
-  KeepCameraOverLand(engine, objects.viewport);
+  KeepCameraOverLand(engine, engine, objects.viewport);
 }
 
 }  // namespace
@@ -143,13 +143,13 @@ void LoadFonts(ScreenTextInput& engine) {
   engine.CreateFont(kOutFont, "Arial", 26, true, true, false);
 }
 
-void SetCharactersOnLand(Engine3D& engine) {
+void SetCharactersOnLand(MeshesActors& shapes, const Terrain3D& terrain) {
   const LandState& state = land();
   const Id ground = landLevel().Land;
   for (const Id actor : {state.CharBActor, state.CharAActor}) {
     if (!actor) continue;
-    const Vector3 at = engine.GetActorPosition(actor);
-    engine.SetActorPosition(actor, {at.x, engine.HeightAt(ground, at.x, at.z), at.z});
+    const Vector3 at = shapes.GetActorPosition(actor);
+    shapes.SetActorPosition(actor, {at.x, terrain.HeightAt(ground, at.x, at.z), at.z});
   }
 }
 
@@ -212,7 +212,7 @@ void InitMorvek3DB() {
   step(13, [&] {
     if (characters().load) characters().load(engine);
   });
-  step(15, [&] { SetCharactersOnLand(engine); });
+  step(15, [&] { SetCharactersOnLand(engine, engine); });
   step(21, [&] { view.builderStarted(); });
   state.SelectedObjectKind = "CharA";
   // The camera anchored on her before the first frame, which draws before its camera step.
@@ -269,7 +269,7 @@ void RenderLoopMorvek3D(float frameMs) {
       engine.SetCurrentViewport(made->viewport);
       engine.Clear(false);
     });
-    step(3, [&] { DrawLandGround(engine); });
+    step(3, [&] { DrawLandGround(engine, engine); });
     step(4, [&] {
       if (characters().draw) characters().draw(engine);
     });

@@ -84,7 +84,7 @@ void InitMorvek3DB();
 
 // Sets each character's animation actor on the terrain at its x and z: the avatar and the
 // companion both with their feet on the ground (the terrain's height).
-void SetCharactersOnLand(Engine3D& engine);
+void SetCharactersOnLand(MeshesActors& shapes, const Terrain3D& terrain);
 
 // The lamp "light" in the land's view stands where it stands to the head's camera: above and
 // behind the land's camera, so what faces the viewer is lit from any side of the orbit.

@@ -88,72 +88,73 @@ std::vector<GrassBlade> PlaceGrassTufts(const std::vector<GrassSpot>& spots, int
   return blades;
 }
 
-Failures PlaceGrassTexture(Engine3D& engine, const QString& levels, Id placeTextureId) {
+Failures PlaceGrassTexture(LevelRoles roles, const QString& levels, Id placeTextureId) {
   Failures failures;
   LandLevelState& s = landLevel();
   const int32_t count = s.GrassCount;
   Vector3 minimum, maximum;
-  engine.GetLandscapeBox(s.Land, minimum, maximum);
+  roles.terrain.GetLandscapeBox(s.Land, minimum, maximum);
 
-  const Id blade = s.GrassBladeMesh = engine.CreateMesh("GrassMesh1");
+  MeshesActors& shapes = roles.shapes;
+  const Id blade = s.GrassBladeMesh = shapes.CreateMesh("GrassMesh1");
   const QString file = InLevels(levels, "grass1.x");
-  if (!engine.LoadMeshFile(blade, file.toStdString(), true, true))
+  if (!shapes.LoadMeshFile(blade, file.toStdString(), true, true))
     failures.push_back({53, "File not found: " + file.toStdString()});
-  engine.SetMeshTexture(blade, s.GrassBladeTextureId, -1);
-  engine.SetMeshMaterial(blade, s.SkyMaterial, -1);
-  engine.SetMeshAlpha(blade, true);
-  engine.SetMeshAlphaTest(blade, true, 128, true, -1);
-  engine.SetMeshScale(blade, {2, 2, 2});
-  s.GrassCopies = engine.CreateMeshCopies("grass1", blade, std::max(count, 0));
+  shapes.SetMeshTexture(blade, s.GrassBladeTextureId, -1);
+  shapes.SetMeshMaterial(blade, s.SkyMaterial, -1);
+  shapes.SetMeshAlpha(blade, true);
+  shapes.SetMeshAlphaTest(blade, true, 128, true, -1);
+  shapes.SetMeshScale(blade, {2, 2, 2});
+  s.GrassCopies = shapes.CreateMeshCopies("grass1", blade, std::max(count, 0));
 
   // The land is taken as square: the cell along X serves along Z too.
   const float cell = std::fabs(maximum.x - minimum.x) / kGrassGrid;
   s.GrassPlacedCount = 0;
   if (count < 2) return failures;
   const std::vector<GrassBlade> blades =
-      PlaceGrassTufts(ScanGrassPlacement(engine.TexturePicture(placeTextureId), minimum.x,
+      PlaceGrassTufts(ScanGrassPlacement(roles.materials.TexturePicture(placeTextureId), minimum.x,
                                          minimum.z, cell, programRandom()),
                       count, programRandom());
   for (const GrassBlade& b : blades) {
-    const float height = engine.HeightAt(s.Land, b.x, b.z);
-    engine.PlaceCopy(s.GrassCopies, b.copy, {b.x, height, b.z}, {1, b.stretch, 1}, {0, b.turn, 0});
+    const float height = roles.terrain.HeightAt(s.Land, b.x, b.z);
+    shapes.PlaceCopy(s.GrassCopies, b.copy, {b.x, height, b.z}, {1, b.stretch, 1}, {0, b.turn, 0});
   }
   s.GrassPlacedCount = blades.empty() ? 0 : blades.back().copy;
   return failures;
 }
 
-Failures UpdateGrassBladeTexture(Engine3D& engine, const QString& levels, const QString& fileName) {
+Failures UpdateGrassBladeTexture(LevelRoles roles, const QString& levels, const QString& fileName) {
   Failures failures;
   LandLevelState& s = landLevel();
-  ReleaseTexture(engine, "grass");
-  s.GrassBladeTextureId = engine.LoadTexture(fileName.toStdString(), "grass");
+  ReleaseTexture(roles.materials, "grass");
+  s.GrassBladeTextureId = roles.materials.LoadTexture(fileName.toStdString(), "grass");
   if (s.GrassBladeTextureId == 0)
     failures.push_back({53, "File not found: " + fileName.toStdString()});
-  if (s.GrassBladeMesh) engine.SetMeshTexture(s.GrassBladeMesh, s.GrassBladeTextureId, -1);
+  if (s.GrassBladeMesh) roles.shapes.SetMeshTexture(s.GrassBladeMesh, s.GrassBladeTextureId, -1);
   RecordLevelKeys(levels, "//Grass", {{"#grasstexture=", fileName.toStdString()}}, failures);
   return failures;
 }
 
-Failures UpdateGrassPlaceTexture(Engine3D& engine, const QString& levels, const QString& fileName) {
+Failures UpdateGrassPlaceTexture(LevelRoles roles, const QString& levels, const QString& fileName) {
   Failures failures;
   LandLevelState& s = landLevel();
   s.GrassPlaceFile = fileName.toStdString();
   const QString temp = InLevels(levels, kGrassTemp);
   if (auto failure = ConvertLevelPicture(fileName, temp, kGrassGrid))
     failures.push_back(std::move(*failure));
-  ReleaseTexture(engine, "grassplace");
-  s.GrassPlaceTextureId = engine.LoadTexture(temp.toStdString(), "grassplace");
-  RemoveGrass(engine);
-  for (files::Failure& failure : PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId))
+  ReleaseTexture(roles.materials, "grassplace");
+  s.GrassPlaceTextureId = roles.materials.LoadTexture(temp.toStdString(), "grassplace");
+  RemoveGrass(roles.shapes);
+  for (files::Failure& failure : PlaceGrassTexture(roles, levels, s.GrassPlaceTextureId))
     failures.push_back(std::move(failure));
   RecordLevelKeys(levels, "//Grass", {{"#grassplacetexture=", fileName.toStdString()}}, failures);
   return failures;
 }
 
-Failures UpdateGrassCount(Engine3D& engine, const QString& levels) {
+Failures UpdateGrassCount(LevelRoles roles, const QString& levels) {
   LandLevelState& s = landLevel();
-  RemoveGrass(engine);
-  Failures failures = PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId);
+  RemoveGrass(roles.shapes);
+  Failures failures = PlaceGrassTexture(roles, levels, s.GrassPlaceTextureId);
   RecordLevelKeys(levels, "//Grass", {{"#grasscount=", numbers::formatWhole(s.GrassCount)}},
                   failures);
   return failures;
@@ -161,7 +162,7 @@ Failures UpdateGrassCount(Engine3D& engine, const QString& levels) {
 
 bool HasGrassSection() { return landLevel().LevelText.find("#grasstexture=") != std::string::npos; }
 
-bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& path,
+bool StartGrassSection(LevelRoles roles, const QString& levels, const QString& path,
                        Failures& failures) {
   LandLevelState& s = landLevel();
   if (HasGrassSection()) return false;
@@ -172,11 +173,11 @@ bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& p
   if (auto failure = ConvertLevelPicture(path, temp, kGrassGrid))
     failures.push_back(std::move(*failure));
   const QString blade = InLevels(levels, kNewGrassBlade);
-  s.GrassBladeTextureId = engine.LoadTexture(blade.toStdString(), "grass");
+  s.GrassBladeTextureId = roles.materials.LoadTexture(blade.toStdString(), "grass");
   if (s.GrassBladeTextureId == 0)
     failures.push_back({53, "File not found: " + blade.toStdString()});
-  s.GrassPlaceTextureId = engine.LoadTexture(temp.toStdString(), "grassplace");
-  for (files::Failure& failure : PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId))
+  s.GrassPlaceTextureId = roles.materials.LoadTexture(temp.toStdString(), "grassplace");
+  for (files::Failure& failure : PlaceGrassTexture(roles, levels, s.GrassPlaceTextureId))
     failures.push_back(std::move(failure));
   const std::string header = std::string("//Grass") + kLineEnd;
   const std::string section = header + "#grasstexture=" + s.GrassBladeFile + kLineEnd +

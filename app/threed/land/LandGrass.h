@@ -52,12 +52,12 @@ std::vector<GrassBlade> PlaceGrassTufts(const std::vector<GrassSpot>& spots, int
                                         RandomSource& random);
 
 // Builds the grass from the placement texture over the terrain, with `GrassCount` copies.
-Failures PlaceGrassTexture(Engine3D& engine, const QString& levels, Id placeTextureId);
+Failures PlaceGrassTexture(LevelRoles roles, const QString& levels, Id placeTextureId);
 
 // The builder's grass changes; each rewrites its key of the level's grass section.
-Failures UpdateGrassBladeTexture(Engine3D& engine, const QString& levels, const QString& fileName);
-Failures UpdateGrassPlaceTexture(Engine3D& engine, const QString& levels, const QString& fileName);
-Failures UpdateGrassCount(Engine3D& engine, const QString& levels);
+Failures UpdateGrassBladeTexture(LevelRoles roles, const QString& levels, const QString& fileName);
+Failures UpdateGrassPlaceTexture(LevelRoles roles, const QString& levels, const QString& fileName);
+Failures UpdateGrassCount(LevelRoles roles, const QString& levels);
 
 // True when the level text names a blade picture ("#grasstexture="): the level has its grass
 // section. Before that the builder's blade, placement and count changes do nothing (they
@@ -70,7 +70,7 @@ bool HasGrassSection();
 // blade picture.
 inline constexpr const char* kNewGrassBlade = "Flower1.dds";
 inline constexpr int32_t kNewGrassCount = 5000;
-bool StartGrassSection(Engine3D& engine, const QString& levels, const QString& path,
+bool StartGrassSection(LevelRoles roles, const QString& levels, const QString& path,
                        Failures& failures);
 
 }  // namespace threed

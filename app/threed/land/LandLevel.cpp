@@ -29,9 +29,9 @@ void Note(Failures& failures, std::optional<files::Failure> failure) {
   if (failure) failures.push_back(std::move(*failure));
 }
 
-Id Texture(Engine3D& engine, const QString& path, const char* name, Failures& failures) {
-  const Id id = engine.LoadTexture(Native(path), name);
-  if (id == 0) failures.push_back(LoadFailure(engine, path.toStdString()));
+Id Texture(LevelRoles roles, const QString& path, const char* name, Failures& failures) {
+  const Id id = roles.materials.LoadTexture(Native(path), name);
+  if (id == 0) failures.push_back(LoadFailure(roles.shapes, path.toStdString()));
   return id;
 }
 
@@ -106,7 +106,7 @@ files::Failure LoadFailure(const MeshesActors& engine, const std::string& path) 
 
 QString LevelsFolder() { return paths::underRoot(g.DataRoot, "3DMedia\\Data\\Levels"); }
 
-Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
+Failures LoadLevelFromFile(LevelRoles roles, const QString& levels) {
   Failures failures;
   LandLevelState& s = landLevel();
   s.LevelFileName = kLevelFileName;
@@ -127,12 +127,12 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
 
   if (values.skyTexture) {
     s.SkyTextureFile = *values.skyTexture;
-    s.SkyTextureId = Texture(engine, InFolder(levels, s.SkyTextureFile), "skytexture", failures);
+    s.SkyTextureId = Texture(roles, InFolder(levels, s.SkyTextureFile), "skytexture", failures);
   }
   if (values.colorMap) {
     const QString temp = InFolder(levels, kColorTemp);
     Note(failures, ConvertLevelPicture(InFolder(levels, *values.colorMap), temp));
-    s.ColorMapTextureIds[1] = Texture(engine, temp, "landscapecolor1", failures);
+    s.ColorMapTextureIds[1] = Texture(roles, temp, "landscapecolor1", failures);
     s.ColorMapFile = *values.colorMap;
   }
   if (values.heightMap) {
@@ -155,42 +155,44 @@ Failures LoadLevelFromFile(Engine3D& engine, const QString& levels) {
       s.GrassCount = values.grassCount.value_or(s.GrassCount);
       if (!s.GrassBladeFile.empty())
         s.GrassBladeTextureId =
-            Texture(engine, InFolder(levels, TruncDir(s.GrassBladeFile)), "grass", failures);
-      s.GrassPlaceTextureId = Texture(engine, temp, "grassplace", failures);
+            Texture(roles, InFolder(levels, TruncDir(s.GrassBladeFile)), "grass", failures);
+      s.GrassPlaceTextureId = Texture(roles, temp, "grassplace", failures);
     }
   }
-  for (files::Failure& failure : LoadModelLines(engine, levels, values.models))
+  for (files::Failure& failure :
+       LoadModelLines(roles.shapes, roles.materials, levels, values.models))
     failures.push_back(std::move(failure));
   return failures;
 }
 
-Failures LoadLandscape(Engine3D& engine, const QString& levels) {
+Failures LoadLandscape(LevelRoles roles, const QString& levels) {
   Failures failures;
   LandLevelState& s = landLevel();
-  s.SkyMesh = engine.CreateMesh("SkyCyl1");
+  MeshesActors& shapes = roles.shapes;
+  s.SkyMesh = shapes.CreateMesh("SkyCyl1");
   const QString sky = InFolder(levels, "skysphere1.X");
-  if (!engine.LoadMeshFile(s.SkyMesh, Native(sky), false, false))
-    failures.push_back(LoadFailure(engine, sky.toStdString()));
-  engine.SetMeshPosition(s.SkyMesh, {0, 200, 0});
-  engine.SetMeshRotation(s.SkyMesh, {0, -130, 0});
-  engine.SetMeshScale(s.SkyMesh, {150, 150, 150});
-  engine.SetMeshMaterial(s.SkyMesh, s.SkyMaterial, -1);
-  engine.SetMeshTexture(s.SkyMesh, s.SkyTextureId, -1);
+  if (!shapes.LoadMeshFile(s.SkyMesh, Native(sky), false, false))
+    failures.push_back(LoadFailure(shapes, sky.toStdString()));
+  shapes.SetMeshPosition(s.SkyMesh, {0, 200, 0});
+  shapes.SetMeshRotation(s.SkyMesh, {0, -130, 0});
+  shapes.SetMeshScale(s.SkyMesh, {150, 150, 150});
+  shapes.SetMeshMaterial(s.SkyMesh, s.SkyMaterial, -1);
+  shapes.SetMeshTexture(s.SkyMesh, s.SkyTextureId, -1);
   const float n = static_cast<float>(s.LandSize);
-  BuildTerrain(engine, InFolder(levels, kHeightTemp), s.LandSize, s.LandScale / 2, s.LandHeight,
-               -(n * s.LandScale / 2 * 128), failures);
+  BuildTerrain(roles.terrain, InFolder(levels, kHeightTemp), s.LandSize, s.LandScale / 2,
+               s.LandHeight, -(n * s.LandScale / 2 * 128), failures);
   return failures;
 }
 
-Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, float height) {
+Failures UpdateLandScale(LevelRoles roles, const QString& levels, float scale, float height) {
   Failures failures;
   LandLevelState& s = landLevel();
-  DropTerrain(engine);
+  DropTerrain(roles.terrain);
   const float n = static_cast<float>(s.LandSize);
   // Centred on the origin, where the models and the characters stand, as the start builds it
   // (half the scale across, so half the offset).
-  BuildTerrain(engine, QString::fromStdString(s.HeightMapPath), s.LandSize, scale / 2, height,
-               -(n * scale / 2 * 128), failures);
+  BuildTerrain(roles.terrain, QString::fromStdString(s.HeightMapPath), s.LandSize, scale / 2,
+               height, -(n * scale / 2 * 128), failures);
   RecordLevelKeys(levels, "//Landscape",
                   {{"#landscapescale=", numbers::formatSingle(scale)},
                    {"#landscapeheight=", numbers::formatSingle(height)}},
@@ -198,50 +200,50 @@ Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, f
   return failures;
 }
 
-Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size) {
+Failures UpdateLandSize(LevelRoles roles, const QString& levels, int32_t size) {
   Failures failures;
   LandLevelState& s = landLevel();
-  DropTerrain(engine);
-  BuildTerrain(engine, QString::fromStdString(s.HeightMapPath), size, s.LandScale, s.LandHeight,
-               -(static_cast<float>(size) * s.LandScale * 128), failures);
+  DropTerrain(roles.terrain);
+  BuildTerrain(roles.terrain, QString::fromStdString(s.HeightMapPath), size, s.LandScale,
+               s.LandHeight, -(static_cast<float>(size) * s.LandScale * 128), failures);
   RecordLevelKeys(levels, "//Landscape", {{"#landscapesize=", numbers::formatWhole(size)}},
                   failures);
   return failures;
 }
 
-Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QString& path) {
+Failures UpdateLandHeightMap(LevelRoles roles, const QString& levels, const QString& path) {
   Failures failures;
   LandLevelState& s = landLevel();
-  DropTerrain(engine);
+  DropTerrain(roles.terrain);
   const QString temp = InFolder(levels, kHeightTemp);
   Note(failures, ConvertLevelPicture(path, temp));
   const float n = static_cast<float>(s.LandSize);
-  BuildTerrain(engine, temp, s.LandSize, s.LandScale, s.LandHeight, -(n * s.LandScale * 128),
+  BuildTerrain(roles.terrain, temp, s.LandSize, s.LandScale, s.LandHeight, -(n * s.LandScale * 128),
                failures);
   return failures;
 }
 
-Failures UpdateLandColorMap(Engine3D& engine, const QString& levels, const QString& path) {
+Failures UpdateLandColorMap(LevelRoles roles, const QString& levels, const QString& path) {
   Failures failures;
   LandLevelState& s = landLevel();
-  ReleaseTexture(engine, "landscapecolor1");
+  ReleaseTexture(roles.materials, "landscapecolor1");
   const QString temp = InFolder(levels, kColorTemp);
   Note(failures, ConvertLevelPicture(path, temp));
   s.ColorMapFile = Native(path);
-  s.ColorMapTextureIds[1] = Texture(engine, temp, "landscapecolor1", failures);
-  engine.SetTerrainTexture(s.Land, s.ColorMapTextureIds[1]);
+  s.ColorMapTextureIds[1] = Texture(roles, temp, "landscapecolor1", failures);
+  roles.terrain.SetTerrainTexture(s.Land, s.ColorMapTextureIds[1]);
   RecordLevelKeys(levels, "//Landscape", {{"#colormap=", TruncDir(Native(path))}}, failures);
   return failures;
 }
 
-Failures UpdateSkyTexture(Engine3D& engine, const QString& levels, const QString& path) {
+Failures UpdateSkyTexture(LevelRoles roles, const QString& levels, const QString& path) {
   Failures failures;
   LandLevelState& s = landLevel();
   s.SkyTextureFile = Native(path);
-  ReleaseTexture(engine, "skytexture");
-  s.SkyTextureId = Texture(engine, path, "skytexture", failures);
+  ReleaseTexture(roles.materials, "skytexture");
+  s.SkyTextureId = Texture(roles, path, "skytexture", failures);
   // Our layer hands the new texture a new id: the sky is given it.
-  engine.SetMeshTexture(s.SkyMesh, s.SkyTextureId, -1);
+  roles.shapes.SetMeshTexture(s.SkyMesh, s.SkyTextureId, -1);
   RecordLevelKeys(levels, "//SkyTexture", {{"#skytexture=", TruncDir(Native(path))}}, failures);
   return failures;
 }

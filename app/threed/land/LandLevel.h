@@ -77,27 +77,40 @@ using Failures = std::vector<files::Failure>;
 // by the engine's reader, or its absence.
 files::Failure LoadFailure(const MeshesActors& engine, const std::string& path);
 
+// What the level's loads and the builder's terrain, picture and grass changes use of the
+// engine: the shapes (the sky, the grass, the placed models, and why a file was refused), the
+// materials and textures, and the ground. Made from the whole engine, or from one
+// implementation of each role.
+struct LevelRoles {
+  LevelRoles(Engine3D& engine) : LevelRoles(engine, engine, engine) {}
+  LevelRoles(MeshesActors& places, MaterialsTextures& pictures, Terrain3D& ground)
+      : shapes(places), materials(pictures), terrain(ground) {}
+  MeshesActors& shapes;
+  MaterialsTextures& materials;
+  Terrain3D& terrain;
+};
+
 // Reads "Sanctuary.lvl" of `levels` into the state: sky texture, the terrain's pictures and
 // numbers, the grass settings and textures, and the model lines.
-Failures LoadLevelFromFile(Engine3D& engine, const QString& levels);
+Failures LoadLevelFromFile(LevelRoles roles, const QString& levels);
 
 // Builds the sky sphere and the terrain from what the level reader left.
-Failures LoadLandscape(Engine3D& engine, const QString& levels);
+Failures LoadLandscape(LevelRoles roles, const QString& levels);
 
 // Rebuild the terrain: with scale `scale` / 2 and height `height` (recorded in the level), with
 // `size` chunks a side (recorded), or from the picture `path` (not recorded). Every update places
 // the terrain at -(chunks x scale x 128) on X and Z; a land rebuilt at half scale by the first
 // therefore no longer stands centred on the origin (a load centres it, the other two keep it
 // centred at the whole scale).
-Failures UpdateLandScale(Engine3D& engine, const QString& levels, float scale, float height);
-Failures UpdateLandSize(Engine3D& engine, const QString& levels, int32_t size);
-Failures UpdateLandHeightMap(Engine3D& engine, const QString& levels, const QString& path);
+Failures UpdateLandScale(LevelRoles roles, const QString& levels, float scale, float height);
+Failures UpdateLandSize(LevelRoles roles, const QString& levels, int32_t size);
+Failures UpdateLandHeightMap(LevelRoles roles, const QString& levels, const QString& path);
 
 // The builder's picture changes: the colour map (converted into "landscapecolortemp.bmp" and
 // put on the whole terrain) and the sky texture (loaded from `path` itself and put on the sky);
 // each records the picture's file name in the level.
-Failures UpdateLandColorMap(Engine3D& engine, const QString& levels, const QString& path);
-Failures UpdateSkyTexture(Engine3D& engine, const QString& levels, const QString& path);
+Failures UpdateLandColorMap(LevelRoles roles, const QString& levels, const QString& path);
+Failures UpdateSkyTexture(LevelRoles roles, const QString& levels, const QString& path);
 
 // Shared by the land's other level editors:
 // Deletes the texture named `name`, if there is one.

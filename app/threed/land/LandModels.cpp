@@ -115,7 +115,7 @@ void LoadEnvironmentMaterials(MaterialsTextures& engine) {
   }
 }
 
-Failures LoadModelLines(Engine3D& engine, const QString& levels,
+Failures LoadModelLines(MeshesActors& shapes, MaterialsTextures& materials, const QString& levels,
                         const std::vector<LevelModel>& lines) {
   Failures failures;
   LandLevelState& s = landLevel();
@@ -127,11 +127,11 @@ Failures LoadModelLines(Engine3D& engine, const QString& levels,
     const int32_t index = ++s.ModelCount;
     s.ModelList.push_back(index);
     PlacedModel& slot = s.Models[static_cast<size_t>(index)] = PlacedModel{line};
-    BuildModel(engine, levels, index, failures);
+    BuildModel(shapes, levels, index, failures);
     if (line.water && !line.waterAlpha.empty()) {
       // Loaded by its bare name: the layer's search folder decides where it is found.
-      slot.waterAlphaTexture =
-          engine.LoadTexture(TruncDir(line.waterAlpha), "watershaderalpha" + std::to_string(index));
+      slot.waterAlphaTexture = materials.LoadTexture(TruncDir(line.waterAlpha),
+                                                     "watershaderalpha" + std::to_string(index));
       if (slot.waterAlphaTexture == 0)
         failures.push_back({53, "File not found: " + TruncDir(line.waterAlpha)});
     }
@@ -175,7 +175,8 @@ Failures RecordCurrentLevelSettings(MeshesActors& engine, const QString& levels)
   return failures;
 }
 
-Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const std::string& file) {
+Failures LoadNewMeshWorldBuilder(MeshesActors& engine, const QString& levels,
+                                 const std::string& file) {
   LandLevelState& s = landLevel();
   if (s.ModelCount >= kMostModels) return {TooMany()};
   if (!paths::isSafeName(file)) return {{52, "Bad file name or number: " + file}};
@@ -199,29 +200,29 @@ Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const 
   return failures;
 }
 
-Failures LoadLandGround(Engine3D& engine, const QString& levels) {
-  LoadEnvironmentMaterials(engine);
-  Failures failures = LoadLevelFromFile(engine, levels);
+Failures LoadLandGround(LevelRoles roles, const QString& levels) {
+  LoadEnvironmentMaterials(roles.materials);
+  Failures failures = LoadLevelFromFile(roles, levels);
   const auto add = [&failures](Failures more) {
     for (files::Failure& failure : more) failures.push_back(std::move(failure));
   };
-  add(LoadLandscape(engine, levels));
+  add(LoadLandscape(roles, levels));
   const LandLevelState& s = landLevel();
-  if (s.GrassOn) add(PlaceGrassTexture(engine, levels, s.GrassPlaceTextureId));
+  if (s.GrassOn) add(PlaceGrassTexture(roles, levels, s.GrassPlaceTextureId));
   return failures;
 }
 
-void DrawLandGround(Engine3D& engine) {
+void DrawLandGround(MeshesActors& shapes, Terrain3D& terrain) {
   const LandLevelState& s = landLevel();
-  engine.DrawMesh(s.SkyMesh);
-  engine.DrawLandscape(s.Land);
-  if (s.GrassOn && s.GrassCopies) engine.DrawMeshCopies(s.GrassCopies);
+  shapes.DrawMesh(s.SkyMesh);
+  terrain.DrawLandscape(s.Land);
+  if (s.GrassOn && s.GrassCopies) shapes.DrawMeshCopies(s.GrassCopies);
   for (const int32_t index : s.ModelList) {
     const PlacedModel& slot = s.Models[static_cast<size_t>(index)];
     if (slot.line.actor)
-      engine.DrawActor(slot.object, true);
+      shapes.DrawActor(slot.object, true);
     else
-      engine.DrawMesh(slot.object);
+      shapes.DrawMesh(slot.object);
   }
 }
 

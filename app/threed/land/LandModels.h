@@ -25,7 +25,7 @@ namespace threed {
 void LoadEnvironmentMaterials(MaterialsTextures& engine);
 
 // Sets the level's model lines into the scene, each in the next slot, from the Levels folder.
-Failures LoadModelLines(Engine3D& engine, const QString& levels,
+Failures LoadModelLines(MeshesActors& shapes, MaterialsTextures& materials, const QString& levels,
                         const std::vector<LevelModel>& lines);
 
 // The builder's model list entry of a slot: the file name, " id=" and the id.
@@ -37,13 +37,14 @@ Failures RecordCurrentLevelSettings(MeshesActors& engine, const QString& levels)
 
 // Places the Levels folder's mesh file `file` at the origin as a new, selected model and
 // records it.
-Failures LoadNewMeshWorldBuilder(Engine3D& engine, const QString& levels, const std::string& file);
+Failures LoadNewMeshWorldBuilder(MeshesActors& engine, const QString& levels,
+                                 const std::string& file);
 
 // The ground of the land at its start, in the start-up's order: the environment materials, the
 // level, the sky and terrain, and the grass when the level has it.
-Failures LoadLandGround(Engine3D& engine, const QString& levels);
+Failures LoadLandGround(LevelRoles roles, const QString& levels);
 
 // Draws the sky, the terrain, the grass (while it is on) and the placed models in list order.
-void DrawLandGround(Engine3D& engine);
+void DrawLandGround(MeshesActors& shapes, Terrain3D& terrain);
 
 }  // namespace threed

@@ -151,24 +151,24 @@ std::array<Segment, 12> GuideLineSegments(Vector3 n, Vector3 m) {
            {{x2, y1, z2}, {x1, y1, z2}}}};
 }
 
-void WorldBuilderRenderLines(Engine3D& engine) {
+void WorldBuilderRenderLines(const MeshesActors& shapes, SceneViews& views) {
   const PlacedModel* slot = SelectedSlot();
   if (!slot || !builder().BuilderPanelShown) return;
   Vector3 minimum, maximum;
   if (slot->line.actor)
-    engine.GetActorBoundingBox(slot->object, minimum, maximum);
+    shapes.GetActorBoundingBox(slot->object, minimum, maximum);
   else
-    engine.GetMeshBoundingBox(slot->object, minimum, maximum);
+    shapes.GetMeshBoundingBox(slot->object, minimum, maximum);
   // The colour arguments -1 and -2 of the builder: the layer's default, white.
   for (const Segment& segment : GuideLineSegments(minimum, maximum))
-    engine.Draw3DLine(segment.first, segment.second, Colour4{-1, -1, -1, -1});
+    views.Draw3DLine(segment.first, segment.second, Colour4{-1, -1, -1, -1});
 }
 
-std::optional<Readouts> WorldBuilderFuncs(Engine3D& engine, float heading,
+std::optional<Readouts> WorldBuilderFuncs(MeshesActors& shapes, SceneViews& views, float heading,
                                           const BuilderMouse& mouse) {
   if (!builder().BuilderPanelShown) return std::nullopt;
-  WorldBuilderRenderLines(engine);
-  return WorldBuilderMoveModel(engine, heading, mouse);
+  WorldBuilderRenderLines(shapes, views);
+  return WorldBuilderMoveModel(shapes, heading, mouse);
 }
 
 std::string EntryIdText(const std::string& entry) {
@@ -205,8 +205,8 @@ Readouts SelectionLabels(const MeshesActors& engine) {
   return {"MESH ID: " + index, engine.GetMeshName(slot->object), "Model Not Actor"};
 }
 
-std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
-                                                const std::string& text) {
+std::optional<std::string> SetSelectedComponent(MeshesActors& shapes, const Terrain3D& terrain,
+                                                int axis, const std::string& text) {
   const PlacedModel* slot = SelectedSlot();
   if (text.empty() || !slot || axis < 0 || axis > 2) return std::nullopt;
   const std::optional<float> value = numbers::textToSingle(text);
@@ -215,7 +215,7 @@ std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
   // A place off the land would take the camera, which follows the chosen model, with it.
   if (b.EditPosition) {
     Vector3 low, high;
-    engine.GetLandscapeBox(landLevel().Land, low, high);
+    terrain.GetLandscapeBox(landLevel().Land, low, high);
     const float from = axis == 1 ? -kHighestPlace : Component(low, axis);
     const float to = axis == 1 ? kHighestPlace : Component(high, axis);
     if (!std::isfinite(*value) || (to > from && (*value < from || *value > to)))
@@ -228,9 +228,9 @@ std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
                                              {b.EditScale, Quantity::Scale}};
   for (const auto& [on, quantity] : steps) {
     if (!on) continue;
-    Vector3 v = Get(engine, *slot, quantity);
+    Vector3 v = Get(shapes, *slot, quantity);
     Component(v, axis) = *value;
-    Set(engine, *slot, quantity, v);
+    Set(shapes, *slot, quantity, v);
   }
   return std::nullopt;
 }

@@ -71,11 +71,11 @@ using Segment = std::pair<Vector3, Vector3>;
 std::array<Segment, 12> GuideLineSegments(Vector3 minimum, Vector3 maximum);
 
 // Draws the guide box around the selected model while the panel is shown.
-void WorldBuilderRenderLines(Engine3D& engine);
+void WorldBuilderRenderLines(const MeshesActors& shapes, SceneViews& views);
 
 // The builder's step of each land frame: guide lines, then the edit step, while the panel is
 // shown; nothing otherwise.
-std::optional<Readouts> WorldBuilderFuncs(Engine3D& engine, float heading,
+std::optional<Readouts> WorldBuilderFuncs(MeshesActors& shapes, SceneViews& views, float heading,
                                           const BuilderMouse& mouse);
 
 // The text a list entry of the placed models ("tree1.x id=42") is matched by: after its first
@@ -94,8 +94,8 @@ Readouts SelectionLabels(const MeshesActors& engine);
 // A place off the terrain's square (or more than kHighestPlace above or below it), or a value
 // that is no finite number, is refused: nothing changes and the message says why.
 inline constexpr float kHighestPlace = 10000;
-std::optional<std::string> SetSelectedComponent(Engine3D& engine, int axis,
-                                                const std::string& text);
+std::optional<std::string> SetSelectedComponent(MeshesActors& shapes, const Terrain3D& terrain,
+                                                int axis, const std::string& text);
 
 // The alpha flag on the selected model, then the model recorded.
 Failures SetSelectedAlpha(MeshesActors& engine, const QString& levels, bool on);

@@ -288,11 +288,11 @@ TEST_F(LandCameraTest, TheCameraStaysOverTheLandWhereverItIsSent) {
   const Vector3 before = model.line.actor ? engine.GetActorPosition(model.object)
                                           : engine.GetMeshPosition(model.object);
   for (const char* text : {"1e30", "-90000"}) {
-    const auto refusal = threed::SetSelectedComponent(engine, 0, text);
+    const auto refusal = threed::SetSelectedComponent(engine, engine, 0, text);
     ASSERT_TRUE(refusal) << text;
     EXPECT_NE(refusal->find("on the land"), std::string::npos) << *refusal;
   }
-  EXPECT_FALSE(threed::SetSelectedComponent(engine, 0, "120"));
+  EXPECT_FALSE(threed::SetSelectedComponent(engine, engine, 0, "120"));
   const Vector3 after = model.line.actor ? engine.GetActorPosition(model.object)
                                          : engine.GetMeshPosition(model.object);
   EXPECT_EQ(after.x, 120);

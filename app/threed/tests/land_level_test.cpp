@@ -224,7 +224,7 @@ TEST_F(LandLevelTest, ShippedLevelLoadsAndDrawsFromTheLandsDefaultCamera) {
   engine->SetCameraLookAt(view, {0, look, 0});
   engine->SetCurrentViewport(view);
   engine->Clear(false);
-  DrawLandGround(*engine);
+  DrawLandGround(*engine, *engine);
   engine->Present();
   ASSERT_FALSE(surface.last.isNull());
   surface.last.save(QDir::temp().filePath("land_default_camera.png"));
@@ -281,7 +281,7 @@ TEST_F(LandLevelTest, GrassChangesRebuildTheGrassAndWriteTheirKeys) {
   engine->AttachView("land", &surface);
   engine->SetCurrentViewport(view);
   engine->Clear(false);
-  DrawLandGround(*engine);
+  DrawLandGround(*engine, *engine);
   engine->Present();
   EXPECT_FALSE(surface.last.isNull());
 }

@@ -1,8 +1,8 @@
-// The land's placed models, environment materials and grass against the recording fake of the
-// 3D layer: the calls each model line makes (mesh, actor with its frame range, alpha, water),
-// the table's slots across two loads and at its limit, the four materials, the grass scan's
-// bands and places, the tufts by count, and the grass build and count change as the layer and
-// the level file see them.
+// The land's placed models, environment materials and grass against the recording fakes of the
+// 3D layer's roles they use: the calls each model line makes (mesh, actor with its frame range,
+// alpha, water), the table's slots across two loads and at its limit, the four materials, the grass
+// scan's bands and places, the tufts by count, and the grass build and count change as the layer
+// and the level file see them.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,14 +10,19 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "recording_engine.h"
 #include "recording_materials_textures.h"
+#include "recording_meshes_actors.h"
+#include "recording_terrain.h"
 #include "threed/land/LandGrass.h"
 #include "threed/land/LandModels.h"
 
 using namespace threed;
 
 namespace {
+
+// The models and the grass need the shapes, the materials and the ground alone: their fakes
+// over one call log.
+struct LevelFake : RecordingMeshesActors, RecordingMaterialsTextures, RecordingTerrain3D {};
 
 class LandModelsTest : public ::testing::Test {
  protected:
@@ -33,7 +38,8 @@ class LandModelsTest : public ::testing::Test {
 
   QTemporaryDir folder;
   QString levels;
-  RecordingEngine fake;
+  LevelFake fake;
+  LevelRoles roles{fake, fake, fake};
 };
 
 const std::string kModels =
@@ -49,7 +55,7 @@ const std::string kModels =
 
 TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
   landLevel().ModelMaterial = 99;
-  EXPECT_TRUE(LoadModelLines(fake, levels, ReadLevelText(kModels).models).empty());
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, ReadLevelText(kModels).models).empty());
   const LandLevelState& s = landLevel();
   const std::vector<std::string> expected = {
       "CreateMesh(\"tree1.x\")",
@@ -98,7 +104,7 @@ TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
 
   // A second land start goes on from the last slot.
   fake.calls.clear();
-  EXPECT_TRUE(LoadModelLines(fake, levels, ReadLevelText(kModels).models).empty());
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, ReadLevelText(kModels).models).empty());
   EXPECT_EQ(s.ModelList, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ModelListEntry(7), "pond.x id=12");
   EXPECT_EQ(fake.calls.back(), "SetActorMaterial(10, 99, -1)");
@@ -107,8 +113,8 @@ TEST_F(LandModelsTest, ModelLinesBecomeMeshesAndActorsInTheirSlots) {
 TEST_F(LandModelsTest, TheTableStopsAtItsThousandthSlot) {
   LevelModel line;
   line.name = "rock1";
-  EXPECT_TRUE(LoadModelLines(fake, levels, std::vector<LevelModel>(999, line)).empty());
-  const Failures failures = LoadModelLines(fake, levels, std::vector<LevelModel>(3, line));
+  EXPECT_TRUE(LoadModelLines(fake, fake, levels, std::vector<LevelModel>(999, line)).empty());
+  const Failures failures = LoadModelLines(fake, fake, levels, std::vector<LevelModel>(3, line));
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].number, 9);
   EXPECT_EQ(landLevel().ModelCount, 1000);
@@ -273,7 +279,7 @@ TEST_F(LandModelsTest, GrassIsBuiltOverTheTerrainAndRebuiltWithANewCount) {
   for (int row = 0; row < kGrassGrid; ++row) picture.setPixel(512, row, qRgb(255, 0, 0));
   fake.pictures[80] = picture;
 
-  EXPECT_TRUE(PlaceGrassTexture(fake, levels, 80).empty());
+  EXPECT_TRUE(PlaceGrassTexture(roles, levels, 80).empty());
   const std::vector<std::string> start(fake.calls.begin(), fake.calls.begin() + 9);
   EXPECT_EQ(start, (std::vector<std::string>{
                        "GetLandscapeBox(50)", "CreateMesh(\"GrassMesh1\")",
@@ -298,7 +304,7 @@ TEST_F(LandModelsTest, GrassIsBuiltOverTheTerrainAndRebuiltWithANewCount) {
   // A new count: the old grass goes, the new one is built, the key is written back.
   fake.calls.clear();
   s.GrassCount = 0;
-  EXPECT_TRUE(UpdateGrassCount(fake, levels).empty());
+  EXPECT_TRUE(UpdateGrassCount(roles, levels).empty());
   EXPECT_EQ(fake.callsStartingWith({"Destroy", "CreateMeshCopies", "PlaceCopy"}),
             (std::vector<std::string>{"DestroyMesh(1)", "DestroyMeshCopies(2)",
                                       "CreateMeshCopies(\"grass1\", 3, 0)"}));

@@ -12,7 +12,8 @@
 #include "model_files.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "recording_engine.h"
+#include "recording_meshes_actors.h"
+#include "recording_scene_views.h"
 #include "threed/irrlicht/IrrlichtEngine.h"
 #include "threed/land/LandModels.h"
 #include "threed/land/WorldBuilder.h"
@@ -136,19 +137,21 @@ TEST_F(WorldBuilderTest, RotationAndScaleFollowTheAxisSwitchesAndOnlyTheSideways
 TEST_F(WorldBuilderTest, TheBuilderEditsAndDrawsOnlyWhileThePanelIsShownAndAModelChosen) {
   load(kLine4);
   SetEditMode(EditMode::Position);
-  RecordingEngine fake;
+  // The builder's frame needs the shapes and the views alone.
+  struct BuilderFake : RecordingMeshesActors, RecordingSceneViews {};
+  BuilderFake fake;
   landLevel().Models[1].object = 1;
   select(1);
-  EXPECT_FALSE(WorldBuilderFuncs(fake, 0, {5, 0, true, false}));
+  EXPECT_FALSE(WorldBuilderFuncs(fake, fake, 0, {5, 0, true, false}));
   EXPECT_TRUE(fake.calls.empty());
   builder().BuilderPanelShown = true;
   select(0);
-  EXPECT_FALSE(WorldBuilderFuncs(fake, 0, {5, 0, true, false}));
+  EXPECT_FALSE(WorldBuilderFuncs(fake, fake, 0, {5, 0, true, false}));
   EXPECT_TRUE(fake.calls.empty());
   select(1);
   fake.shapeMinimum = {1, 2, 3};
   fake.shapeMaximum = {4, 5, 6};
-  EXPECT_TRUE(WorldBuilderFuncs(fake, 0, {5, 0, true, false}));
+  EXPECT_TRUE(WorldBuilderFuncs(fake, fake, 0, {5, 0, true, false}));
   // The box first, its twelve edges, then the edit.
   ASSERT_GE(fake.calls.size(), 14u);
   EXPECT_EQ(fake.calls[0], "GetMeshBoundingBox(1)");
@@ -221,15 +224,15 @@ TEST_F(WorldBuilderTest, TypedValuesReplaceOneComponentOfTheModesValue) {
   select(1);
   SetEditMode(EditMode::Rotation);
   engine->SetMeshRotation(object(1), {10, 20, 30});
-  SetSelectedComponent(*engine, 1, "45");
+  SetSelectedComponent(*engine, *engine, 1, "45");
   EXPECT_EQ(engine->GetMeshRotation(object(1)), (Vector3{10, 45, 30}));
-  for (const char* text : {"", "abc", "4,5"}) SetSelectedComponent(*engine, 0, text);
+  for (const char* text : {"", "abc", "4,5"}) SetSelectedComponent(*engine, *engine, 0, text);
   EXPECT_EQ(engine->GetMeshRotation(object(1)), (Vector3{10, 45, 30}));
   SetEditMode(EditMode::Position);
-  SetSelectedComponent(*engine, 2, "-2.5");
+  SetSelectedComponent(*engine, *engine, 2, "-2.5");
   EXPECT_EQ(engine->GetMeshPosition(object(1)), (Vector3{10, 0, -2.5f}));
   select(0);
-  SetSelectedComponent(*engine, 0, "99");
+  SetSelectedComponent(*engine, *engine, 0, "99");
   EXPECT_EQ(engine->GetMeshPosition(object(1)), (Vector3{10, 0, -2.5f}));
   // Typing records nothing: the level file is still as loaded.
   EXPECT_EQ(levelFile(), kHead + kLine4 + kTail);

@@ -266,7 +266,8 @@ void BuilderPanel::setShown(bool shown) {
 
 void BuilderPanel::frame(float cameraHeading, const BuilderMouse& mouse) {
   if (!engine_) return;
-  if (const auto shown = WorldBuilderFuncs(*engine_, cameraHeading, mouse)) showReadouts(*shown);
+  if (const auto shown = WorldBuilderFuncs(*engine_, *engine_, cameraHeading, mouse))
+    showReadouts(*shown);
 }
 
 void BuilderPanel::mouseReleased() {
@@ -295,7 +296,7 @@ std::string BuilderPanel::choosePicture(const char* filter) {
 }
 
 void BuilderPanel::loadPicture(const char* procedure, const char* filter,
-                               Failures (*update)(Engine3D&, const QString&, const QString&)) {
+                               Failures (*update)(LevelRoles, const QString&, const QString&)) {
   if (!engine_) return;
   const QString path = QString::fromStdString(choosePicture(filter));
   if (path.isEmpty()) return;
@@ -324,7 +325,7 @@ void BuilderPanel::SizeButton_Click(int chunks) {
   if (!engine_) return;
   landLevel().LandSize = chunks;
   report("Command4_Click", UpdateLandSize(*engine_, levels_, chunks));
-  SetCharactersOnLand(*engine_);
+  SetCharactersOnLand(*engine_, *engine_);
 }
 
 void BuilderPanel::Text5_Change() {
@@ -343,7 +344,7 @@ void BuilderPanel::Command12_Click() {
   if (!engine_ || !WithinBounds({{&Text5, &kLandScaleBound}, {&Text6, &kLandHeightBound}})) return;
   const LandLevelState& s = landLevel();
   report("Command12_Click", UpdateLandScale(*engine_, levels_, s.LandScale, s.LandHeight));
-  SetCharactersOnLand(*engine_);
+  SetCharactersOnLand(*engine_, *engine_);
 }
 
 void BuilderPanel::Check9_Click() {
@@ -405,7 +406,7 @@ void BuilderPanel::Command14_Click() {
 void BuilderPanel::SetButton_Click(int axis) {
   TextBox* boxes[] = {&Text13, &Text14, &Text15};
   if (!engine_) return;
-  if (const auto refusal = SetSelectedComponent(*engine_, axis, boxes[axis]->Text()))
+  if (const auto refusal = SetSelectedComponent(*engine_, *engine_, axis, boxes[axis]->Text()))
     MsgBox(*refusal, vbOKOnly);
 }
 

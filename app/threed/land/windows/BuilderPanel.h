@@ -99,7 +99,7 @@ class BuilderPanel : public QTabWidget {
  private:
   // The image-button family: dialog, picture check, then `update` with the chosen path.
   void loadPicture(const char* procedure, const char* filter,
-                   threed::Failures (*update)(threed::Engine3D&, const QString&, const QString&));
+                   threed::Failures (*update)(threed::LevelRoles, const QString&, const QString&));
   // The open-file dialog on the Levels folder; the chosen path, empty when cancelled.
   std::string choosePicture(const char* filter);
   void report(const char* procedure, const threed::Failures& failures);
