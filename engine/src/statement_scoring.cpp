@@ -659,14 +659,35 @@ constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 
-// Among candidates of alike scores the ones that say more of the line's word pairs, word after
-// word, come first ("your team lost again" meets "Team lost again?" before other records
-// holding "team", "lost" and "again"), each with its score; otherwise they keep their order. A
-// pair of two trivial words ("i am", "to the") tells nothing and is not sought. A line put to
-// her (`putToHer`: "do you like cats" reaches the search as "do I like cats") is hers to
-// answer: her own statements come first of all, so that "Rabbits use a litter tray, just like
-// cats" does not answer it for saying "like cats".
-void BreakTiesByWordOrder(std::string_view input, bool putToHer) {
+// The first word of a lowered record that is no trivial word, or nothing.
+std::string_view FirstTellingWord(std::string_view lowered, const std::string& trivial) {
+  for (size_t at = 0; at < lowered.size();) {
+    while (at < lowered.size() && !IsPairWordCharacter(lowered[at])) ++at;
+    const size_t start = at;
+    while (at < lowered.size() && IsPairWordCharacter(lowered[at])) ++at;
+    const std::string_view word = lowered.substr(start, at - start);
+    if (!word.empty() && !IsTrivialWord(trivial, word)) return word;
+  }
+  return {};
+}
+
+// The same word, or two words of four letters or more that share their first four ("started"
+// and "start", "hungry" and "hunger").
+bool SameOrFormOf(std::string_view a, std::string_view b) {
+  return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
+}
+
+// Orders candidates of alike scores by what tells how well they answer the line, each keeping
+// its score; candidates alike in that too keep their order. First, when the line is put to her
+// (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
+// it is hers to answer, and "Rabbits use a litter tray, just like cats" must not answer it for
+// saying "like cats". Then the records that say more of the line's word pairs, word after word
+// ("your team lost again" meets "Team lost again?" before other records holding "team", "lost"
+// and "again"); a pair of two trivial words ("i am", "to the") tells nothing. Last the records
+// that take up the line in their first telling word ("I bought new shoes" meets "New shoes!
+// What kind did you get?" before "So you bought a new coat"), except for a question about the
+// user's own life (`aboutTheUser`), which the user's own line answers best.
+void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
@@ -679,28 +700,36 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer) {
       line.emplace_back();
   }
   if (line.back().empty()) line.pop_back();
-  std::vector<std::string> phrases;
-  for (size_t k = 0; k + 1 < line.size(); ++k) {
-    if (IsTrivialWord(trivial, line[k]) && IsTrivialWord(trivial, line[k + 1])) continue;
+  std::vector<std::string> phrases, telling;
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (!IsTrivialWord(trivial, line[k])) telling.push_back(line[k]);
+    if (k + 1 == line.size() ||
+        (IsTrivialWord(trivial, line[k]) && IsTrivialWord(trivial, line[k + 1])))
+      continue;
     std::string phrase = line[k] + ' ' + line[k + 1];
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
   }
-  if (phrases.empty() && !putToHer) return;
+  if (aboutTheUser) telling.clear();
+  if (phrases.empty() && telling.empty() && !putToHer) return;
   std::string lowered;
-  const auto pairsSaid = [&](int32_t slot) {
-    lowered.assign(g.candidateStatements[static_cast<size_t>(slot)]);
+  const auto standing = [&](int32_t slot) {
+    const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
+    lowered.assign(record);
     for (char& c : lowered) c = LowerAscii(c);
-    int said = 0;
-    for (const std::string& phrase : phrases) said += SaysPhrase(lowered, phrase);
-    if (putToHer) {
-      const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
-      if (MessageHasMe(record) && record.find('?') == std::string_view::npos) said += 1000;
-    }
-    return said;
+    const bool herOwn =
+        putToHer && MessageHasMe(record) && record.find('?') == std::string_view::npos;
+    int pairsSaid = 0;
+    for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
+    const std::string_view first = FirstTellingWord(lowered, trivial);
+    const bool takesUp =
+        !first.empty() && std::any_of(telling.begin(), telling.end(), [first](const auto& word) {
+          return SameOrFormOf(word, first);
+        });
+    return (herOwn ? 1 << 20 : 0) + 2 * pairsSaid + (takesUp ? 1 : 0);
   };
   struct Ranked {
-    int pairsSaid;
+    int key;
     int32_t slot;
     double score;
   };
@@ -712,9 +741,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer) {
     if (last - begin < 2) continue;
     run.clear();
     for (size_t r = begin; r < last; ++r)
-      run.push_back({pairsSaid(g.candidateOrder[r]), g.candidateOrder[r], g.candidateScores[r]});
+      run.push_back({standing(g.candidateOrder[r]), g.candidateOrder[r], g.candidateScores[r]});
     std::stable_sort(run.begin(), run.end(),
-                     [](const Ranked& a, const Ranked& b) { return a.pairsSaid > b.pairsSaid; });
+                     [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
     for (size_t k = 0; k < run.size(); ++k) {
       g.candidateOrder[begin + k] = run[k].slot;
       g.candidateScores[begin + k] = run[k].score;
@@ -935,8 +964,9 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // search as "where does your sister live?") is best answered by what the user told, which
   // the memory learned after its own records: of equal scores the later record comes first.
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
-  RankCandidates(in.isQuestion && in.hasYou && !in.hasMe);
-  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou);
+  const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe;
+  RankCandidates(aboutTheUser);
+  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser);
 }
 
 }  // namespace xaro

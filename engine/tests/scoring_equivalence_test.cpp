@@ -270,10 +270,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     }
   }
   // Then, in each run of scores within 30 points of its first that begins within the first 32
-  // ranks, to at most its first 128 ranks, of two neighbouring ranks the one whose record,
-  // lower-cased, holds more of the line's word pairs (not two trivial words), each pair once,
-  // as "word word" with no letter, digit or apostrophe on either side, comes first with its
-  // score.
+  // ranks, to at most its first 128 ranks, of two neighbouring ranks the one that stands higher
+  // comes first with its score: for a line about her (I without you), her own statements (I
+  // without "?") stand highest; then a record that, lower-cased, holds more of the line's word
+  // pairs (not two trivial words), each pair once, as "word word" with no letter, digit or
+  // apostrophe on either side; then, unless the line asks about the user (a question, you
+  // without I), a record whose first word that is no trivial word is a word of the line that is
+  // no trivial word, or shares its first four letters with one, both of four letters or more.
   auto wordish = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
   };
@@ -311,9 +314,34 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
-    // A line about her puts her own statements first.
     if (inHasMe && !inHasYou && xaro::MessageHasMe(record0) && !Holds(record0, "?")) count += 1000;
-    return count;
+    std::vector<std::string> recordWords;
+    std::string piece;
+    for (const char c : record + " ") {
+      if (wordish(c)) {
+        piece += c;
+      } else if (!piece.empty()) {
+        recordWords.push_back(piece);
+        piece.clear();
+      }
+    }
+    std::string first;
+    for (const std::string& w : recordWords) {
+      if (!trivial(w)) {
+        first = w;
+        break;
+      }
+    }
+    bool takesUp = false;
+    if (!first.empty() && !(inIsQuestion && inHasYou && !inHasMe)) {
+      for (const std::string& w : line) {
+        if (trivial(w)) continue;
+        if (w == first ||
+            (w.size() >= 4 && first.size() >= 4 && w.substr(0, 4) == first.substr(0, 4)))
+          takesUp = true;
+      }
+    }
+    return 2 * count + (takesUp ? 1 : 0);
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double lowest = g.candidateScores[static_cast<size_t>(begin)] - 30;

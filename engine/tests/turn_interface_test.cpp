@@ -426,6 +426,14 @@ TEST_F(Turn, ALinePutToHerIsAnsweredWithHerOwnStatement) {
   EXPECT_EQ(engine_.Say("do you like cats?"), "cats are my favourite animals.");
 }
 
+TEST_F(Turn, OfRepliesAlikeTheOneThatTakesUpTheLineInItsFirstWordIsTaken) {
+  engine_.Memory({"my name is mira", "dogs and cats both sleep a lot", "sleep is what cats do best",
+                  "the weather is grey"});
+  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n%sleep{|sleep|sleep|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("cats sleep"), "sleep is what cats do best.");
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
