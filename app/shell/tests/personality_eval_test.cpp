@@ -99,7 +99,7 @@ TEST_F(PersonalityEvalTest, HeldOutLinesMostlyGetRepliesOnTheirTopic) {
   writeTranscript(transcript);
   const int total = static_cast<int>(lines.size());
   std::cout << onTopic << " of " << total << " on topic, " << broken << " broken\n";
-  EXPECT_GE(onTopic * 100, total * 75) << transcript;  // 82 % of the held-out lines today
+  EXPECT_GE(onTopic * 100, total * 75) << transcript;  // 88 % of the held-out lines today
   EXPECT_LE(broken * 100, total * 5) << transcript;
 }
 
