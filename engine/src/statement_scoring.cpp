@@ -17,6 +17,7 @@
 #include <iterator>
 #include <numeric>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -659,14 +660,34 @@ constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 
+// The trivial-word lists as a set of their lines, made again only when a list changes.
+class TrivialWordSet {
+ public:
+  bool Holds(std::string_view word) const { return word.empty() || words_.contains(word); }
+  void Follow(const std::string& lists) {
+    if (lists == lists_) return;
+    lists_ = lists;
+    words_.clear();
+    for (size_t at = 0; at < lists_.size();) {
+      const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
+      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
+      at = end + 1;
+    }
+  }
+
+ private:
+  std::string lists_;
+  std::unordered_set<std::string_view> words_;
+};
+
 // The first word of a lowered record that is no trivial word, or nothing.
-std::string_view FirstTellingWord(std::string_view lowered, const std::string& trivial) {
+std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
   for (size_t at = 0; at < lowered.size();) {
     while (at < lowered.size() && !IsPairWordCharacter(lowered[at])) ++at;
     const size_t start = at;
     while (at < lowered.size() && IsPairWordCharacter(lowered[at])) ++at;
     const std::string_view word = lowered.substr(start, at - start);
-    if (!word.empty() && !IsTrivialWord(trivial, word)) return word;
+    if (!word.empty() && !trivial.Holds(word)) return word;
   }
   return {};
 }
@@ -690,7 +711,10 @@ bool SameOrFormOf(std::string_view a, std::string_view b) {
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
-  const std::string trivial = g.trivialList1 + g.trivialList2 + g.trivialList3;
+  // One search runs at a time. (No thread_local here: it would keep the library loaded after
+  // the host unloads it.)
+  static TrivialWordSet trivial;
+  trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
   std::vector<std::string> line(1);
   for (const char c : input) {
     const char lower = LowerAscii(c);
@@ -702,10 +726,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   if (line.back().empty()) line.pop_back();
   std::vector<std::string> phrases, telling;
   for (size_t k = 0; k < line.size(); ++k) {
-    if (!IsTrivialWord(trivial, line[k])) telling.push_back(line[k]);
-    if (k + 1 == line.size() ||
-        (IsTrivialWord(trivial, line[k]) && IsTrivialWord(trivial, line[k + 1])))
-      continue;
+    if (!trivial.Holds(line[k])) telling.push_back(line[k]);
+    if (k + 1 == line.size() || (trivial.Holds(line[k]) && trivial.Holds(line[k + 1]))) continue;
     std::string phrase = line[k] + ' ' + line[k + 1];
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
