@@ -637,7 +637,21 @@ bool IsPairWordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// `text` with its ASCII capitals lowered, into `lowered`.
+void LowerAsciiInto(std::string_view text, std::string& lowered) {
+  lowered.assign(text);
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+// The word of a lowered text that begins at `at` or after it, `at` moved behind it: a run of
+// letters, digits and apostrophes; empty at the end of the text.
+std::string_view NextWord(std::string_view lowered, size_t& at) {
+  while (at < lowered.size() && !IsPairWordCharacter(lowered[at])) ++at;
+  const size_t start = at;
+  while (at < lowered.size() && IsPairWordCharacter(lowered[at])) ++at;
+  return lowered.substr(start, at - start);
+}
 
 // `lowered` holds `phrase` with no word character on either side.
 bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
@@ -682,14 +696,10 @@ class TrivialWordSet {
 
 // The first word of a lowered record that is no trivial word, or nothing.
 std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
-  for (size_t at = 0; at < lowered.size();) {
-    while (at < lowered.size() && !IsPairWordCharacter(lowered[at])) ++at;
-    const size_t start = at;
-    while (at < lowered.size() && IsPairWordCharacter(lowered[at])) ++at;
-    const std::string_view word = lowered.substr(start, at - start);
-    if (!word.empty() && !trivial.Holds(word)) return word;
+  for (size_t at = 0;;) {
+    const std::string_view word = NextWord(lowered, at);
+    if (word.empty() || !trivial.Holds(word)) return word;
   }
-  return {};
 }
 
 // The same word, or two words of four letters or more that share their first four ("started"
@@ -715,20 +725,20 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // the host unloads it.)
   static TrivialWordSet trivial;
   trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
-  std::vector<std::string> line(1);
-  for (const char c : input) {
-    const char lower = LowerAscii(c);
-    if (IsPairWordCharacter(lower))
-      line.back().push_back(lower);
-    else if (!line.back().empty())
-      line.emplace_back();
+  std::string loweredLine;
+  LowerAsciiInto(input, loweredLine);
+  std::vector<std::string_view> line;
+  for (size_t at = 0;;) {
+    const std::string_view word = NextWord(loweredLine, at);
+    if (word.empty()) break;
+    line.push_back(word);
   }
-  if (line.back().empty()) line.pop_back();
-  std::vector<std::string> phrases, telling;
+  std::vector<std::string> phrases;
+  std::vector<std::string_view> telling;
   for (size_t k = 0; k < line.size(); ++k) {
     if (!trivial.Holds(line[k])) telling.push_back(line[k]);
     if (k + 1 == line.size() || (trivial.Holds(line[k]) && trivial.Holds(line[k + 1]))) continue;
-    std::string phrase = line[k] + ' ' + line[k + 1];
+    std::string phrase = std::string(line[k]) + ' ' + std::string(line[k + 1]);
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
   }
@@ -737,8 +747,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::string lowered;
   const auto standing = [&](int32_t slot) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
-    lowered.assign(record);
-    for (char& c : lowered) c = LowerAscii(c);
+    LowerAsciiInto(record, lowered);
     const bool herOwn =
         putToHer && MessageHasMe(record) && record.find('?') == std::string_view::npos;
     int pairsSaid = 0;
