@@ -397,42 +397,55 @@ TEST_F(Turn, TheLastRecordOfALoadedMemoryIsFound) {
   EXPECT_EQ(engine_.Say("what is the parrot named"), "the parrot is named kiwi.");
 }
 
-TEST_F(Turn, OfEqualScoresTheRecordSayingTheLinesWordsInOrderIsTaken) {
-  // Both records hold "team", "lost" and "again"; the second says them as the line does.
-  engine_.Memory({"my name is mira", "again the team won and nobody lost",
-                  "team lost again? next week then", "the weather is grey"});
-  engine_.Text("LoadDT2", "%team{|team|team|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n");
+// Replies that score alike, ordered by how well they answer the line: in each case both
+// records are candidates, and the one memory order would take first is the wrong one.
+struct AlikeCase {
+  const char* why;
+  std::vector<std::string> memory;
+  std::string relatedWords, line, reply;
+};
+
+void PrintTo(const AlikeCase& c, std::ostream* os) { *os << c.why; }
+
+class AlikeReplies : public Turn, public ::testing::WithParamInterface<AlikeCase> {};
+
+TEST_P(AlikeReplies, TheOneThatAnswersTheLineBestIsTaken) {
+  engine_.Memory(GetParam().memory);
+  engine_.Text("LoadDT2", GetParam().relatedWords);
   engine_.Number("ChangeMinimumRelevance", 1);
-  EXPECT_EQ(engine_.Say("my team lost again"), "team lost again? Next week then.");
+  engine_.Number("SetEgoValue", 10);  // her statements are not held back
+  EXPECT_EQ(engine_.Say(GetParam().line), GetParam().reply);
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
 }
 
-TEST_F(Turn, AFewPointsForALongerWordDoNotOutweighTheLinesWordOrder) {
-  // "squad", a related word of "team", is worth two letters more than "team" itself.
-  engine_.Memory({"my name is mira", "team lost again? next week then",
-                  "again the squad won and nobody lost", "the weather is grey"});
-  engine_.Text("LoadDT2",
-               "%team{|team|team|squad|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  EXPECT_EQ(engine_.Say("my team lost again"), "team lost again? Next week then.");
-}
-
-TEST_F(Turn, ALinePutToHerIsAnsweredWithHerOwnStatement) {
-  engine_.Memory({"my name is mira", "rabbits use a litter tray, just like cats",
-                  "cats are my favourite animals", "the weather is grey"});
-  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n\r\n");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Number("SetEgoValue", 10);  // her statements are not held back
-  EXPECT_EQ(engine_.Say("do you like cats?"), "cats are my favourite animals.");
-}
-
-TEST_F(Turn, OfRepliesAlikeTheOneThatTakesUpTheLineInItsFirstWordIsTaken) {
-  engine_.Memory({"my name is mira", "dogs and cats both sleep a lot", "sleep is what cats do best",
-                  "the weather is grey"});
-  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n%sleep{|sleep|sleep|\r\n\r\n");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  EXPECT_EQ(engine_.Say("cats sleep"), "sleep is what cats do best.");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Turn, AlikeReplies,
+    ::testing::Values(
+        AlikeCase{"equal scores: the record that says the line's words in order",
+                  {"my name is mira", "again the team won and nobody lost",
+                   "team lost again? next week then", "the weather is grey"},
+                  "%team{|team|team|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n",
+                  "my team lost again",
+                  "team lost again? Next week then."},
+        // "squad", a related word of "team", is worth two letters more than "team" itself.
+        AlikeCase{"a few points for a longer word do not outweigh the line's word order",
+                  {"my name is mira", "team lost again? next week then",
+                   "again the squad won and nobody lost", "the weather is grey"},
+                  "%team{|team|team|squad|\r\n%lost{|lost|lost|\r\n%again{|again|again|\r\n\r\n",
+                  "my team lost again",
+                  "team lost again? Next week then."},
+        AlikeCase{"a line put to her is answered with her own statement",
+                  {"my name is mira", "rabbits use a litter tray, just like cats",
+                   "cats are my favourite animals", "the weather is grey"},
+                  "%cats{|cats|cats|\r\n\r\n",
+                  "do you like cats?",
+                  "cats are my favourite animals."},
+        AlikeCase{"the record that takes up the line in its first word",
+                  {"my name is mira", "dogs and cats both sleep a lot",
+                   "sleep is what cats do best", "the weather is grey"},
+                  "%cats{|cats|cats|\r\n%sleep{|sleep|sleep|\r\n\r\n",
+                  "cats sleep",
+                  "sleep is what cats do best."}));
 
 // ---- Callback mode. -------------------------------------------------------------------------
 
