@@ -25,12 +25,19 @@ TEST(TurnLineTest, CleansTheTypedLine) {
       {"Wow!", "", "Wow!", "Wow!"},
       // The spelling fix rebuilds the line from its tokens, so a comma stands between blanks.
       {"Hello,", "", "Hello ,", "Hello ."},
-      {"what/", "", "what/", "what."},
+      {"well/", "", "well/", "well."},
       {"see you\r\nsoon", "", "see yousoon", "see yousoon."},
       {"", "What is your name?", "What is your name?", "What is your name?"},
       {"k", "I like tea.", "I like tea.", "I like tea."},
       {"\r\n", "", "", "."},
       {"  spaced out  ", "", "spaced out", "spaced out."},
+      // A line that opens as a question is closed as one: people leave the mark out.
+      {"whats my name", "", "whats my name", "whats my name?"},
+      {"do you like cats", "", "do you like cats", "do you like cats?"},
+      {"Is it raining", "", "Is it raining", "Is it raining?"},
+      {"what a day", "", "what a day", "what a day."},
+      {"have a nice day", "", "have a nice day", "have a nice day."},
+      {"i do like you", "", "i do like you", "i do like you."},
   };
   for (const LineCase& c : cases) {
     const TurnLine prepared = PrepareTurnLine(c.typed, c.previous, SpellingTables{});

@@ -2,6 +2,8 @@
 #include "core/turn/TurnLine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "core/text/SpellCheckInput.h"
 
@@ -10,6 +12,36 @@ namespace {
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
+}
+
+// Whether a line opens the way a question does: with a question word ("what", "hows"), or
+// with a verb that asks when a subject follows it ("do you", "is it", "can we"). People often
+// leave out the question mark, and a question closed with "." is answered as a statement.
+bool OpensAsQuestion(const std::string& line) {
+  std::string lowered = line;
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto wordAt = [&lowered](size_t& at) {
+    while (at < lowered.size() && !std::isalpha(static_cast<unsigned char>(lowered[at]))) ++at;
+    const size_t start = at;
+    while (at < lowered.size() &&
+           (std::isalpha(static_cast<unsigned char>(lowered[at])) || lowered[at] == '\''))
+      ++at;
+    return lowered.substr(start, at - start);
+  };
+  size_t at = 0;
+  const std::string first = wordAt(at), second = wordAt(at);
+  static const std::set<std::string> kQuestionWords = {
+      "what",  "what's", "whats", "wat",   "where", "where's", "wheres", "when", "who",
+      "who's", "whos",   "whom",  "whose", "why",   "how",     "how's",  "hows", "which"};
+  static const std::set<std::string> kAskingVerbs = {
+      "do",    "does",  "did",  "are",    "is",    "am",   "was", "were", "can",
+      "could", "would", "will", "should", "shall", "have", "has", "r",    "wanna"};
+  static const std::set<std::string> kSubjects = {
+      "you",   "u",    "ya",   "i",    "we", "they",   "he",      "she",     "it",
+      "there", "that", "this", "your", "my", "anyone", "anybody", "someone", "everyone"};
+  if (kQuestionWords.contains(first)) return second != "a" && second != "an";
+  return kAskingVerbs.contains(first) && kSubjects.contains(second);
 }
 
 }  // namespace
@@ -23,7 +55,7 @@ TurnLine PrepareTurnLine(const std::string& typed, const std::string& previousRe
   SpellCheckInMessage(line, spelling);
   TurnLine result{line, line};
   const char last = line.empty() ? '\0' : line.back();
-  if (last != '.' && last != '?' && last != '!') result.line += '.';
+  if (last != '.' && last != '?' && last != '!') result.line += OpensAsQuestion(line) ? '?' : '.';
   for (const char* pair : {",.", ".,", "./", "/."}) replaceAll(result.line, pair, ".");
   return result;
 }

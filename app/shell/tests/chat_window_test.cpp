@@ -239,7 +239,7 @@ TEST_F(ChatWindowTest, EnterDuringATurnIsHeldUntilTheTurnEnds) {
   ASSERT_EQ(lines.size(), 4u) << transcript();
   EXPECT_EQ(lines[0], "Ann: I like music.");
   EXPECT_EQ(lines[1].rfind("Mira: ", 0), 0u);
-  EXPECT_EQ(lines[2], "Ann: Do you dream at night.");
+  EXPECT_EQ(lines[2], "Ann: Do you dream at night?");
   EXPECT_EQ(lines[3].rfind("Mira: ", 0), 0u);
   EXPECT_EQ(chat.Text2.Text(), "");
   g.SpeechOff = true;
