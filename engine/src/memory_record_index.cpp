@@ -6,12 +6,14 @@
 #include "memory_record_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "drive_dice.h"
 #include "message_pump.h"
 #include "needle_matcher.h"
 #include "rule_answers.h"
+#include "speaker_mentions.h"
 #include "state.h"
 #include "text_helpers.h"
 
@@ -29,6 +31,12 @@ void ForEachPiece(std::string_view lowered, Take&& take) {
   }
 }
 
+// Stamps from one count for every index, so that no two states of any index share one.
+uint64_t NextChangeStamp() {
+  static std::atomic<uint64_t> stamp{0};
+  return ++stamp;
+}
+
 uint64_t HashPiece(std::string_view piece) {
   uint64_t hash = 0xcbf29ce484222325ull ^ piece.size();
   for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
@@ -37,15 +45,12 @@ uint64_t HashPiece(std::string_view piece) {
 
 }  // namespace
 
-// The substring tests behind a record's flags (the speaker checks, "=", "?", "Do I" and the
+// The tests behind a record's flags (the speaker checks, "=", "?", "Do I" and the
 // mood word lists), answered together from one pass over the record that notes where each
 // tested text first stands. They give what the speaker checks and word lists give one by one.
 class RecordChecks {
  public:
   RecordChecks() {
-    for (const std::string_view form : kMeForms) me_.push_back(matcher_.Add(form));
-    you_ = matcher_.Add("you");
-    capitalYou_ = matcher_.Add("You");
     equals_ = matcher_.Add("=");
     question_ = matcher_.Add("?");
     doI_ = matcher_.Add("Do I");
@@ -64,21 +69,19 @@ class RecordChecks {
     const auto holdsAny = [&holds](const std::vector<int>& ids) {
       return std::any_of(ids.begin(), ids.end(), holds);
     };
-    // Where the speaker is first named: "I", replaced in turn by each later form that occurs
-    // (kMeForms holds "I" first and the later forms in their order).
-    size_t me = 0;
-    for (const int id : me_) {
-      if (holds(id)) me = position_[static_cast<size_t>(id)];
-    }
-    const size_t you = position_[static_cast<size_t>(you_)];
-    const size_t anyYou = holds(capitalYou_) ? position_[static_cast<size_t>(capitalYou_)] : you;
+    // The speaker checks look at whole words, which the matcher's first occurrences cannot
+    // tell ("It" before a later "I").
+    const size_t me = MePosition(d);
+    const size_t you = YouPosition(d, "you");
+    const size_t capitalYou = YouPosition(d, "You");
+    const size_t anyYou = capitalYou != 0 ? capitalYou : you;
     uint16_t flags = 0;
     auto set = [&flags](bool on, RecordFacts::Flag flag) {
       if (on) flags |= flag;
     };
     set(holds(equals_), RecordFacts::kHasEquals);
-    set(holdsAny(me_), RecordFacts::kHasMe);
-    set(holds(you_) || holds(capitalYou_), RecordFacts::kHasYou);
+    set(me != 0, RecordFacts::kHasMe);
+    set(you != 0 || capitalYou != 0, RecordFacts::kHasYou);
     set(anyYou != 0 && me != 0 && anyYou < me, RecordFacts::kYouBeforeMe);
     set(you != 0 && me != 0 && me < you, RecordFacts::kMeBeforeYou);
     set(holds(question_), RecordFacts::kIsQuestion);
@@ -89,19 +92,19 @@ class RecordChecks {
   }
 
  private:
-  static constexpr std::string_view kMeForms[] = {"I", " me ", " me.", " me?", "my", "My"};
   NeedleMatcher matcher_;
-  std::vector<int> me_, naughty_, romantic_;
-  int you_, capitalYou_, equals_, question_, doI_;
+  std::vector<int> naughty_, romantic_;
+  int equals_, question_, doI_;
   std::vector<size_t> position_;  // per needle: 1-based start of its first occurrence, or 0
   uint32_t pass_ = 0;
 };
 
-MemoryRecordIndex::MemoryRecordIndex() = default;
+MemoryRecordIndex::MemoryRecordIndex() : changes_(NextChangeStamp()) {}
 MemoryRecordIndex::~MemoryRecordIndex() = default;
 
 void MemoryRecordIndex::Truncate(size_t count) {
   if (count >= facts_.size()) return;
+  changes_ = NextChangeStamp();
   // The forgotten records are the last ones of every piece's record list: from the last record
   // back, each leaves the lists of its pieces (once, however often a piece stands in it).
   for (size_t record = facts_.size(); record-- > count;) {
@@ -184,6 +187,7 @@ void MemoryRecordIndex::SettleWordStarts() {
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
+  changes_ = NextChangeStamp();
   const uint32_t record = static_cast<uint32_t>(facts_.size());
   RecordFacts& facts = facts_.emplace_back();
   facts.lowered = static_cast<uint32_t>(lowered_.size());

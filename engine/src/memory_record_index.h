@@ -115,6 +115,9 @@ class MemoryRecordIndex {
   void Append(std::string_view record);
 
   size_t size() const { return facts_.size(); }
+  // A stamp of the records described, new at every change and never shared with another
+  // index: what is worked out from the records stays true while it stands still.
+  uint64_t changes() const { return changes_; }
   const RecordFacts& facts(size_t record) const { return facts_[record]; }
   // " " + record + " ", lower-cased.
   std::string_view Lowered(size_t record) const {
@@ -196,6 +199,7 @@ class MemoryRecordIndex {
   std::vector<WordStart> wordStarts_;
   std::vector<WordStart> newWordStarts_;
   std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
+  uint64_t changes_;
 };
 
 // Makes `records` the memory list and brings the index of the memory list up to date: the

@@ -12,11 +12,13 @@
 #include "statement_scoring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -673,6 +675,13 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
 constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
+// What a record's standing among alike candidates is made of, beside the rarity of the line's
+// words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9): each
+// of the line's word pairs it says, and taking up the line in its first telling word, tell
+// less than which words it holds. Her own statements come first whatever they hold.
+constexpr double kPairWorth = 0.5;
+constexpr double kTakingUpWorth = 0.25;
+constexpr double kHerOwnFirst = 1e6;
 
 // The trivial-word lists as a set of their lines, made again only when a list changes.
 class TrivialWordSet {
@@ -708,15 +717,74 @@ bool SameOrFormOf(std::string_view a, std::string_view b) {
   return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
 }
 
-// Orders candidates of alike scores by what tells how well they answer the line, each keeping
-// its score; candidates alike in that too keep their order. First, when the line is put to her
+// How many records of the memory hold `form` (lowered) as a word: no letter before it, and no
+// letter, digit or apostrophe behind it. Counted once for each form, and kept until the memory
+// changes: most lines share their words with the lines before.
+class RecordsHoldingForm {
+ public:
+  size_t operator()(const MemoryRecordIndex& index, const std::string& form) {
+    if (index.changes() != changes_) {
+      counts_.clear();
+      changes_ = index.changes();
+    }
+    if (const auto known = counts_.find(form); known != counts_.end()) return known->second;
+    holders_.clear();
+    index.ForEachWordStart(form, [&](size_t piece, std::string_view rest) {
+      if (rest.size() > form.size() && IsPairWordCharacter(rest[form.size()])) return;
+      index.RecordsWith(piece).ForEach([this](uint32_t record) { holders_.push_back(record); });
+    });
+    std::sort(holders_.begin(), holders_.end());
+    const size_t count =
+        static_cast<size_t>(std::unique(holders_.begin(), holders_.end()) - holders_.begin());
+    counts_.emplace(form, count);
+    return count;
+  }
+
+ private:
+  uint64_t changes_ = UINT64_MAX;
+  std::unordered_map<std::string, size_t> counts_;
+  std::vector<uint32_t> holders_;
+};
+
+// A telling word of the line with its forms, and how telling it is.
+struct LineWord {
+  std::vector<std::string> forms;  // the word itself first
+  double rarity;                   // the fewer records hold a form of it, the higher
+};
+
+// The word and the forms the match-word table lists for it that begin with its letter: the
+// table also lists close meanings ("laptop": "computer"), which are not the word.
+std::vector<std::string> FormsOf(std::string_view word) {
+  std::vector<std::string> forms{std::string(word)};
+  for (int row = 0; row < kMatchWordRows; ++row) {
+    const size_t base = static_cast<size_t>(row) * kMatchWordColumns;
+    if (g.matchWordTable[base].empty()) break;
+    if (g.matchWordTable[base] != word) continue;
+    const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
+    for (int column = 2; column < count; ++column) {
+      std::string form;
+      LowerAsciiInto(g.matchWordTable[base + column], form);
+      if (!form.empty() && form[0] == word[0] &&
+          std::find(forms.begin(), forms.end(), form) == forms.end())
+        forms.push_back(std::move(form));
+    }
+    break;
+  }
+  return forms;
+}
+
+// Orders candidates of alike scores by how well they answer the line, each keeping its score;
+// candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
 // it is hers to answer, and "Rabbits use a litter tray, just like cats" must not answer it for
-// saying "like cats". Then the records that say more of the line's word pairs, word after word
-// ("your team lost again" meets "Team lost again?" before other records holding "team", "lost"
-// and "again"); a pair of two trivial words ("i am", "to the") tells nothing. Last the records
-// that take up the line in their first telling word ("I bought new shoes" meets "New shoes!
-// What kind did you get?" before "So you bought a new coat"), except for a question about the
+// saying "like cats". Then by how telling the line's words are that a record holds: each
+// telling word (no trivial word) weighs by how few records of the memory hold a form of it, so
+// that "my birthday is next week" meets "Birthday week is a real thing" before "Holiday next
+// week?" and "im kind of hungry" a record about hunger before one that says "kind of". Alike in
+// their words, the records that say more of the line's word pairs, word after word, come
+// first ("your team lost again" meets "Team lost again?"; a pair of two trivial words tells
+// nothing), and of those the records that take up the line in their first telling word ("I
+// bought new shoes" meets "New shoes! What kind did you get?"), except for a question about the
 // user's own life (`aboutTheUser`), which the user's own line answers best.
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
@@ -724,6 +792,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // One search runs at a time. (No thread_local here: it would keep the library loaded after
   // the host unloads it.)
   static TrivialWordSet trivial;
+  static RecordsHoldingForm holding;
   trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
   std::string loweredLine;
   LowerAsciiInto(input, loweredLine);
@@ -736,20 +805,40 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::vector<std::string> phrases;
   std::vector<std::string_view> telling;
   for (size_t k = 0; k < line.size(); ++k) {
-    if (!trivial.Holds(line[k])) telling.push_back(line[k]);
+    if (!trivial.Holds(line[k]) &&
+        std::find(telling.begin(), telling.end(), line[k]) == telling.end())
+      telling.push_back(line[k]);
     if (k + 1 == line.size() || (trivial.Holds(line[k]) && trivial.Holds(line[k + 1]))) continue;
     std::string phrase = std::string(line[k]) + ' ' + std::string(line[k + 1]);
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
   }
-  if (aboutTheUser) telling.clear();
   if (phrases.empty() && telling.empty() && !putToHer) return;
+  const MemoryRecordIndex& index = g.memoryIndex;
+  const double records = static_cast<double>(std::max<size_t>(index.size(), 1));
+  std::vector<LineWord> words;
+  for (const std::string_view word : telling) {
+    LineWord lineWord{FormsOf(word), 0};
+    size_t holders = 0;
+    for (const std::string& form : lineWord.forms) holders += holding(index, form);
+    // Summed over the forms, the holders can outnumber the records: a word so common tells
+    // nothing, and no less than nothing.
+    lineWord.rarity = std::max(0.0, std::log(records / static_cast<double>(1 + holders)));
+    words.push_back(std::move(lineWord));
+  }
+  if (aboutTheUser) telling.clear();
   std::string lowered;
   const auto standing = [&](int32_t slot) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
     LowerAsciiInto(record, lowered);
     const bool herOwn =
         putToHer && MessageHasMe(record) && record.find('?') == std::string_view::npos;
+    double held = 0;
+    for (const LineWord& word : words) {
+      if (std::any_of(word.forms.begin(), word.forms.end(),
+                      [&](const std::string& form) { return SaysPhrase(lowered, form); }))
+        held += word.rarity;
+    }
     int pairsSaid = 0;
     for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
     const std::string_view first = FirstTellingWord(lowered, trivial);
@@ -757,10 +846,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         !first.empty() && std::any_of(telling.begin(), telling.end(), [first](const auto& word) {
           return SameOrFormOf(word, first);
         });
-    return (herOwn ? 1 << 20 : 0) + 2 * pairsSaid + (takesUp ? 1 : 0);
+    return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
+           (takesUp ? kTakingUpWorth : 0);
   };
   struct Ranked {
-    int key;
+    double key;
     int32_t slot;
     double score;
   };

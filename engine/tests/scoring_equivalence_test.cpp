@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <set>
@@ -271,12 +272,19 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   }
   // Then, in each run of scores within 30 points of its first that begins within the first 32
   // ranks, to at most its first 128 ranks, of two neighbouring ranks the one that stands higher
-  // comes first with its score: for a line about her (I without you), her own statements (I
-  // without "?") stand highest; then a record that, lower-cased, holds more of the line's word
-  // pairs (not two trivial words), each pair once, as "word word" with no letter, digit or
-  // apostrophe on either side; then, unless the line asks about the user (a question, you
-  // without I), a record whose first word that is no trivial word is a word of the line that is
-  // no trivial word, or shares its first four letters with one, both of four letters or more.
+  // comes first with its score. For a line about her (I without you), her own statements (I
+  // without "?") stand highest. Otherwise a record stands by the sum of: for each word of the
+  // line that is no trivial word, taken once, that the record holds in one of its forms,
+  // ln(records of the memory / (1 + the sum over its forms of the records holding the form)),
+  // or 0 where that is below 0;
+  // half a point for each of the line's word pairs (not two trivial words) it says, each pair
+  // once; and, unless the line asks about the user (a question, you without I), a quarter of a
+  // point when its first word that is no trivial word is a word of the line that is no trivial
+  // word, or shares its first four letters with one, both of four letters or more. A word's
+  // forms are the word and, lower-cased, the entries of its match-word row from the third on
+  // that begin with its letter. Lower-cased, a record holds a form, or says a pair, where it
+  // stands with no letter, digit or apostrophe on either side; in counting the records that
+  // hold a form, only a letter before it keeps it from standing there.
   auto wordish = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
   };
@@ -298,6 +306,44 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   std::set<std::string> phrases;
   for (size_t k = 0; k + 1 < line.size(); ++k)
     if (!(trivial(line[k]) && trivial(line[k + 1]))) phrases.insert(line[k] + " " + line[k + 1]);
+  auto standsIn = [&wordish](const std::string& text, const std::string& form, bool counting) {
+    for (size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1)) {
+      const size_t after = at + form.size();
+      const bool before =
+          at > 0 && (counting ? text[at - 1] >= 'a' && text[at - 1] <= 'z' : wordish(text[at - 1]));
+      if (!before && (after == text.size() || !wordish(text[after]))) return true;
+    }
+    return false;
+  };
+  std::vector<std::vector<std::string>> forms;
+  std::vector<double> rarity;
+  for (const std::string& w : line) {
+    if (trivial(w)) continue;
+    bool again = false;
+    for (const auto& known : forms) again = again || known[0] == w;
+    if (again) continue;
+    std::vector<std::string> of{w};
+    for (int row = 0; row < xaro::kMatchWordRows; ++row) {
+      const size_t base = static_cast<size_t>(row) * xaro::kMatchWordColumns;
+      if (g.matchWordTable[base].empty()) break;
+      if (g.matchWordTable[base] != w) continue;
+      for (int column = 2; column < std::min<int>(g.matchWordCounts[row], xaro::kMatchWordColumns);
+           ++column) {
+        const std::string form = lower(g.matchWordTable[base + column]);
+        if (!form.empty() && form[0] == w[0] && std::find(of.begin(), of.end(), form) == of.end())
+          of.push_back(form);
+      }
+      break;
+    }
+    size_t holders = 0;
+    for (const std::string& form : of) {
+      for (size_t r = 0; r < list.size(); ++r)
+        holders += standsIn(lower(" " + std::string(list[r]) + " "), form, true);
+    }
+    rarity.push_back(std::max(0.0, std::log(static_cast<double>(std::max<size_t>(list.size(), 1)) /
+                                            static_cast<double>(1 + holders))));
+    forms.push_back(of);
+  }
   auto said = [&](int rank) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
@@ -314,7 +360,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
-    if (inHasMe && !inHasYou && xaro::MessageHasMe(record0) && !Holds(record0, "?")) count += 1000;
+    const bool herOwn = inHasMe && !inHasYou && xaro::MessageHasMe(record0) && !Holds(record0, "?");
+    double held = 0;
+    for (size_t w = 0; w < forms.size(); ++w) {
+      bool holds = false;
+      for (const std::string& form : forms[w]) holds = holds || standsIn(record, form, false);
+      if (holds) held += rarity[w];
+    }
     std::vector<std::string> recordWords;
     std::string piece;
     for (const char c : record + " ") {
@@ -341,7 +393,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           takesUp = true;
       }
     }
-    return 2 * count + (takesUp ? 1 : 0);
+    return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0);
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double lowest = g.candidateScores[static_cast<size_t>(begin)] - 30;

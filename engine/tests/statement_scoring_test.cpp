@@ -123,15 +123,16 @@ TEST_F(Scoring, HighRelevanceWordsGiveOneHundred) {
 TEST_F(Scoring, WordsStandInsidePiecesOrAcrossBlanksOfTheCurrentMemory) {
   values_.sameWordValue = 4;
   g.highRelWord[0] = "Green Tea";
+  // Of alike scores, a record holding "tea" itself comes before one holding it inside a word.
   Memory({"(teapot), here", "Green  Tea twice", "Green Tea once!", "coffee only", "last"});
   EXPECT_EQ(Score("tea"), (R{{"Green Tea once!", 104},
-                             {"(teapot), here", 4},
                              {"Green  Tea twice", 4},
+                             {"(teapot), here", 4},
                              {"coffee only", 0}}));
   Memory({"coffee only", "green tea, lower", "Green Teas here", "xx Green Tea xx", "last"});
   EXPECT_EQ(Score("tea"), (R{{"green tea, lower", 104},
-                             {"Green Teas here", 104},
                              {"xx Green Tea xx", 104},
+                             {"Green Teas here", 104},
                              {"coffee only", 0}}));
   std::vector<std::string> changed(g.memoryList.begin(), g.memoryList.end());
   changed[0] = "coffee, tea";  // the same count of records, one of them changed
@@ -357,6 +358,24 @@ TEST(PerspectiveTests, FindWhoIsNamedFirst) {
   EXPECT_TRUE(xaro::MessageHasMe("give it to me."));
   EXPECT_FALSE(xaro::MessageHasMe("mexico"));
   EXPECT_TRUE(xaro::MessageHasYou("You"));
+}
+
+// Each form names somebody only as a word of its own: a record that begins "It" or "If" does
+// not speak of her, nor one about the young of the one spoken to.
+TEST(PerspectiveTests, NameOnlyInWordsOfTheirOwn) {
+  for (const char* text : {"It is raining.", "If only.", "Italy is warm.", "Instagram again",
+                           "an army of ants", "a mystery novel", "Mysteries"})
+    EXPECT_FALSE(xaro::MessageHasMe(text)) << text;
+  for (const char* text :
+       {"I'm here.", "So do I.", "tell me.", "My turn", "all by myself", "(I think)"})
+    EXPECT_TRUE(xaro::MessageHasMe(text)) << text;
+  for (const char* text : {"young cats", "Youth clubs", "a bayou"})
+    EXPECT_FALSE(xaro::MessageHasYou(text)) << text;
+  for (const char* text : {"your cat", "Yours truly", "by yourself", "you're kind"})
+    EXPECT_TRUE(xaro::MessageHasYou(text)) << text;
+  EXPECT_FALSE(xaro::YouBeforeMe("young Italians"));
+  EXPECT_TRUE(xaro::YouBeforeMe("It is your turn, then my turn"));
+  EXPECT_TRUE(xaro::MeBeforeYou("Is it my turn or yours"));
 }
 
 }  // namespace

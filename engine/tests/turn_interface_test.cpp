@@ -397,12 +397,14 @@ TEST_F(Turn, TheLastRecordOfALoadedMemoryIsFound) {
   EXPECT_EQ(engine_.Say("what is the parrot named"), "the parrot is named kiwi.");
 }
 
-// Replies that score alike, ordered by how well they answer the line: in each case both
-// records are candidates, and the one memory order would take first is the wrong one.
+// Replies that score alike, ordered by how well they answer the line: in each case the records
+// are candidates (two, unless the case says), and the one memory order would take first is the
+// wrong one.
 struct AlikeCase {
   const char* why;
   std::vector<std::string> memory;
   std::string relatedWords, line, reply;
+  const char* candidates = "2";
 };
 
 void PrintTo(const AlikeCase& c, std::ostream* os) { *os << c.why; }
@@ -415,7 +417,7 @@ TEST_P(AlikeReplies, TheOneThatAnswersTheLineBestIsTaken) {
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Number("SetEgoValue", 10);  // her statements are not held back
   EXPECT_EQ(engine_.Say(GetParam().line), GetParam().reply);
-  EXPECT_EQ(engine_.Copy("GetRecNumber"), "2");
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), GetParam().candidates);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -445,7 +447,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "sleep is what cats do best", "the weather is grey"},
                   "%cats{|cats|cats|\r\n%sleep{|sleep|sleep|\r\n\r\n",
                   "cats sleep",
-                  "sleep is what cats do best."}));
+                  "sleep is what cats do best."},
+        // "next" stands in three records, "week" in two, "birthday" in one: the record about
+        // the birthday answers the line, though the other says "next week" as the line does.
+        AlikeCase{
+            "the record that holds the line's rarer word",
+            {"my name is mira", "holiday next week? pack early", "birthday week is a real thing",
+             "the next bus is late", "next to the window", "the weather is grey"},
+            "%birthday{|birthday|birthday|\r\n%next{|next|next|\r\n%week{|week|week|weeks|"
+            "\r\n\r\n",
+            "my birthday is next week",
+            "birthday week is a real thing.",
+            "4"}));
 
 // ---- Callback mode. -------------------------------------------------------------------------
 
