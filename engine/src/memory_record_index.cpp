@@ -199,6 +199,9 @@ void MemoryRecordIndex::Append(std::string_view d) {
 
   if (!checks_) checks_ = std::make_unique<RecordChecks>();
   facts.flags = checks_->Flags(d);
+  // A line is learned only while the list does not hold it, and the learning describes it
+  // anew: the records described before it never equal it.
+  facts.learnedThisSession = !g.learnedThisSession.empty() && g.learnedThisSession.contains(d);
 
   // The rule answer is asked with a working subject that no outcome can produce by itself (it
   // is longer than the record and any fixed subject): a subject it keeps is one the record

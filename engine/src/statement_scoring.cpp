@@ -854,7 +854,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // a statement answered with it hands the user's own line back.
   const bool learnedLines = !g.learnedThisSession.empty() && !in.isQuestion;
   const auto saidByUser = [&](size_t record) {
-    return learnedLines && g.learnedThisSession.contains(records[record]);
+    return learnedLines && index.facts(record).learnedThisSession;
   };
   // A record that holds none of the search's words scores 0, which no candidate below the
   // minimum is worth: unless the index names it, all it does is set the working subject, and

@@ -563,6 +563,7 @@ void ExpectIndexOfTheLiveList() {
     EXPECT_EQ(a.rule, b.rule) << r;
     EXPECT_EQ(a.subjectFound, b.subjectFound) << r;
     EXPECT_EQ(a.ruleTextFound, b.ruleTextFound) << r;
+    EXPECT_EQ(a.learnedThisSession, g.learnedThisSession.contains(g.memoryList[r])) << r;
     EXPECT_EQ(live.RuleSubject(r, g.memoryList[r]), fresh.RuleSubject(r, g.memoryList[r])) << r;
     std::vector<std::string> runs;
     std::string run;
