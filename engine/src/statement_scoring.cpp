@@ -12,6 +12,7 @@
 #include "statement_scoring.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -108,6 +109,20 @@ struct TextCheck {
   int loweredNeedle;  // the lower-cased text, which a lower-cased record then holds
   bool holdsBack;     // an idea whose drive is held back this turn
 };
+
+// Sorts `keys` by their upper 32 bits, a record number below `records`, keeping the order of
+// keys with equal records: a radix sort, eight bits of the record a pass, as many passes as the
+// record numbers have bits.
+void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
+  std::vector<uint64_t> sorted(keys.size());
+  for (int shift = 32; shift < 64 && uint64_t{1} << (shift - 32) < records; shift += 8) {
+    std::array<size_t, 257> starts{};
+    for (const uint64_t key : keys) ++starts[((key >> shift) & 0xff) + 1];
+    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const uint64_t key : keys) sorted[starts[(key >> shift) & 0xff]++] = key;
+    keys.swap(sorted);
+  }
+}
 
 // Everything one search weighs, compiled once per search.
 class SearchWords {
@@ -214,12 +229,14 @@ class SearchWords {
   // blank-free word starts a word ("rain" in "rainy" and "(rain", not in "training" or
   // "brains"), then lists the pieces that hold any by the records they stand in: afterwards
   // heldPieces_ holds, record by record, the record's pieces that hold a word (as places in
-  // hitPieces_), and heldPieceEnds_[r] is where those of record r end. The records that may
-  // hold a word, with those the index says every search looks at, are the records to visit
-  // (Visits), in memory order.
+  // hitPieces_), heldRecords_ those records in memory order and heldPieceEnds_ where the pieces
+  // of each end. The records that may hold a word, with those the index says every search looks
+  // at, are the records to visit (Visits), in memory order.
   void FindInRecords(const MemoryRecordIndex& index) {
     heldPieces_.clear();
-    heldPieceEnds_.assign(index.size(), 0);
+    heldRecords_.clear();
+    heldPieceEnds_.clear();
+    heldGroup_ = 0;
     visits_.clear();
     std::vector<uint32_t> mayHold;
     if (!pieceWords_.empty()) {
@@ -263,26 +280,23 @@ class SearchWords {
         }
         pieceHitEnds_.back() = static_cast<uint32_t>(pieceHits_.size());
       }
-      // A counting sort by record: count each record's held pieces, let each record's start
-      // where the earlier records' end, then deal them out (which moves each mark to the end).
-      auto eachHeldPiece = [this, &index](auto&& take) {
-        for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
-          index.RecordsWith(hitPieces_[place]).ForEach([&take, place](uint32_t record) {
-            take(record, place);
-          });
-        }
-      };
-      eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
-      uint32_t total = 0;
-      for (size_t record = 0; record < heldPieceEnds_.size(); ++record) {
-        const uint32_t count = std::exchange(heldPieceEnds_[record], total);
-        if (count != 0) visits_.push_back(static_cast<uint32_t>(record));
-        total += count;
+      // Each held piece's records, piece after piece, sorted by record: a record's pieces keep
+      // their order. The work goes by the pieces' records, not by every record of the memory.
+      for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
+        index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
+          heldPieces_.push_back(uint64_t{record} << 32 | place);
+        });
       }
-      heldPieces_.resize(total);
-      eachHeldPiece([this](uint32_t record, uint32_t place) {
-        heldPieces_[heldPieceEnds_[record]++] = place;
-      });
+      SortByRecord(heldPieces_, index.size());
+      for (size_t k = 0; k < heldPieces_.size(); ++k) {
+        const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
+        if (heldRecords_.empty() || heldRecords_.back() != record) {
+          heldRecords_.push_back(record);
+          heldPieceEnds_.push_back(0);
+        }
+        heldPieceEnds_.back() = static_cast<uint32_t>(k + 1);
+      }
+      visits_ = heldRecords_;
       std::sort(firstPartPieces.begin(), firstPartPieces.end());
       firstPartPieces.erase(std::unique(firstPartPieces.begin(), firstPartPieces.end()),
                             firstPartPieces.end());
@@ -324,9 +338,9 @@ class SearchWords {
       hits_.push_back(id);
     };
     for (const int id : everywhere_) hit(id, 0);
-    const uint32_t begin = record == 0 ? 0 : heldPieceEnds_[record - 1];
-    for (uint32_t k = begin; k < heldPieceEnds_[record]; ++k) {
-      const uint32_t place = heldPieces_[k];
+    const auto [begin, end] = HeldPiecesOf(record);
+    for (uint32_t k = begin; k < end; ++k) {
+      const auto place = static_cast<uint32_t>(heldPieces_[k]);
       for (uint32_t h = PieceHitsBegin(place); h < pieceHitEnds_[place]; ++h)
         hit(pieceHits_[h] >> 1, static_cast<uint8_t>(pieceHits_[h] & 1));
     }
@@ -434,6 +448,16 @@ class SearchWords {
 
  private:
   uint32_t PieceHitsBegin(size_t place) const { return place == 0 ? 0 : pieceHitEnds_[place - 1]; }
+  // Where the pieces of `record` that hold a word stand in heldPieces_ (an empty range when it
+  // holds none). The scan asks in memory order, so the search goes on from the record before.
+  std::pair<uint32_t, uint32_t> HeldPiecesOf(size_t record) {
+    const auto from = heldRecords_.begin();
+    if (heldGroup_ > 0 && heldRecords_[heldGroup_ - 1] >= record)
+      heldGroup_ = static_cast<size_t>(std::lower_bound(from, from + heldGroup_, record) - from);
+    while (heldGroup_ < heldRecords_.size() && heldRecords_[heldGroup_] < record) ++heldGroup_;
+    if (heldGroup_ == heldRecords_.size() || heldRecords_[heldGroup_] != record) return {0, 0};
+    return {heldGroup_ == 0 ? 0 : heldPieceEnds_[heldGroup_ - 1], heldPieceEnds_[heldGroup_]};
+  }
   NeedleWorth& Worth(int id) {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
@@ -452,9 +476,12 @@ class SearchWords {
   // stands whole in it.
   std::vector<uint32_t> hitPieces_;
   std::vector<int32_t> pieceHits_;
-  std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
-  std::vector<uint32_t> heldPieces_;     // per record, its pieces that hold a word
-  std::vector<uint32_t> heldPieceEnds_;  // where each record's pieces end in heldPieces_
+  std::vector<uint32_t> pieceHitEnds_;  // where each piece's ids end in pieceHits_
+  // The records' pieces that hold a word, record by record: record * 2^32 + place.
+  std::vector<uint64_t> heldPieces_;
+  std::vector<uint32_t> heldRecords_;    // the records that hold any, in memory order
+  std::vector<uint32_t> heldPieceEnds_;  // where each of those records' pieces end
+  size_t heldGroup_ = 0;                 // the place in heldRecords_ of the last record scanned
   std::vector<NeedleWorth> worth_;
   std::vector<EitherEntry> either_;
   std::vector<TextCheck> highRelevance_;
