@@ -59,6 +59,8 @@ struct RecordFacts {
 class RecordList {
  public:
   bool empty() const { return words_.empty(); }
+  // What walking the list costs: its 16-bit words, about one a record.
+  size_t cost() const { return words_.size(); }
   // The last record; the list is not empty.
   uint32_t back() const { return last_; }
   // Adds `record`, which follows back().
