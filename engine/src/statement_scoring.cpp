@@ -110,6 +110,38 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
+// The trivial-word lists as a set of their lines, made again only when a list changes. A word
+// is trivial where it is a whole line of the lists.
+class TrivialWordSet {
+ public:
+  bool Holds(std::string_view word) const {
+    if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
+    return word.empty() || words_.contains(word);
+  }
+  void Follow(const std::string& lists) {
+    if (lists == lists_) return;
+    lists_ = lists;
+    words_.clear();
+    for (size_t at = 0; at < lists_.size();) {
+      const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
+      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
+      at = end + 1;
+    }
+  }
+
+ private:
+  std::string lists_;
+  std::unordered_set<std::string_view> words_;
+};
+
+// The set of the three trivial-word lists as they stand. One search runs at a time. (No
+// thread_local here: it would keep the library loaded after the host unloads it.)
+const TrivialWordSet& CurrentTrivialWords() {
+  static TrivialWordSet trivial;
+  trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
+  return trivial;
+}
+
 // Sorts `keys` by their upper 32 bits, a record number below `records`, keeping the order of
 // keys with equal records: a radix sort, eight bits of the record a pass, as many passes as the
 // record numbers have bits.
@@ -128,8 +160,8 @@ void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
 class SearchWords {
  public:
   SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
-              const PairRows& webRows, int64_t webFactor) {
-    trivial_ = g.trivialList1 + g.trivialList2 + g.trivialList3;
+              const PairRows& webRows, int64_t webFactor)
+      : trivial_(CurrentTrivialWords()) {
     // A word counts once in a row, however many of the row's forms it is the stem of ("work"
     // from "works", "working" and "worked"): the record holding the input word itself is not
     // worth several times a record holding another of its forms.
@@ -462,9 +494,9 @@ class SearchWords {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
   }
-  bool IsTrivial(std::string_view word) const { return IsTrivialWord(trivial_, word); }
+  bool IsTrivial(std::string_view word) const { return trivial_.Holds(word); }
 
-  std::string trivial_;
+  const TrivialWordSet& trivial_;
   NeedleMatcher matcher_;                                       // every word of the search, by id
   std::vector<std::string> pieceWords_;                         // the words without blanks
   NeedleMatcher phraseMatcher_;                                 // the words holding a blank
@@ -541,18 +573,22 @@ class Exclusions {
 
   // The record is left out of the strict pass (or, with `relaxed`, of the relaxed one).
   bool Excluded(const RecordFacts& facts, bool relaxed) {
-    uint8_t& entry = table_[facts.flags];
-    if (entry == kUnknown) {
-      entry = 0;
-      if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
-      if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
-      if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
-    }
+    uint8_t entry = table_[facts.flags];
+    if (entry == kUnknown) entry = WorkOut(facts);
     if (relaxed) return (entry & kAlways) != 0;
     return (entry & (kAlways | (g.recNumber > 2 ? kStrictlyOverTwo : kStrictlyWithTwo))) != 0;
   }
 
  private:
+  // The exclusions of the record's set of flags, kept for the next record with the same.
+  uint8_t WorkOut(const RecordFacts& facts) {
+    uint8_t entry = 0;
+    if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
+    if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
+    if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
+    table_[facts.flags] = entry;
+    return entry;
+  }
   static constexpr uint32_t kFlagSets = RecordFacts::kRomantic << 1;
   static constexpr uint8_t kAlways = 1, kStrictlyWithTwo = 2, kStrictlyOverTwo = 4, kUnknown = 8;
   InputFlags in_;
@@ -701,26 +737,6 @@ constexpr double kAlikeScores = 30;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 
-// The trivial-word lists as a set of their lines, made again only when a list changes.
-class TrivialWordSet {
- public:
-  bool Holds(std::string_view word) const { return word.empty() || words_.contains(word); }
-  void Follow(const std::string& lists) {
-    if (lists == lists_) return;
-    lists_ = lists;
-    words_.clear();
-    for (size_t at = 0; at < lists_.size();) {
-      const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
-      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
-      at = end + 1;
-    }
-  }
-
- private:
-  std::string lists_;
-  std::unordered_set<std::string_view> words_;
-};
-
 // The first word of a lowered record that is no trivial word, or nothing.
 std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
   for (size_t at = 0;;) {
@@ -748,10 +764,7 @@ bool SameOrFormOf(std::string_view a, std::string_view b) {
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
-  // One search runs at a time. (No thread_local here: it would keep the library loaded after
-  // the host unloads it.)
-  static TrivialWordSet trivial;
-  trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
+  const TrivialWordSet& trivial = CurrentTrivialWords();
   std::string loweredLine;
   LowerAsciiInto(input, loweredLine);
   std::vector<std::string_view> line;
