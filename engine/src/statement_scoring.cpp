@@ -43,6 +43,8 @@ constexpr int kInputWordCapacity = 41;
 constexpr int kCandidateCountLimit = 32767;  // the candidate count is a 16-bit number
 constexpr double kImmediateAccept = 99999;
 constexpr int kRedrawsForLearned = 8;  // places drawn again for a fallback that hit the user's line
+// How many records to visit lie between fetching a record's facts and reading them.
+constexpr size_t kFetchAhead = 6;
 
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -920,6 +922,14 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
       if (skipRuns && i <= recordCount - 2 && !full) {
         while (nextVisit < visits.size() && visits[nextVisit] < i) ++nextVisit;
+        // The records to visit lie far apart in a large memory, and the facts of each (and of
+        // the record before, which ends the run) are fetched from memory well before they are
+        // read: the scan does not wait for them record after record.
+        if (nextVisit + kFetchAhead < visits.size()) {
+          const size_t ahead = visits[nextVisit + kFetchAhead];
+          __builtin_prefetch(&index.facts(ahead - 1));
+          __builtin_prefetch(&index.facts(ahead));
+        }
         const long next = nextVisit < visits.size()
                               ? std::min<long>(visits[nextVisit], recordCount - 1)
                               : recordCount - 1;
