@@ -203,6 +203,9 @@ void MemoryRecordIndex::Append(std::string_view d) {
 
   if (!checks_) checks_ = std::make_unique<RecordChecks>();
   facts.flags = checks_->Flags(d);
+  // A line is learned only while the list does not hold it, and the learning describes it
+  // anew: the records described before it never equal it.
+  facts.learnedThisSession = !g.learnedThisSession.empty() && g.learnedThisSession.contains(d);
 
   // The rule answer is asked with a working subject that no outcome can produce by itself (it
   // is longer than the record and any fixed subject): a subject it keeps is one the record
@@ -279,18 +282,27 @@ void SetLoadedMemoryList(MemoryLines records) {
 namespace {
 
 // Whether the memory list holds `record`. While the index describes the whole list, only the
-// records that hold the record's first piece can equal it.
+// records that hold every piece of the record can equal it: those of its rarest piece are
+// compared, and none when a piece stands in no record.
 bool ListHolds(std::string_view record) {
   const MemoryLines& list = g.memoryList;
   const MemoryRecordIndex& index = g.memoryIndex;
   const std::string lowered = LowerCopy(record);
-  const size_t at = lowered.find_first_not_of(' ');
-  if (index.size() != list.size() || at == std::string::npos)
+  if (index.size() != list.size() || lowered.find_first_not_of(' ') == std::string::npos)
     return std::find(list.begin(), list.end(), record) != list.end();
-  const RecordList* holders =
-      index.RecordsWithPiece(std::string_view(lowered).substr(at, lowered.find(' ', at) - at));
+  const RecordList* rarest = nullptr;
+  bool unknownPiece = false;
+  ForEachPiece(lowered, [&](std::string_view piece) {
+    const RecordList* holders = index.RecordsWithPiece(piece);
+    if (holders == nullptr || holders->empty()) {
+      unknownPiece = true;
+    } else if (rarest == nullptr || holders->cost() < rarest->cost()) {
+      rarest = holders;
+    }
+  });
+  if (unknownPiece) return false;
   bool holds = false;
-  if (holders) holders->ForEach([&](uint32_t r) { holds = holds || list[r] == record; });
+  rarest->ForEach([&](uint32_t r) { holds = holds || list[r] == record; });
   return holds;
 }
 

@@ -1,9 +1,10 @@
 // What the statement scorer needs to know of each memory record that does not change from one
 // search to the next: the record in lower case between blanks, its perspective and mood flags,
-// and what the rule answer makes of it; and one vocabulary of the distinct blank-free pieces of
-// the whole memory, with the records each piece stands in. The loaders of the memory list keep
-// it up to date (see SetMemoryList), record by record as records are added, so a
-// search finds it ready and scoring from it gives what scoring the live records gives.
+// what the rule answer makes of it and whether it is a line the user said in this session; and
+// one vocabulary of the distinct blank-free pieces of the whole memory, with the records each
+// piece stands in. The loaders of the memory list keep it up to date (see SetMemoryList), record
+// by record as records are added, so a search finds it ready and scoring from it gives what
+// scoring the live records gives.
 #pragma once
 
 #include <algorithm>
@@ -38,10 +39,11 @@ struct RecordFacts {
 
   uint16_t flags = 0;
   Rule rule = Rule::kKeepsSubject;
-  bool subjectFound = false;     // the rule answer's subject is non-empty
-  bool ruleTextFound = false;    // the rule answer's text is non-empty
-  bool subjectInRecord = false;  // the subject it sets is a piece of the record itself
-  uint32_t lowered = 0;          // start of the lower-cased record in the lowered pool
+  bool subjectFound = false;        // the rule answer's subject is non-empty
+  bool ruleTextFound = false;       // the rule answer's text is non-empty
+  bool subjectInRecord = false;     // the subject it sets is a piece of the record itself
+  bool learnedThisSession = false;  // the record is a line the user said in this session
+  uint32_t lowered = 0;             // start of the lower-cased record in the lowered pool
   // The working subject it sets: where it starts in the record (subjectInRecord), or else in
   // the subject pool. Most subjects are the record's own words, which are not kept twice.
   uint32_t ruleSubject = 0;
@@ -57,6 +59,8 @@ struct RecordFacts {
 class RecordList {
  public:
   bool empty() const { return words_.empty(); }
+  // What walking the list costs: its 16-bit words, about one a record.
+  size_t cost() const { return words_.size(); }
   // The last record; the list is not empty.
   uint32_t back() const { return last_; }
   // Adds `record`, which follows back().

@@ -19,11 +19,7 @@ class SlotTable {
 
   // Slot `i` (below size()); the slots up to it are made on first use.
   T& operator[](size_t i) {
-    if (i >= slots_.size()) {
-      const size_t from = slots_.size();
-      slots_.resize(i + 1);
-      for (size_t s = from; s <= i; ++s) slots_[s] = first_(s);
-    }
+    if (i >= slots_.size()) Grow(i);
     return slots_[i];
   }
 
@@ -31,6 +27,13 @@ class SlotTable {
   void reset() { std::vector<T>().swap(slots_); }
 
  private:
+  // Makes the slots up to `i`, out of the way of the reads of slots already made.
+  void Grow(size_t i) {
+    const size_t from = slots_.size();
+    slots_.resize(i + 1);
+    for (size_t s = from; s <= i; ++s) slots_[s] = first_(s);
+  }
+
   size_t capacity_;
   FirstValue first_;
   std::vector<T> slots_;

@@ -12,6 +12,7 @@
 #include "statement_scoring.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -44,6 +45,8 @@ constexpr int kInputWordCapacity = 41;
 constexpr int kCandidateCountLimit = 32767;  // the candidate count is a 16-bit number
 constexpr double kImmediateAccept = 99999;
 constexpr int kRedrawsForLearned = 8;  // places drawn again for a fallback that hit the user's line
+// How many records to visit lie between fetching a record's facts and reading them.
+constexpr size_t kFetchAhead = 6;
 
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -111,12 +114,58 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
+// The trivial-word lists as a set of their lines, made again only when a list changes. A word
+// is trivial where it is a whole line of the lists.
+class TrivialWordSet {
+ public:
+  bool Holds(std::string_view word) const {
+    if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
+    return word.empty() || words_.contains(word);
+  }
+  void Follow(const std::string& lists) {
+    if (lists == lists_) return;
+    lists_ = lists;
+    words_.clear();
+    for (size_t at = 0; at < lists_.size();) {
+      const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
+      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
+      at = end + 1;
+    }
+  }
+
+ private:
+  std::string lists_;
+  std::unordered_set<std::string_view> words_;
+};
+
+// The set of the three trivial-word lists as they stand. One search runs at a time. (No
+// thread_local here: it would keep the library loaded after the host unloads it.)
+const TrivialWordSet& CurrentTrivialWords() {
+  static TrivialWordSet trivial;
+  trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
+  return trivial;
+}
+
+// Sorts `keys` by their upper 32 bits, a record number below `records`, keeping the order of
+// keys with equal records: a radix sort, eight bits of the record a pass, as many passes as the
+// record numbers have bits.
+void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
+  std::vector<uint64_t> sorted(keys.size());
+  for (int shift = 32; shift < 64 && uint64_t{1} << (shift - 32) < records; shift += 8) {
+    std::array<size_t, 257> starts{};
+    for (const uint64_t key : keys) ++starts[((key >> shift) & 0xff) + 1];
+    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const uint64_t key : keys) sorted[starts[(key >> shift) & 0xff]++] = key;
+    keys.swap(sorted);
+  }
+}
+
 // Everything one search weighs, compiled once per search.
 class SearchWords {
  public:
   SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
-              const PairRows& webRows, int64_t webFactor) {
-    trivial_ = g.trivialList1 + g.trivialList2 + g.trivialList3;
+              const PairRows& webRows, int64_t webFactor)
+      : trivial_(CurrentTrivialWords()) {
     // A word counts once in a row, however many of the row's forms it is the stem of ("work"
     // from "works", "working" and "worked"): the record holding the input word itself is not
     // worth several times a record holding another of its forms.
@@ -216,12 +265,14 @@ class SearchWords {
   // blank-free word starts a word ("rain" in "rainy" and "(rain", not in "training" or
   // "brains"), then lists the pieces that hold any by the records they stand in: afterwards
   // heldPieces_ holds, record by record, the record's pieces that hold a word (as places in
-  // hitPieces_), and heldPieceEnds_[r] is where those of record r end. The records that may
-  // hold a word, with those the index says every search looks at, are the records to visit
-  // (Visits), in memory order.
+  // hitPieces_), heldRecords_ those records in memory order and heldPieceEnds_ where the pieces
+  // of each end. The records that may hold a word, with those the index says every search looks
+  // at, are the records to visit (Visits), in memory order.
   void FindInRecords(const MemoryRecordIndex& index) {
     heldPieces_.clear();
-    heldPieceEnds_.assign(index.size(), 0);
+    heldRecords_.clear();
+    heldPieceEnds_.clear();
+    heldGroup_ = 0;
     visits_.clear();
     std::vector<uint32_t> mayHold;
     if (!pieceWords_.empty()) {
@@ -265,26 +316,23 @@ class SearchWords {
         }
         pieceHitEnds_.back() = static_cast<uint32_t>(pieceHits_.size());
       }
-      // A counting sort by record: count each record's held pieces, let each record's start
-      // where the earlier records' end, then deal them out (which moves each mark to the end).
-      auto eachHeldPiece = [this, &index](auto&& take) {
-        for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
-          index.RecordsWith(hitPieces_[place]).ForEach([&take, place](uint32_t record) {
-            take(record, place);
-          });
-        }
-      };
-      eachHeldPiece([this](uint32_t record, uint32_t) { ++heldPieceEnds_[record]; });
-      uint32_t total = 0;
-      for (size_t record = 0; record < heldPieceEnds_.size(); ++record) {
-        const uint32_t count = std::exchange(heldPieceEnds_[record], total);
-        if (count != 0) visits_.push_back(static_cast<uint32_t>(record));
-        total += count;
+      // Each held piece's records, piece after piece, sorted by record: a record's pieces keep
+      // their order. The work goes by the pieces' records, not by every record of the memory.
+      for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
+        index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
+          heldPieces_.push_back(uint64_t{record} << 32 | place);
+        });
       }
-      heldPieces_.resize(total);
-      eachHeldPiece([this](uint32_t record, uint32_t place) {
-        heldPieces_[heldPieceEnds_[record]++] = place;
-      });
+      SortByRecord(heldPieces_, index.size());
+      for (size_t k = 0; k < heldPieces_.size(); ++k) {
+        const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
+        if (heldRecords_.empty() || heldRecords_.back() != record) {
+          heldRecords_.push_back(record);
+          heldPieceEnds_.push_back(0);
+        }
+        heldPieceEnds_.back() = static_cast<uint32_t>(k + 1);
+      }
+      visits_ = heldRecords_;
       std::sort(firstPartPieces.begin(), firstPartPieces.end());
       firstPartPieces.erase(std::unique(firstPartPieces.begin(), firstPartPieces.end()),
                             firstPartPieces.end());
@@ -326,9 +374,9 @@ class SearchWords {
       hits_.push_back(id);
     };
     for (const int id : everywhere_) hit(id, 0);
-    const uint32_t begin = record == 0 ? 0 : heldPieceEnds_[record - 1];
-    for (uint32_t k = begin; k < heldPieceEnds_[record]; ++k) {
-      const uint32_t place = heldPieces_[k];
+    const auto [begin, end] = HeldPiecesOf(record);
+    for (uint32_t k = begin; k < end; ++k) {
+      const auto place = static_cast<uint32_t>(heldPieces_[k]);
       for (uint32_t h = PieceHitsBegin(place); h < pieceHitEnds_[place]; ++h)
         hit(pieceHits_[h] >> 1, static_cast<uint8_t>(pieceHits_[h] & 1));
     }
@@ -436,13 +484,23 @@ class SearchWords {
 
  private:
   uint32_t PieceHitsBegin(size_t place) const { return place == 0 ? 0 : pieceHitEnds_[place - 1]; }
+  // Where the pieces of `record` that hold a word stand in heldPieces_ (an empty range when it
+  // holds none). The scan asks in memory order, so the search goes on from the record before.
+  std::pair<uint32_t, uint32_t> HeldPiecesOf(size_t record) {
+    const auto from = heldRecords_.begin();
+    if (heldGroup_ > 0 && heldRecords_[heldGroup_ - 1] >= record)
+      heldGroup_ = static_cast<size_t>(std::lower_bound(from, from + heldGroup_, record) - from);
+    while (heldGroup_ < heldRecords_.size() && heldRecords_[heldGroup_] < record) ++heldGroup_;
+    if (heldGroup_ == heldRecords_.size() || heldRecords_[heldGroup_] != record) return {0, 0};
+    return {heldGroup_ == 0 ? 0 : heldPieceEnds_[heldGroup_ - 1], heldPieceEnds_[heldGroup_]};
+  }
   NeedleWorth& Worth(int id) {
     if (worth_.size() <= static_cast<size_t>(id)) worth_.resize(static_cast<size_t>(id) + 1);
     return worth_[static_cast<size_t>(id)];
   }
-  bool IsTrivial(std::string_view word) const { return IsTrivialWord(trivial_, word); }
+  bool IsTrivial(std::string_view word) const { return trivial_.Holds(word); }
 
-  std::string trivial_;
+  const TrivialWordSet& trivial_;
   NeedleMatcher matcher_;                                       // every word of the search, by id
   std::vector<std::string> pieceWords_;                         // the words without blanks
   NeedleMatcher phraseMatcher_;                                 // the words holding a blank
@@ -454,9 +512,12 @@ class SearchWords {
   // stands whole in it.
   std::vector<uint32_t> hitPieces_;
   std::vector<int32_t> pieceHits_;
-  std::vector<uint32_t> pieceHitEnds_;   // where each piece's ids end in pieceHits_
-  std::vector<uint32_t> heldPieces_;     // per record, its pieces that hold a word
-  std::vector<uint32_t> heldPieceEnds_;  // where each record's pieces end in heldPieces_
+  std::vector<uint32_t> pieceHitEnds_;  // where each piece's ids end in pieceHits_
+  // The records' pieces that hold a word, record by record: record * 2^32 + place.
+  std::vector<uint64_t> heldPieces_;
+  std::vector<uint32_t> heldRecords_;    // the records that hold any, in memory order
+  std::vector<uint32_t> heldPieceEnds_;  // where each of those records' pieces end
+  size_t heldGroup_ = 0;                 // the place in heldRecords_ of the last record scanned
   std::vector<NeedleWorth> worth_;
   std::vector<EitherEntry> either_;
   std::vector<TextCheck> highRelevance_;
@@ -516,18 +577,22 @@ class Exclusions {
 
   // The record is left out of the strict pass (or, with `relaxed`, of the relaxed one).
   bool Excluded(const RecordFacts& facts, bool relaxed) {
-    uint8_t& entry = table_[facts.flags];
-    if (entry == kUnknown) {
-      entry = 0;
-      if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
-      if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
-      if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
-    }
+    uint8_t entry = table_[facts.flags];
+    if (entry == kUnknown) entry = WorkOut(facts);
     if (relaxed) return (entry & kAlways) != 0;
     return (entry & (kAlways | (g.recNumber > 2 ? kStrictlyOverTwo : kStrictlyWithTwo))) != 0;
   }
 
  private:
+  // The exclusions of the record's set of flags, kept for the next record with the same.
+  uint8_t WorkOut(const RecordFacts& facts) {
+    uint8_t entry = 0;
+    if (facts.has(RecordFacts::kHasEquals) || AlwaysExcluded(facts)) entry |= kAlways;
+    if (StrictlyExcluded(facts, in_, false)) entry |= kStrictlyWithTwo;
+    if (StrictlyExcluded(facts, in_, true)) entry |= kStrictlyOverTwo;
+    table_[facts.flags] = entry;
+    return entry;
+  }
   static constexpr uint32_t kFlagSets = RecordFacts::kRomantic << 1;
   static constexpr uint8_t kAlways = 1, kStrictlyWithTwo = 2, kStrictlyOverTwo = 4, kUnknown = 8;
   InputFlags in_;
@@ -683,26 +748,6 @@ constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
 constexpr double kHerOwnFirst = 1e6;
 
-// The trivial-word lists as a set of their lines, made again only when a list changes.
-class TrivialWordSet {
- public:
-  bool Holds(std::string_view word) const { return word.empty() || words_.contains(word); }
-  void Follow(const std::string& lists) {
-    if (lists == lists_) return;
-    lists_ = lists;
-    words_.clear();
-    for (size_t at = 0; at < lists_.size();) {
-      const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
-      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
-      at = end + 1;
-    }
-  }
-
- private:
-  std::string lists_;
-  std::unordered_set<std::string_view> words_;
-};
-
 // The first word of a lowered record that is no trivial word, or nothing.
 std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
   for (size_t at = 0;;) {
@@ -789,11 +834,10 @@ std::vector<std::string> FormsOf(std::string_view word) {
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
+  const TrivialWordSet& trivial = CurrentTrivialWords();
   // One search runs at a time. (No thread_local here: it would keep the library loaded after
   // the host unloads it.)
-  static TrivialWordSet trivial;
   static RecordsHoldingForm holding;
-  trivial.Follow(g.trivialList1 + g.trivialList2 + g.trivialList3);
   std::string loweredLine;
   LowerAsciiInto(input, loweredLine);
   std::vector<std::string_view> line;
@@ -944,7 +988,7 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // a statement answered with it hands the user's own line back.
   const bool learnedLines = !g.learnedThisSession.empty() && !in.isQuestion;
   const auto saidByUser = [&](size_t record) {
-    return learnedLines && g.learnedThisSession.contains(records[record]);
+    return learnedLines && index.facts(record).learnedThisSession;
   };
   // A record that holds none of the search's words scores 0, which no candidate below the
   // minimum is worth: unless the index names it, all it does is set the working subject, and
@@ -970,6 +1014,14 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
       if (g.forceReturn.load() == 1 || (relaxed && g.recNumber >= 2)) break;
       if (skipRuns && i <= recordCount - 2 && !full) {
         while (nextVisit < visits.size() && visits[nextVisit] < i) ++nextVisit;
+        // The records to visit lie far apart in a large memory, and the facts of each (and of
+        // the record before, which ends the run) are fetched from memory well before they are
+        // read: the scan does not wait for them record after record.
+        if (nextVisit + kFetchAhead < visits.size()) {
+          const size_t ahead = visits[nextVisit + kFetchAhead];
+          __builtin_prefetch(&index.facts(ahead - 1));
+          __builtin_prefetch(&index.facts(ahead));
+        }
         const long next = nextVisit < visits.size()
                               ? std::min<long>(visits[nextVisit], recordCount - 1)
                               : recordCount - 1;

@@ -580,6 +580,26 @@ TEST_F(ScoringEquivalence, TheScorerAgreesWithItsRulesTakenLiterally) {
   }
 }
 
+// A memory of more than 2^16 records, where those that hold the search's words lie far apart
+// and in runs of neighbours, across the places where a record number takes another byte: the
+// scorer still agrees with the literal rules.
+TEST_F(ScoringEquivalence, ALargeMemoryWithItsWordsFarApartScoresAsTheRulesSay) {
+  RandomKnowledge draw(29);
+  const std::vector<std::string> filler = {"Zebras run far.", "Quiet rivers flow", "Soon, maybe!"};
+  std::vector<std::string> records;
+  for (size_t r = 0; r < 66000; ++r) {
+    const bool near = r % 4099 < 3 || (r >= 254 && r <= 257) || (r >= 65534 && r <= 65537);
+    records.push_back(near || draw.Chance(1) ? draw.Text(9) : filler[r % filler.size()]);
+  }
+  xaro::SetMemoryList(std::move(records));
+  draw.MemoryText();
+  for (int round = 0; round < 4; ++round) {
+    const xaro::ScoringValues values = draw.Tuning();
+    ExpectSameScoring(draw.Text(7), values, round);
+    if (HasFatalFailure()) return;
+  }
+}
+
 // The pieces of each record as the index lists them: the record's number under every piece
 // that lists it, which must list records in memory order.
 std::vector<std::vector<std::string>> ListedPieces(const xaro::MemoryRecordIndex& index) {
@@ -615,6 +635,7 @@ void ExpectIndexOfTheLiveList() {
     EXPECT_EQ(a.rule, b.rule) << r;
     EXPECT_EQ(a.subjectFound, b.subjectFound) << r;
     EXPECT_EQ(a.ruleTextFound, b.ruleTextFound) << r;
+    EXPECT_EQ(a.learnedThisSession, g.learnedThisSession.contains(g.memoryList[r])) << r;
     EXPECT_EQ(live.RuleSubject(r, g.memoryList[r]), fresh.RuleSubject(r, g.memoryList[r])) << r;
     std::vector<std::string> runs;
     std::string run;
