@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/DataPaths.h"
@@ -398,6 +399,20 @@ void IrrlichtEngine::hideScene() {
 
 namespace {
 
+// `count` pixels from `from` to `to`, made opaque; four at a time, which the compiler does not
+// do by itself for a loop of unknown length at our optimisation level.
+void CopyOpaque(const u32* from, QRgb* to, int count) {
+  using Four = u32 __attribute__((vector_size(16)));
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Four pixels;
+    std::memcpy(&pixels, from + x, sizeof pixels);
+    pixels |= 0xff000000u;
+    std::memcpy(to + x, &pixels, sizeof pixels);
+  }
+  for (; x < count; ++x) to[x] = 0xff000000u | from[x];
+}
+
 // The render target's picture into the rectangle `into` of `frame`, row by row (a rectangle
 // larger than the target repeats its last row and column), opaque whatever alpha the renderer
 // left; black when the target cannot be read.
@@ -414,10 +429,12 @@ void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
   const int rows = static_cast<int>(target.getSize().Height);
   const int width = into.width(), height = into.height();
   const int copied = std::min(width, pitch);
+  uchar* const top = frame.bits() + static_cast<qsizetype>(into.top()) * frame.bytesPerLine();
   for (int y = 0; y < height; ++y) {
     const u32* from = pixels + static_cast<size_t>(std::min(y, rows - 1)) * pitch;
-    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left();
-    for (int x = 0; x < copied; ++x) to[x] = 0xff000000u | from[x];
+    auto* to = reinterpret_cast<QRgb*>(top + static_cast<qsizetype>(y) * frame.bytesPerLine()) +
+               into.left();
+    CopyOpaque(from, to, copied);
     std::fill(to + copied, to + width, 0xff000000u | from[pitch - 1]);
   }
   target.unlock();
@@ -712,8 +729,11 @@ void IrrlichtEngine::Present() {
                                              part.getWidth(), part.getHeight())
                                      : QRect();
   if (!partOnly) {
-    view.frame =
-        QImage(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
+    // Drawn into the picture before the one the box shows now: the box let go of it when it
+    // took that one, so it is written in place rather than made afresh, page by page.
+    std::swap(view.frame, view.spare);
+    const QSize whole(static_cast<int>(size.Width), static_cast<int>(size.Height));
+    if (view.frame.size() != whole) view.frame = QImage(whole, QImage::Format_RGB32);
     CopyFrame(*view.target, view.frame, view.frame.rect());
     drawTextBatch(view.frame);
   } else if (into && !changedRect.isEmpty()) {

@@ -163,6 +163,7 @@ struct Viewport {
   // The last frame presented and what it was drawn from, so that a frame whose only changes
   // are morph weights is drawn again over the part that moved alone.
   QImage frame;
+  QImage spare;  // the frame presented before it, drawn into again by the next whole frame
   long presentedMorphChanges = -1;
   std::vector<DrawStep> presentedSteps;
   std::vector<Id> presentedShapes;
