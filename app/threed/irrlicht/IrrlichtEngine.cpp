@@ -523,16 +523,32 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
       core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
       const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      // The faces the renderer would cull are not handed to it: it would shade their
+      // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
+      // kept, whichever way rounding turns it.
+      const video::SMaterial* material =
+          b < s.node->getMaterialCount() ? &s.node->getMaterial(b) : nullptr;
+      const bool cullBack = material && material->BackfaceCulling;
+      const bool cullFront = material && material->FrontfaceCulling;
+      constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
       core::array<u16> kept;
       kept.reallocate(faces.size());
       for (u32 i = 0; i + 2 < faces.size(); i += 3) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        const bool reaches = behind(a) || behind(b2) || behind(c) ||
-                             !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
+        if (behind(a) || behind(b2) || behind(c)) {
+          kept.push_back(a);
+          kept.push_back(b2);
+          kept.push_back(c);
+          continue;
+        }
+        const bool reaches = !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
                                std::min({at[a].X, at[b2].X, at[c].X}) > right ||
                                std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
                                std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
         if (!reaches) continue;
+        const f32 turn =
+            (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
+        if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
         kept.push_back(a);
         kept.push_back(b2);
         kept.push_back(c);

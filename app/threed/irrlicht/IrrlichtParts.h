@@ -376,8 +376,8 @@ class IrrlichtEngine final : public ScreenLayer {
   // Whether a land or copies are drawn this frame: such a frame is drawn whole and never kept
   // as the base of a part.
   bool landOrCopiesDrawn() const;
-  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
-  // the whole lists, to be swapped back once drawn.
+  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`
+  // and that its material does not cull; the whole lists, to be swapped back once drawn.
   std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
       const Viewport& view, const irr::core::rect<irr::s32>& part);
   // Where the vertices of the shapes the view now shows lie on it.
