@@ -443,6 +443,33 @@ void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
 // The side of the squares a changed part is widened to, so that a mouth's parts come in few
 // sizes, each with its render target made once.
 constexpr s32 kPartGrid = 16;
+
+// The cells of a part that the moved faces reach, from the part's render target into the
+// rectangle `into` of `frame`: the rest of the part shows what it showed.
+void CopyCells(video::ITexture& target, QImage& frame, const QRect& into, const PartCells& cells) {
+  const auto* pixels = static_cast<const u32*>(target.lock(video::ETLM_READ_ONLY));
+  if (!pixels) return;
+  const int pitch = static_cast<int>(target.getPitch() / 4);
+  const int width = std::min(into.width(), pitch);
+  const int height = std::min(into.height(), static_cast<int>(target.getSize().Height));
+  for (int row = 0; row < cells.rows; ++row)
+    for (int column = 0; column < cells.columns;) {
+      if (!cells.marked[static_cast<size_t>(row) * cells.columns + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < cells.columns &&
+             cells.marked[static_cast<size_t>(row) * cells.columns + column])
+        ++column;
+      const int x = first * kPartCell, count = std::min(column * kPartCell, width) - x;
+      for (int y = row * kPartCell; y < std::min((row + 1) * kPartCell, height); ++y)
+        CopyOpaque(pixels + static_cast<size_t>(y) * pitch + x,
+                   reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left() + x,
+                   count);
+    }
+  target.unlock();
+}
 // A changed part covering more than this share of the view is drawn with the whole view.
 constexpr double kLargestPart = 0.5;
 
@@ -541,11 +568,13 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
           kept.push_back(c);
           continue;
         }
-        const bool reaches = !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
-                               std::min({at[a].X, at[b2].X, at[c].X}) > right ||
-                               std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
-                               std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
-        if (!reaches) continue;
+        const core::rect<f32> box(
+            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
+            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
+        if (box.LowerRightCorner.X < left || box.UpperLeftCorner.X > right ||
+            box.LowerRightCorner.Y < top || box.UpperLeftCorner.Y > bottom ||
+            !view.cells.anyMarked(view.cells.reach(part, box, 1)))
+          continue;
         const f32 turn =
             (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
         if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
@@ -628,6 +657,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   // moved vertices' places on the screen kept for the faces the part draws.
   const ScreenPlace place(*view.camera, size);
   f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  view.movedFaces.clear();
   const auto include = [&](core::vector2df at) {
     left = std::min(left, at.X);
     right = std::max(right, at.X);
@@ -666,11 +696,18 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       const u16* indices = buffer->getIndices();
       for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
+        core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {
           if (onScreen[indices[k]].X == kBehindCamera) return false;
-          include(onScreen[indices[k]]);
-          include(nowOnScreen[indices[k]]);
+          for (const core::vector2df& at : {onScreen[indices[k]], nowOnScreen[indices[k]]}) {
+            include(at);
+            face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
+            face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
+            face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
+            face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
+          }
         }
+        view.movedFaces.push_back(face);
       }
       onScreen.swap(nowOnScreen);
     }
@@ -688,7 +725,21 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
                          std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
   if (part.getArea() > kLargestPart * width * height) return false;
+  markCells(view, part);
   return true;
+}
+
+void IrrlichtEngine::markCells(Viewport& view, const core::rect<s32>& part) {
+  PartCells& cells = view.cells;
+  cells.columns = (part.getWidth() + kPartCell - 1) / kPartCell;
+  cells.rows = (part.getHeight() + kPartCell - 1) / kPartCell;
+  cells.marked.assign(static_cast<size_t>(cells.columns) * cells.rows, false);
+  for (const core::rect<f32>& face : view.movedFaces) {
+    const core::rect<s32> reach = cells.reach(part, face, 2);
+    for (s32 row = reach.UpperLeftCorner.Y; row <= reach.LowerRightCorner.Y; ++row)
+      for (s32 column = reach.UpperLeftCorner.X; column <= reach.LowerRightCorner.X; ++column)
+        cells.marked[static_cast<size_t>(row) * cells.columns + column] = true;
+  }
 }
 
 void IrrlichtEngine::Present() {
@@ -753,7 +804,7 @@ void IrrlichtEngine::Present() {
     CopyFrame(*view.target, view.frame, view.frame.rect());
     drawTextBatch(view.frame);
   } else if (into && !changedRect.isEmpty()) {
-    CopyFrame(*into, view.frame, changedRect);
+    CopyCells(*into, view.frame, changedRect, view.cells);
   }
   view.presentedSteps = std::move(steps_);
   steps_.clear();
