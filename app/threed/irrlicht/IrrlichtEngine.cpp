@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/DataPaths.h"
@@ -398,6 +399,20 @@ void IrrlichtEngine::hideScene() {
 
 namespace {
 
+// `count` pixels from `from` to `to`, made opaque; four at a time, which the compiler does not
+// do by itself for a loop of unknown length at our optimisation level.
+void CopyOpaque(const u32* from, QRgb* to, int count) {
+  using Four = u32 __attribute__((vector_size(16)));
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Four pixels;
+    std::memcpy(&pixels, from + x, sizeof pixels);
+    pixels |= 0xff000000u;
+    std::memcpy(to + x, &pixels, sizeof pixels);
+  }
+  for (; x < count; ++x) to[x] = 0xff000000u | from[x];
+}
+
 // The render target's picture into the rectangle `into` of `frame`, row by row (a rectangle
 // larger than the target repeats its last row and column), opaque whatever alpha the renderer
 // left; black when the target cannot be read.
@@ -414,10 +429,12 @@ void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
   const int rows = static_cast<int>(target.getSize().Height);
   const int width = into.width(), height = into.height();
   const int copied = std::min(width, pitch);
+  uchar* const top = frame.bits() + static_cast<qsizetype>(into.top()) * frame.bytesPerLine();
   for (int y = 0; y < height; ++y) {
     const u32* from = pixels + static_cast<size_t>(std::min(y, rows - 1)) * pitch;
-    auto* to = reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left();
-    for (int x = 0; x < copied; ++x) to[x] = 0xff000000u | from[x];
+    auto* to = reinterpret_cast<QRgb*>(top + static_cast<qsizetype>(y) * frame.bytesPerLine()) +
+               into.left();
+    CopyOpaque(from, to, copied);
     std::fill(to + copied, to + width, 0xff000000u | from[pitch - 1]);
   }
   target.unlock();
@@ -426,6 +443,33 @@ void CopyFrame(video::ITexture& target, QImage& frame, const QRect& into) {
 // The side of the squares a changed part is widened to, so that a mouth's parts come in few
 // sizes, each with its render target made once.
 constexpr s32 kPartGrid = 16;
+
+// The cells of a part that the moved faces reach, from the part's render target into the
+// rectangle `into` of `frame`: the rest of the part shows what it showed.
+void CopyCells(video::ITexture& target, QImage& frame, const QRect& into, const PartCells& cells) {
+  const auto* pixels = static_cast<const u32*>(target.lock(video::ETLM_READ_ONLY));
+  if (!pixels) return;
+  const int pitch = static_cast<int>(target.getPitch() / 4);
+  const int width = std::min(into.width(), pitch);
+  const int height = std::min(into.height(), static_cast<int>(target.getSize().Height));
+  for (int row = 0; row < cells.rows; ++row)
+    for (int column = 0; column < cells.columns;) {
+      if (!cells.marked[static_cast<size_t>(row) * cells.columns + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < cells.columns &&
+             cells.marked[static_cast<size_t>(row) * cells.columns + column])
+        ++column;
+      const int x = first * kPartCell, count = std::min(column * kPartCell, width) - x;
+      for (int y = row * kPartCell; y < std::min((row + 1) * kPartCell, height); ++y)
+        CopyOpaque(pixels + static_cast<size_t>(y) * pitch + x,
+                   reinterpret_cast<QRgb*>(frame.scanLine(into.top() + y)) + into.left() + x,
+                   count);
+    }
+  target.unlock();
+}
 // A changed part covering more than this share of the view is drawn with the whole view.
 constexpr double kLargestPart = 0.5;
 
@@ -506,16 +550,34 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
       core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
       const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      // The faces the renderer would cull are not handed to it: it would shade their
+      // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
+      // kept, whichever way rounding turns it.
+      const video::SMaterial* material =
+          b < s.node->getMaterialCount() ? &s.node->getMaterial(b) : nullptr;
+      const bool cullBack = material && material->BackfaceCulling;
+      const bool cullFront = material && material->FrontfaceCulling;
+      constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
       core::array<u16> kept;
       kept.reallocate(faces.size());
       for (u32 i = 0; i + 2 < faces.size(); i += 3) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        const bool reaches = behind(a) || behind(b2) || behind(c) ||
-                             !(std::max({at[a].X, at[b2].X, at[c].X}) < left ||
-                               std::min({at[a].X, at[b2].X, at[c].X}) > right ||
-                               std::max({at[a].Y, at[b2].Y, at[c].Y}) < top ||
-                               std::min({at[a].Y, at[b2].Y, at[c].Y}) > bottom);
-        if (!reaches) continue;
+        if (behind(a) || behind(b2) || behind(c)) {
+          kept.push_back(a);
+          kept.push_back(b2);
+          kept.push_back(c);
+          continue;
+        }
+        const core::rect<f32> box(
+            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
+            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
+        if (box.LowerRightCorner.X < left || box.UpperLeftCorner.X > right ||
+            box.LowerRightCorner.Y < top || box.UpperLeftCorner.Y > bottom ||
+            !view.cells.anyMarked(view.cells.reach(part, box, 1)))
+          continue;
+        const f32 turn =
+            (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
+        if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
         kept.push_back(a);
         kept.push_back(b2);
         kept.push_back(c);
@@ -595,6 +657,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   // moved vertices' places on the screen kept for the faces the part draws.
   const ScreenPlace place(*view.camera, size);
   f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  view.movedFaces.clear();
   const auto include = [&](core::vector2df at) {
     left = std::min(left, at.X);
     right = std::max(right, at.X);
@@ -633,11 +696,18 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       const u16* indices = buffer->getIndices();
       for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
+        core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {
           if (onScreen[indices[k]].X == kBehindCamera) return false;
-          include(onScreen[indices[k]]);
-          include(nowOnScreen[indices[k]]);
+          for (const core::vector2df& at : {onScreen[indices[k]], nowOnScreen[indices[k]]}) {
+            include(at);
+            face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
+            face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
+            face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
+            face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
+          }
         }
+        view.movedFaces.push_back(face);
       }
       onScreen.swap(nowOnScreen);
     }
@@ -655,7 +725,21 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
                          std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
   if (part.getArea() > kLargestPart * width * height) return false;
+  markCells(view, part);
   return true;
+}
+
+void IrrlichtEngine::markCells(Viewport& view, const core::rect<s32>& part) {
+  PartCells& cells = view.cells;
+  cells.columns = (part.getWidth() + kPartCell - 1) / kPartCell;
+  cells.rows = (part.getHeight() + kPartCell - 1) / kPartCell;
+  cells.marked.assign(static_cast<size_t>(cells.columns) * cells.rows, false);
+  for (const core::rect<f32>& face : view.movedFaces) {
+    const core::rect<s32> reach = cells.reach(part, face, 2);
+    for (s32 row = reach.UpperLeftCorner.Y; row <= reach.LowerRightCorner.Y; ++row)
+      for (s32 column = reach.UpperLeftCorner.X; column <= reach.LowerRightCorner.X; ++column)
+        cells.marked[static_cast<size_t>(row) * cells.columns + column] = true;
+  }
 }
 
 void IrrlichtEngine::Present() {
@@ -712,12 +796,15 @@ void IrrlichtEngine::Present() {
                                              part.getWidth(), part.getHeight())
                                      : QRect();
   if (!partOnly) {
-    view.frame =
-        QImage(static_cast<int>(size.Width), static_cast<int>(size.Height), QImage::Format_RGB32);
+    // Drawn into the picture before the one the box shows now: the box let go of it when it
+    // took that one, so it is written in place rather than made afresh, page by page.
+    std::swap(view.frame, view.spare);
+    const QSize whole(static_cast<int>(size.Width), static_cast<int>(size.Height));
+    if (view.frame.size() != whole) view.frame = QImage(whole, QImage::Format_RGB32);
     CopyFrame(*view.target, view.frame, view.frame.rect());
     drawTextBatch(view.frame);
   } else if (into && !changedRect.isEmpty()) {
-    CopyFrame(*into, view.frame, changedRect);
+    CopyCells(*into, view.frame, changedRect, view.cells);
   }
   view.presentedSteps = std::move(steps_);
   steps_.clear();

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -148,6 +149,36 @@ struct DrawStep {
   }
 };
 
+// The side of the square cells a changed part is divided into.
+inline constexpr irr::s32 kPartCell = 8;
+
+// Which cells of a changed part the faces that moved reach, where they were or where they are,
+// row by row: only those are drawn again, so the faces that reach the part's rectangle but none
+// of them (a lock of hair beside the jaw) are not handed to the renderer.
+struct PartCells {
+  irr::s32 columns = 0, rows = 0;
+  std::vector<bool> marked;
+  // The cells (columns and rows, both ends included, clamped to the part) under `box`, a
+  // rectangle of the view widened by `margin` pixels; an empty rectangle when it misses them.
+  irr::core::rect<irr::s32> reach(const irr::core::rect<irr::s32>& part,
+                                  const irr::core::rect<irr::f32>& box, irr::f32 margin) const {
+    const auto cell = [](irr::f32 v, irr::s32 origin) {
+      return static_cast<irr::s32>(std::floor((v - static_cast<irr::f32>(origin)) / kPartCell));
+    };
+    return irr::core::rect<irr::s32>(
+        std::max(0, cell(box.UpperLeftCorner.X - margin, part.UpperLeftCorner.X)),
+        std::max(0, cell(box.UpperLeftCorner.Y - margin, part.UpperLeftCorner.Y)),
+        std::min(columns - 1, cell(box.LowerRightCorner.X + margin, part.UpperLeftCorner.X)),
+        std::min(rows - 1, cell(box.LowerRightCorner.Y + margin, part.UpperLeftCorner.Y)));
+  }
+  bool anyMarked(const irr::core::rect<irr::s32>& cells) const {
+    for (irr::s32 row = cells.UpperLeftCorner.Y; row <= cells.LowerRightCorner.Y; ++row)
+      for (irr::s32 column = cells.UpperLeftCorner.X; column <= cells.LowerRightCorner.X; ++column)
+        if (marked[static_cast<size_t>(row) * columns + column]) return true;
+    return false;
+  }
+};
+
 // A morphing shape's vertices as a view's kept frame shows them, per group.
 struct ShownShape {
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
@@ -163,12 +194,16 @@ struct Viewport {
   // The last frame presented and what it was drawn from, so that a frame whose only changes
   // are morph weights is drawn again over the part that moved alone.
   QImage frame;
+  QImage spare;  // the frame presented before it, drawn into again by the next whole frame
   long presentedMorphChanges = -1;
   std::vector<DrawStep> presentedSteps;
   std::vector<Id> presentedShapes;
   std::map<Id, ShownShape> shown;  // the morphing shapes among them
   // Where each vertex of the drawn shapes lies on the view, per shape and group.
   std::map<Id, std::vector<std::vector<irr::core::vector2df>>> screen;
+  // The screen boxes of the faces that moved for the part being drawn, and its cells they reach.
+  std::vector<irr::core::rect<irr::f32>> movedFaces;
+  PartCells cells;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
@@ -375,8 +410,8 @@ class IrrlichtEngine final : public ScreenLayer {
   // Whether a land or copies are drawn this frame: such a frame is drawn whole and never kept
   // as the base of a part.
   bool landOrCopiesDrawn() const;
-  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`;
-  // the whole lists, to be swapped back once drawn.
+  // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`
+  // and that its material does not cull; the whole lists, to be swapped back once drawn.
   std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
       const Viewport& view, const irr::core::rect<irr::s32>& part);
   // Where the vertices of the shapes the view now shows lie on it.
@@ -384,6 +419,8 @@ class IrrlichtEngine final : public ScreenLayer {
   // The vertices of the view's morphing shapes kept as now drawn.
   void keepShown(Viewport& view);
   irr::video::ITexture* partTarget(Viewport& view, irr::core::dimension2du size);
+  // The cells of `part` that the view's moved faces reach.
+  void markCells(Viewport& view, const irr::core::rect<irr::s32>& part);
   // Gives the node the land's scale (times the vertex step) and position.
   void placeLand(Land& land);
   // Builds the copies' shared buffers again from their mesh and places.
