@@ -72,7 +72,7 @@ TEST_F(FullScreenWindowTest, GoFullscreenShowsTheSceneAndChatsThere) {
   EXPECT_FALSE(g.LastOutMessage.empty());
   EXPECT_EQ(full().Text1.Text(), "");
   EXPECT_EQ(g.TypedText3D, "");
-  EXPECT_NE(g.ChatTranscript.find(": What is your name."), std::string::npos) << g.ChatTranscript;
+  EXPECT_NE(g.ChatTranscript.find(": What is your name?"), std::string::npos) << g.ChatTranscript;
   const QImage withReply = frame();
   const QPoint reply(static_cast<int>(fullScreen.text.outX) + 4,
                      static_cast<int>(fullScreen.text.outY));
