@@ -45,9 +45,10 @@ uint64_t HashPiece(std::string_view piece) {
 
 }  // namespace
 
-// The tests behind a record's flags (the speaker checks, "=", "?", "Do I" and the
-// mood word lists), answered together from one pass over the record that notes where each
-// tested text first stands. They give what the speaker checks and word lists give one by one.
+// The tests behind a record's flags: the substring tests ("=", "?", "Do I" and the mood word
+// lists) answered together from one pass over the record that notes where each tested text
+// first stands, giving what the word lists give one by one; and the speaker checks, which look
+// at whole words.
 class RecordChecks {
  public:
   RecordChecks() {

@@ -2,9 +2,10 @@
 #include "core/turn/TurnLine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
+#include "core/TextFunctions.h"
+#include "core/text/SentenceSplitting.h"
 #include "core/text/SpellCheckInput.h"
 
 namespace {
@@ -18,19 +19,9 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 // with a verb that asks when a subject follows it ("do you", "is it", "can we"). People often
 // leave out the question mark, and a question closed with "." is answered as a statement.
 bool OpensAsQuestion(const std::string& line) {
-  std::string lowered = line;
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const auto wordAt = [&lowered](size_t& at) {
-    while (at < lowered.size() && !std::isalpha(static_cast<unsigned char>(lowered[at]))) ++at;
-    const size_t start = at;
-    while (at < lowered.size() &&
-           (std::isalpha(static_cast<unsigned char>(lowered[at])) || lowered[at] == '\''))
-      ++at;
-    return lowered.substr(start, at - start);
-  };
-  size_t at = 0;
-  const std::string first = wordAt(at), second = wordAt(at);
+  WordArray words = MakeWordArray(3);
+  BreakUpSentence(LCase(line), words);
+  const std::string &first = words[0], &second = words[1];
   static const std::set<std::string> kQuestionWords = {
       "what",  "what's", "whats", "wat",   "where", "where's", "wheres", "when", "who",
       "who's", "whos",   "whom",  "whose", "why",   "how",     "how's",  "hows", "which"};
