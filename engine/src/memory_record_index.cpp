@@ -311,6 +311,8 @@ bool ListHolds(std::string_view record) {
 
 void AddLearnedRecord(std::string_view record) {
   MemoryLines& list = g.memoryList;
+  std::rotate(g.recentUserLines.rbegin(), g.recentUserLines.rbegin() + 1, g.recentUserLines.rend());
+  g.recentUserLines[0] = record;
   if (ListHolds(record)) return;
   g.learnedThisSession.emplace(record);
   // The candidates of the last search show records of the list, whose text may move.

@@ -138,9 +138,14 @@ struct EngineState {
   uint64_t relatedWordsWorkStamp = 0;
 
   // ---- Turn state and results. --------------------------------------------------------
-  std::string currentInput;       // the user's line of the current turn, cleaned up
-  std::string prevInput;          // the user's line of the turn before
-  std::string prevPrevInput;      // and of the turn before that
+  std::string currentInput;   // the user's line of the current turn, cleaned up
+  std::string prevInput;      // the user's line of the turn before
+  std::string prevPrevInput;  // and of the turn before that
+  // The topic of the last line that named one, which a line that points back takes, and the
+  // user's last lines as the memory learned them, newest first: such a line is not answered
+  // with the lines it points back to.
+  std::vector<std::string> topicWords;
+  std::array<std::string, 3> recentUserLines;
   std::string rawReply;           // the reply under construction; emptied at every turn's end
   std::string rawOutMessage;      // raw reply of the last turn (GetRawOutMessage)
   std::string prevRawOutMessage;  // raw replies of the two turns before it

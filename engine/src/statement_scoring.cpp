@@ -29,6 +29,7 @@
 #include "memory_record_index.h"
 #include "message_pump.h"
 #include "needle_matcher.h"
+#include "pos_lookup.h"
 #include "random_source.h"
 #include "rule_answers.h"
 #include "speaker_mentions.h"
@@ -720,6 +721,16 @@ std::string_view NextWord(std::string_view lowered, size_t& at) {
   return lowered.substr(start, at - start);
 }
 
+// The words of a lowered text, in order.
+std::vector<std::string_view> WordsOf(std::string_view lowered) {
+  std::vector<std::string_view> words;
+  for (size_t at = 0;;) {
+    const std::string_view word = NextWord(lowered, at);
+    if (word.empty()) return words;
+    words.push_back(word);
+  }
+}
+
 // `lowered` holds `phrase` with no word character on either side.
 bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   for (size_t at = lowered.find(phrase); at != std::string_view::npos;
@@ -818,6 +829,22 @@ std::vector<std::string> FormsOf(std::string_view word) {
   return forms;
 }
 
+// One search runs at a time. (No thread_local here: it would keep the library loaded after
+// the host unloads it.)
+RecordsHoldingForm g_holding;
+
+LineWord TellingWord(std::string_view word) {
+  const MemoryRecordIndex& index = g.memoryIndex;
+  const double records = static_cast<double>(std::max<size_t>(index.size(), 1));
+  LineWord lineWord{FormsOf(word), 0};
+  size_t holders = 0;
+  for (const std::string& form : lineWord.forms) holders += g_holding(index, form);
+  // Summed over the forms, the holders can outnumber the records: a word so common tells
+  // nothing, and no less than nothing.
+  lineWord.rarity = std::max(0.0, std::log(records / static_cast<double>(1 + holders)));
+  return lineWord;
+}
+
 // Orders candidates of alike scores by how well they answer the line, each keeping its score;
 // candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
@@ -835,17 +862,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   const TrivialWordSet& trivial = CurrentTrivialWords();
-  // One search runs at a time. (No thread_local here: it would keep the library loaded after
-  // the host unloads it.)
-  static RecordsHoldingForm holding;
   std::string loweredLine;
   LowerAsciiInto(input, loweredLine);
-  std::vector<std::string_view> line;
-  for (size_t at = 0;;) {
-    const std::string_view word = NextWord(loweredLine, at);
-    if (word.empty()) break;
-    line.push_back(word);
-  }
+  const std::vector<std::string_view> line = WordsOf(loweredLine);
   std::vector<std::string> phrases;
   std::vector<std::string_view> telling;
   for (size_t k = 0; k < line.size(); ++k) {
@@ -858,18 +877,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       phrases.push_back(std::move(phrase));
   }
   if (phrases.empty() && telling.empty() && !putToHer) return;
-  const MemoryRecordIndex& index = g.memoryIndex;
-  const double records = static_cast<double>(std::max<size_t>(index.size(), 1));
   std::vector<LineWord> words;
-  for (const std::string_view word : telling) {
-    LineWord lineWord{FormsOf(word), 0};
-    size_t holders = 0;
-    for (const std::string& form : lineWord.forms) holders += holding(index, form);
-    // Summed over the forms, the holders can outnumber the records: a word so common tells
-    // nothing, and no less than nothing.
-    lineWord.rarity = std::max(0.0, std::log(records / static_cast<double>(1 + holders)));
-    words.push_back(std::move(lineWord));
-  }
+  for (const std::string_view word : telling) words.push_back(TellingWord(word));
   if (aboutTheUser) telling.clear();
   std::string lowered;
   const auto standing = [&](int32_t slot) {
@@ -916,6 +925,33 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
 }
 
+// How telling the line's own words must be to name its topic, and how telling its best word
+// may be at most for a line that points back to take the topic of the lines before: "is it
+// hard to learn" (learn) does, "its been raining all week" (raining) does not. Both are
+// shares of what a word no record holds would tell, so that they mean the same in a memory of
+// any size: in one of 20,000 records a word held by 200 records names a topic, and a line
+// whose best word is held by a dozen or more takes one.
+constexpr double kOwnTopic = 0.45;
+constexpr double kCarryBelow = 0.75;
+
+// The words that point back to somebody or something of the lines before. "it" points back
+// where it does not open the line ("i might sell it"; "it's raining" points nowhere), "that"
+// where it opens or ends the line ("that sounds fun", "i hate that"; elsewhere it mostly joins).
+bool PointsBack(std::string_view word, bool first, bool last) {
+  static const std::set<std::string_view> kPointers = {
+      "he",  "hes",  "he's",   "she",     "shes", "she's", "him",
+      "her", "they", "theyre", "they're", "them", "thats", "that's"};
+  if (kPointers.contains(word)) return true;
+  if (word == "it") return !first;
+  return word == "that" && (first || last);
+}
+
+// A word that can name a topic: a noun, or a word the dictionary does not know (a name).
+bool CanNameATopic(std::string_view word) {
+  const std::string flags = RawWordFlags(word);
+  return flags.empty() || flags[0] == 'N' || flags[0] == 'p';
+}
+
 }  // namespace
 
 void StripNegation(std::string& text) {
@@ -936,7 +972,52 @@ void StripNegation(std::string& text) {
   text = ReplaceNoCase(text, "you know.", "");
 }
 
-void ScoreStatements(std::string input, const ScoringValues& values) {
+// The topic is that of the last line that named one: the most telling one or two of its nouns
+// the memory holds.
+std::vector<std::string> TopicPointedTo(const std::string& input) {
+  const TrivialWordSet& trivial = CurrentTrivialWords();
+  std::string lowered;
+  LowerAsciiInto(input, lowered);
+  const std::vector<std::string_view> line = WordsOf(lowered);
+  const double unheld = std::log(static_cast<double>(std::max<size_t>(g.memoryIndex.size(), 1)));
+  bool pointsBack = false;
+  double best = 0;
+  std::vector<std::pair<double, std::string>> nouns;
+  for (size_t k = 0; k < line.size(); ++k) {
+    const std::string_view word = line[k];
+    if (PointsBack(word, k == 0, k + 1 == line.size())) {
+      pointsBack = true;
+      continue;
+    }
+    if (trivial.Holds(word) ||
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const double rarity = TellingWord(word).rarity;
+    if (rarity >= unheld) continue;  // no record holds it: it finds nothing
+    best = std::max(best, rarity);
+    // A name ("a cat called biscuit") tells her memory nothing of the cat.
+    const bool named = k > 0 && (line[k - 1] == "called" || line[k - 1] == "named" ||
+                                 (k > 1 && line[k - 1] == "is" && line[k - 2].starts_with("name")));
+    if (rarity >= kOwnTopic * unheld && !named && CanNameATopic(word))
+      nouns.emplace_back(rarity, std::string(word));
+  }
+  std::vector<std::string> carried;
+  if (pointsBack && best < kCarryBelow * unheld) {
+    for (const std::string& word : g.topicWords) {
+      if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
+    }
+  }
+  if (!nouns.empty()) {
+    std::sort(nouns.begin(), nouns.end(), std::greater<>());
+    g.topicWords.clear();
+    for (size_t k = 0; k < std::min<size_t>(nouns.size(), 2); ++k)
+      g.topicWords.push_back(nouns[k].second);
+  }
+  return carried;
+}
+
+void ScoreStatements(std::string input, const ScoringValues& values,
+                     const std::vector<std::string>& topic) {
   std::erase(input, '.');
   g.recNumber = 0;
   g.perspectiveInput = input;
@@ -947,6 +1028,8 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
                       input.find('?') != std::string::npos,
                       ContainsWords(LowerCopy(input), "do you ")};
   StripNegation(input);
+  const bool carried = !topic.empty();
+  for (const std::string& word : topic) input += " " + word;
   WordList words(kInputWordCapacity);
   SplitWords(input, words);
   if (!words[0].empty() && words[0] != "I" && words[0] != "You") words[0] = LowerCopy(words[0]);
@@ -988,7 +1071,11 @@ void ScoreStatements(std::string input, const ScoringValues& values) {
   // a statement answered with it hands the user's own line back.
   const bool learnedLines = !g.learnedThisSession.empty() && !in.isQuestion;
   const auto saidByUser = [&](size_t record) {
-    return learnedLines && index.facts(record).learnedThisSession;
+    if (!index.facts(record).learnedThisSession) return false;
+    if (learnedLines) return true;
+    // A line that took the topic of the lines before is not answered with those lines.
+    return carried && std::find(g.recentUserLines.begin(), g.recentUserLines.end(),
+                                records[record]) != g.recentUserLines.end();
   };
   // A record that holds none of the search's words scores 0, which no candidate below the
   // minimum is worth: unless the index names it, all it does is set the working subject, and

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace xaro {
 
@@ -18,9 +19,17 @@ struct ScoringValues {
   int relatedWordValue = 0;
 };
 
-// Scores the memory for `input` (the user's line switched to the companion's perspective).
-// Afterwards ranks 0 .. recNumber - 1 of the candidate tables hold the candidates, best first.
-void ScoreStatements(std::string input, const ScoringValues& values);
+// The topic `input` (the user's line switched to the companion's perspective) points back to,
+// when it tells too little of its own ("is it hard to learn?" after a line about learning the
+// guitar: "guitar"); nothing otherwise. Keeps the topic of a line that names one for the lines
+// after it.
+std::vector<std::string> TopicPointedTo(const std::string& input);
+
+// Scores the memory for `input` (the user's line switched to the companion's perspective),
+// with the words of the `topic` it points back to. Afterwards ranks 0 .. recNumber - 1 of the
+// candidate tables hold the candidates, best first.
+void ScoreStatements(std::string input, const ScoringValues& values,
+                     const std::vector<std::string>& topic = {});
 
 // The negation clean-up: cuts the text up to "is not", "isn't" or "isnt", takes the previous
 // input instead of a line that refuses to talk about something, and drops "you know.".

@@ -414,7 +414,7 @@ void SearchStatements() {
   std::string switched = g.currentInput;
   SwitchYouMeText(switched);
   g.perspectiveInput = switched;
-  ScoreStatements(switched, values);
+  ScoreStatements(switched, values, TopicPointedTo(switched));
 
   if (g.skipSortMessages == 1) {
     TakeRankZero();

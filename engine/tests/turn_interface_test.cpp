@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "dictionary_fixture.h"
 #include "loaded_engine.h"
 #include "xarocore.h"
 
@@ -459,6 +460,29 @@ INSTANTIATE_TEST_SUITE_P(
             "my birthday is next week",
             "birthday week is a real thing.",
             "4"}));
+
+// "is it hard to learn?" tells too little of its own: it is about the guitar of the line
+// before. Alone, "hard" and "learn" find whatever is hard or learned.
+TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
+  engine_.Memory({"my name is mira", "guitar strings are cheap",
+                  "learning guitar hurts the fingertips at first", "chess is easy to learn",
+                  "it is hard to say", "a hard day at work", "we learn something every day",
+                  "raining again? stay dry", "apples are red and sweet", "the bus is late again",
+                  "my dog likes bones", "tea is best hot", "the sea looks blue", "cats sleep a lot",
+                  "music helps me think", "the park is green", "books are good friends",
+                  "a long walk helps", "last record here"});
+  engine_.Text("LoadDT2",
+               "%learn{|learn|learn|learning|\r\n%hard{|hard|hard|\r\n%guitar{|guitar|guitar|"
+               "\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"thinking", "Vt"}, {"learning", "Vt"}, {"guitar", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nabout\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  EXPECT_EQ(engine_.Say("i bought a guitar"), "guitar strings are cheap.");
+  EXPECT_EQ(engine_.Say("is it hard to learn?"), "learning guitar hurts the fingertips at first.");
+}
 
 // ---- Callback mode. -------------------------------------------------------------------------
 
