@@ -743,18 +743,27 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   return false;
 }
 
-// The runs of candidates that are ordered by the line's word order: a run holds the ranks
-// whose scores lie within 30 points of its first, less than a third of a whole word's worth,
-// so that records holding the same words weigh alike whatever the words' lengths. Runs that
+// The runs of candidates that are ordered by how well they answer the line: a run holds the
+// ranks whose scores lie within 30 points of its first, less than a third of a whole word's
+// worth (100 for the word, twice its letters, the related value), so that records holding the
+// same words weigh alike whatever the words' lengths. From a first of 130 points on, the run
+// reaches 130 points below it, to records holding one of the line's words fewer, though not
+// below 100, to records holding none whole: the word they hold may tell more ("i just got back
+// from the supermarket" is about the supermarket, not about getting back). Runs that
 // begin within the first ranks are ordered (the selection takes the first rank that is no
 // repeat, and seldom walks far), each to at most its first 128 ranks.
 constexpr double kAlikeScores = 30;
+constexpr double kOneWordFewer = 130;
+constexpr double kOneWholeWord = 100;
 constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 // What a record's standing among alike candidates is made of, beside the rarity of the line's
-// words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9): each
-// of the line's word pairs it says, and taking up the line in its first telling word, tell
-// less than which words it holds. Her own statements come first whatever they hold.
+// words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9; the
+// most telling word it holds counts whole, the others at half their worth, so that two common
+// words do not outweigh a telling one): each of the line's word pairs it says, and taking up
+// the line in its first telling word, tell less than which words it holds. Her own statements
+// come first whatever they hold.
+constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
 constexpr double kHerOwnFirst = 1e6;
@@ -881,17 +890,23 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) words.push_back(TellingWord(word));
   if (aboutTheUser) telling.clear();
   std::string lowered;
-  const auto standing = [&](int32_t slot) {
+  // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
+  // statement comes first only among such records: one that holds a word fewer is no answer
+  // for being hers ("have you seen breaking bad" is not answered with a record about bad days).
+  const auto standing = [&](int32_t slot, bool closeToFirst) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
     LowerAsciiInto(record, lowered);
-    const bool herOwn =
-        putToHer && MessageHasMe(record) && record.find('?') == std::string_view::npos;
-    double held = 0;
+    const bool herOwn = putToHer && closeToFirst && MessageHasMe(record) &&
+                        record.find('?') == std::string_view::npos;
+    double held = 0, most = 0;
     for (const LineWord& word : words) {
       if (std::any_of(word.forms.begin(), word.forms.end(),
-                      [&](const std::string& form) { return SaysPhrase(lowered, form); }))
+                      [&](const std::string& form) { return SaysPhrase(lowered, form); })) {
         held += word.rarity;
+        most = std::max(most, word.rarity);
+      }
     }
+    held = most + kOtherWordsWorth * (held - most);
     int pairsSaid = 0;
     for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
     const std::string_view first = FirstTellingWord(lowered, trivial);
@@ -910,12 +925,16 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::vector<Ranked> run;
   for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
     end = begin + 1;
-    while (end < n && g.candidateScores[end] >= g.candidateScores[begin] - kAlikeScores) ++end;
+    const double first = g.candidateScores[begin];
+    const double lowest =
+        std::max(first - kOneWordFewer, std::min(first - kAlikeScores, kOneWholeWord));
+    while (end < n && g.candidateScores[end] >= lowest) ++end;
     const size_t last = std::min(end, begin + kTieGroupRanks);
     if (last - begin < 2) continue;
     run.clear();
     for (size_t r = begin; r < last; ++r)
-      run.push_back({standing(g.candidateOrder[r]), g.candidateOrder[r], g.candidateScores[r]});
+      run.push_back({standing(g.candidateOrder[r], g.candidateScores[r] >= first - kAlikeScores),
+                     g.candidateOrder[r], g.candidateScores[r]});
     std::stable_sort(run.begin(), run.end(),
                      [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
     for (size_t k = 0; k < run.size(); ++k) {

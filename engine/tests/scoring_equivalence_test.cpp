@@ -270,16 +270,17 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
   }
-  // Then, in each run of scores within 30 points of its first that begins within the first 32
-  // ranks, to at most its first 128 ranks, of two neighbouring ranks the one that stands higher
+  // Then, in each run of scores within 30 points of its first (of a first of 130 or more, within
+  // 130 points and no lower than 100) that begins within the first 32 ranks, to at most its
+  // first 128 ranks, of two neighbouring ranks the one that stands higher
   // comes first with its score. For a line about her (I without you), her own statements (I
-  // without "?") stand highest. Otherwise a record stands by the sum of: for each word of the
-  // line that is no trivial word, taken once, that the record holds in one of its forms,
-  // ln(records of the memory / (1 + the sum over its forms of the records holding the form)),
-  // or 0 where that is below 0;
-  // half a point for each of the line's word pairs (not two trivial words) it says, each pair
-  // once; and, unless the line asks about the user (a question, you without I), a quarter of a
-  // point when its first word that is no trivial word is a word of the line that is no trivial
+  // without "?") scoring within 30 points of the run's first stand highest. Otherwise a record
+  // stands by the sum of: for each word of the line that is no trivial word, taken once, that the
+  // record holds in one of its forms, ln(records of the memory / (1 + the sum over its forms of the
+  // records holding the form)), or 0 where that is below 0, the highest of these whole and the
+  // others halved; half a point for each of the line's word pairs (not two trivial words) it says,
+  // each pair once; and, unless the line asks about the user (a question, you without I), a quarter
+  // of a point when its first word that is no trivial word is a word of the line that is no trivial
   // word, or shares its first four letters with one, both of four letters or more. A word's
   // forms are the word and, lower-cased, the entries of its match-word row from the third on
   // that begin with its letter. Lower-cased, a record holds a form, or says a pair, where it
@@ -344,7 +345,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                                             static_cast<double>(1 + holders))));
     forms.push_back(of);
   }
-  auto said = [&](int rank) {
+  auto said = [&](int rank, double runFirst) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
     const std::string record = lower(record0);
@@ -360,13 +361,19 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
-    const bool herOwn = inHasMe && !inHasYou && xaro::MessageHasMe(record0) && !Holds(record0, "?");
-    double held = 0;
+    const bool herOwn = inHasMe && !inHasYou && xaro::MessageHasMe(record0) &&
+                        !Holds(record0, "?") &&
+                        g.candidateScores[static_cast<size_t>(rank)] >= runFirst - 30;
+    double held = 0, most = 0;
     for (size_t w = 0; w < forms.size(); ++w) {
       bool holds = false;
       for (const std::string& form : forms[w]) holds = holds || standsIn(record, form, false);
-      if (holds) held += rarity[w];
+      if (holds) {
+        held += rarity[w];
+        most = std::max(most, rarity[w]);
+      }
     }
+    held = most + (held - most) / 2;
     std::vector<std::string> recordWords;
     std::string piece;
     for (const char c : record + " ") {
@@ -396,14 +403,15 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0);
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
-    const double lowest = g.candidateScores[static_cast<size_t>(begin)] - 30;
+    const double first = g.candidateScores[static_cast<size_t>(begin)];
+    const double lowest = first >= 130 ? std::max(first - 130, 100.0) : first - 30;
     for (end = begin + 1;
          end < g.recNumber && g.candidateScores[static_cast<size_t>(end)] >= lowest; ++end) {}
     const int last = std::min(end, begin + 128);
     for (bool swapped = true; swapped;) {
       swapped = false;
       for (int r = begin; r + 1 < last; ++r) {
-        if (said(r + 1) > said(r)) {
+        if (said(r + 1, first) > said(r, first)) {
           std::swap(g.candidateOrder[static_cast<size_t>(r)],
                     g.candidateOrder[static_cast<size_t>(r + 1)]);
           std::swap(g.candidateScores[static_cast<size_t>(r)],

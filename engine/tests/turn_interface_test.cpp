@@ -459,24 +459,49 @@ INSTANTIATE_TEST_SUITE_P(
             "\r\n\r\n",
             "my birthday is next week",
             "birthday week is a real thing.",
-            "4"}));
+            "4"},
+        // "saturday" and "every" outscore "football" alone by a word, but the line is about
+        // football: of a word fewer, the record holding the more telling word is taken.
+        AlikeCase{"a word fewer, but the word that tells most",
+                  {"my name is mira", "saturday comes every week", "football is the best game",
+                   "every day counts", "every cloud has a silver lining", "saturday night at last",
+                   "the weather is grey"},
+                  "%football{|football|football|\r\n%every{|every|every|\r\n"
+                  "%saturday{|saturday|saturday|\r\n\r\n",
+                  "we play football every saturday",
+                  "football is the best game.",
+                  "5"}));
 
 // "is it hard to learn?" tells too little of its own: it is about the guitar of the line
 // before. Alone, "hard" and "learn" find whatever is hard or learned.
 TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
-  engine_.Memory({"my name is mira", "guitar strings are cheap",
-                  "learning guitar hurts the fingertips at first", "chess is easy to learn",
-                  "it is hard to say", "a hard day at work", "we learn something every day",
-                  "raining again? stay dry", "apples are red and sweet", "the bus is late again",
-                  "my dog likes bones", "tea is best hot", "the sea looks blue", "cats sleep a lot",
-                  "music helps me think", "the park is green", "books are good friends",
-                  "a long walk helps", "last record here"});
+  engine_.Memory({"my name is mira",
+                  "guitar strings are cheap",
+                  "learning guitar hurts the fingertips at first",
+                  "chess is easy to learn",
+                  "it is hard to say",
+                  "a hard day at work",
+                  "hard rain today",
+                  "hard work pays",
+                  "we learn something every day",
+                  "raining again? stay dry",
+                  "apples are red and sweet",
+                  "the bus is late again",
+                  "my dog likes bones",
+                  "tea is best hot",
+                  "the sea looks blue",
+                  "cats sleep a lot",
+                  "music helps me think",
+                  "the park is green",
+                  "books are good friends",
+                  "a long walk helps",
+                  "last record here"});
   engine_.Text("LoadDT2",
                "%learn{|learn|learn|learning|\r\n%hard{|hard|hard|\r\n%guitar{|guitar|guitar|"
                "\r\n\r\n");
   engine_.Text("LoadDictionary",
                DictionaryText({{"thinking", "Vt"}, {"learning", "Vt"}, {"guitar", "N"}}));
-  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nabout\r\n");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Call("LearningEnable");
   engine_.Text("SetMemoryType", "shrt");
