@@ -815,6 +815,7 @@ class RecordsHoldingForm {
 struct LineWord {
   std::vector<std::string> forms;  // the word itself first
   double rarity;                   // the fewer records hold a form of it, the higher
+  bool carried = false;            // taken from the topic of the lines before
 };
 
 // The word and the forms the match-word table lists for it that begin with its letter: the
@@ -866,8 +867,10 @@ LineWord TellingWord(std::string_view word) {
 // first ("your team lost again" meets "Team lost again?"; a pair of two trivial words tells
 // nothing), and of those the records that take up the line in their first telling word ("I
 // bought new shoes" meets "New shoes! What kind did you get?"), except for a question about the
-// user's own life (`aboutTheUser`), which the user's own line answers best.
-void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser) {
+// user's own life (`aboutTheUser`), which the user's own line answers best. The words of the
+// `topic` the line took from the lines before count as the others, never as its most telling.
+void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser,
+                          const std::vector<std::string>& topic) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   const TrivialWordSet& trivial = CurrentTrivialWords();
@@ -887,7 +890,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   if (phrases.empty() && telling.empty() && !putToHer) return;
   std::vector<LineWord> words;
-  for (const std::string_view word : telling) words.push_back(TellingWord(word));
+  for (const std::string_view word : telling) {
+    words.push_back(TellingWord(word));
+    words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
+  }
   if (aboutTheUser) telling.clear();
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -903,7 +909,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (std::any_of(word.forms.begin(), word.forms.end(),
                       [&](const std::string& form) { return SaysPhrase(lowered, form); })) {
         held += word.rarity;
-        most = std::max(most, word.rarity);
+        if (!word.carried) most = std::max(most, word.rarity);
       }
     }
     held = most + kOtherWordsWorth * (held - most);
@@ -1245,7 +1251,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
   const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe;
   RankCandidates(aboutTheUser);
-  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser);
+  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser, topic);
 }
 
 }  // namespace xaro
