@@ -731,6 +731,15 @@ std::vector<std::string_view> WordsOf(std::string_view lowered) {
   }
 }
 
+// Word `k` of a line is a name it gives ("a cat called biscuit", "her name is ana"): it tells
+// her memory nothing of the cat, whatever records hold the word in its own sense.
+bool IsName(const std::vector<std::string_view>& line, size_t k, const TrivialWordSet& trivial) {
+  if (k == 0 || trivial.Holds(line[k])) return false;
+  const std::string_view before = line[k - 1];
+  return before == "called" || before == "named" ||
+         (k > 1 && before == "is" && line[k - 2].starts_with("name"));
+}
+
 // `lowered` holds `phrase` with no word character on either side.
 bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   for (size_t at = lowered.find(phrase); at != std::string_view::npos;
@@ -880,7 +889,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::vector<std::string> phrases;
   std::vector<std::string_view> telling;
   for (size_t k = 0; k < line.size(); ++k) {
-    if (!trivial.Holds(line[k]) &&
+    const bool naming =
+        IsName(line, k, trivial) || (k + 1 < line.size() && IsName(line, k + 1, trivial) &&
+                                     (line[k] == "called" || line[k] == "named"));
+    if (!trivial.Holds(line[k]) && !naming &&
         std::find(telling.begin(), telling.end(), line[k]) == telling.end())
       telling.push_back(line[k]);
     if (k + 1 == line.size() || (trivial.Holds(line[k]) && trivial.Holds(line[k + 1]))) continue;
@@ -1020,10 +1032,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     const double rarity = TellingWord(word).rarity;
     if (rarity >= unheld) continue;  // no record holds it: it finds nothing
     best = std::max(best, rarity);
-    // A name ("a cat called biscuit") tells her memory nothing of the cat.
-    const bool named = k > 0 && (line[k - 1] == "called" || line[k - 1] == "named" ||
-                                 (k > 1 && line[k - 1] == "is" && line[k - 2].starts_with("name")));
-    if (rarity >= kOwnTopic * unheld && !named && CanNameATopic(word))
+    if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word))
       nouns.emplace_back(rarity, std::string(word));
   }
   std::vector<std::string> carried;

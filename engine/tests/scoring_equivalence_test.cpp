@@ -318,8 +318,20 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   };
   std::vector<std::vector<std::string>> forms;
   std::vector<double> rarity;
-  for (const std::string& w : line) {
-    if (trivial(w)) continue;
+  // A name the line gives ("called biscuit", "name is ana") tells nothing, nor the word that
+  // gives it.
+  auto isName = [&](size_t i) {
+    return i > 0 && !trivial(line[i]) &&
+           (line[i - 1] == "called" || line[i - 1] == "named" ||
+            (i > 1 && line[i - 1] == "is" && line[i - 2].rfind("name", 0) == 0));
+  };
+  std::vector<std::string> telling;
+  for (size_t k = 0; k < line.size(); ++k) {
+    const std::string& w = line[k];
+    if (trivial(w) || isName(k) ||
+        (k + 1 < line.size() && isName(k + 1) && (w == "called" || w == "named")))
+      continue;
+    telling.push_back(w);
     bool again = false;
     for (const auto& known : forms) again = again || known[0] == w;
     if (again) continue;
@@ -393,8 +405,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     }
     bool takesUp = false;
     if (!first.empty() && !(inIsQuestion && inHasYou && !inHasMe)) {
-      for (const std::string& w : line) {
-        if (trivial(w)) continue;
+      for (const std::string& w : telling) {
         if (w == first ||
             (w.size() >= 4 && first.size() >= 4 && w.substr(0, 4) == first.substr(0, 4)))
           takesUp = true;

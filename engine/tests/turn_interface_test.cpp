@@ -470,7 +470,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "%saturday{|saturday|saturday|\r\n\r\n",
                   "we play football every saturday",
                   "football is the best game.",
-                  "5"}));
+                  "5"},
+        // "biscuit" is the cat's name here: the biscuit tin does not answer the line.
+        AlikeCase{"a name the line gives tells nothing of what it names",
+                  {"my name is mira", "a biscuit tin at home is dangerous",
+                   "what does your cat do when you come home", "home is where the heart is",
+                   "the weather is grey"},
+                  "%cat{|cat|cat|\r\n%home{|home|home|\r\n%biscuit{|biscuit|biscuit|\r\n\r\n",
+                  "my cat at home is called biscuit",
+                  "what does your cat do when you come home.",
+                  "3"}));
 
 // "is it hard to learn?" tells too little of its own: it is about the guitar of the line
 // before. Alone, "hard" and "learn" find whatever is hard or learned.
