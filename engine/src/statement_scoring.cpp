@@ -871,7 +871,8 @@ LineWord TellingWord(std::string_view word) {
 // saying "like cats". Then by how telling the line's words are that a record holds: each
 // telling word (no trivial word) weighs by how few records of the memory hold a form of it, so
 // that "my birthday is next week" meets "Birthday week is a real thing" before "Holiday next
-// week?" and "im kind of hungry" a record about hunger before one that says "kind of". Alike in
+// week?" and "im kind of hungry" a record about hunger before one that says "kind of"; a name
+// the line gives ("my cat is called biscuit") is no telling word. Alike in
 // their words, the records that say more of the line's word pairs, word after word, come
 // first ("your team lost again" meets "Team lost again?"; a pair of two trivial words tells
 // nothing), and of those the records that take up the line in their first telling word ("I

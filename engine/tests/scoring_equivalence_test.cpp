@@ -275,7 +275,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   // first 128 ranks, of two neighbouring ranks the one that stands higher
   // comes first with its score. For a line about her (I without you), her own statements (I
   // without "?") scoring within 30 points of the run's first stand highest. Otherwise a record
-  // stands by the sum of: for each word of the line that is no trivial word, taken once, that the
+  // stands by the sum of: for each word of the line that is no trivial word nor a name it gives
+  // (see isName), taken once, that the
   // record holds in one of its forms, ln(records of the memory / (1 + the sum over its forms of the
   // records holding the form)), or 0 where that is below 0, the highest of these whole and the
   // others halved; half a point for each of the line's word pairs (not two trivial words) it says,
