@@ -270,23 +270,23 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
   }
-  // Then, in each run of scores within 30 points of its first (of a first of 130 or more, within
-  // 130 points and no lower than 100) that begins within the first 32 ranks, to at most its
-  // first 128 ranks, of two neighbouring ranks the one that stands higher
-  // comes first with its score. For a line about her (I without you), her own statements (I
-  // without "?") scoring within 30 points of the run's first stand highest. Otherwise a record
-  // stands by the sum of: for each word of the line that is no trivial word nor a name it gives
-  // (see isName), taken once, that the
-  // record holds in one of its forms, ln(records of the memory / (1 + the sum over its forms of the
-  // records holding the form)), or 0 where that is below 0, the highest of these whole and the
-  // others halved; half a point for each of the line's word pairs (not two trivial words) it says,
-  // each pair once; and, unless the line asks about the user (a question, you without I), a quarter
-  // of a point when its first word that is no trivial word is a word of the line that is no trivial
-  // word, or shares its first four letters with one, both of four letters or more. A word's
-  // forms are the word and, lower-cased, the entries of its match-word row from the third on
-  // that begin with its letter. Lower-cased, a record holds a form, or says a pair, where it
-  // stands with no letter, digit or apostrophe on either side; in counting the records that
-  // hold a form, only a letter before it keeps it from standing there.
+  // Then, in each run of scores within 30 points of its first (of a first of 130 or more,
+  // within 130 points and no lower than 100) that begins within the first 32 ranks, to at most
+  // its first 128 ranks, of two neighbouring ranks the one that stands higher comes first with
+  // its score. For a line about her (I without you), her own statements (I without "?")
+  // scoring within 30 points of the run's first stand highest. Otherwise a record stands by the
+  // sum of: for each telling word of the line (no trivial word, no name the line gives and no
+  // "called" or "named" giving one), taken once, that the record holds in one of its forms,
+  // ln(records of the memory / (1 + the sum over its forms of the records holding the form)),
+  // or 0 where that is below 0, the highest of these whole and the others halved; half a point
+  // for each of the line's word pairs (not two trivial words) it says, each pair once; and,
+  // unless the line asks about the user (a question, you without I), a quarter of a point when
+  // its first word that is no trivial word is a telling word of the line, or shares its first
+  // four letters with one, both of four letters or more. A word's forms are the word and,
+  // lower-cased, the entries of its match-word row from the third on that begin with its
+  // letter. Lower-cased, a record holds a form, or says a pair, where it stands with no letter,
+  // digit or apostrophe on either side; in counting the records that hold a form, only a letter
+  // before it keeps it from standing there.
   auto wordish = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
   };
