@@ -740,13 +740,19 @@ bool IsName(const std::vector<std::string_view>& line, size_t k, const TrivialWo
          (k > 1 && before == "is" && line[k - 2].starts_with("name"));
 }
 
-// `lowered` holds `phrase` with no word character on either side.
+// A word of `lowered` ends at `at`: no word character follows, or only a possessive "'s"
+// ("lisbon's hills" says "lisbon").
+bool WordEndsAt(std::string_view lowered, size_t at) {
+  if (at < lowered.size() && lowered.substr(at, 2) == "'s") at += 2;
+  return at >= lowered.size() || !IsPairWordCharacter(lowered[at]);
+}
+
+// `lowered` holds `phrase` with no word character on either side but a possessive "'s".
 bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   for (size_t at = lowered.find(phrase); at != std::string_view::npos;
        at = lowered.find(phrase, at + 1)) {
-    const size_t after = at + phrase.size();
     if ((at == 0 || !IsPairWordCharacter(lowered[at - 1])) &&
-        (after == lowered.size() || !IsPairWordCharacter(lowered[after])))
+        WordEndsAt(lowered, at + phrase.size()))
       return true;
   }
   return false;
@@ -804,7 +810,7 @@ class RecordsHoldingForm {
     if (const auto known = counts_.find(form); known != counts_.end()) return known->second;
     holders_.clear();
     index.ForEachWordStart(form, [&](size_t piece, std::string_view rest) {
-      if (rest.size() > form.size() && IsPairWordCharacter(rest[form.size()])) return;
+      if (!WordEndsAt(rest, form.size())) return;
       index.RecordsWith(piece).ForEach([this](uint32_t record) { holders_.push_back(record); });
     });
     std::sort(holders_.begin(), holders_.end());
@@ -1031,7 +1037,12 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     const double rarity = TellingWord(word).rarity;
-    if (rarity >= unheld) continue;  // no record holds it: it finds nothing
+    // A word no record holds finds nothing. A noun of them names a topic of the line's own
+    // that her memory lacks ("i cooked biryani, it took ages"), not one of the lines before.
+    if (rarity >= unheld) {
+      if (!RawWordFlags(word).empty() && CanNameATopic(word)) best = unheld;
+      continue;
+    }
     best = std::max(best, rarity);
     if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word))
       nouns.emplace_back(rarity, std::string(word));

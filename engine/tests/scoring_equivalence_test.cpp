@@ -285,8 +285,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   // four letters with one, both of four letters or more. A word's forms are the word and,
   // lower-cased, the entries of its match-word row from the third on that begin with its
   // letter. Lower-cased, a record holds a form, or says a pair, where it stands with no letter,
-  // digit or apostrophe on either side; in counting the records that hold a form, only a letter
-  // before it keeps it from standing there.
+  // digit or apostrophe on either side, but for a possessive "'s" after it; in counting the
+  // records that hold a form, only a letter before it keeps it from standing there.
   auto wordish = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
   };
@@ -313,7 +313,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const size_t after = at + form.size();
       const bool before =
           at > 0 && (counting ? text[at - 1] >= 'a' && text[at - 1] <= 'z' : wordish(text[at - 1]));
-      if (!before && (after == text.size() || !wordish(text[after]))) return true;
+      const size_t end = text.compare(after, 2, "'s") == 0 ? after + 2 : after;
+      if (!before && (end >= text.size() || !wordish(text[end]))) return true;
     }
     return false;
   };
@@ -367,8 +368,9 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       for (size_t at = record.find(phrase); at != std::string::npos;
            at = record.find(phrase, at + 1)) {
         const size_t after = at + phrase.size();
+        const size_t end = record.compare(after, 2, "'s") == 0 ? after + 2 : after;
         if ((at == 0 || !wordish(record[at - 1])) &&
-            (after == record.size() || !wordish(record[after]))) {
+            (end >= record.size() || !wordish(record[end]))) {
           ++count;
           break;
         }

@@ -508,13 +508,19 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   engine_.Text("LoadDT2",
                "%learn{|learn|learn|learning|\r\n%hard{|hard|hard|\r\n%guitar{|guitar|guitar|"
                "\r\n\r\n");
-  engine_.Text("LoadDictionary",
-               DictionaryText({{"thinking", "Vt"}, {"learning", "Vt"}, {"guitar", "N"}}));
+  engine_.Text("LoadDictionary", DictionaryText({{"learn", "Vt"},
+                                                 {"learning", "Vt"},
+                                                 {"hard", "A"},
+                                                 {"guitar", "N"},
+                                                 {"theremin", "N"}}));
   engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Call("LearningEnable");
   engine_.Text("SetMemoryType", "shrt");
   EXPECT_EQ(engine_.Say("i bought a guitar"), "guitar strings are cheap.");
+  // A line that names a thing of its own, though her memory lacks it, is not about the guitar.
+  EXPECT_NE(engine_.Say("the theremin, is it hard to learn?"),
+            "learning guitar hurts the fingertips at first.");
   EXPECT_EQ(engine_.Say("is it hard to learn?"), "learning guitar hurts the fingertips at first.");
 }
 
