@@ -774,7 +774,8 @@ constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 // What a record's standing among alike candidates is made of, beside the rarity of the line's
 // words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9; the
-// most telling word it holds counts whole, the others at half their worth, so that two common
+// most telling word it holds (an adverb or a word of the lines before never is) counts whole,
+// the others at half their worth, so that two common
 // words do not outweigh a telling one): each of the line's word pairs it says, and taking up
 // the line in its first telling word, tell less than which words it holds. Her own statements
 // come first whatever they hold.
@@ -831,7 +832,15 @@ struct LineWord {
   std::vector<std::string> forms;  // the word itself first
   double rarity;                   // the fewer records hold a form of it, the higher
   bool carried = false;            // taken from the topic of the lines before
+  bool adverb = false;             // "probably", "usually": how, not what
 };
+
+// A word that tells how rather than what: an adverb by the dictionary, or a word it lacks that
+// ends as adverbs do ("probably", "literally").
+bool IsAdverb(std::string_view word) {
+  const std::string flags = RawWordFlags(word);
+  return flags == "v" || (flags.empty() && word.size() > 4 && word.ends_with("ly"));
+}
 
 // The word and the forms the match-word table lists for it that begin with its letter: the
 // table also lists close meanings ("laptop": "computer"), which are not the word.
@@ -912,6 +921,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
+    words.back().adverb = IsAdverb(word);
   }
   if (aboutTheUser) telling.clear();
   std::string lowered;
@@ -928,7 +938,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (std::any_of(word.forms.begin(), word.forms.end(),
                       [&](const std::string& form) { return SaysPhrase(lowered, form); })) {
         held += word.rarity;
-        if (!word.carried) most = std::max(most, word.rarity);
+        if (!word.carried && !word.adverb) most = std::max(most, word.rarity);
       }
     }
     held = most + kOtherWordsWorth * (held - most);
@@ -990,10 +1000,12 @@ bool PointsBack(std::string_view word, bool first, bool last) {
   return word == "that" && (first || last);
 }
 
-// A word that can name a topic: a noun, or a word the dictionary does not know (a name).
+// A word that can name a topic: a noun, or a word the dictionary does not know (a name) and
+// that does not end as adverbs do.
 bool CanNameATopic(std::string_view word) {
   const std::string flags = RawWordFlags(word);
-  return flags.empty() || flags[0] == 'N' || flags[0] == 'p';
+  return (flags.empty() && !IsAdverb(word)) ||
+         (!flags.empty() && (flags[0] == 'N' || flags[0] == 'p'));
 }
 
 }  // namespace
@@ -1027,10 +1039,19 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool pointsBack = false;
   double best = 0;
   std::vector<std::pair<double, std::string>> nouns;
+  // A line that asks for more and names nothing of its own ("any tips?", "ideas?") asks about
+  // what was just said.
+  static const std::set<std::string_view> kAsksForMore = {
+      "tips", "tip", "advice", "ideas", "idea", "suggestions", "suggestion", "thoughts"};
+  bool asksForMore = false;
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
     if (PointsBack(word, k == 0, k + 1 == line.size())) {
       pointsBack = true;
+      continue;
+    }
+    if (kAsksForMore.contains(word)) {
+      asksForMore = true;
       continue;
     }
     if (trivial.Holds(word) ||
@@ -1040,13 +1061,14 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     // A word no record holds finds nothing. A noun of them names a topic of the line's own
     // that her memory lacks ("i cooked biryani, it took ages"), not one of the lines before.
     if (rarity >= unheld) {
-      if (!RawWordFlags(word).empty() && CanNameATopic(word)) best = unheld;
+      if (CanNameATopic(word)) best = unheld;
       continue;
     }
     best = std::max(best, rarity);
     if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word))
       nouns.emplace_back(rarity, std::string(word));
   }
+  pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);
   std::vector<std::string> carried;
   if (pointsBack && best < kCarryBelow * unheld) {
     for (const std::string& word : g.topicWords) {

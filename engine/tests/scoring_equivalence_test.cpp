@@ -19,6 +19,7 @@
 #include "memory_cursor.h"
 #include "memory_record_index.h"
 #include "memory_text.h"
+#include "pos_lookup.h"
 #include "rule_answers.h"
 #include "speaker_mentions.h"
 #include "state.h"
@@ -383,9 +384,15 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     for (size_t w = 0; w < forms.size(); ++w) {
       bool holds = false;
       for (const std::string& form : forms[w]) holds = holds || standsIn(record, form, false);
+      // An adverb (the dictionary's "v", or a word it lacks ending in "ly", of five letters or
+      // more) is never the most telling word.
+      const std::string& word = forms[w][0];
+      const std::string flags = xaro::RawWordFlags(word);
+      const bool adverb = flags == "v" || (flags.empty() && word.size() > 4 &&
+                                           word.compare(word.size() - 2, 2, "ly") == 0);
       if (holds) {
         held += rarity[w];
-        most = std::max(most, rarity[w]);
+        if (!adverb) most = std::max(most, rarity[w]);
       }
     }
     held = most + (held - most) / 2;

@@ -471,6 +471,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "we play football every saturday",
                   "football is the best game.",
                   "5"},
+        // "probably" is rarer than "food" here, but it tells how, not what.
+        AlikeCase{"an adverb is never the line's most telling word",
+                  {"my name is mira", "probably the best day of all",
+                   "food helps when tired", "food is fuel", "the weather is grey"},
+                  "%probably{|probably|probably|\r\n%food{|food|food|\r\n\r\n",
+                  "i probably need food",
+                  "food helps when tired.",
+                  "3"},
         // "biscuit" is the cat's name here: the biscuit tin does not answer the line.
         AlikeCase{"a name the line gives tells nothing of what it names",
                   {"my name is mira", "a biscuit tin at home is dangerous",
@@ -486,6 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   engine_.Memory({"my name is mira",
                   "guitar strings are cheap",
+                  "sleep tips: keep one bedtime",
+                  "guitar tips start with short daily practice",
                   "learning guitar hurts the fingertips at first",
                   "chess is easy to learn",
                   "it is hard to say",
@@ -507,13 +517,13 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
                   "last record here"});
   engine_.Text("LoadDT2",
                "%learn{|learn|learn|learning|\r\n%hard{|hard|hard|\r\n%guitar{|guitar|guitar|"
-               "\r\n\r\n");
+               "\r\n%tips{|tips|tips|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"learn", "Vt"},
                                                  {"learning", "Vt"},
                                                  {"hard", "A"},
                                                  {"guitar", "N"},
                                                  {"theremin", "N"}}));
-  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\n");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\nany\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Call("LearningEnable");
   engine_.Text("SetMemoryType", "shrt");
@@ -522,6 +532,8 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_NE(engine_.Say("the theremin, is it hard to learn?"),
             "learning guitar hurts the fingertips at first.");
   EXPECT_EQ(engine_.Say("is it hard to learn?"), "learning guitar hurts the fingertips at first.");
+  // Asking for more asks about what was just said.
+  EXPECT_EQ(engine_.Say("any tips?"), "guitar tips start with short daily practice.");
 }
 
 // ---- Callback mode. -------------------------------------------------------------------------
