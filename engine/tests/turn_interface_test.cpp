@@ -473,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "5"},
         // "probably" is rarer than "food" here, but it tells how, not what.
         AlikeCase{"an adverb is never the line's most telling word",
-                  {"my name is mira", "probably the best day of all",
-                   "food helps when tired", "food is fuel", "the weather is grey"},
+                  {"my name is mira", "probably the best day of all", "food helps when tired",
+                   "food is fuel", "the weather is grey"},
                   "%probably{|probably|probably|\r\n%food{|food|food|\r\n\r\n",
                   "i probably need food",
                   "food helps when tired.",
