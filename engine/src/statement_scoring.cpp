@@ -774,11 +774,11 @@ constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 // What a record's standing among alike candidates is made of, beside the rarity of the line's
 // words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9; the
-// most telling word it holds (an adverb or a word of the lines before never is) counts whole,
-// the others at half their worth, so that two common
-// words do not outweigh a telling one): each of the line's word pairs it says, and taking up
-// the line in its first telling word, tell less than which words it holds. Her own statements
-// come first whatever they hold.
+// most telling word it holds, which is never an adverb nor a word of the lines before, counts
+// whole, the others at half their worth, so that two common words do not outweigh a telling
+// one): each of the line's word pairs it says, and taking up the line in its first telling
+// word, tell less than which words it holds. Her own statements come first among the records
+// that score alike with the run's first, whatever they hold.
 constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
@@ -887,13 +887,13 @@ LineWord TellingWord(std::string_view word) {
 // telling word (no trivial word) weighs by how few records of the memory hold a form of it, so
 // that "my birthday is next week" meets "Birthday week is a real thing" before "Holiday next
 // week?" and "im kind of hungry" a record about hunger before one that says "kind of"; a name
-// the line gives ("my cat is called biscuit") is no telling word. Alike in
-// their words, the records that say more of the line's word pairs, word after word, come
-// first ("your team lost again" meets "Team lost again?"; a pair of two trivial words tells
-// nothing), and of those the records that take up the line in their first telling word ("I
-// bought new shoes" meets "New shoes! What kind did you get?"), except for a question about the
-// user's own life (`aboutTheUser`), which the user's own line answers best. The words of the
-// `topic` the line took from the lines before count as the others, never as its most telling.
+// the line gives ("my cat is called biscuit") is no telling word. Alike in their words, the
+// records that say more of the line's word pairs, word after word, come first ("your team lost
+// again" meets "Team lost again?"; a pair of two trivial words tells nothing), and of those
+// the records that take up the line in their first telling word ("I bought new shoes" meets
+// "New shoes! What kind did you get?"), except for a question about the user's own life
+// (`aboutTheUser`), which the user's own line answers best. The words of the `topic` the line
+// took from the lines before count as the others, never as its most telling.
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser,
                           const std::vector<std::string>& topic) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
