@@ -763,9 +763,9 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
 // worth (100 for the word, twice its letters, the related value), so that records holding the
 // same words weigh alike whatever the words' lengths. From a first of 130 points on, the run
 // reaches 130 points below it, to records holding one of the line's words fewer, though not
-// below 100, to records holding none whole: the word they hold may tell more ("i just got back
-// from the supermarket" is about the supermarket, not about getting back). Runs that
-// begin within the first ranks are ordered (the selection takes the first rank that is no
+// below 100, to records holding none whole: the word they hold may tell more ("the older one
+// plays football every saturday" is about football, not about the days of the week). Runs
+// that begin within the first ranks are ordered (the selection takes the first rank that is no
 // repeat, and seldom walks far), each to at most its first 128 ranks.
 constexpr double kAlikeScores = 30;
 constexpr double kOneWordFewer = 130;
