@@ -1228,6 +1228,10 @@ void ScoreStatements(std::string input, const ScoringValues& values,
       if (relevanceType == 0) total = pattern + related + same + weights + high;
       if (relevanceType == 1) total = pattern + related + same + web + high;
       if (total < 0) continue;
+      // A line the user said in this session answers a question only with a word of it: one
+      // that holds none is no answer, however the question scores, and would be the user's
+      // own line handed back.
+      if (facts.learnedThisSession && pattern + related + same <= 0) continue;
       if (total > kImmediateAccept) {
         const int n = g.recNumber;
         g.candidateStatements.SetRecord(static_cast<size_t>(n), d);

@@ -217,6 +217,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       if (g.fractalRelType == 0) total = P + R + Same + WW + H;
       if (g.fractalRelType == 1) total = P + R + Same + F + H;
       if (total < 0) continue;
+      if (g.learnedThisSession.contains(d) && P + R + Same <= 0) continue;
       const int slot = g.recNumber;
       if (total > 99999) {
         g.candidateStatements.SetText(static_cast<size_t>(slot), d);

@@ -334,6 +334,26 @@ TEST_F(Turn, ALineThatFitsNothingGetsNoneOfTheUsersLinesBack) {
   }
 }
 
+// A question about the user is best answered with what the user told, but only with a line
+// that holds a word of it: records that score alike by the host's high-relevance word alone
+// do not bring back the user's latest line, which is the latest record.
+TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
+  engine_.Memory({"a cold night air", "a quiet night in", "stars shine at night", "last one"});
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Say("the dog barked all night");
+  engine_.Say("the dog barked all night");
+  engine_.Text("SetHighRelWord0", "night");
+  const std::string reply = engine_.Say("should i say something?");
+  EXPECT_NE(reply.find("night"), std::string::npos) << reply;
+  EXPECT_EQ(reply.find("barked"), std::string::npos) << reply;
+  // A question that holds a word of the told line still gets it back.
+  const std::string told = engine_.Say("why does my dog bark?");
+  EXPECT_NE(told.find("barked"), std::string::npos) << told;
+}
+
 TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {
   LoadWaitingMemory(engine_);
   auto force = engine_.Function<void (*)()>("ForceReturn");
