@@ -1035,6 +1035,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   std::string lowered;
   LowerAsciiInto(input, lowered);
   const std::vector<std::string_view> line = WordsOf(lowered);
+  // The words' forms are those of this line's match-word table.
+  if (g.fractalRelType == 0) GetMatchWordsMod(input);
   const double unheld = std::log(static_cast<double>(std::max<size_t>(g.memoryIndex.size(), 1)));
   bool pointsBack = false;
   double best = 0;
