@@ -996,8 +996,24 @@ bool PointsBack(std::string_view word, bool first, bool last) {
       "he",  "hes",  "he's",   "she",     "shes", "she's", "him",
       "her", "they", "theyre", "they're", "them", "thats", "that's"};
   if (kPointers.contains(word)) return true;
-  if (word == "it") return !first;
+  if (word == "it") return true;
+  if (word == "its" || word == "it's") return first;
   return word == "that" && (first || last);
+}
+
+// Words of the weather, the time and the day, which an opening "it" stands for ("its raining
+// again", "it's getting dark so early", "it's monday again"): such a line points nowhere.
+bool SaysWeatherOrTime(const std::vector<std::string_view>& line) {
+  static const std::set<std::string_view> kWeatherAndTime = {
+      "rain",     "raining",   "rained",    "rainy",    "snow",    "snowing",  "snowed",
+      "snowy",    "sunny",     "sun",       "cold",     "hot",     "warm",     "freezing",
+      "windy",    "foggy",     "misty",     "cloudy",   "humid",   "dark",     "light",
+      "late",     "early",     "today",     "tonight",  "morning", "night",    "weekend",
+      "monday",   "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
+      "birthday", "christmas", "summer",    "winter",   "spring",  "autumn",   "outside",
+      "weather",  "o'clock",   "pm",        "am"};
+  return std::any_of(line.begin(), line.end(),
+                     [](std::string_view word) { return kWeatherAndTime.contains(word); });
 }
 
 // A word that can name a topic: a noun, or a word the dictionary does not know (a name) and
@@ -1049,7 +1065,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
     if (PointsBack(word, k == 0, k + 1 == line.size())) {
-      pointsBack = true;
+      const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") && SaysWeatherOrTime(line);
+      pointsBack = pointsBack || !opensAsWeatherOrTime;
       continue;
     }
     if (kAsksForMore.contains(word)) {

@@ -518,10 +518,11 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
                   "guitar tips start with short daily practice",
                   "learning guitar hurts the fingertips at first",
                   "chess is easy to learn",
-                  "it is hard to say",
+                  "some things are hard to say",
                   "a hard day at work",
                   "hard rain today",
                   "hard work pays",
+                  "guitar chords are hard for beginners",
                   "we learn something every day",
                   "raining again? stay dry",
                   "apples are red and sweet",
@@ -543,7 +544,8 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
                                                  {"hard", "A"},
                                                  {"guitar", "N"},
                                                  {"theremin", "N"}}));
-  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\nany\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nam\r\nto\r\nit\r\nany\r\nwere\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Call("LearningEnable");
   engine_.Text("SetMemoryType", "shrt");
@@ -554,6 +556,8 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_EQ(engine_.Say("is it hard to learn?"), "learning guitar hurts the fingertips at first.");
   // Asking for more asks about what was just said.
   EXPECT_EQ(engine_.Say("any tips?"), "guitar tips start with short daily practice.");
+  // An opening "it" points back too, unless it stands for the weather or the time.
+  EXPECT_EQ(engine_.Say("it was hard"), "guitar chords are hard for beginners.");
 }
 
 // ---- Callback mode. -------------------------------------------------------------------------
