@@ -394,6 +394,39 @@ void Finish(int rank) {
   g.askQuestion = 0;
 }
 
+// The line without her name where it only addresses her, at its start or its end ("good
+// morning mira", "mira, are you there?"): there it names no topic, and records about her name
+// would answer it. A line about the name keeps it ("is mira your real name").
+std::string WithoutAddress(const std::string& line) {
+  const std::string name = LowerCopy(g.botsName);
+  if (name.empty()) return line;
+  const std::string lowered = LowerCopy(line);
+  for (const char* about : {"name", "called", "named"})
+    if (ContainsWords(lowered, about)) return line;
+  const auto isLetter = [](char c) { return LowerChar(c) != UpperChar(c) || c == '\''; };
+  size_t begin = lowered.find_first_not_of(' ');
+  size_t end = lowered.size();
+  while (end > 0 && (lowered[end - 1] == ' ' || !isLetter(lowered[end - 1]))) --end;
+  if (begin == std::string::npos || begin >= end) return line;
+  std::string kept = line;
+  const bool last = end - begin > name.size() &&
+                    lowered.compare(end - name.size(), name.size(), name) == 0 &&
+                    !isLetter(lowered[end - name.size() - 1]);
+  if (last) {
+    size_t cut = end - name.size();
+    while (cut > begin && (lowered[cut - 1] == ' ' || lowered[cut - 1] == ',')) --cut;
+    kept.erase(cut, end - cut);
+  }
+  const bool first = lowered.compare(begin, name.size(), name) == 0 && begin + name.size() < end &&
+                     !isLetter(lowered[begin + name.size()]);
+  if (first) {
+    size_t cut = begin + name.size();
+    while (cut < kept.size() && (kept[cut] == ' ' || kept[cut] == ',')) ++cut;
+    kept.erase(begin, cut - begin);
+  }
+  return kept.find_first_not_of(" ,.!?") == std::string::npos ? line : kept;
+}
+
 }  // namespace
 
 void SearchStatements() {
@@ -411,7 +444,7 @@ void SearchStatements() {
     g.askQuestion = 1;
   if (g.currentInput.empty()) return;
 
-  std::string switched = g.currentInput;
+  std::string switched = WithoutAddress(g.currentInput);
   SwitchYouMeText(switched);
   g.perspectiveInput = switched;
   ScoreStatements(switched, values, TopicPointedTo(switched));

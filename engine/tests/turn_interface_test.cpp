@@ -354,6 +354,19 @@ TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
   EXPECT_NE(told.find("barked"), std::string::npos) << told;
 }
 
+// Her name at the start or the end of a line only addresses her; a line about the name keeps
+// it.
+TEST_F(Turn, HerNameThatOnlyAddressesHerIsNoTopic) {
+  engine_.Memory({"hello there, friend", "mira sounds like a star", "say hello to your mum",
+                  "hello is a friendly word", "mira is a short name", "cats sleep a lot",
+                  "the sea looks blue", "last one"});
+  engine_.Text("SetBotsName", "Mira");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("ChangeSameWordValue", 20);
+  EXPECT_EQ(engine_.Say("hello mira"), "hello there, friend.");
+  EXPECT_EQ(engine_.Say("why that name, mira"), "mira is a short name.");
+}
+
 TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {
   LoadWaitingMemory(engine_);
   auto force = engine_.Function<void (*)()>("ForceReturn");
