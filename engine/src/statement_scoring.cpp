@@ -1156,7 +1156,12 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   Exclusions exclusions(in);
   // What the user said in this session is there to answer questions about the user's life:
   // a statement answered with it hands the user's own line back.
-  const bool learnedLines = !g.learnedThisSession.empty() && !in.isQuestion;
+  // A question of what the user should do ("what dog should i get?") asks for advice, not for
+  // what the user told: it is answered as a statement is.
+  const std::string loweredInput = LowerCopy(input);
+  const bool asksAdvice = in.isQuestion && (ContainsWords(loweredInput, "should") ||
+                                            ContainsWords(loweredInput, "shall"));
+  const bool learnedLines = !g.learnedThisSession.empty() && (!in.isQuestion || asksAdvice);
   const auto saidByUser = [&](size_t record) {
     if (!index.facts(record).learnedThisSession) return false;
     if (learnedLines) return true;
@@ -1315,7 +1320,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // search as "where does your sister live?") is best answered by what the user told, which
   // the memory learned after its own records: of equal scores the later record comes first.
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
-  const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe;
+  const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe && !asksAdvice;
   RankCandidates(aboutTheUser);
   BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser, topic);
 }

@@ -85,6 +85,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   const bool inYouBeforeMe = xaro::YouBeforeMe(s), inMeBeforeYou = xaro::MeBeforeYou(s);
   const bool inIsQuestion = Holds(s, "?");
   xaro::StripNegation(s);
+  const std::string lowered = xaro::LowerCopy(s);
+  const bool inAsksAdvice = inIsQuestion && (xaro::ContainsWords(lowered, "should") ||
+                                             xaro::ContainsWords(lowered, "shall"));
+  const bool aboutTheUser = inIsQuestion && inHasYou && !inHasMe && !inAsksAdvice;
   xaro::WordList words(41);
   xaro::SplitWords(s, words);
   if (!words[0].empty() && words[0] != "I" && words[0] != "You")
@@ -113,7 +117,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::string d(list[static_cast<size_t>(i++)]);
       if (d.empty()) break;
       if (Holds(d, "=")) continue;
-      if (!inIsQuestion && g.learnedThisSession.contains(d)) continue;
+      if ((!inIsQuestion || inAsksAdvice) && g.learnedThisSession.contains(d)) continue;
       const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
       const bool recYouBeforeMe = xaro::YouBeforeMe(d), recMeBeforeYou = xaro::MeBeforeYou(d);
       const bool recIsQuestion = Holds(d, "?");
@@ -252,7 +256,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   }
   // A question about the user ("you" without "I" in the line as the search gets it) ranks the
   // later of equal scores first: the candidates are turned round before the stable sort.
-  if (inIsQuestion && inHasYou && !inHasMe) {
+  if (aboutTheUser) {
     for (int a = 0, b = g.recNumber - 1; a < b; ++a, --b) {
       std::swap(g.candidateScores[static_cast<size_t>(a)],
                 g.candidateScores[static_cast<size_t>(b)]);
@@ -282,7 +286,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   // ln(records of the memory / (1 + the sum over its forms of the records holding the form)),
   // or 0 where that is below 0, the highest of these whole and the others halved; half a point
   // for each of the line's word pairs (not two trivial words) it says, each pair once; and,
-  // unless the line asks about the user (a question, you without I), a quarter of a point when
+  // unless the line asks about the user (a question, you without I, asking no advice with
+  // "should" or "shall"), a quarter of a point when
   // its first word that is no trivial word is a telling word of the line, or shares its first
   // four letters with one, both of four letters or more. A word's forms are the word and,
   // lower-cased, the entries of its match-word row from the third on that begin with its
@@ -415,7 +420,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
     bool takesUp = false;
-    if (!first.empty() && !(inIsQuestion && inHasYou && !inHasMe)) {
+    if (!first.empty() && !aboutTheUser) {
       for (const std::string& w : telling) {
         if (w == first ||
             (w.size() >= 4 && first.size() >= 4 && w.substr(0, 4) == first.substr(0, 4)))

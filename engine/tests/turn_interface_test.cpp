@@ -354,6 +354,22 @@ TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
   EXPECT_NE(told.find("barked"), std::string::npos) << told;
 }
 
+// A question of what the user should do asks for advice, not for what the user told.
+TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
+  engine_.Memory({"an old farmer lives on the hill", "people live where the work is",
+                  "cherries are dark red", "last record here"});
+  engine_.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Say("my sister Ana lives in Lisbon");
+  engine_.Say("my sister Ana lives in Lisbon");
+  const std::string advice = engine_.Say("where should my sister live?");
+  EXPECT_EQ(advice.find("Lisbon"), std::string::npos) << advice;
+  EXPECT_EQ(engine_.Say("where does my sister live?"), "Your sister Ana lives in Lisbon.");
+}
+
 // Her name at the start or the end of a line only addresses her; a line about the name keeps
 // it.
 TEST_F(Turn, HerNameThatOnlyAddressesHerIsNoTopic) {
