@@ -832,7 +832,7 @@ struct LineWord {
   std::vector<std::string> forms;  // the word itself first
   double rarity;                   // the fewer records hold a form of it, the higher
   bool carried = false;            // taken from the topic of the lines before
-  bool adverb = false;             // "probably", "usually": how, not what
+  bool adverb = false;             // "probably", "yesterday": how or when, not what
 };
 
 // A word that tells how rather than what: an adverb by the dictionary, or a word it lacks that
@@ -841,6 +841,20 @@ bool IsAdverb(std::string_view word) {
   const std::string flags = RawWordFlags(word);
   return flags == "v" || (flags.empty() && word.size() > 4 && word.ends_with("ly"));
 }
+
+}  // namespace
+
+bool TellsWhen(std::string_view word) {
+  static const std::set<std::string_view> kWhen = {
+      "today",     "tonight",  "tomorrow", "yesterday", "morning", "mornings", "afternoon",
+      "evening",   "evenings", "night",    "nights",    "day",     "days",     "week",
+      "weeks",     "weekend",  "weekends", "month",     "months",  "year",     "years",
+      "hour",      "hours",    "minute",   "minutes",   "ago",     "monday",   "tuesday",
+      "wednesday", "thursday", "friday",   "saturday",  "sunday"};
+  return kWhen.contains(word);
+}
+
+namespace {
 
 // The word and the forms the match-word table lists for it that begin with its letter: the
 // table also lists close meanings ("laptop": "computer"), which are not the word.
@@ -921,7 +935,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().adverb = IsAdverb(word);
+    words.back().adverb = IsAdverb(word) || TellsWhen(word);
   }
   if (aboutTheUser) telling.clear();
   std::string lowered;
@@ -1004,16 +1018,15 @@ bool PointsBack(std::string_view word, bool first, bool last) {
 // Words of the weather, the time and the day, which an opening "it" stands for ("its raining
 // again", "it's getting dark so early", "it's monday again"): such a line points nowhere.
 bool SaysWeatherOrTime(const std::vector<std::string_view>& line) {
-  static const std::set<std::string_view> kWeatherAndTime = {
-      "rain",     "raining",   "rained",    "rainy",    "snow",    "snowing",  "snowed",
-      "snowy",    "sunny",     "sun",       "cold",     "hot",     "warm",     "freezing",
-      "windy",    "foggy",     "misty",     "cloudy",   "humid",   "dark",     "light",
-      "late",     "early",     "today",     "tonight",  "morning", "night",    "weekend",
-      "monday",   "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
-      "birthday", "christmas", "summer",    "winter",   "spring",  "autumn",   "outside",
-      "weather",  "o'clock",   "pm",        "am"};
-  return std::any_of(line.begin(), line.end(),
-                     [](std::string_view word) { return kWeatherAndTime.contains(word); });
+  static const std::set<std::string_view> kWeather = {
+      "rain",   "raining", "rained",   "rainy",     "snow",   "snowing", "snowed",
+      "snowy",  "sunny",   "sun",      "cold",      "hot",    "warm",    "freezing",
+      "windy",  "foggy",   "misty",    "cloudy",    "humid",  "dark",    "light",
+      "late",   "early",   "birthday", "christmas", "summer", "winter",  "spring",
+      "autumn", "outside", "weather",  "o'clock",   "pm",     "am"};
+  return std::any_of(line.begin(), line.end(), [](std::string_view word) {
+    return kWeather.contains(word) || TellsWhen(word);
+  });
 }
 
 // A word that can name a topic: a noun, or a word the dictionary does not know (a name) and

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xaro {
@@ -24,6 +25,11 @@ struct ScoringValues {
 // guitar: "guitar"); nothing otherwise. Keeps the topic of a line that names one for the lines
 // after it.
 std::vector<std::string> TopicPointedTo(const std::string& input);
+
+// A word of when: the day, a part of it, the week, the month or the year ("yesterday",
+// "tonight", "weeks"). It tells when the line's thing happened, not what it is, and so is
+// never the line's most telling word.
+bool TellsWhen(std::string_view word);
 
 // Scores the memory for `input` (the user's line switched to the companion's perspective),
 // with the words of the `topic` it points back to. Afterwards ranks 0 .. recNumber - 1 of the

@@ -528,6 +528,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "i probably need food",
                   "food helps when tired.",
                   "3"},
+        // "yesterday" is rarer than "barbecue" here, but it tells when, not what.
+        AlikeCase{
+            "a word of when is never the line's most telling word",
+            {"my name is mira", "feeling better than yesterday", "good barbecue weather is rare",
+             "barbecue smoke gets everywhere", "the weather is grey"},
+            "%barbecue{|barbecue|barbecue|\r\n%yesterday{|yesterday|yesterday|\r\n\r\n",
+            "we had a barbecue yesterday",
+            "barbecue smoke gets everywhere.",
+            "3"},
         // "biscuit" is the cat's name here: the biscuit tin does not answer the line.
         AlikeCase{"a name the line gives tells nothing of what it names",
                   {"my name is mira", "a biscuit tin at home is dangerous",
