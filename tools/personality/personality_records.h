@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,23 +62,46 @@ inline bool has(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
 
-// The engine's tests of who a sentence speaks of (case-sensitive, as the engine makes them):
-// "me" is a capital I anywhere, "my", "My" or " me " and its ends; "you" is "you" or "You".
-inline bool hasMe(const std::string& text) {
-  return has(text, " me ") || has(text, "My") || has(text, "my") || has(text, " me?") ||
-         has(text, " me.") || has(text, "I");
+// Where `form` first stands in `text` as a word of its own, 1-based (0: nowhere): no letter
+// before it, and after it no letter or one of `endings` followed by no letter. As the engine
+// tests it: "I" is not found in "It", "my" not in "mystery", "you" not in "young".
+inline size_t wordPosition(const std::string& text, const std::string& form,
+                           std::initializer_list<const char*> endings = {}) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1)) {
+    if (at > 0 && letter(text[at - 1])) continue;
+    const std::string rest = text.substr(at + form.size());
+    if (rest.empty() || !letter(rest[0])) return at + 1;
+    for (const char* ending : endings) {
+      const std::string e = ending;
+      if (rest.compare(0, e.size(), e) == 0 && (rest.size() == e.size() || !letter(rest[e.size()])))
+        return at + 1;
+    }
+  }
+  return 0;
 }
-inline bool hasYou(const std::string& text) { return has(text, "you") || has(text, "You"); }
 
-inline size_t position(const std::string& text, const char* part) {
-  const size_t at = text.find(part);
-  return at == std::string::npos ? 0 : at + 1;
+// The engine's tests of who a sentence speaks of (case-sensitive, as the engine makes them):
+// "me" is the word "I", " me " and its ends, "my" or "My" (and "myself"); "you" is the word
+// "you" or "You", or "your", "yours", "yourself", "yourselves".
+inline size_t mePosition(const std::string& text) {
+  size_t me = wordPosition(text, "I");
+  for (const char* part : {" me ", " me.", " me?"})
+    if (const size_t at = text.find(part); at != std::string::npos) me = at + 1;
+  for (const char* part : {"my", "My"})
+    if (const size_t at = wordPosition(text, part, {"self"})) me = at;
+  return me;
+}
+inline size_t youPosition(const std::string& text, const char* form) {
+  return wordPosition(text, form, {"r", "rs", "rself", "rselves"});
+}
+inline bool hasMe(const std::string& text) { return mePosition(text) != 0; }
+inline bool hasYou(const std::string& text) {
+  return youPosition(text, "you") != 0 || youPosition(text, "You") != 0;
 }
 inline bool meBeforeYou(const std::string& text) {
-  const size_t you = position(text, "you");
-  size_t me = position(text, "I");
-  for (const char* part : {" me ", " me.", " me?", "my", "My"})
-    if (const size_t at = position(text, part)) me = at;
+  const size_t you = youPosition(text, "you");
+  const size_t me = mePosition(text);
   return you != 0 && me != 0 && me < you;
 }
 
