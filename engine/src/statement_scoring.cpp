@@ -447,12 +447,45 @@ class SearchWords {
         rowRelated_[static_cast<size_t>(row)] |= worthRelated;
       }
     }
+    // The words a line took from the topic of the lines before choose among the records that
+    // hold a telling word of its own; only a line with none of its own is searched with them
+    // alone. Else they would answer "i miss her a lot", said of a grandmother's apple pie, with
+    // a record about apple pie.
+    const int firstCarried = rowCount_ - carriedRows_;
+    bool ownHeld = false;
+    for (const int row : touchedRows_)
+      ownHeld = ownHeld || (row < firstCarried && rowRelated_[static_cast<size_t>(row)] != 0);
+    const bool carriedCount = ownHeld || !ownTelling_;
     for (const int row : touchedRows_) {
-      pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]);
-      related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
+      if (row < firstCarried || carriedCount) {
+        pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]);
+        related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
+      }
       rowBest_[static_cast<size_t>(row)] = -1;
       rowRelated_[static_cast<size_t>(row)] = 0;
     }
+  }
+
+  // The rows at the end that are for the words taken from the topic of the lines before (a
+  // phrase of them may share a row).
+  void SetCarriedRows(const std::vector<std::string>& topic) {
+    const auto carried = [&topic](std::string_view rowWord) {
+      bool all = !rowWord.empty();
+      for (size_t at = 0; at < rowWord.size();) {
+        const size_t end = std::min(rowWord.find(' ', at), rowWord.size());
+        all = all &&
+              std::find(topic.begin(), topic.end(), rowWord.substr(at, end - at)) != topic.end();
+        at = end + 1;
+      }
+      return all;
+    };
+    carriedRows_ = 0;
+    while (carriedRows_ < rowCount_ &&
+           carried(lineWords_[static_cast<size_t>(rowCount_ - 1 - carriedRows_)]))
+      ++carriedRows_;
+    ownTelling_ = false;
+    for (int row = 0; row < rowCount_ - carriedRows_; ++row)
+      ownTelling_ = ownTelling_ || !IsTrivial(lineWords_[static_cast<size_t>(row)]);
   }
 
   int64_t WeightSum() const {
@@ -530,6 +563,8 @@ class SearchWords {
   // of), and whether it holds a word of the row that is no trivial one.
   int rowCount_ = 0;
   std::vector<std::string> lineWords_;  // per row, the line's word it is for
+  int carriedRows_ = 0;                 // the last rows: words of the topic of lines before
+  bool ownTelling_ = false;             // a row before those is for a word that is no trivial one
   mutable std::vector<int64_t> rowBest_;
   mutable std::vector<int64_t> rowRelated_;
   mutable std::vector<int> touchedRows_;
@@ -1157,6 +1192,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   const MemoryRecordIndex& index = g.memoryIndex;
   const MemoryLines& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
+  search.SetCarriedRows(topic);
   search.FindInRecords(index);
 
   g.memoryPosition = static_cast<double>(g.memoryText.size());

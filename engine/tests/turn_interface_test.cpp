@@ -598,6 +598,25 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_EQ(engine_.Say("it was hard"), "guitar chords are hard for beginners.");
 }
 
+// The topic taken from the line before chooses among the records that hold a telling word of
+// the line's own: after the guitar strings, "i miss it" finds the records that say "miss", and
+// not those that say only "guitar strings".
+TEST_F(Turn, TheTopicOfTheLineBeforeChoosesAmongTheLinesOwnRecords) {
+  engine_.Memory({"my name is mira", "guitar strings are cheap", "guitar strings snap in the cold",
+                  "a miss is as good as a mile", "we all miss things",
+                  "people miss the oddest things", "you will miss the bus",
+                  "they miss the old days", "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2",
+               "%guitar{|guitar|guitar|\r\n%strings{|strings|strings|\r\n%miss{|miss|miss|"
+               "\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"guitar", "N"}, {"strings", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nmy\r\nit\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my guitar strings snapped");
+  EXPECT_EQ(engine_.Say("i miss it"), "you will miss the bus.");
+  EXPECT_EQ(engine_.Copy("GetRecNumber"), "5");  // the records about the strings are none
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
