@@ -6,6 +6,15 @@
 // skins its mesh once; and a drawing node, standing in the scene in the animated node's place,
 // draws the mesh as that skinning left it, with the animated node's materials, and never skins
 // it.
+//
+// The skinned vertices go to the graphics card in a buffer object of their own, written again in
+// place when a skinning changed them: handed over as plain memory at every draw, they would be
+// copied by the driver into fresh memory each time, page by page. The faces go there too, and
+// are sent again whenever the list a drawing hands over differs from the one last sent (a frame
+// drawn in part hands the renderer a shortened list, and the whole one after).
+#include <cstring>
+#include <vector>
+
 #include "threed/irrlicht/IrrlichtParts.h"
 
 using namespace irr;
@@ -44,6 +53,7 @@ class SkinnedDrawing final : public scene::ISceneNode {
       auto* buffer = static_cast<scene::SSkinMeshBuffer*>(mesh->getMeshBuffer(i));
       driver->setTransform(video::ETS_WORLD, AbsoluteTransformation * buffer->Transformation);
       driver->setMaterial(material);
+      noteFaces(i, *buffer);
       driver->drawMeshBuffer(buffer);
     }
   }
@@ -52,11 +62,24 @@ class SkinnedDrawing final : public scene::ISceneNode {
   const core::aabbox3d<f32>& getBoundingBox() const override { return source_->getBoundingBox(); }
 
  private:
+  // Marks the group's faces as changed when they are not the ones last sent to the card.
+  void noteFaces(u32 group, scene::SSkinMeshBuffer& buffer) {
+    if (sentFaces_.size() <= group) sentFaces_.resize(group + 1);
+    std::vector<u16>& sent = sentFaces_[group];
+    const u16* faces = buffer.Indices.const_pointer();
+    const size_t count = buffer.Indices.size();
+    if (sent.size() == count && (count == 0 || std::memcmp(sent.data(), faces, count * 2) == 0))
+      return;
+    sent.assign(faces, faces + count);
+    buffer.setDirty(scene::EBT_INDEX);
+  }
+
   bool transparent(const video::SMaterial& material) const {
     return IsSeeThrough(*SceneManager->getVideoDriver(), material);
   }
 
-  scene::IAnimatedMeshSceneNode* source_;  // removed before it, with its shape
+  scene::IAnimatedMeshSceneNode* source_;    // removed before it, with its shape
+  std::vector<std::vector<u16>> sentFaces_;  // per group, the faces last sent to the card
 };
 
 // Holds nodes out of the scene's animation and drawing.
@@ -82,6 +105,10 @@ scene::ISceneNode* AddSkinnedDrawing(scene::IAnimatedMeshSceneNode* source,
     backstage->drop();  // the scene's root holds it
   }
   source->setParent(backstage);
+  if (scene::IAnimatedMesh* mesh = source->getMesh()) {
+    mesh->setHardwareMappingHint(scene::EHM_STREAM, scene::EBT_VERTEX);
+    mesh->setHardwareMappingHint(scene::EHM_STATIC, scene::EBT_INDEX);
+  }
   auto* drawing = new SkinnedDrawing(source, manager);
   drawing->setVisible(false);
   drawing->drop();  // the scene's root holds it
