@@ -174,9 +174,17 @@ void IrrlichtEngine::animateShapes() {
     if (s.drawThisFrame && s.poseSource) poseJoints(s, false);
   // A drawn skinned shape is animated here, which skins it on the pose just set, and its
   // drawing stands in for it in the scene: drawn itself, it would be skinned in every pass.
+  // A model without a clip (a tree, a rock, a bench) keeps the pose of its file: once skinned,
+  // it stands as it is, and only its place is brought up to date.
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.drawing) continue;
-    s.node->OnAnimate(now);
+    const bool still = !s.poseSource && s.targets.empty() &&
+                       static_cast<scene::ISkinnedMesh*>(s.loaded)->isStatic();
+    if (still && s.skinnedOnce)
+      s.node->updateAbsolutePosition();
+    else
+      s.node->OnAnimate(now);
+    s.skinnedOnce = true;
     s.node->setVisible(false);
     s.drawing->setVisible(true);
   }

@@ -37,6 +37,7 @@ struct Shape {
   bool skinned = false;
   // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
   irr::scene::ISceneNode* drawing = nullptr;
+  bool skinnedOnce = false;  // animated at least once since its model was placed
   // Morphs: the reference shape and the targets; blended when `morphDirty`.
   std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
   std::vector<MorphTarget> targets;
