@@ -180,10 +180,14 @@ void IrrlichtEngine::animateShapes() {
     if (!s.drawThisFrame || !s.drawing) continue;
     const bool still = !s.poseSource && s.targets.empty() &&
                        static_cast<scene::ISkinnedMesh*>(s.loaded)->isStatic();
-    if (still && s.skinnedOnce)
+    if (still && s.skinnedOnce) {
       s.node->updateAbsolutePosition();
-    else
+    } else if (s.poseSource) {
+      s.node->updateAbsolutePosition();
+      SkinOnJointNodes(*s.node);
+    } else {
       s.node->OnAnimate(now);
+    }
     s.skinnedOnce = true;
     s.node->setVisible(false);
     s.drawing->setVisible(true);

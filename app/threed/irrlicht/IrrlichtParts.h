@@ -87,6 +87,12 @@ irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* so
                                           irr::scene::ISceneManager* manager,
                                           irr::scene::ISceneNode*& backstage);
 
+// Skins the mesh of `node` on the pose its joint nodes stand in, as Irrlicht's own skinning
+// would, without animating the node or its joints: a follower's pose is its source's, so its own
+// clip, its joints' scene nodes and its box in the scene need not move. The mesh's and its
+// groups' boxes are made anew.
+void SkinOnJointNodes(irr::scene::IAnimatedMeshSceneNode& node);
+
 // A terrain: Irrlicht's node draws it, our heights answer the height queries.
 struct Land {
   irr::scene::ITerrainSceneNode* node = nullptr;

@@ -59,7 +59,10 @@ class SkinnedDrawing final : public scene::ISceneNode {
   }
 
   // The box of the mesh as last skinned, where the animated node stands.
-  const core::aabbox3d<f32>& getBoundingBox() const override { return source_->getBoundingBox(); }
+  const core::aabbox3d<f32>& getBoundingBox() const override {
+    const scene::IAnimatedMesh* mesh = source_->getMesh();
+    return mesh ? mesh->getBoundingBox() : source_->getBoundingBox();
+  }
 
  private:
   // Marks the group's faces as changed when they are not the ones last sent to the card.
@@ -96,7 +99,117 @@ class Backstage final : public scene::ISceneNode {
   core::aabbox3d<f32> box_;
 };
 
+// The static pose of a skinned mesh's weights, which Irrlicht keeps private to its skinned
+// mesh: an explicit instantiation may name private members.
+using Weight = scene::ISkinnedMesh::SWeight;
+struct PosePositionTag {
+  using type = core::vector3df Weight::*;
+  friend type member(PosePositionTag);
+};
+struct PoseNormalTag {
+  using type = core::vector3df Weight::*;
+  friend type member(PoseNormalTag);
+};
+template <typename Tag, typename Tag::type M>
+struct Reach {
+  friend typename Tag::type member(Tag) { return M; }
+};
+template struct Reach<PosePositionTag, &Weight::StaticPos>;
+template struct Reach<PoseNormalTag, &Weight::StaticNormal>;
+
+// A joint's place in the whole mesh: its parent's times its own, from the root down; a joint
+// placed in the whole mesh's space (`global`, by the joint's index) takes its own alone.
+void PlaceJoint(const core::array<scene::ISkinnedMesh::SJoint*>& joints, u32 j,
+                const std::vector<bool>& global, const core::matrix4* parent) {
+  scene::ISkinnedMesh::SJoint& joint = *joints[j];
+  if (parent && !global[j])
+    joint.GlobalAnimatedMatrix.setbyproduct_nocheck(*parent, joint.LocalAnimatedMatrix);
+  else
+    joint.GlobalAnimatedMatrix = joint.LocalAnimatedMatrix;
+  for (u32 c = 0; c < joint.Children.size(); ++c) {
+    const s32 child = joints.linear_search(joint.Children[c]);
+    if (child >= 0)
+      PlaceJoint(joints, static_cast<u32>(child), global, &joint.GlobalAnimatedMatrix);
+  }
+}
+
 }  // namespace
+
+void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node) {
+  scene::IAnimatedMesh* animated = node.getMesh();
+  if (!animated || animated->getMeshType() != scene::EAMT_SKINNED) return;
+  auto& mesh = *static_cast<scene::ISkinnedMesh*>(animated);
+  core::array<scene::ISkinnedMesh::SJoint*>& joints = mesh.getAllJoints();
+  if (node.getJointCount() != joints.size()) return;
+  // Each joint's own place from its node, as Irrlicht takes it: turned, moved, then scaled.
+  std::vector<bool> isChild(joints.size(), false), global(joints.size(), false);
+  for (u32 j = 0; j < joints.size(); ++j) {
+    const scene::IBoneSceneNode* bone = node.getJointNode(j);
+    scene::ISkinnedMesh::SJoint& joint = *joints[j];
+    joint.LocalAnimatedMatrix.setRotationDegrees(bone->getRotation());
+    joint.LocalAnimatedMatrix.setTranslation(bone->getPosition());
+    joint.LocalAnimatedMatrix *= core::matrix4().setScale(bone->getScale());
+    global[j] = bone->getSkinningSpace() == scene::EBSS_GLOBAL;
+    for (u32 c = 0; c < joint.Children.size(); ++c) {
+      const s32 child = joints.linear_search(joint.Children[c]);
+      if (child >= 0) isChild[static_cast<u32>(child)] = true;
+    }
+  }
+  for (u32 j = 0; j < joints.size(); ++j)
+    if (!isChild[j]) PlaceJoint(joints, j, global, nullptr);
+
+  const u32 groups = mesh.getMeshBufferCount();
+  std::vector<scene::SSkinMeshBuffer*> buffers(groups);
+  for (u32 b = 0; b < groups; ++b)
+    buffers[b] = static_cast<scene::SSkinMeshBuffer*>(mesh.getMeshBuffer(b));
+  // Groups hung on a joint whole move with it; weighted vertices are the sum of their joints'
+  // pulls on their static pose, each by its strength. A vertex no weight names stays put.
+  for (u32 j = 0; j < joints.size(); ++j) {
+    const scene::ISkinnedMesh::SJoint* joint = joints[j];
+    for (u32 a = 0; a < joint->AttachedMeshes.size(); ++a)
+      if (joint->AttachedMeshes[a] < groups)
+        buffers[joint->AttachedMeshes[a]]->Transformation = joint->GlobalAnimatedMatrix;
+    for (u32 w = 0; w < joint->Weights.size(); ++w) {
+      const Weight& weight = joint->Weights[w];
+      if (weight.buffer_id < groups &&
+          weight.vertex_id < buffers[weight.buffer_id]->getVertexCount()) {
+        video::S3DVertex* vertex = buffers[weight.buffer_id]->getVertex(weight.vertex_id);
+        vertex->Pos.set(0, 0, 0);
+        vertex->Normal.set(0, 0, 0);
+      }
+    }
+  }
+  for (u32 j = 0; j < joints.size(); ++j) {
+    const scene::ISkinnedMesh::SJoint* joint = joints[j];
+    if (joint->Weights.empty()) continue;
+    core::matrix4 pull(core::matrix4::EM4CONST_NOTHING);
+    pull.setbyproduct(joint->GlobalAnimatedMatrix, joint->GlobalInversedMatrix);
+    for (u32 w = 0; w < joint->Weights.size(); ++w) {
+      const Weight& weight = joint->Weights[w];
+      if (weight.buffer_id >= groups ||
+          weight.vertex_id >= buffers[weight.buffer_id]->getVertexCount())
+        continue;
+      video::S3DVertex* vertex = buffers[weight.buffer_id]->getVertex(weight.vertex_id);
+      core::vector3df moved, turned;
+      pull.transformVect(moved, weight.*member(PosePositionTag{}));
+      pull.rotateVect(turned, weight.*member(PoseNormalTag{}));
+      vertex->Pos += moved * weight.strength;
+      vertex->Normal += turned * weight.strength;
+    }
+  }
+  core::aabbox3df box;
+  for (u32 b = 0; b < groups; ++b) {
+    buffers[b]->recalculateBoundingBox();
+    buffers[b]->setDirty(scene::EBT_VERTEX);
+    core::aabbox3df placed = buffers[b]->getBoundingBox();
+    buffers[b]->Transformation.transformBoxEx(placed);
+    if (b == 0)
+      box = placed;
+    else
+      box.addInternalBox(placed);
+  }
+  if (groups > 0) mesh.setBoundingBox(box);
+}
 
 scene::ISceneNode* AddSkinnedDrawing(scene::IAnimatedMeshSceneNode* source,
                                      scene::ISceneManager* manager, scene::ISceneNode*& backstage) {
