@@ -184,7 +184,7 @@ void IrrlichtEngine::animateShapes() {
       s.node->updateAbsolutePosition();
     } else if (s.poseSource) {
       s.node->updateAbsolutePosition();
-      SkinOnJointNodes(*s.node);
+      SkinOnJointNodes(*s.node, s.skinning);
     } else {
       s.node->OnAnimate(now);
     }

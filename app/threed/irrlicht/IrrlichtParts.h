@@ -38,6 +38,7 @@ struct Shape {
   // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
   irr::scene::ISceneNode* drawing = nullptr;
   bool skinnedOnce = false;  // animated at least once since its model was placed
+  std::shared_ptr<struct SkinningPlan> skinning;  // our skinning's plan of a follower's mesh
   // Morphs: the reference shape and the targets; blended when `morphDirty`.
   std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
   std::vector<MorphTarget> targets;
@@ -90,8 +91,11 @@ irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* so
 // Skins the mesh of `node` on the pose its joint nodes stand in, as Irrlicht's own skinning
 // would, without animating the node or its joints: a follower's pose is its source's, so its own
 // clip, its joints' scene nodes and its box in the scene need not move. The mesh's and its
-// groups' boxes are made anew.
-void SkinOnJointNodes(irr::scene::IAnimatedMeshSceneNode& node);
+// groups' boxes are made anew. `plan` holds what the skinning worked out of the mesh the first
+// time; it is made again for another mesh.
+struct SkinningPlan;
+void SkinOnJointNodes(irr::scene::IAnimatedMeshSceneNode& node,
+                      std::shared_ptr<SkinningPlan>& plan);
 
 // A terrain: Irrlicht's node draws it, our heights answer the height queries.
 struct Land {

@@ -12,7 +12,10 @@
 // copied by the driver into fresh memory each time, page by page. The faces go there too, and
 // are sent again whenever the list a drawing hands over differs from the one last sent (a frame
 // drawn in part hands the renderer a shortened list, and the whole one after).
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "threed/irrlicht/IrrlichtParts.h"
@@ -117,92 +120,126 @@ struct Reach {
 template struct Reach<PosePositionTag, &Weight::StaticPos>;
 template struct Reach<PoseNormalTag, &Weight::StaticNormal>;
 
-// A joint's place in the whole mesh: its parent's times its own, from the root down; a joint
-// placed in the whole mesh's space (`global`, by the joint's index) takes its own alone.
-void PlaceJoint(const core::array<scene::ISkinnedMesh::SJoint*>& joints, u32 j,
-                const std::vector<bool>& global, const core::matrix4* parent) {
-  scene::ISkinnedMesh::SJoint& joint = *joints[j];
-  if (parent && !global[j])
-    joint.GlobalAnimatedMatrix.setbyproduct_nocheck(*parent, joint.LocalAnimatedMatrix);
-  else
-    joint.GlobalAnimatedMatrix = joint.LocalAnimatedMatrix;
-  for (u32 c = 0; c < joint.Children.size(); ++c) {
-    const s32 child = joints.linear_search(joint.Children[c]);
-    if (child >= 0)
-      PlaceJoint(joints, static_cast<u32>(child), global, &joint.GlobalAnimatedMatrix);
-  }
+}  // namespace
+
+// What the skinning of one mesh reads, worked out on its first skinning: its joints, each after
+// its parent, and each joint's weights with the vertex they move. The vertices stay where they
+// are as long as the mesh does; the static pose is read at every skinning, since morphs move it.
+struct SkinningPlan {
+  const scene::ISkinnedMesh* mesh = nullptr;
+  std::vector<u32> order;   // joint indices, parents first
+  std::vector<s32> parent;  // by joint index; -1 for a root
+  // The weights vertex by vertex, so that each vertex is summed and written once.
+  struct Pull {
+    video::S3DVertex* vertex;
+    const Weight* weight;
+    u32 joint;
+  };
+  std::vector<Pull> pulls;
+  std::vector<core::matrix4> moves;  // by joint index: from the static pose to this skinning's
+  std::vector<scene::SSkinMeshBuffer*> buffers;
+};
+
+namespace {
+
+std::shared_ptr<SkinningPlan> PlanSkinning(scene::ISkinnedMesh& mesh) {
+  auto plan = std::make_shared<SkinningPlan>();
+  plan->mesh = &mesh;
+  core::array<scene::ISkinnedMesh::SJoint*>& joints = mesh.getAllJoints();
+  const u32 count = joints.size();
+  plan->parent.assign(count, -1);
+  for (u32 j = 0; j < count; ++j)
+    for (u32 c = 0; c < joints[j]->Children.size(); ++c) {
+      const s32 child = joints.linear_search(joints[j]->Children[c]);
+      if (child >= 0) plan->parent[static_cast<u32>(child)] = static_cast<s32>(j);
+    }
+  // Parents first: each root, then breadth by breadth below it.
+  for (u32 j = 0; j < count; ++j)
+    if (plan->parent[j] < 0) plan->order.push_back(j);
+  for (size_t at = 0; at < plan->order.size(); ++at)
+    for (u32 j = 0; j < count; ++j)
+      if (plan->parent[j] == static_cast<s32>(plan->order[at])) plan->order.push_back(j);
+  for (u32 b = 0; b < mesh.getMeshBufferCount(); ++b)
+    plan->buffers.push_back(static_cast<scene::SSkinMeshBuffer*>(mesh.getMeshBuffer(b)));
+  for (u32 j = 0; j < count; ++j)
+    for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
+      const Weight& weight = joints[j]->Weights[w];
+      if (weight.buffer_id >= plan->buffers.size() ||
+          weight.vertex_id >= plan->buffers[weight.buffer_id]->getVertexCount())
+        continue;
+      plan->pulls.push_back(
+          {plan->buffers[weight.buffer_id]->getVertex(weight.vertex_id), &weight, j});
+    }
+  std::stable_sort(plan->pulls.begin(), plan->pulls.end(),
+                   [](const SkinningPlan::Pull& a, const SkinningPlan::Pull& b) {
+                     return std::less<const video::S3DVertex*>()(a.vertex, b.vertex);
+                   });
+  plan->moves.resize(count);
+  return plan;
 }
 
 }  // namespace
 
-void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node) {
+void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node, std::shared_ptr<SkinningPlan>& plan) {
   scene::IAnimatedMesh* animated = node.getMesh();
   if (!animated || animated->getMeshType() != scene::EAMT_SKINNED) return;
   auto& mesh = *static_cast<scene::ISkinnedMesh*>(animated);
+  // A mesh without a clip or weights keeps the pose of its file, as in Irrlicht's skinning.
+  if (mesh.isStatic()) return;
   core::array<scene::ISkinnedMesh::SJoint*>& joints = mesh.getAllJoints();
   if (node.getJointCount() != joints.size()) return;
-  // Each joint's own place from its node, as Irrlicht takes it: turned, moved, then scaled.
-  std::vector<bool> isChild(joints.size(), false), global(joints.size(), false);
-  for (u32 j = 0; j < joints.size(); ++j) {
+  if (!plan || plan->mesh != &mesh || plan->parent.size() != joints.size() ||
+      plan->buffers.size() != mesh.getMeshBufferCount())
+    plan = PlanSkinning(mesh);
+  // Each joint's own place from its node, as Irrlicht takes it: turned, moved, then scaled; its
+  // place in the whole mesh its parent's times that, unless the joint is placed in the mesh's
+  // space itself.
+  for (const u32 j : plan->order) {
     const scene::IBoneSceneNode* bone = node.getJointNode(j);
     scene::ISkinnedMesh::SJoint& joint = *joints[j];
     joint.LocalAnimatedMatrix.setRotationDegrees(bone->getRotation());
     joint.LocalAnimatedMatrix.setTranslation(bone->getPosition());
     joint.LocalAnimatedMatrix *= core::matrix4().setScale(bone->getScale());
-    global[j] = bone->getSkinningSpace() == scene::EBSS_GLOBAL;
-    for (u32 c = 0; c < joint.Children.size(); ++c) {
-      const s32 child = joints.linear_search(joint.Children[c]);
-      if (child >= 0) isChild[static_cast<u32>(child)] = true;
-    }
+    const s32 parent = plan->parent[j];
+    if (parent >= 0 && bone->getSkinningSpace() != scene::EBSS_GLOBAL)
+      joint.GlobalAnimatedMatrix.setbyproduct_nocheck(
+          joints[static_cast<u32>(parent)]->GlobalAnimatedMatrix, joint.LocalAnimatedMatrix);
+    else
+      joint.GlobalAnimatedMatrix = joint.LocalAnimatedMatrix;
   }
-  for (u32 j = 0; j < joints.size(); ++j)
-    if (!isChild[j]) PlaceJoint(joints, j, global, nullptr);
-
-  const u32 groups = mesh.getMeshBufferCount();
-  std::vector<scene::SSkinMeshBuffer*> buffers(groups);
-  for (u32 b = 0; b < groups; ++b)
-    buffers[b] = static_cast<scene::SSkinMeshBuffer*>(mesh.getMeshBuffer(b));
   // Groups hung on a joint whole move with it; weighted vertices are the sum of their joints'
   // pulls on their static pose, each by its strength. A vertex no weight names stays put.
-  for (u32 j = 0; j < joints.size(); ++j) {
-    const scene::ISkinnedMesh::SJoint* joint = joints[j];
-    for (u32 a = 0; a < joint->AttachedMeshes.size(); ++a)
-      if (joint->AttachedMeshes[a] < groups)
-        buffers[joint->AttachedMeshes[a]]->Transformation = joint->GlobalAnimatedMatrix;
-    for (u32 w = 0; w < joint->Weights.size(); ++w) {
-      const Weight& weight = joint->Weights[w];
-      if (weight.buffer_id < groups &&
-          weight.vertex_id < buffers[weight.buffer_id]->getVertexCount()) {
-        video::S3DVertex* vertex = buffers[weight.buffer_id]->getVertex(weight.vertex_id);
-        vertex->Pos.set(0, 0, 0);
-        vertex->Normal.set(0, 0, 0);
-      }
-    }
-  }
-  for (u32 j = 0; j < joints.size(); ++j) {
-    const scene::ISkinnedMesh::SJoint* joint = joints[j];
-    if (joint->Weights.empty()) continue;
-    core::matrix4 pull(core::matrix4::EM4CONST_NOTHING);
-    pull.setbyproduct(joint->GlobalAnimatedMatrix, joint->GlobalInversedMatrix);
-    for (u32 w = 0; w < joint->Weights.size(); ++w) {
-      const Weight& weight = joint->Weights[w];
-      if (weight.buffer_id >= groups ||
-          weight.vertex_id >= buffers[weight.buffer_id]->getVertexCount())
-        continue;
-      video::S3DVertex* vertex = buffers[weight.buffer_id]->getVertex(weight.vertex_id);
+  const u32 groups = static_cast<u32>(plan->buffers.size());
+  for (u32 j = 0; j < joints.size(); ++j)
+    for (u32 a = 0; a < joints[j]->AttachedMeshes.size(); ++a)
+      if (joints[j]->AttachedMeshes[a] < groups)
+        plan->buffers[joints[j]->AttachedMeshes[a]]->Transformation =
+            joints[j]->GlobalAnimatedMatrix;
+  for (u32 j = 0; j < joints.size(); ++j)
+    if (!joints[j]->Weights.empty())
+      plan->moves[j].setbyproduct(joints[j]->GlobalAnimatedMatrix, joints[j]->GlobalInversedMatrix);
+  const SkinningPlan::Pull* const end = plan->pulls.data() + plan->pulls.size();
+  for (const SkinningPlan::Pull* pull = plan->pulls.data(); pull != end;) {
+    video::S3DVertex* const vertex = pull->vertex;
+    core::vector3df position, normal;
+    for (; pull != end && pull->vertex == vertex; ++pull) {
+      const core::matrix4& move = plan->moves[pull->joint];
       core::vector3df moved, turned;
-      pull.transformVect(moved, weight.*member(PosePositionTag{}));
-      pull.rotateVect(turned, weight.*member(PoseNormalTag{}));
-      vertex->Pos += moved * weight.strength;
-      vertex->Normal += turned * weight.strength;
+      move.transformVect(moved, pull->weight->*member(PosePositionTag{}));
+      move.rotateVect(turned, pull->weight->*member(PoseNormalTag{}));
+      position += moved * pull->weight->strength;
+      normal += turned * pull->weight->strength;
     }
+    vertex->Pos = position;
+    vertex->Normal = normal;
   }
   core::aabbox3df box;
   for (u32 b = 0; b < groups; ++b) {
-    buffers[b]->recalculateBoundingBox();
-    buffers[b]->setDirty(scene::EBT_VERTEX);
-    core::aabbox3df placed = buffers[b]->getBoundingBox();
-    buffers[b]->Transformation.transformBoxEx(placed);
+    scene::SSkinMeshBuffer& buffer = *plan->buffers[b];
+    buffer.recalculateBoundingBox();
+    buffer.setDirty(scene::EBT_VERTEX);
+    core::aabbox3df placed = buffer.getBoundingBox();
+    buffer.Transformation.transformBoxEx(placed);
     if (b == 0)
       box = placed;
     else
