@@ -180,7 +180,8 @@ std::shared_ptr<SkinningPlan> PlanSkinning(scene::ISkinnedMesh& mesh) {
 
 }  // namespace
 
-void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node, std::shared_ptr<SkinningPlan>& plan) {
+void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node, std::shared_ptr<SkinningPlan>& plan,
+                      const std::vector<const scene::IBoneSceneNode*>& bones) {
   scene::IAnimatedMesh* animated = node.getMesh();
   if (!animated || animated->getMeshType() != scene::EAMT_SKINNED) return;
   auto& mesh = *static_cast<scene::ISkinnedMesh*>(animated);
@@ -195,7 +196,8 @@ void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node, std::shared_ptr<Skinn
   // place in the whole mesh its parent's times that, unless the joint is placed in the mesh's
   // space itself.
   for (const u32 j : plan->order) {
-    const scene::IBoneSceneNode* bone = node.getJointNode(j);
+    const scene::IBoneSceneNode* bone =
+        j < bones.size() && bones[j] ? bones[j] : node.getJointNode(j);
     scene::ISkinnedMesh::SJoint& joint = *joints[j];
     joint.LocalAnimatedMatrix.setRotationDegrees(bone->getRotation());
     joint.LocalAnimatedMatrix.setTranslation(bone->getPosition());
