@@ -95,7 +95,7 @@ float IrrlichtEngine::GetAnimationFrame(Id actor) const {
   return s && s->node ? s->node->getFrameNr() : 0;
 }
 
-void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
+void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource, bool copyJoints) const {
   if (!s.node) return;
   if (!s.poseSource) {
     if (!s.skinned) return;
@@ -142,6 +142,7 @@ void IrrlichtEngine::poseJoints(const Shape& s, bool poseSource) const {
       s.sourceJoints.push_back(mesh->getJointNumber(s.node->getJointNode(j)->getName()));
     s.sourceJointsOf = source->loaded;
   }
+  if (!copyJoints) return;
   for (u32 j = 0; j < s.node->getJointCount(); ++j) {
     scene::IBoneSceneNode* joint = s.node->getJointNode(j);
     if (s.sourceJoints[j] < 0) continue;
@@ -170,13 +171,32 @@ void IrrlichtEngine::animateShapes() {
     }
     if (!s.poseSource) poseJoints(s);
   }
+  // A skinned follower is skinned by our layer straight on its source's joints.
   for (auto& [id, s] : shapes_)
-    if (s.drawThisFrame && s.poseSource) poseJoints(s, false);
+    if (s.drawThisFrame && s.poseSource) poseJoints(s, false, !s.drawing);
   // A drawn skinned shape is animated here, which skins it on the pose just set, and its
   // drawing stands in for it in the scene: drawn itself, it would be skinned in every pass.
+  // A model without a clip (a tree, a rock, a bench) keeps the pose of its file: once skinned,
+  // it stands as it is, and only its place is brought up to date.
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.drawing) continue;
-    s.node->OnAnimate(now);
+    const bool still = !s.poseSource && s.targets.empty() &&
+                       static_cast<scene::ISkinnedMesh*>(s.loaded)->isStatic();
+    if (still && s.skinnedOnce) {
+      s.node->updateAbsolutePosition();
+    } else if (s.poseSource) {
+      s.node->updateAbsolutePosition();
+      std::vector<const scene::IBoneSceneNode*> bones(s.node->getJointCount(), nullptr);
+      const Shape* source = shape(s.poseSource);
+      if (source && source->node && source->skinned && s.sourceJoints.size() == bones.size())
+        for (size_t j = 0; j < bones.size(); ++j)
+          if (s.sourceJoints[j] >= 0)
+            bones[j] = source->node->getJointNode(static_cast<u32>(s.sourceJoints[j]));
+      SkinOnJointNodes(*s.node, s.skinning, bones);
+    } else {
+      s.node->OnAnimate(now);
+    }
+    s.skinnedOnce = true;
     s.node->setVisible(false);
     s.drawing->setVisible(true);
   }

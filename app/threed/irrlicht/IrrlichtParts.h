@@ -37,6 +37,8 @@ struct Shape {
   bool skinned = false;
   // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
   irr::scene::ISceneNode* drawing = nullptr;
+  bool skinnedOnce = false;  // animated at least once since its model was placed
+  std::shared_ptr<struct SkinningPlan> skinning;  // our skinning's plan of a follower's mesh
   // Morphs: the reference shape and the targets; blended when `morphDirty`.
   std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
   std::vector<MorphTarget> targets;
@@ -85,6 +87,16 @@ struct Shape {
 irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* source,
                                           irr::scene::ISceneManager* manager,
                                           irr::scene::ISceneNode*& backstage);
+
+// Skins the mesh of `node` on the pose `bones` stand in (by joint; a null one: the joint's own
+// node), as Irrlicht's own skinning
+// would, without animating the node or its joints: a follower's pose is its source's, so its own
+// clip, its joints' scene nodes and its box in the scene need not move. The mesh's and its
+// groups' boxes are made anew. `plan` holds what the skinning worked out of the mesh the first
+// time; it is made again for another mesh.
+struct SkinningPlan;
+void SkinOnJointNodes(irr::scene::IAnimatedMeshSceneNode& node, std::shared_ptr<SkinningPlan>& plan,
+                      const std::vector<const irr::scene::IBoneSceneNode*>& bones);
 
 // A terrain: Irrlicht's node draws it, our heights answer the height queries.
 struct Land {
@@ -374,8 +386,9 @@ class IrrlichtEngine final : public ScreenLayer {
   void animateShapes();
   // The shape's joints, place and turn for this moment: a source's joints from its clip, faded
   // from where a running blend began; a follower's copied from its source (posed first when
-  // `poseSource`).
-  void poseJoints(const Shape& s, bool poseSource = true) const;
+  // `poseSource`); with `copyJoints` false, a skinned follower takes its source's place and turn
+  // but leaves its joints' nodes as they stand (our skinning reads the source's).
+  void poseJoints(const Shape& s, bool poseSource = true, bool copyJoints = true) const;
   void applyToGroups(Id id, int group, const std::function<void(irr::video::SMaterial&)>& set);
   // The groups' materials' current values onto the node; a group whose material's opacity is
   // below 1 drawn see-through.

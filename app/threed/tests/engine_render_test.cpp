@@ -416,6 +416,58 @@ TEST_P(EngineRenderTest, ASkinnedActorIsSkinnedOnceInEachFrameItIsDrawnIn) {
   EXPECT_EQ(engine().GetShapeUpdates(follower), before);
 }
 
+// A follower is skinned by our layer on its source's pose, the source by Irrlicht on its clip:
+// drawn alone, each in turn, the two show the same strip in every pose.
+TEST_P(EngineRenderTest, AFollowerIsSkinnedAsItsSourceIsInEveryPose) {
+  WriteFile(folder.filePath("Models/strip.x"), QByteArray::fromStdString(JointedStripModel()));
+  const Id source = engine().CreateActor("source");
+  const Id follower = engine().CreateActor("follower");
+  ASSERT_TRUE(engine().LoadActorFile(source, "models/strip.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(follower, "models/strip.x", false, false));
+  const Id white = plainTexture(QColor(255, 255, 255));
+  engine().SetActorTexture(source, white, -1);
+  engine().SetActorTexture(follower, white, -1);
+  engine().BindToActor(follower, source);
+  const int lower = engine().GetBoneId(source, "Lower");
+  ASSERT_GE(lower, 0);
+  for (const int frame : {0, 5, 10}) engine().AddAnimationRange(source, 0, frame, frame, "f");
+  struct Pose {
+    int range;
+    threed::Vector3 boneTurn, turn, scale;
+  };
+  const Pose poses[] = {
+      {0, {}, {}, {1, 1, 1}},
+      {1, {}, {}, {1, 1, 1}},
+      {2, {}, {}, {1, 1, 1}},
+      {2, {0, 0, 25}, {}, {1, 1, 1}},
+      {1, {0, 0, -30}, {0, 0, 20}, {1.3f, 0.8f, 1}},
+  };
+  QImage rest;
+  for (const Pose& pose : poses) {
+    SCOPED_TRACE(testing::Message() << "range " << pose.range << " bone turn " << pose.boneTurn.z
+                                    << " turn " << pose.turn.z);
+    engine().BlendToRange(source, pose.range, 0);
+    engine().SetBoneTurn(source, lower, pose.boneTurn);
+    engine().SetActorRotation(source, pose.turn);
+    engine().SetActorScale(source, pose.scale);
+    const QImage bySource = draw([&] { engine().DrawActor(source, true); });
+    const QImage byFollower = draw([&] { engine().DrawActor(follower, true); });
+    if (rest.isNull()) rest = bySource;
+    int lit = 0, differing = 0, moved = 0;
+    for (int y = 0; y < bySource.height(); ++y)
+      for (int x = 0; x < bySource.width(); ++x) {
+        const bool shown = qGray(bySource.pixel(x, y)) > 128;
+        lit += shown;
+        differing += shown != (qGray(byFollower.pixel(x, y)) > 128);
+        moved += shown != (qGray(rest.pixel(x, y)) > 128);
+      }
+    EXPECT_GT(lit, 500) << "the strip is in view";
+    // Edges may round either way; a joint placed wrongly moves hundreds of pixels.
+    EXPECT_LE(differing, 20);
+    if (&pose != &poses[0]) EXPECT_GT(moved, 100) << "the pose bends the strip";
+  }
+}
+
 TEST_P(EngineRenderTest, FarCopiesOfAMeshAreThinnedAndNearOnesAllDrawn) {
   WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
   const Id blade = engine().CreateMesh("blade");

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include "core/Globals.h"
 #include "core/settings/DefaultDataRoot.h"
@@ -29,19 +31,38 @@
 
 namespace {
 
-TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
-  QTemporaryDir root;
+// "Xaro 3D" opened from the main menu on a fresh data root in `root`, its first frame shown and
+// its window placed by the window manager.
+Morvek3D& OpenLand(const QTemporaryDir& root) {
   g = SharedGlobals{};
   g.DataRoot = root.path().toStdString() + "/";
-  ASSERT_TRUE(InstallDefaultDataRoot(g.DataRoot));
-  auto& dialogs = ScriptedDialogs::install();
+  EXPECT_TRUE(InstallDefaultDataRoot(g.DataRoot));
   g.OpeningLineDone = true;
   threed::setLandCharacters(threed::LandCharacterHooks());
   forms::get<MainMenus>().mnuMorvek3D->trigger();
   Morvek3D& land = forms::get<Morvek3D>();
-  ASSERT_NE(threed::threeD().Engine, nullptr) << threed::threeD().Failure;
-  QTRY_VERIFY_WITH_TIMEOUT(!land.Picture.frame().isNull(), 20000);
+  EXPECT_NE(threed::threeD().Engine, nullptr) << threed::threeD().Failure;
+  [&land] { QTRY_VERIFY_WITH_TIMEOUT(!land.Picture.frame().isNull(), 20000); }();
   QTest::qWait(500);  // the window manager places and frames the window
+  return land;
+}
+
+void CloseLand(Morvek3D& land) {
+  land.close();
+  g.Engine3DStarted = false;
+  threed::ResetLand();
+  threed::ResetBuilder();
+  threed::ResetLandCharacters();
+  threed::ResetCharacters();
+  forms::unloadAllExcept("");
+  threed::ResetThreeD();
+}
+
+TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
+  QTemporaryDir root;
+  auto& dialogs = ScriptedDialogs::install();
+  Morvek3D& land = OpenLand(root);
+  ASSERT_FALSE(land.Picture.frame().isNull());
   EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(land.frameGeometry())) << "nothing off screen";
@@ -108,14 +129,45 @@ TEST(LandDesktopTest, TheLandTakesTheKeysAndTheMiddleButtonSwingsTheCamera) {
   EXPECT_FALSE(land.SSTab1.isVisible());
   QTest::qWait(300);
   keepScreen("land_desktop");
-  land.close();
-  g.Engine3DStarted = false;
-  threed::ResetLand();
-  threed::ResetBuilder();
-  threed::ResetLandCharacters();
-  threed::ResetCharacters();
-  forms::unloadAllExcept("");
-  threed::ResetThreeD();
+  CloseLand(land);
+}
+
+// The characters move in every frame, yet a minimised land window, or one another window covers
+// whole, draws none; shown again, it draws on.
+TEST(LandDesktopTest, AMinimisedOrCoveredLandWindowDrawsNothing) {
+  QTemporaryDir root;
+  ScriptedDialogs::install();
+  Morvek3D& land = OpenLand(root);
+  ASSERT_FALSE(land.Picture.frame().isNull());
+  const auto drawsOn = [&land] {
+    const qint64 before = land.Picture.frame().cacheKey();
+    QTRY_VERIFY_WITH_TIMEOUT(land.Picture.frame().cacheKey() != before, 5000);
+  };
+  const auto drawsNothing = [&land] {
+    QTest::qWait(300);  // a frame under way when the window went is shown
+    const qint64 before = land.Picture.frame().cacheKey();
+    QTest::qWait(1000);
+    EXPECT_EQ(land.Picture.frame().cacheKey(), before);
+  };
+  drawsOn();
+
+  land.showMinimized();
+  QTRY_VERIFY_WITH_TIMEOUT(land.isMinimized(), 5000);
+  drawsNothing();
+  land.showNormal();
+  land.raise();
+  drawsOn();
+
+  QWidget cover;
+  cover.setWindowTitle("cover");
+  cover.setGeometry(land.frameGeometry().adjusted(-40, -40, 40, 40));
+  cover.show();
+  cover.raise();
+  QTRY_VERIFY_WITH_TIMEOUT(!land.windowHandle()->isExposed(), 5000);
+  drawsNothing();
+  cover.close();
+  drawsOn();
+  CloseLand(land);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and DDS pictures of given pixels.
 #pragma once
 
+#include <cmath>
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -63,6 +65,57 @@ inline std::string SkinnedSquareModel(float reach, threed::Vector3 topRight = {1
   x += "   1.0,\n   1.0,\n   1.0,\n   1.0;\n   " + identity + "\n  }\n }\n}\n";
   x += "AnimationSet Move {\n Animation {\n  {Bone}\n  AnimationKey {\n   2;\n   2;\n";
   x += "   0;3;0.0,0.0,0.0;;,\n   10;3;" + std::to_string(reach) + ",0.0,0.0;;;\n  }\n }\n}\n";
+  return x;
+}
+
+// A strip 0.6 wide standing from y -1.5 to 1.5, on two joints of a root frame: "Upper" at
+// y -0.75 holds the lower half, its child "Lower" 1.5 above it the upper half, the middle row
+// half on each. One clip over frames 0 to 10 turns Upper about z by 40 degrees and Lower back by
+// 60, and moves Lower 0.5 along x.
+inline std::string JointedStripModel() {
+  const auto matrix = [](float x, float y) {
+    return "1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0," + std::to_string(x) + "," +
+           std::to_string(y) + ",0.0,1.0;;";
+  };
+  const float rows[] = {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f};
+  std::string x =
+      "xof 0303txt 0032\n\nFrame Root {\n FrameTransformMatrix { " + matrix(0, 0) + " }\n";
+  x += " Frame Upper {\n  FrameTransformMatrix { " + matrix(0, -0.75f) + " }\n";
+  x += "  Frame Lower {\n   FrameTransformMatrix { " + matrix(0, 1.5f) + " }\n  }\n }\n";
+  x += " Mesh strip {\n  10;\n";
+  for (int r = 0; r < 5; ++r)
+    for (const float side : {-0.3f, 0.3f})
+      x += "  " + std::to_string(side) + ";" + std::to_string(rows[r]) + ";0.0;" +
+           (r == 4 && side > 0 ? ";\n" : ",\n");
+  x += "  16;\n";
+  for (int r = 0; r < 4; ++r) {
+    const int a = 2 * r, b = a + 1, c = a + 3, d = a + 2;
+    const auto face = [](int p, int q, int t) {
+      return "  3;" + std::to_string(p) + "," + std::to_string(q) + "," + std::to_string(t) + ";";
+    };
+    x += face(a, d, c) + ",\n" + face(a, c, b) + ",\n" + face(c, d, a) + ",\n" + face(b, c, a) +
+         (r == 3 ? ";\n" : ",\n");
+  }
+  x += "  MeshMaterialList {\n   1;\n   16;\n";
+  for (int f = 0; f < 16; ++f) x += f == 15 ? "   0;\n" : "   0,\n";
+  x += "   Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n  }\n";
+  x += "  XSkinMeshHeader {\n   2;\n   2;\n   2;\n  }\n";
+  x += "  SkinWeights {\n   \"Upper\";\n   6;\n   0,\n   1,\n   2,\n   3,\n   4,\n   5;\n";
+  x += "   1.0,\n   1.0,\n   1.0,\n   1.0,\n   0.5,\n   0.5;\n   " + matrix(0, 0.75f) + "\n  }\n";
+  x += "  SkinWeights {\n   \"Lower\";\n   6;\n   4,\n   5,\n   6,\n   7,\n   8,\n   9;\n";
+  x += "   0.5,\n   0.5,\n   1.0,\n   1.0,\n   1.0,\n   1.0;\n   " + matrix(0, -0.75f) +
+       "\n  }\n }\n}\n";
+  // Rotation keys are quaternions w, x, y, z; position keys x, y, z.
+  const auto turn = [](float degrees) {
+    const double half = degrees * 3.14159265358979 / 360;
+    return std::to_string(std::cos(half)) + ",0.0,0.0," + std::to_string(std::sin(half));
+  };
+  x += "AnimationSet Bend {\n Animation {\n  {Upper}\n  AnimationKey {\n   0;\n   2;\n";
+  x += "   0;4;" + turn(0) + ";;,\n   10;4;" + turn(40) + ";;;\n  }\n }\n";
+  x += " Animation {\n  {Lower}\n  AnimationKey {\n   0;\n   2;\n";
+  x += "   0;4;" + turn(0) + ";;,\n   10;4;" + turn(-60) + ";;;\n  }\n";
+  x += "  AnimationKey {\n   2;\n   2;\n   0;3;0.0,1.5,0.0;;,\n   10;3;0.5,1.5,0.0;;;\n  }\n";
+  x += " }\n}\n";
   return x;
 }
 

@@ -121,12 +121,12 @@ void ViewPictureBox::paintEvent(QPaintEvent* event) {
     return;
   }
   // A frame of the box's size is painted only where it was asked to be. An opaque one is
-  // copied as it is, in bands of fewer than 65536 pixels: Qt hands a larger copy to its thread
+  // copied as it is, in bands of fewer than 16384 pixels: Qt hands a larger copy to its thread
   // pool in slices, and waking those threads every frame costs more than the copy itself.
   if (frame_.size() == size()) {
     if (!frame_.hasAlphaChannel()) painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region()) {
-      const int band = std::max(1, 65535 / std::max(1, part.width()));
+      const int band = std::max(1, 16383 / std::max(1, part.width()));
       for (int top = part.top(); top <= part.bottom(); top += band) {
         const QRect rows(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top));
         painter.drawImage(rows.topLeft(), frame_, rows);
