@@ -315,7 +315,7 @@ void IrrlichtEngine::prepareScene(const Viewport& view) {
 void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
   scene_->setActiveCamera(view.camera);
   // For a part, only the faces that reach it are handed to the renderer.
-  std::vector<std::pair<core::array<u16>*, core::array<u16>>> allFaces;
+  std::vector<core::array<u16>*> allFaces;
   if (view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
@@ -368,7 +368,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     node->setVisible(true);
     node->render();
   }
-  for (auto& [faces, all] : allFaces) faces->swap(all);
+  for (size_t i = 0; i < allFaces.size(); ++i) allFaces[i]->swap(view.partFaces[i]);
   if (part && view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
@@ -530,9 +530,9 @@ video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du s
   return target;
 }
 
-std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keepFacesIn(
-    const Viewport& view, const core::rect<s32>& part) {
-  std::vector<std::pair<core::array<u16>*, core::array<u16>>> swapped;
+std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
+                                                           const core::rect<s32>& part) {
+  std::vector<core::array<u16>*> swapped;
   const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
             top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
             right = static_cast<f32>(part.LowerRightCorner.X) + 1,
@@ -558,8 +558,10 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
       const bool cullBack = material && material->BackfaceCulling;
       const bool cullFront = material && material->FrontfaceCulling;
       constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
-      core::array<u16> kept;
-      kept.reallocate(faces.size());
+      if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
+      core::array<u16>& kept = view.partFaces[swapped.size()];
+      kept.set_used(0);
+      if (kept.allocated_size() < faces.size()) kept.reallocate(faces.size());
       for (u32 i = 0; i + 2 < faces.size(); i += 3) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
         if (behind(a) || behind(b2) || behind(c)) {
@@ -583,7 +585,7 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
         kept.push_back(c);
       }
       faces.swap(kept);
-      swapped.emplace_back(&faces, std::move(kept));
+      swapped.push_back(&faces);
     }
   }
   return swapped;
@@ -610,7 +612,14 @@ void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
 }
 
 void IrrlichtEngine::keepShown(Viewport& view) {
-  view.shown.clear();
+  // Written over what was kept for the frame before, so that a frame allocates nothing.
+  for (auto entry = view.shown.begin(); entry != view.shown.end();) {
+    const auto found = shapes_.find(entry->first);
+    const bool gone = found == shapes_.end() || !DrawnMesh(found->second) ||
+                      std::find(view.presentedShapes.begin(), view.presentedShapes.end(),
+                                entry->first) == view.presentedShapes.end();
+    entry = gone ? view.shown.erase(entry) : std::next(entry);
+  }
   for (const Id id : view.presentedShapes) {
     const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
     if (!mesh) continue;
