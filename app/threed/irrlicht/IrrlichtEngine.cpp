@@ -533,10 +533,10 @@ video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du s
 std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
                                                            const core::rect<s32>& part) {
   std::vector<core::array<u16>*> swapped;
-  const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
-            top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
-            right = static_cast<f32>(part.LowerRightCorner.X) + 1,
-            bottom = static_cast<f32>(part.LowerRightCorner.Y) + 1;
+  const PartCells& cells = view.cells;
+  const auto cellAt = [&cells](f32 v, s32 origin, s32 count) {
+    return static_cast<s16>(std::clamp(PartCells::cellOf(v, origin), -1, count));
+  };
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
     const auto screen = view.screen.find(id);
@@ -549,7 +549,18 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
         continue;
       core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
-      const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      // Each vertex's cells once, rather than once for every face it belongs to.
+      std::vector<VertexCells>& reach = view.vertexCells;
+      reach.resize(at.size());
+      for (size_t v = 0; v < at.size(); ++v) {
+        if (at[v].X == kBehindCamera) {
+          reach[v].left = VertexCells::kBehind;
+          continue;
+        }
+        const s32 x = part.UpperLeftCorner.X, y = part.UpperLeftCorner.Y;
+        reach[v] = {cellAt(at[v].X - 1, x, cells.columns), cellAt(at[v].X + 1, x, cells.columns),
+                    cellAt(at[v].Y - 1, y, cells.rows), cellAt(at[v].Y + 1, y, cells.rows)};
+      }
       // The faces the renderer would cull are not handed to it: it would shade their
       // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
       // kept, whichever way rounding turns it.
@@ -560,30 +571,32 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
       constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
       if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
       core::array<u16>& kept = view.partFaces[swapped.size()];
-      kept.set_used(0);
-      if (kept.allocated_size() < faces.size()) kept.reallocate(faces.size());
+      kept.set_used(faces.size());
+      u16* out = kept.pointer();
+      u32 count = 0;
       for (u32 i = 0; i + 2 < faces.size(); i += 3) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        if (behind(a) || behind(b2) || behind(c)) {
-          kept.push_back(a);
-          kept.push_back(b2);
-          kept.push_back(c);
-          continue;
+        const VertexCells &ra = reach[a], &rb = reach[b2], &rc = reach[c];
+        const bool behind = ra.left == VertexCells::kBehind || rb.left == VertexCells::kBehind ||
+                            rc.left == VertexCells::kBehind;
+        if (!behind) {
+          const core::rect<s32> under(
+              std::max<s32>(0, std::min({ra.left, rb.left, rc.left})),
+              std::max<s32>(0, std::min({ra.top, rb.top, rc.top})),
+              std::min<s32>(cells.columns - 1, std::max({ra.right, rb.right, rc.right})),
+              std::min<s32>(cells.rows - 1, std::max({ra.bottom, rb.bottom, rc.bottom})));
+          if (under.UpperLeftCorner.X > under.LowerRightCorner.X ||
+              under.UpperLeftCorner.Y > under.LowerRightCorner.Y || !cells.anyMarked(under))
+            continue;
+          const f32 turn = (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) -
+                           (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
+          if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
         }
-        const core::rect<f32> box(
-            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
-            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
-        if (box.LowerRightCorner.X < left || box.UpperLeftCorner.X > right ||
-            box.LowerRightCorner.Y < top || box.UpperLeftCorner.Y > bottom ||
-            !view.cells.anyMarked(view.cells.reach(part, box, 1)))
-          continue;
-        const f32 turn =
-            (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
-        if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
-        kept.push_back(a);
-        kept.push_back(b2);
-        kept.push_back(c);
+        out[count++] = a;
+        out[count++] = b2;
+        out[count++] = c;
       }
+      kept.set_used(count);
       faces.swap(kept);
       swapped.push_back(&faces);
     }
@@ -691,7 +704,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
           buffer->getIndexType() != video::EIT_16BIT)
         return false;
       const core::matrix4 world = BufferPlace(s, b);
-      std::vector<bool> moved(wasAt.size());
+      std::vector<char> moved(wasAt.size());
       std::vector<core::vector2df> nowOnScreen;
       for (u32 v = 0; v < wasAt.size(); ++v) {
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
@@ -703,7 +716,8 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       }
       if (nowOnScreen.empty()) continue;
       const u16* indices = buffer->getIndices();
-      for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+      const u32 indexCount = buffer->getIndexCount();
+      for (u32 i = 0; i + 2 < indexCount; i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {

@@ -161,22 +161,24 @@ inline constexpr irr::s32 kPartCell = 8;
 // of them (a lock of hair beside the jaw) are not handed to the renderer.
 struct PartCells {
   irr::s32 columns = 0, rows = 0;
-  std::vector<bool> marked;
+  std::vector<char> marked;
+  // The column (or row) of the cells that holds `v`, a place along the view, in a part that
+  // starts at `origin`. Far off the view a place only needs to stay far off: clamped, it
+  // converts soundly.
+  static irr::s32 cellOf(irr::f32 v, irr::s32 origin) {
+    const irr::f32 at = std::clamp((v - static_cast<irr::f32>(origin)) / kPartCell, -1e6f, 1e6f);
+    const auto whole = static_cast<irr::s32>(at);
+    return whole - (at < static_cast<irr::f32>(whole) ? 1 : 0);
+  }
   // The cells (columns and rows, both ends included, clamped to the part) under `box`, a
   // rectangle of the view widened by `margin` pixels; an empty rectangle when it misses them.
   irr::core::rect<irr::s32> reach(const irr::core::rect<irr::s32>& part,
                                   const irr::core::rect<irr::f32>& box, irr::f32 margin) const {
-    const auto cell = [](irr::f32 v, irr::s32 origin) {
-      // Far off the view a place only needs to stay far off: clamped, it converts soundly.
-      const irr::f32 at = std::clamp((v - static_cast<irr::f32>(origin)) / kPartCell, -1e6f, 1e6f);
-      const auto whole = static_cast<irr::s32>(at);
-      return whole - (at < static_cast<irr::f32>(whole) ? 1 : 0);
-    };
     return irr::core::rect<irr::s32>(
-        std::max(0, cell(box.UpperLeftCorner.X - margin, part.UpperLeftCorner.X)),
-        std::max(0, cell(box.UpperLeftCorner.Y - margin, part.UpperLeftCorner.Y)),
-        std::min(columns - 1, cell(box.LowerRightCorner.X + margin, part.UpperLeftCorner.X)),
-        std::min(rows - 1, cell(box.LowerRightCorner.Y + margin, part.UpperLeftCorner.Y)));
+        std::max(0, cellOf(box.UpperLeftCorner.X - margin, part.UpperLeftCorner.X)),
+        std::max(0, cellOf(box.UpperLeftCorner.Y - margin, part.UpperLeftCorner.Y)),
+        std::min(columns - 1, cellOf(box.LowerRightCorner.X + margin, part.UpperLeftCorner.X)),
+        std::min(rows - 1, cellOf(box.LowerRightCorner.Y + margin, part.UpperLeftCorner.Y)));
   }
   bool anyMarked(const irr::core::rect<irr::s32>& cells) const {
     for (irr::s32 row = cells.UpperLeftCorner.Y; row <= cells.LowerRightCorner.Y; ++row)
@@ -184,6 +186,15 @@ struct PartCells {
         if (marked[static_cast<size_t>(row) * columns + column]) return true;
     return false;
   }
+};
+
+// The cells a vertex reaches, widened by a pixel each way, as PartCells::reach counts them for
+// a box: first and last column and row, kept within one past the part's cells (a face between
+// such vertices misses the part as it would at any distance). `left` is kBehind for a vertex
+// behind the camera.
+struct VertexCells {
+  static constexpr irr::s16 kBehind = -32768;
+  irr::s16 left, right, top, bottom;
 };
 
 // A morphing shape's vertices as a view's kept frame shows them, per group.
@@ -214,6 +225,7 @@ struct Viewport {
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
   std::vector<irr::core::array<irr::u16>> partFaces;
+  std::vector<VertexCells> vertexCells;  // of the group being cut, kept for the same reason
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
