@@ -534,9 +534,15 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
                                                            const core::rect<s32>& part) {
   std::vector<core::array<u16>*> swapped;
   const PartCells& cells = view.cells;
-  const auto cellAt = [&cells](f32 v, s32 origin, s32 count) {
-    return static_cast<s16>(std::clamp(PartCells::cellOf(v, origin), -1, count));
-  };
+  // A part frame moves no face from outside its part: a face that moves widens the part over
+  // where it was. So while parts come with the same rectangle, one that no whole frame and no
+  // part clamped to the view came between, the faces that met it still hold every face that
+  // can reach its cells.
+  if (!view.candidatesHold || view.candidatesFor != part) {
+    view.candidates.clear();
+    view.candidatesFor = part;
+    view.candidatesHold = true;
+  }
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
     const auto screen = view.screen.find(id);
@@ -549,17 +555,32 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
         continue;
       core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
-      // Each vertex's cells once, rather than once for every face it belongs to.
-      std::vector<VertexCells>& reach = view.vertexCells;
-      reach.resize(at.size());
-      for (size_t v = 0; v < at.size(); ++v) {
-        if (at[v].X == kBehindCamera) {
-          reach[v].left = VertexCells::kBehind;
-          continue;
-        }
-        const s32 x = part.UpperLeftCorner.X, y = part.UpperLeftCorner.Y;
-        reach[v] = {cellAt(at[v].X - 1, x, cells.columns), cellAt(at[v].X + 1, x, cells.columns),
-                    cellAt(at[v].Y - 1, y, cells.rows), cellAt(at[v].Y + 1, y, cells.rows)};
+      // The cells a face reaches, widened by a pixel each way (an empty rectangle when it
+      // misses them); false for a face with a vertex behind the camera, which is kept.
+      const auto faceCells = [&](u16 a, u16 b2, u16 c, core::rect<s32>& under) {
+        if (at[a].X == kBehindCamera || at[b2].X == kBehindCamera || at[c].X == kBehindCamera)
+          return false;
+        const core::rect<f32> box(
+            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
+            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
+        under = cells.reach(part, box, 1);
+        return true;
+      };
+      const auto empty = [](const core::rect<s32>& r) {
+        return r.UpperLeftCorner.X > r.LowerRightCorner.X ||
+               r.UpperLeftCorner.Y > r.LowerRightCorner.Y;
+      };
+      const size_t group = swapped.size();
+      if (view.candidates.size() <= group) view.candidates.resize(group + 1);
+      PartCandidates& candidates = view.candidates[group];
+      if (candidates.faces != &faces || candidates.indices != faces.size()) {
+        candidates.faces = &faces;
+        candidates.indices = faces.size();
+        candidates.starts.clear();
+        core::rect<s32> under;
+        for (u32 i = 0; i + 2 < faces.size(); i += 3)
+          if (!faceCells(faces[i], faces[i + 1], faces[i + 2], under) || !empty(under))
+            candidates.starts.push_back(i);
       }
       // The faces the renderer would cull are not handed to it: it would shade their
       // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
@@ -574,20 +595,11 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
       kept.set_used(faces.size());
       u16* out = kept.pointer();
       u32 count = 0;
-      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+      for (const u32 i : candidates.starts) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        const VertexCells &ra = reach[a], &rb = reach[b2], &rc = reach[c];
-        const bool behind = ra.left == VertexCells::kBehind || rb.left == VertexCells::kBehind ||
-                            rc.left == VertexCells::kBehind;
-        if (!behind) {
-          const core::rect<s32> under(
-              std::max<s32>(0, std::min({ra.left, rb.left, rc.left})),
-              std::max<s32>(0, std::min({ra.top, rb.top, rc.top})),
-              std::min<s32>(cells.columns - 1, std::max({ra.right, rb.right, rc.right})),
-              std::min<s32>(cells.rows - 1, std::max({ra.bottom, rb.bottom, rc.bottom})));
-          if (under.UpperLeftCorner.X > under.LowerRightCorner.X ||
-              under.UpperLeftCorner.Y > under.LowerRightCorner.Y || !cells.anyMarked(under))
-            continue;
+        core::rect<s32> under;
+        if (faceCells(a, b2, c, under)) {
+          if (empty(under) || !cells.anyMarked(under)) continue;
           const f32 turn = (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) -
                            (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
           if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
@@ -606,6 +618,7 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
 
 void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
   view.screen.clear();
+  view.candidatesHold = false;
   const ScreenPlace place(*view.camera, size);
   for (const Id id : view.presentedShapes) {
     const Shape& s = shapes_.at(id);
@@ -747,6 +760,9 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   };
   part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
                          std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
+  // Cut by the view's edges, the part may not hold where the faces that moved were.
+  if (down(left) < 0 || down(top) < 0 || up(right) > width || up(bottom) > height)
+    view.candidatesHold = false;
   if (part.getArea() > kLargestPart * width * height) return false;
   markCells(view, part);
   return true;

@@ -188,13 +188,11 @@ struct PartCells {
   }
 };
 
-// The cells a vertex reaches, widened by a pixel each way, as PartCells::reach counts them for
-// a box: first and last column and row, kept within one past the part's cells (a face between
-// such vertices misses the part as it would at any distance). `left` is kBehind for a vertex
-// behind the camera.
-struct VertexCells {
-  static constexpr irr::s16 kBehind = -32768;
-  irr::s16 left, right, top, bottom;
+// The faces of one group that met a part's rectangle: where each starts in the group's list.
+struct PartCandidates {
+  const irr::core::array<irr::u16>* faces = nullptr;  // the group's whole list
+  irr::u32 indices = 0;                               // its length then
+  std::vector<irr::u32> starts;
 };
 
 // A morphing shape's vertices as a view's kept frame shows them, per group.
@@ -225,7 +223,11 @@ struct Viewport {
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
   std::vector<irr::core::array<irr::u16>> partFaces;
-  std::vector<VertexCells> vertexCells;  // of the group being cut, kept for the same reason
+  // The faces of each group that can reach parts of the rectangle `candidatesFor`, while
+  // `candidatesHold` (see keepFacesIn).
+  std::vector<PartCandidates> candidates;
+  irr::core::rect<irr::s32> candidatesFor;
+  bool candidatesHold = false;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
