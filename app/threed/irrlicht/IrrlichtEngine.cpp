@@ -535,9 +535,9 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
   std::vector<core::array<u16>*> swapped;
   const PartCells& cells = view.cells;
   // A part frame moves no face from outside its part: a face that moves widens the part over
-  // where it was. So while parts come with the same rectangle, one that no whole frame and no
-  // part clamped to the view came between, the faces that met it still hold every face that
-  // can reach its cells.
+  // where it was. So the faces that met a part's rectangle hold every face that can reach the
+  // cells of the parts after it with the same rectangle, until a whole frame or a part cut by
+  // the view's edges comes between.
   if (!view.candidatesHold || view.candidatesFor != part) {
     view.candidates.clear();
     view.candidatesFor = part;
