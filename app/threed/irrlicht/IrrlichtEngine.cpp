@@ -315,7 +315,7 @@ void IrrlichtEngine::prepareScene(const Viewport& view) {
 void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
   scene_->setActiveCamera(view.camera);
   // For a part, only the faces that reach it are handed to the renderer.
-  std::vector<std::pair<core::array<u16>*, core::array<u16>>> allFaces;
+  std::vector<core::array<u16>*> allFaces;
   if (view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
@@ -368,7 +368,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     node->setVisible(true);
     node->render();
   }
-  for (auto& [faces, all] : allFaces) faces->swap(all);
+  for (size_t i = 0; i < allFaces.size(); ++i) allFaces[i]->swap(view.partFaces[i]);
   if (part && view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
@@ -530,13 +530,19 @@ video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du s
   return target;
 }
 
-std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keepFacesIn(
-    const Viewport& view, const core::rect<s32>& part) {
-  std::vector<std::pair<core::array<u16>*, core::array<u16>>> swapped;
-  const f32 left = static_cast<f32>(part.UpperLeftCorner.X) - 1,
-            top = static_cast<f32>(part.UpperLeftCorner.Y) - 1,
-            right = static_cast<f32>(part.LowerRightCorner.X) + 1,
-            bottom = static_cast<f32>(part.LowerRightCorner.Y) + 1;
+std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
+                                                           const core::rect<s32>& part) {
+  std::vector<core::array<u16>*> swapped;
+  const PartCells& cells = view.cells;
+  // A part frame moves no face from outside its part: a face that moves widens the part over
+  // where it was. So the faces that met a part's rectangle hold every face that can reach the
+  // cells of the parts after it with the same rectangle, until a whole frame or a part cut by
+  // the view's edges comes between.
+  if (!view.candidatesHold || view.candidatesFor != part) {
+    view.candidates.clear();
+    view.candidatesFor = part;
+    view.candidatesHold = true;
+  }
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node || (!s.own && !s.skinned)) continue;
     const auto screen = view.screen.find(id);
@@ -549,7 +555,33 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
         continue;
       core::array<u16>& faces = s.own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
-      const auto behind = [&at](u16 v) { return at[v].X == kBehindCamera; };
+      // The cells a face reaches, widened by a pixel each way (an empty rectangle when it
+      // misses them); false for a face with a vertex behind the camera, which is kept.
+      const auto faceCells = [&](u16 a, u16 b2, u16 c, core::rect<s32>& under) {
+        if (at[a].X == kBehindCamera || at[b2].X == kBehindCamera || at[c].X == kBehindCamera)
+          return false;
+        const core::rect<f32> box(
+            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
+            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
+        under = cells.reach(part, box, 1);
+        return true;
+      };
+      const auto empty = [](const core::rect<s32>& r) {
+        return r.UpperLeftCorner.X > r.LowerRightCorner.X ||
+               r.UpperLeftCorner.Y > r.LowerRightCorner.Y;
+      };
+      const size_t group = swapped.size();
+      if (view.candidates.size() <= group) view.candidates.resize(group + 1);
+      PartCandidates& candidates = view.candidates[group];
+      if (candidates.faces != &faces || candidates.indices != faces.size()) {
+        candidates.faces = &faces;
+        candidates.indices = faces.size();
+        candidates.starts.clear();
+        core::rect<s32> under;
+        for (u32 i = 0; i + 2 < faces.size(); i += 3)
+          if (!faceCells(faces[i], faces[i + 1], faces[i + 2], under) || !empty(under))
+            candidates.starts.push_back(i);
+      }
       // The faces the renderer would cull are not handed to it: it would shade their
       // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
       // kept, whichever way rounding turns it.
@@ -558,32 +590,27 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
       const bool cullBack = material && material->BackfaceCulling;
       const bool cullFront = material && material->FrontfaceCulling;
       constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
-      core::array<u16> kept;
-      kept.reallocate(faces.size());
-      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+      if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
+      core::array<u16>& kept = view.partFaces[swapped.size()];
+      kept.set_used(faces.size());
+      u16* out = kept.pointer();
+      u32 count = 0;
+      for (const u32 i : candidates.starts) {
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        if (behind(a) || behind(b2) || behind(c)) {
-          kept.push_back(a);
-          kept.push_back(b2);
-          kept.push_back(c);
-          continue;
+        core::rect<s32> under;
+        if (faceCells(a, b2, c, under)) {
+          if (empty(under) || !cells.anyMarked(under)) continue;
+          const f32 turn = (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) -
+                           (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
+          if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
         }
-        const core::rect<f32> box(
-            std::min({at[a].X, at[b2].X, at[c].X}), std::min({at[a].Y, at[b2].Y, at[c].Y}),
-            std::max({at[a].X, at[b2].X, at[c].X}), std::max({at[a].Y, at[b2].Y, at[c].Y}));
-        if (box.LowerRightCorner.X < left || box.UpperLeftCorner.X > right ||
-            box.LowerRightCorner.Y < top || box.UpperLeftCorner.Y > bottom ||
-            !view.cells.anyMarked(view.cells.reach(part, box, 1)))
-          continue;
-        const f32 turn =
-            (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
-        if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
-        kept.push_back(a);
-        kept.push_back(b2);
-        kept.push_back(c);
+        out[count++] = a;
+        out[count++] = b2;
+        out[count++] = c;
       }
+      kept.set_used(count);
       faces.swap(kept);
-      swapped.emplace_back(&faces, std::move(kept));
+      swapped.push_back(&faces);
     }
   }
   return swapped;
@@ -591,6 +618,7 @@ std::vector<std::pair<core::array<u16>*, core::array<u16>>> IrrlichtEngine::keep
 
 void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
   view.screen.clear();
+  view.candidatesHold = false;
   const ScreenPlace place(*view.camera, size);
   for (const Id id : view.presentedShapes) {
     const Shape& s = shapes_.at(id);
@@ -610,7 +638,14 @@ void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
 }
 
 void IrrlichtEngine::keepShown(Viewport& view) {
-  view.shown.clear();
+  // Written over what was kept for the frame before, so that a frame allocates nothing.
+  for (auto entry = view.shown.begin(); entry != view.shown.end();) {
+    const auto found = shapes_.find(entry->first);
+    const bool gone = found == shapes_.end() || !DrawnMesh(found->second) ||
+                      std::find(view.presentedShapes.begin(), view.presentedShapes.end(),
+                                entry->first) == view.presentedShapes.end();
+    entry = gone ? view.shown.erase(entry) : std::next(entry);
+  }
   for (const Id id : view.presentedShapes) {
     const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
     if (!mesh) continue;
@@ -682,7 +717,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
           buffer->getIndexType() != video::EIT_16BIT)
         return false;
       const core::matrix4 world = BufferPlace(s, b);
-      std::vector<bool> moved(wasAt.size());
+      std::vector<char> moved(wasAt.size());
       std::vector<core::vector2df> nowOnScreen;
       for (u32 v = 0; v < wasAt.size(); ++v) {
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
@@ -694,7 +729,8 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       }
       if (nowOnScreen.empty()) continue;
       const u16* indices = buffer->getIndices();
-      for (u32 i = 0; i + 2 < buffer->getIndexCount(); i += 3) {
+      const u32 indexCount = buffer->getIndexCount();
+      for (u32 i = 0; i + 2 < indexCount; i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {
@@ -724,6 +760,9 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
   };
   part = core::rect<s32>(std::clamp(down(left), 0, width), std::clamp(down(top), 0, height),
                          std::clamp(up(right), 0, width), std::clamp(up(bottom), 0, height));
+  // Cut by the view's edges, the part may not hold where the faces that moved were.
+  if (down(left) < 0 || down(top) < 0 || up(right) > width || up(bottom) > height)
+    view.candidatesHold = false;
   if (part.getArea() > kLargestPart * width * height) return false;
   markCells(view, part);
   return true;

@@ -57,6 +57,25 @@ scene::IMesh* MorphBuffers(Shape& s) {
   return skinned;
 }
 
+// The reference was read again: which vertices each target moves is found anew.
+void ForgetMoved(Shape& s) {
+  for (MorphTarget& target : s.targets) target.movedKnown = false;
+}
+
+// The vertices where `target` differs from the reference, per group.
+void FindMoved(const Shape& s, MorphTarget& target) {
+  target.moved.assign(s.referencePositions.size(), {});
+  for (size_t b = 0; b < s.referencePositions.size(); ++b) {
+    if (b >= target.positions.size()) break;
+    const auto& from = s.referencePositions[b];
+    const auto& fromNormals = s.referenceNormals[b];
+    for (size_t v = 0; v < from.size() && v < target.positions[b].size(); ++v)
+      if (target.positions[b][v] != from[v] || target.normals[b][v] != fromNormals[v])
+        target.moved[b].push_back(static_cast<u32>(v));
+  }
+  target.movedKnown = true;
+}
+
 }  // namespace
 
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
@@ -78,6 +97,7 @@ bool IrrlichtEngine::AddMorphTarget(Id actor, const std::string& name, Id mesh, 
       return false;
   if (reference) {
     ReadShape(shapeOf, s->referencePositions, s->referenceNormals);
+    ForgetMoved(*s);
   } else {
     MorphTarget target;
     target.name = name;
@@ -121,18 +141,26 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
   // part keeps its place on the joints that carry it however they turn.
   const core::vector3df shift = s.skinned && s.poseSource ? s.offset : core::vector3df();
   if (s.referencePositions.empty() && shift != core::vector3df())
-    if (scene::IMesh* buffers = MorphBuffers(s))
+    if (scene::IMesh* buffers = MorphBuffers(s)) {
       ReadShape(buffers, s.referencePositions, s.referenceNormals);
-  // Every vertex's blended place and normal, per group.
+      ForgetMoved(s);
+    }
+  // Every vertex's blended place and normal, per group: each weighted target adds its
+  // difference from the reference where it has one, target by target, so every vertex sums
+  // its targets in their order; elsewhere a target would add nothing.
   std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
                                             normals = s.referenceNormals;
-  for (size_t b = 0; b < positions.size(); ++b)
-    for (size_t v = 0; v < positions[b].size(); ++v) {
-      for (const MorphTarget& target : s.targets) {
-        if (target.weight == 0) continue;
+  for (MorphTarget& target : s.targets) {
+    if (target.weight == 0) continue;
+    if (!target.movedKnown) FindMoved(s, target);
+    for (size_t b = 0; b < positions.size() && b < target.moved.size(); ++b)
+      for (const u32 v : target.moved[b]) {
         positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
         normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
       }
+  }
+  for (size_t b = 0; b < positions.size(); ++b)
+    for (size_t v = 0; v < positions[b].size(); ++v) {
       positions[b][v] += shift;
       normals[b][v].normalize();
     }

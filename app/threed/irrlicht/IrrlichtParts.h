@@ -26,6 +26,10 @@ struct MorphTarget {
   std::string name;
   float weight = 0;
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
+  // Per group, the vertices where the target differs from the reference (made when first
+  // blended after either was read; empty groups list none).
+  std::vector<std::vector<irr::u32>> moved;
+  bool movedKnown = false;
 };
 
 // An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
@@ -169,19 +173,24 @@ inline constexpr irr::s32 kPartCell = 8;
 // of them (a lock of hair beside the jaw) are not handed to the renderer.
 struct PartCells {
   irr::s32 columns = 0, rows = 0;
-  std::vector<bool> marked;
+  std::vector<char> marked;
+  // The column (or row) of the cells that holds `v`, a place along the view, in a part that
+  // starts at `origin`. Far off the view a place only needs to stay far off: clamped, it
+  // converts soundly.
+  static irr::s32 cellOf(irr::f32 v, irr::s32 origin) {
+    const irr::f32 at = std::clamp((v - static_cast<irr::f32>(origin)) / kPartCell, -1e6f, 1e6f);
+    const auto whole = static_cast<irr::s32>(at);
+    return whole - (at < static_cast<irr::f32>(whole) ? 1 : 0);
+  }
   // The cells (columns and rows, both ends included, clamped to the part) under `box`, a
   // rectangle of the view widened by `margin` pixels; an empty rectangle when it misses them.
   irr::core::rect<irr::s32> reach(const irr::core::rect<irr::s32>& part,
                                   const irr::core::rect<irr::f32>& box, irr::f32 margin) const {
-    const auto cell = [](irr::f32 v, irr::s32 origin) {
-      return static_cast<irr::s32>(std::floor((v - static_cast<irr::f32>(origin)) / kPartCell));
-    };
     return irr::core::rect<irr::s32>(
-        std::max(0, cell(box.UpperLeftCorner.X - margin, part.UpperLeftCorner.X)),
-        std::max(0, cell(box.UpperLeftCorner.Y - margin, part.UpperLeftCorner.Y)),
-        std::min(columns - 1, cell(box.LowerRightCorner.X + margin, part.UpperLeftCorner.X)),
-        std::min(rows - 1, cell(box.LowerRightCorner.Y + margin, part.UpperLeftCorner.Y)));
+        std::max(0, cellOf(box.UpperLeftCorner.X - margin, part.UpperLeftCorner.X)),
+        std::max(0, cellOf(box.UpperLeftCorner.Y - margin, part.UpperLeftCorner.Y)),
+        std::min(columns - 1, cellOf(box.LowerRightCorner.X + margin, part.UpperLeftCorner.X)),
+        std::min(rows - 1, cellOf(box.LowerRightCorner.Y + margin, part.UpperLeftCorner.Y)));
   }
   bool anyMarked(const irr::core::rect<irr::s32>& cells) const {
     for (irr::s32 row = cells.UpperLeftCorner.Y; row <= cells.LowerRightCorner.Y; ++row)
@@ -189,6 +198,13 @@ struct PartCells {
         if (marked[static_cast<size_t>(row) * columns + column]) return true;
     return false;
   }
+};
+
+// The faces of one group that met a part's rectangle: where each starts in the group's list.
+struct PartCandidates {
+  const irr::core::array<irr::u16>* faces = nullptr;  // the group's whole list
+  irr::u32 indices = 0;                               // its length then
+  std::vector<irr::u32> starts;
 };
 
 // A morphing shape's vertices as a view's kept frame shows them, per group.
@@ -216,6 +232,14 @@ struct Viewport {
   // The screen boxes of the faces that moved for the part being drawn, and its cells they reach.
   std::vector<irr::core::rect<irr::f32>> movedFaces;
   PartCells cells;
+  // The faces handed to the renderer for such a part, one list per group drawn, swapped with
+  // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
+  std::vector<irr::core::array<irr::u16>> partFaces;
+  // The faces of each group that can reach parts of the rectangle `candidatesFor`, while
+  // `candidatesHold` (see keepFacesIn).
+  std::vector<PartCandidates> candidates;
+  irr::core::rect<irr::s32> candidatesFor;
+  bool candidatesHold = false;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
@@ -424,9 +448,10 @@ class IrrlichtEngine final : public ScreenLayer {
   // as the base of a part.
   bool landOrCopiesDrawn() const;
   // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`
-  // and that its material does not cull; the whole lists, to be swapped back once drawn.
-  std::vector<std::pair<irr::core::array<irr::u16>*, irr::core::array<irr::u16>>> keepFacesIn(
-      const Viewport& view, const irr::core::rect<irr::s32>& part);
+  // and that its material does not cull. The whole lists wait in the view's partFaces, in the
+  // order of the lists returned, to be swapped back once drawn.
+  std::vector<irr::core::array<irr::u16>*> keepFacesIn(Viewport& view,
+                                                       const irr::core::rect<irr::s32>& part);
   // Where the vertices of the shapes the view now shows lie on it.
   void projectShown(Viewport& view, irr::core::dimension2du size);
   // The vertices of the view's morphing shapes kept as now drawn.

@@ -154,7 +154,7 @@ TEST_F(HeadLipSyncTest, MouthGlidesBetweenVisemes) {
 // The tick after a glide's end sets the shape it glided to, not the last step short of it.
 TEST_F(HeadLipSyncTest, AGlideEndsOnItsShape) {
   threed::HeadMouth(1, 0.5f, 40, 0);
-  EXPECT_LT(engine->last("Face1Ahh"), 0.5f) << "set where the glide begins";
+  EXPECT_EQ(engine->last("Face1Ahh"), -1.0f) << "a glide is set by the ticks alone";
   // Past its end, no event served: the tick below is the first that sees it ended.
   std::this_thread::sleep_for(std::chrono::milliseconds(80));
   EXPECT_TRUE(threed::StepHeadMouth());

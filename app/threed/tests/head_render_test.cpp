@@ -154,6 +154,12 @@ void HeadRenderTest::expectPartsAsWholeFrames() {
   ASSERT_FALSE(frame("part-rest").isNull());
   for (const Shape& shape : shapes) {
     const threed::Id head = threeD().HeadActor;
+    // A part drawn just before, close to it: each part checked follows another part, as
+    // speech draws them, not only a whole frame.
+    engine().SetMorphWeight(head, "Face1Ahh", shape.ahh * 0.9f);
+    engine().SetMorphWeight(head, "Face1Ooh", shape.ooh * 0.9f);
+    engine().SetMorphWeight(head, "Face1Blink", shape.blink * 0.9f);
+    threed::RenderPass();
     engine().SetMorphWeight(head, "Face1Ahh", shape.ahh);
     engine().SetMorphWeight(head, "Face1Ooh", shape.ooh);
     engine().SetMorphWeight(head, "Face1Blink", shape.blink);

@@ -167,6 +167,21 @@ TEST_F(HeadWindowsTest, RenderPassSleepsUntilSomethingChangesTheView) {
   QTest::mouseRelease(&box, Qt::LeftButton, {}, middle + QPoint(30, 0));
 }
 
+// A lip-sync glide is drawn by the render pass's ticks alone: a painting of the picture that
+// comes between the viseme and the next tick draws no frame of its own, which the tick would
+// draw again at once.
+TEST_F(HeadWindowsTest, AGlideIsDrawnOnTheTicksNotByAPainting) {
+  launch();
+  ViewPictureBox& box = head().Picture1;
+  QTRY_VERIFY_WITH_TIMEOUT(threed::RenderPassAsleep(), frames(50));
+  const qint64 shown = box.frame().cacheKey();
+  threed::HeadMouth(0.9f, 0.2f, 120, 40);  // a third of it sounded already
+  box.repaint();
+  EXPECT_EQ(box.frame().cacheKey(), shown) << "the painting drew the glide";
+  QTRY_VERIFY_WITH_TIMEOUT(box.frame().cacheKey() != shown, frames(50));
+  QTRY_COMPARE_WITH_TIMEOUT(weight("Face1Ahh"), 0.9f, frames(50));
+}
+
 TEST_F(HeadWindowsTest, HeadsThreeDShowsTheHeadInFrontOfTheBeachWithTheRoomAndTheChat) {
   // Before the opening line the item does nothing.
   g.OpeningLineDone = false;

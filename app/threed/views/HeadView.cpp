@@ -46,8 +46,10 @@ void HeadMouth(float ahh, float ooh, int glideMs, int playedMs) {
   const double now = NowMs();
   const MouthWeights from = state.HeadMouthGlide.at(now);
   state.HeadMouthGlide.start(from, {ahh, ooh}, now - playedMs, glideMs);
-  SetMouth(state, state.HeadMouthGlide.at(now));
-  // The glide is stepped on the render pass's ticks.
+  // A glide is stepped on the render pass's ticks alone, each at its own audio time: set here
+  // too, its first step would be drawn by the picture box's next painting and the tick after
+  // that would draw the head again. A shape reached at once is set now.
+  if (!state.HeadMouthGlide.moving(now)) SetMouth(state, state.HeadMouthGlide.at(now));
   WakeRenderPass();
 }
 

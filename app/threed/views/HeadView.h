@@ -16,8 +16,9 @@ void DreamWindowClosing();
 
 // The head's mouth from the companion's lip-sync: "Face1Ahh" (jaw open) and "Face1Ooh" (rounded
 // lips) glide from where they stand to (ahh, ooh) over `glideMs` of audio time, of which
-// `playedMs` have already sounded (0: the weights are set at once), while the head is on
-// (Head3DOn) and the render pass is wanted (Engine3DStarted).
+// `playedMs` have already sounded, while the head is on (Head3DOn) and the render pass is wanted
+// (Engine3DStarted). A glide's weights are set from the render pass's next tick on; with no
+// glide left (0 ms, or all of it sounded) they are set at once.
 void HeadMouth(float ahh, float ooh, int glideMs = 0, int playedMs = 0);
 // Each tick of the render pass's clock: the mouth's weights for now while it glides, and the
 // shape it reached at the first tick past its end; false (and nothing set) when it stands still.
