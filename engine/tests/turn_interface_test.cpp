@@ -116,6 +116,15 @@ TEST_F(Turn, TheReplyJustGivenIsNotGivenAgainWordForWord) {
   EXPECT_EQ(engine_.Say("why are mice small?"), "mice eat cheese.");
 }
 
+// The settings under which she learns what the user tells, with the forms of "live".
+void LearnWithLiveForms(Engine& engine, const char* priority) {
+  engine.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+  engine.Number("ChangeSameWordValue", 20);
+  engine.Number("ChangeMinimumRelevance", 1);
+  engine.Call("LearningEnable");
+  engine.Text("SetMemoryType", priority);
+}
+
 // What the user said in one turn is scored in the next, without a reload; a line said twice
 // is one record of the list.
 void TellAndAsk(Engine& engine, const char* priority, const char* told, const char* asked,
@@ -123,11 +132,7 @@ void TellAndAsk(Engine& engine, const char* priority, const char* told, const ch
   engine.Memory({"apples are red and sweet", "cherries are dark red",
                  "an old farmer lives on the hill", "people work in the fields",
                  "last record here"});
-  engine.Text("LoadDT2", "%live{|lives|\r\n\r\n");
-  engine.Number("ChangeSameWordValue", 20);
-  engine.Number("ChangeMinimumRelevance", 1);
-  engine.Call("LearningEnable");
-  engine.Text("SetMemoryType", priority);
+  LearnWithLiveForms(engine, priority);
   engine.Say(told);
   engine.Say(told);
   EXPECT_EQ(engine.Say(asked), reply);
@@ -156,11 +161,7 @@ TEST_F(Turn, WhatTheUserToldIsAnsweredAfterTheNextStart) {
   records.push_back("last record here");
   engine_.Memory(records);
   engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
-  engine_.Text("LoadDT2", "%live{|lives|\r\n\r\n");
-  engine_.Number("ChangeSameWordValue", 20);
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Call("LearningEnable");
-  engine_.Text("SetMemoryType", "shrt");
+  LearnWithLiveForms(engine_, "shrt");
   engine_.Say("my sister Ana lives in Lisbon");
   const std::string log = engine_.Copy("GetLastRawOutMessages");
   EXPECT_EQ(log.find("Lisbon"), std::string::npos) << log;
@@ -358,11 +359,7 @@ TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
 TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"an old farmer lives on the hill", "people live where the work is",
                   "cherries are dark red", "last record here"});
-  engine_.Text("LoadDT2", "%live{|lives|\r\n\r\n");
-  engine_.Number("ChangeSameWordValue", 20);
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Call("LearningEnable");
-  engine_.Text("SetMemoryType", "shrt");
+  LearnWithLiveForms(engine_, "shrt");
   engine_.Say("my sister Ana lives in Lisbon");
   engine_.Say("my sister Ana lives in Lisbon");
   const std::string advice = engine_.Say("where should my sister live?");

@@ -29,7 +29,7 @@ void ReadShape(scene::IMesh* mesh, std::vector<std::vector<core::vector3df>>& po
 
 // The static pose of a skinned mesh's weights: the positions and normals Irrlicht skins from.
 // They are private to Irrlicht's skinned mesh; an explicit instantiation may name private
-// members, which is how our morphs reach them.
+// members, which is how our morphs and our skinning reach them.
 using Weight = scene::ISkinnedMesh::SWeight;
 struct StaticPosTag {
   using type = core::vector3df Weight::*;
@@ -77,6 +77,13 @@ void FindMoved(const Shape& s, MorphTarget& target) {
 }
 
 }  // namespace
+
+irr::core::vector3df& StaticPositionOf(irr::scene::ISkinnedMesh::SWeight& weight) {
+  return weight.*member(StaticPosTag{});
+}
+irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight) {
+  return weight.*member(StaticNormalTag{});
+}
 
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
   SHAPE(actor);
@@ -183,8 +190,8 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
         if (weight.buffer_id >= positions.size() ||
             weight.vertex_id >= positions[weight.buffer_id].size())
           continue;
-        weight.*member(StaticPosTag{}) = positions[weight.buffer_id][weight.vertex_id];
-        weight.*member(StaticNormalTag{}) = normals[weight.buffer_id][weight.vertex_id];
+        StaticPositionOf(weight) = positions[weight.buffer_id][weight.vertex_id];
+        StaticNormalOf(weight) = normals[weight.buffer_id][weight.vertex_id];
       }
   }
   mesh->setDirty(scene::EBT_VERTEX);

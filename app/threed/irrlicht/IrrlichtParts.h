@@ -21,6 +21,18 @@
 
 namespace threed {
 
+// The static pose of a skinned mesh's weight, which Irrlicht keeps private: the position and
+// normal its skinning starts from.
+irr::core::vector3df& StaticPositionOf(irr::scene::ISkinnedMesh::SWeight& weight);
+irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight);
+inline const irr::core::vector3df& StaticPositionOf(
+    const irr::scene::ISkinnedMesh::SWeight& weight) {
+  return StaticPositionOf(const_cast<irr::scene::ISkinnedMesh::SWeight&>(weight));
+}
+inline const irr::core::vector3df& StaticNormalOf(const irr::scene::ISkinnedMesh::SWeight& weight) {
+  return StaticNormalOf(const_cast<irr::scene::ISkinnedMesh::SWeight&>(weight));
+}
+
 // One morph target: its name, weight and, per group, the vertex positions and normals.
 struct MorphTarget {
   std::string name;

@@ -102,23 +102,7 @@ class Backstage final : public scene::ISceneNode {
   core::aabbox3d<f32> box_;
 };
 
-// The static pose of a skinned mesh's weights, which Irrlicht keeps private to its skinned
-// mesh: an explicit instantiation may name private members.
 using Weight = scene::ISkinnedMesh::SWeight;
-struct PosePositionTag {
-  using type = core::vector3df Weight::*;
-  friend type member(PosePositionTag);
-};
-struct PoseNormalTag {
-  using type = core::vector3df Weight::*;
-  friend type member(PoseNormalTag);
-};
-template <typename Tag, typename Tag::type M>
-struct Reach {
-  friend typename Tag::type member(Tag) { return M; }
-};
-template struct Reach<PosePositionTag, &Weight::StaticPos>;
-template struct Reach<PoseNormalTag, &Weight::StaticNormal>;
 
 }  // namespace
 
@@ -227,8 +211,8 @@ void SkinOnJointNodes(scene::IAnimatedMeshSceneNode& node, std::shared_ptr<Skinn
     for (; pull != end && pull->vertex == vertex; ++pull) {
       const core::matrix4& move = plan->moves[pull->joint];
       core::vector3df moved, turned;
-      move.transformVect(moved, pull->weight->*member(PosePositionTag{}));
-      move.rotateVect(turned, pull->weight->*member(PoseNormalTag{}));
+      move.transformVect(moved, StaticPositionOf(*pull->weight));
+      move.rotateVect(turned, StaticNormalOf(*pull->weight));
       position += moved * pull->weight->strength;
       normal += turned * pull->weight->strength;
     }
