@@ -766,13 +766,15 @@ std::vector<std::string_view> WordsOf(std::string_view lowered) {
   }
 }
 
-// Word `k` of a line is a name it gives ("a cat called biscuit", "her name is ana"): it tells
-// her memory nothing of the cat, whatever records hold the word in its own sense.
+// Word `k` of a line is a name it gives ("a cat called biscuit", "her name is ana", "my brother
+// tom"): it tells her memory nothing of the cat, whatever records hold the word in its own sense.
 bool IsName(const std::vector<std::string_view>& line, size_t k, const TrivialWordSet& trivial) {
   if (k == 0 || trivial.Holds(line[k])) return false;
   const std::string_view before = line[k - 1];
-  return before == "called" || before == "named" ||
-         (k > 1 && before == "is" && line[k - 2].starts_with("name"));
+  if (before == "called" || before == "named" ||
+      (k > 1 && before == "is" && line[k - 2].starts_with("name")))
+    return true;
+  return k > 1 && NamesSomeone(line[k - 2], before, line[k]);
 }
 
 // A word of `lowered` ends at `at`: no word character follows, or only a possessive "'s"
@@ -878,6 +880,20 @@ bool IsAdverb(std::string_view word) {
 }
 
 }  // namespace
+
+bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word) {
+  static const std::set<std::string_view> kWhose = {"my", "your", "his", "her", "our", "their"};
+  static const std::set<std::string_view> kNamed = {
+      "brother",       "sister",    "friend",  "son",   "daughter", "mum",       "mom",
+      "dad",           "mother",    "father",  "wife",  "husband",  "boyfriend", "girlfriend",
+      "partner",       "cousin",    "uncle",   "aunt",  "nephew",   "niece",     "grandson",
+      "granddaughter", "grandma",   "grandpa", "nan",   "gran",     "grandad",   "boss",
+      "neighbour",     "colleague", "teacher", "cat",   "dog",      "puppy",     "kitten",
+      "rabbit",        "hamster",   "parrot",  "horse", "baby",     "flatmate",  "roommate"};
+  if (!kWhose.contains(whose) || !kNamed.contains(who)) return false;
+  const std::string flags = RawWordFlags(word);
+  return flags.empty() || flags[0] == 'N';
+}
 
 bool TellsWhen(std::string_view word) {
   static const std::set<std::string_view> kWhen = {

@@ -31,6 +31,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input);
 // never the line's most telling word.
 bool TellsWhen(std::string_view word);
 
+// "my brother tom", "your cat pepper": `word`, after a person or a pet (`who`) of someone's
+// (`whose`), names them, when the dictionary knows it as no word, or first as a noun.
+bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word);
+
 // Scores the memory for `input` (the user's line switched to the companion's perspective),
 // with the words of the `topic` it points back to. Afterwards ranks 0 .. recNumber - 1 of the
 // candidate tables hold the candidates, best first.

@@ -327,12 +327,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   };
   std::vector<std::vector<std::string>> forms;
   std::vector<double> rarity;
-  // A name the line gives ("called biscuit", "name is ana") tells nothing, nor the word that
-  // gives it.
+  // A name the line gives ("called biscuit", "name is ana", "my brother tom") tells nothing,
+  // nor the word that gives it.
   auto isName = [&](size_t i) {
     return i > 0 && !trivial(line[i]) &&
            (line[i - 1] == "called" || line[i - 1] == "named" ||
-            (i > 1 && line[i - 1] == "is" && line[i - 2].rfind("name", 0) == 0));
+            (i > 1 && line[i - 1] == "is" && line[i - 2].rfind("name", 0) == 0) ||
+            (i > 1 && xaro::NamesSomeone(line[i - 2], line[i - 1], line[i])));
   };
   std::vector<std::string> telling;
   for (size_t k = 0; k < line.size(); ++k) {

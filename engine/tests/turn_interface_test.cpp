@@ -525,6 +525,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "i probably need food",
                   "food helps when tired.",
                   "3"},
+        // "sebastian" is the son's name: a record about the name does not answer the line.
+        AlikeCase{"a name given after a person of the user's tells nothing of them",
+                  {"my name is mira", "sebastian is a fine old name", "a son grows up so fast",
+                   "the weather is grey"},
+                  "%son{|son|son|\r\n%sebastian{|sebastian|sebastian|\r\n\r\n",
+                  "my son sebastian",
+                  "a son grows up so fast.",
+                  "2"},
         // "yesterday" is rarer than "barbecue" here, but it tells when, not what.
         AlikeCase{
             "a word of when is never the line's most telling word",
