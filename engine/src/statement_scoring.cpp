@@ -811,11 +811,11 @@ constexpr size_t kTieGroupsWithin = 32;
 constexpr size_t kTieGroupRanks = 128;
 // What a record's standing among alike candidates is made of, beside the rarity of the line's
 // words it holds (a word held by one record in twenty is worth 3, one in a thousand 6.9; the
-// most telling word it holds, which is never an adverb nor a word of the lines before, counts
-// whole, the others at half their worth, so that two common words do not outweigh a telling
-// one): each of the line's word pairs it says, and taking up the line in its first telling
-// word, tell less than which words it holds. Her own statements come first among the records
-// that score alike with the run's first, whatever they hold.
+// most telling word it holds, which is never an adverb, a word of when nor a word of the lines
+// before, counts whole, the others at half their worth, so that two common words do not
+// outweigh a telling one): each of the line's word pairs it says, and taking up the line in its
+// first telling word, tell less than which words it holds. Her own statements come first among the
+// records that score alike with the run's first, whatever they hold.
 constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
@@ -869,7 +869,7 @@ struct LineWord {
   std::vector<std::string> forms;  // the word itself first
   double rarity;                   // the fewer records hold a form of it, the higher
   bool carried = false;            // taken from the topic of the lines before
-  bool adverb = false;             // "probably", "yesterday": how or when, not what
+  bool howOrWhen = false;          // "probably", "yesterday": how or when, not what
 };
 
 // A word that tells how rather than what: an adverb by the dictionary, or a word it lacks that
@@ -986,7 +986,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().adverb = IsAdverb(word) || TellsWhen(word);
+    words.back().howOrWhen = IsAdverb(word) || TellsWhen(word);
   }
   if (aboutTheUser) telling.clear();
   std::string lowered;
@@ -1003,7 +1003,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (std::any_of(word.forms.begin(), word.forms.end(),
                       [&](const std::string& form) { return SaysPhrase(lowered, form); })) {
         held += word.rarity;
-        if (!word.carried && !word.adverb) most = std::max(most, word.rarity);
+        if (!word.carried && !word.howOrWhen) most = std::max(most, word.rarity);
       }
     }
     held = most + kOtherWordsWorth * (held - most);

@@ -25,13 +25,6 @@ namespace threed {
 // normal its skinning starts from.
 irr::core::vector3df& StaticPositionOf(irr::scene::ISkinnedMesh::SWeight& weight);
 irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight);
-inline const irr::core::vector3df& StaticPositionOf(
-    const irr::scene::ISkinnedMesh::SWeight& weight) {
-  return StaticPositionOf(const_cast<irr::scene::ISkinnedMesh::SWeight&>(weight));
-}
-inline const irr::core::vector3df& StaticNormalOf(const irr::scene::ISkinnedMesh::SWeight& weight) {
-  return StaticNormalOf(const_cast<irr::scene::ISkinnedMesh::SWeight&>(weight));
-}
 
 // One morph target: its name, weight and, per group, the vertex positions and normals.
 struct MorphTarget {
@@ -105,9 +98,9 @@ irr::scene::ISceneNode* AddSkinnedDrawing(irr::scene::IAnimatedMeshSceneNode* so
                                           irr::scene::ISceneNode*& backstage);
 
 // Skins the mesh of `node` on the pose `bones` stand in (by joint; a null one: the joint's own
-// node), as Irrlicht's own skinning
-// would, without animating the node or its joints: a follower's pose is its source's, so its own
-// clip, its joints' scene nodes and its box in the scene need not move. The mesh's and its
+// node), as Irrlicht's own skinning would, without animating the node or its joints: a
+// follower's pose is its source's, so its own clip, its joints' scene nodes and its box in the
+// scene need not move. The mesh's and its
 // groups' boxes are made anew. `plan` holds what the skinning worked out of the mesh the first
 // time; it is made again for another mesh.
 struct SkinningPlan;

@@ -116,7 +116,7 @@ struct SkinningPlan {
   // The weights vertex by vertex, so that each vertex is summed and written once.
   struct Pull {
     video::S3DVertex* vertex;
-    const Weight* weight;
+    Weight* weight;
     u32 joint;
   };
   std::vector<Pull> pulls;
@@ -147,7 +147,7 @@ std::shared_ptr<SkinningPlan> PlanSkinning(scene::ISkinnedMesh& mesh) {
     plan->buffers.push_back(static_cast<scene::SSkinMeshBuffer*>(mesh.getMeshBuffer(b)));
   for (u32 j = 0; j < count; ++j)
     for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
-      const Weight& weight = joints[j]->Weights[w];
+      Weight& weight = joints[j]->Weights[w];
       if (weight.buffer_id >= plan->buffers.size() ||
           weight.vertex_id >= plan->buffers[weight.buffer_id]->getVertexCount())
         continue;
