@@ -454,7 +454,8 @@ class SearchWords {
     const int firstCarried = rowCount_ - carriedRows_;
     bool ownHeld = false;
     for (const int row : touchedRows_)
-      ownHeld = ownHeld || (row < firstCarried && rowRelated_[static_cast<size_t>(row)] != 0);
+      ownHeld = ownHeld || (row < firstCarried && rowRelated_[static_cast<size_t>(row)] != 0 &&
+                            telling_[static_cast<size_t>(row)]);
     const bool carriedCount = ownHeld || !ownTelling_;
     for (const int row : touchedRows_) {
       if (row < firstCarried || carriedCount) {
@@ -483,9 +484,15 @@ class SearchWords {
     while (carriedRows_ < rowCount_ &&
            carried(lineWords_[static_cast<size_t>(rowCount_ - 1 - carriedRows_)]))
       ++carriedRows_;
+    // A word of when or how many ("i have to retake it in june") tells nothing the topic
+    // could be chosen by.
     ownTelling_ = false;
-    for (int row = 0; row < rowCount_ - carriedRows_; ++row)
-      ownTelling_ = ownTelling_ || !IsTrivial(lineWords_[static_cast<size_t>(row)]);
+    telling_.assign(static_cast<size_t>(rowCount_), false);
+    for (int row = 0; row < rowCount_ - carriedRows_; ++row) {
+      const std::string& word = lineWords_[static_cast<size_t>(row)];
+      telling_[static_cast<size_t>(row)] = !IsTrivial(word) && !TellsWhenOrHowMany(word);
+      ownTelling_ = ownTelling_ || telling_[static_cast<size_t>(row)];
+    }
   }
 
   int64_t WeightSum() const {
@@ -565,6 +572,7 @@ class SearchWords {
   std::vector<std::string> lineWords_;  // per row, the line's word it is for
   int carriedRows_ = 0;                 // the last rows: words of the topic of lines before
   bool ownTelling_ = false;             // a row before those is for a word that is no trivial one
+  std::vector<bool> telling_;           // per row before those: a word that tells what
   mutable std::vector<int64_t> rowBest_;
   mutable std::vector<int64_t> rowRelated_;
   mutable std::vector<int> touchedRows_;
@@ -895,14 +903,31 @@ bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view
   return flags.empty() || flags[0] == 'N';
 }
 
+namespace {
+
 bool TellsWhen(std::string_view word) {
   static const std::set<std::string_view> kWhen = {
-      "today",     "tonight",  "tomorrow", "yesterday", "morning", "mornings", "afternoon",
-      "evening",   "evenings", "night",    "nights",    "day",     "days",     "week",
-      "weeks",     "weekend",  "weekends", "month",     "months",  "year",     "years",
-      "hour",      "hours",    "minute",   "minutes",   "ago",     "monday",   "tuesday",
-      "wednesday", "thursday", "friday",   "saturday",  "sunday"};
+      "today",     "tonight",  "tomorrow", "yesterday", "morning", "mornings",  "afternoon",
+      "evening",   "evenings", "night",    "nights",    "day",     "days",      "week",
+      "weeks",     "weekend",  "weekends", "month",     "months",  "year",      "years",
+      "hour",      "hours",    "minute",   "minutes",   "ago",     "monday",    "tuesday",
+      "wednesday", "thursday", "friday",   "saturday",  "sunday",  "january",   "february",
+      "march",     "april",    "june",     "july",      "august",  "september", "october",
+      "november",  "december"};
   return kWhen.contains(word);
+}
+
+}  // namespace
+
+bool TellsWhenOrHowMany(std::string_view word) {
+  static const std::set<std::string_view> kHowMany = {
+      "two",    "three",  "four",   "five",   "six",   "seven", "eight",   "nine",     "ten",
+      "eleven", "twelve", "twenty", "thirty", "forty", "fifty", "hundred", "thousand", "dozen"};
+  const bool number = word.find_first_of("0123456789") != std::string_view::npos &&
+                      std::all_of(word.begin(), word.end(), [](char c) {
+                        return (c >= '0' && c <= '9') || c == '.' || c == ',';
+                      });
+  return number || kHowMany.contains(word) || TellsWhen(word);
 }
 
 namespace {
@@ -986,7 +1011,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().howOrWhen = IsAdverb(word) || TellsWhen(word);
+    words.back().howOrWhen = IsAdverb(word) || TellsWhenOrHowMany(word);
   }
   if (aboutTheUser) telling.clear();
   std::string lowered;
@@ -1226,7 +1251,11 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   const std::string loweredInput = LowerCopy(input);
   const bool asksAdvice = in.isQuestion && (ContainsWords(loweredInput, "should") ||
                                             ContainsWords(loweredInput, "shall"));
-  const bool learnedLines = !g.learnedThisSession.empty() && (!in.isQuestion || asksAdvice);
+  // A line that only reacts ("that sounds sad", "why?") is searched with her own last reply
+  // (`skipLearning` says the input is no line of the user's): a question of hers, not of the
+  // user's, and the user's line that fits it would be handed back.
+  const bool learnedLines =
+      !g.learnedThisSession.empty() && (!in.isQuestion || asksAdvice || g.skipLearning == 1);
   const auto saidByUser = [&](size_t record) {
     if (!index.facts(record).learnedThisSession) return false;
     if (learnedLines) return true;

@@ -26,10 +26,11 @@ struct ScoringValues {
 // after it.
 std::vector<std::string> TopicPointedTo(const std::string& input);
 
-// A word of when: the day, a part of it, the week, the month or the year ("yesterday",
-// "tonight", "weeks"). It tells when the line's thing happened, not what it is, and so is
-// never the line's most telling word.
-bool TellsWhen(std::string_view word);
+// A word of when or of how many: the day, a part of it, the week, the month or the year
+// ("yesterday", "tonight", "weeks", "june"), or a number ("nine", "20"). It tells when the
+// line's thing happened or how much of it there is, not what it is ("he's only nine" is not
+// about nine months), and so is never the line's most telling word.
+bool TellsWhenOrHowMany(std::string_view word);
 
 // "my brother tom", "your cat pepper": `word`, after a person or a pet (`who`) of someone's
 // (`whose`), names them, when the dictionary knows it as no word, or first as a noun.

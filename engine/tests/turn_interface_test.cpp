@@ -355,6 +355,22 @@ TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
   EXPECT_NE(told.find("barked"), std::string::npos) << told;
 }
 
+// A line that only reacts ("that sounds sad") is searched with her last reply, which is a
+// line of hers, not a question of the user's: what the user said is not handed back to it.
+TEST_F(Turn, AReactionToHerReplyGetsNoneOfTheUsersLinesBack) {
+  engine_.Memory({"chicken nuggets are a classic. which dip is best?", "nuggets of gold are rare",
+                  "a golden nugget shines", "the sea is blue", "last one"});
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("ChangeSameWordValue", 20);
+  EXPECT_EQ(engine_.Say("the kids only want chicken nuggets"),
+            "chicken nuggets are a classic. Which dip is best?");
+  const std::string reply = engine_.Say("that sounds sad");
+  EXPECT_EQ(reply.find("kids"), std::string::npos) << reply;
+  EXPECT_FALSE(reply.empty());
+}
+
 // A question of what the user should do asks for advice, not for what the user told.
 TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"an old farmer lives on the hill", "people live where the work is",
@@ -542,6 +558,14 @@ INSTANTIATE_TEST_SUITE_P(
             "we had a barbecue yesterday",
             "barbecue smoke gets everywhere.",
             "3"},
+        // "nine" is rarer than "son" here, but it tells how many, not what.
+        AlikeCase{"a number is never the line's most telling word",
+                  {"my name is mira", "nine months is a long wait", "a son grows up so fast",
+                   "sons and daughters", "the weather is grey"},
+                  "%son{|son|son|sons|\r\n%nine{|nine|nine|\r\n\r\n",
+                  "my son is nine",
+                  "a son grows up so fast.",
+                  "3"},
         // "biscuit" is the cat's name here: the biscuit tin does not answer the line.
         AlikeCase{"a name the line gives tells nothing of what it names",
                   {"my name is mira", "a biscuit tin at home is dangerous",
@@ -620,6 +644,21 @@ TEST_F(Turn, TheTopicOfTheLineBeforeChoosesAmongTheLinesOwnRecords) {
   engine_.Say("my guitar strings snapped");
   EXPECT_EQ(engine_.Say("i miss it"), "you will miss the bus.");
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "5");  // the records about the strings are none
+}
+
+// A word of when is no word of the line's own to choose the topic's records by: "i have it in
+// june", said of an exam, is about the exam, not about June.
+TEST_F(Turn, AWordOfWhenLeavesTheTopicOfTheLineBeforeToChoose) {
+  engine_.Memory({"my name is mira", "june weddings are lovely", "june is warm",
+                  "warm seas by june", "an exam can be taken twice", "the sea looks blue",
+                  "last record here"});
+  engine_.Text("LoadDT2", "%exam{|exam|exam|\r\n%june{|june|june|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"exam", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nmy\r\nit\r\nin\r\nhave\r\nyou\r\nyour\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my exam went badly");
+  EXPECT_EQ(engine_.Say("i have it in june"), "an exam can be taken twice.");
 }
 
 // ---- Callback mode. -------------------------------------------------------------------------
