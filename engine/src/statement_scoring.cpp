@@ -46,6 +46,7 @@ constexpr int kInputWordCapacity = 41;
 constexpr int kCandidateCountLimit = 32767;  // the candidate count is a 16-bit number
 constexpr double kImmediateAccept = 99999;
 constexpr int kRedrawsForLearned = 8;  // places drawn again for a fallback that hit the user's line
+constexpr double kDetailWordWorth = 0.25;  // a word of when or how many, of a whole word
 // How many records to visit lie between fetching a record's facts and reading them.
 constexpr size_t kFetchAhead = 6;
 
@@ -459,7 +460,12 @@ class SearchWords {
     const bool carriedCount = ownHeld || !ownTelling_;
     for (const int row : touchedRows_) {
       if (row < firstCarried || carriedCount) {
-        pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]);
+        // A word of when or how many is worth a quarter of a word: "my sister rang at nine
+        // tonight" is not answered with whatever happens at nine tonight.
+        const bool detail = row < firstCarried && !telling_[static_cast<size_t>(row)] &&
+                            TellsWhenOrHowMany(lineWords_[static_cast<size_t>(row)]);
+        pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]) *
+                   (detail ? kDetailWordWorth : 1);
         related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
       }
       rowBest_[static_cast<size_t>(row)] = -1;

@@ -661,6 +661,22 @@ TEST_F(Turn, AWordOfWhenLeavesTheTopicOfTheLineBeforeToChoose) {
   EXPECT_EQ(engine_.Say("i have it in june"), "an exam can be taken twice.");
 }
 
+// Words of when and how many are worth a quarter of a word: three of them do not outweigh
+// the one word that tells what the line is about.
+TEST_F(Turn, WordsOfWhenAndHowManyWeighLittle) {
+  engine_.Memory({"my name is mira", "friday came, then night, then nine",
+                  "a sister is a friend for life", "night owls", "nine lives", "friday at last",
+                  "a cold night", "nine to five", "friday fish", "one more night", "cloud nine",
+                  "happy friday", "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2",
+               "%sister{|sister|sister|\r\n%nine{|nine|nine|\r\n%friday{|friday|friday|\r\n"
+               "%night{|night|night|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\nat\r\non\r\nmy\r\nyour\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my sister rang at nine on friday night"),
+            "a sister is a friend for life.");
+}
+
 // ---- Callback mode. -------------------------------------------------------------------------
 
 struct Received {
