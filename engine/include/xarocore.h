@@ -253,6 +253,11 @@ XARO_API void DeliverMessage(const char* line);
 /* The last turn's final reply (after grammar repair) and raw reply. */
 XARO_API int32_t GetFinalOutMessage(char* buffer, int32_t capacity);
 XARO_API int32_t GetRawOutMessage(char* buffer, int32_t capacity);
+/* A reply the host gave in the engine's place (a scripted answer) becomes the last raw reply,
+ * as a turn's own would: a line that only reacts to it ("why?", "that sounds sad") is about
+ * it, not about the engine's reply before, and a line that points back ("why do you like it?")
+ * takes the topic it names. */
+XARO_API void SetRawOutMessage(const char* reply);
 /* Empties the final reply. */
 XARO_API void ClearFinalOutMessage(void);
 /* 1 when a default reply was given; no step gives one, so 0. */

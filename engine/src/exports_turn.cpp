@@ -5,6 +5,7 @@
 #include "export_boundary.h"
 #include "numbers.h"
 #include "state.h"
+#include "statement_scoring.h"
 #include "turn.h"
 #include "word_list_reports.h"
 #include "xarocore.h"
@@ -25,6 +26,15 @@ XARO_API int32_t GetFinalOutMessage(char* buffer, int32_t capacity) {
 XARO_API int32_t GetRawOutMessage(char* buffer, int32_t capacity) {
   return Guarded("GetRawOutMessage",
                  [&] { return CopyToBuffer(g.rawOutMessage, buffer, capacity); });
+}
+
+XARO_API void SetRawOutMessage(const char* reply) {
+  Guarded("SetRawOutMessage", [&] {
+    g.prevRawOutMessage = g.rawOutMessage;
+    g.rawOutMessage = TextArgument(reply);
+    // What she said is the topic a line that points back takes ("why do you like it?").
+    TopicPointedTo(g.rawOutMessage);
+  });
 }
 
 XARO_API void ClearFinalOutMessage(void) {

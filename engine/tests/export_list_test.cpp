@@ -21,9 +21,9 @@ std::set<std::string> ExpectedExports() {
       "LoadDictionary", "LoadSpellData", "LoadWW3", "LoadLastRawOutMessage", "SetTrivs1",
       "SetTrivs2", "SetTrivs3", "LoadTrivials",
       // the turn
-      "DeliverMessage", "GetFinalOutMessage", "GetRawOutMessage", "ClearFinalOutMessage",
-      "LastReplyWasDefault", "LastOutMessageWasNaughty", "GetLastRelevance", "GetRecNumber",
-      "GetStatementBuffer", "GetLastRawInMessages", "GetLastRawInMessagesLength",
+      "DeliverMessage", "GetFinalOutMessage", "GetRawOutMessage", "SetRawOutMessage",
+      "ClearFinalOutMessage", "LastReplyWasDefault", "LastOutMessageWasNaughty", "GetLastRelevance",
+      "GetRecNumber", "GetStatementBuffer", "GetLastRawInMessages", "GetLastRawInMessagesLength",
       "GetLastRawOutMessages", "GetLastRawOutMessagesLength", "AddSentenceToMemory", "ForceReturn",
       "IsVoskActive", "SetCallBack", "SetOutMessageCallback",
       // tuning values and drives
@@ -116,7 +116,7 @@ bool IsLinkerSymbol(const std::string& name) {
 
 TEST(ExportList, LibraryExportsExactlyTheInterface) {
   const std::set<std::string> interface = ExpectedExports();
-  ASSERT_EQ(interface.size(), 181u);
+  ASSERT_EQ(interface.size(), 182u);
 
   std::set<std::string> exported;
   for (const std::string& name : DefinedDynamicSymbols(XAROCORE_LIBRARY_PATH))

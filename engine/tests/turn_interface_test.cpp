@@ -371,6 +371,27 @@ TEST_F(Turn, AReactionToHerReplyGetsNoneOfTheUsersLinesBack) {
   EXPECT_FALSE(reply.empty());
 }
 
+// A reply the host gave in the engine's place is the one a reaction is about, and its topic is
+// the one a line that points back takes.
+TEST_F(Turn, AReactionToTheHostsReplyIsAboutIt) {
+  engine_.Memory({"singing in the bath is fun", "cats purr when they are happy",
+                  "great singing is rare", "singing helps you sleep", "cats sleep all day",
+                  "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2",
+               "%singing{|singing|singing|\r\n%cats{|cats|cats|\r\n%purr{|purr|purr|\r\n"
+               "%sleep{|sleep|sleep|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"singing", "N"}, {"cats", "N"}}));
+  engine_.Text("SetTrivs1", "is\r\ndo\r\nthey\r\na\r\nlot\r\nwhy\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("singing is great"), "great singing is rare.");
+  engine_.Text("SetRawOutMessage", "Cats. They purr.");
+  EXPECT_EQ(engine_.Copy("GetRawOutMessage"), "Cats. They purr.");
+  EXPECT_EQ(engine_.Say("why?"), "cats purr when they are happy.");
+  engine_.Say("singing is great");  // the topic is singing again
+  engine_.Text("SetRawOutMessage", "Cats. They purr.");
+  EXPECT_EQ(engine_.Say("do they sleep a lot"), "cats sleep all day.");
+}
+
 // A question of what the user should do asks for advice, not for what the user told.
 TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"an old farmer lives on the hill", "people live where the work is",

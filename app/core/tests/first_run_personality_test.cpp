@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "core/Engine.h"
 #include "core/settings/SettingsWriter.h"
 #include "core/tests/startup_fixture.h"
 #include "core/turn/TurnDriver.h"
@@ -227,6 +228,8 @@ TEST_F(FirstRunPersonality, ScriptedRepliesAreLoggedAndOfferedForCorrection) {
                        "evening sky.\r\n"))
       << log;
   EXPECT_EQ(corrections.Text13.Text(), "Violet, like the evening sky.");
+  // The engine's last reply is the one she gave: a line that only reacts is about it.
+  EXPECT_EQ(engine::GetRawOutMessage(), "Violet, like the evening sky.");
 
   say("I like the rain.");
   const std::string engineReply = g.LastOutMessage;

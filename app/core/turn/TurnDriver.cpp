@@ -84,6 +84,9 @@ TurnOutcome RunTurn(const std::string& line) {
     if (reply) {
       g.LastOutMessage = *reply;
       answered = true;
+      // The engine's last reply is the one the user saw: a line that only reacts to it is
+      // about it.
+      engine::SetRawOutMessage(*reply);
     }
   });
   if (!answered) {
