@@ -28,6 +28,8 @@ float Step(MouthWeights a, MouthWeights b) {
 // Fast ticks on a glide: no step too small to see, yet every part of the way is shown and the
 // glide ends on its shape; slow ticks see every tick of it.
 TEST(MouthGlideTest, HandsOutTheStepsThatCanBeSeenAndItsEnd) {
+  // On 1 ms ticks a 100 ms glide moves a weight by at most 1.5 % of its way a tick.
+  constexpr float kLargestFastStep = kSmallestSeenStep + 0.015f;
   struct Case {
     const char* name;
     MouthWeights from, to;
@@ -35,10 +37,22 @@ TEST(MouthGlideTest, HandsOutTheStepsThatCanBeSeenAndItsEnd) {
     size_t fewest, most;  // steps handed out, its end included
     float largest;        // the largest step short of the end
   } cases[] = {
-      {"whole jaw, 1 ms ticks", {0, 0}, {1, 0.5f}, 1, 20, 60, 0.05f},
+      {"whole jaw, 1 ms ticks",
+       {0, 0},
+       {1, 0.5f},
+       1,
+       size_t(1 / kLargestFastStep),
+       size_t(1 / kSmallestSeenStep) + 1,
+       kLargestFastStep},
       {"whole jaw, 20 ms ticks", {0, 0}, {1, 0.5f}, 20, 5, 5, 0.4f},
-      {"back down, 1 ms ticks", {1, 0}, {0.2f, 0}, 1, 15, 45, 0.05f},
-      {"a hair's width", {0.5f, 0.3f}, {0.51f, 0.3f}, 1, 1, 1, 0},
+      {"back down, 1 ms ticks",
+       {1, 0},
+       {0.2f, 0},
+       1,
+       size_t(0.8f / kLargestFastStep),
+       size_t(0.8f / kSmallestSeenStep) + 1,
+       kLargestFastStep},
+      {"a hair's width", {0.5f, 0.3f}, {0.5f + kSmallestSeenStep / 2, 0.3f}, 1, 1, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

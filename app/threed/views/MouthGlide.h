@@ -9,8 +9,8 @@ namespace threed {
 
 // The least change of a weight that is worth a frame while a glide moves: a whole unit of the
 // jaw's weight moves its farthest vertex about 16 pixels at the head window's default size, so
-// a step below this moves nothing by more than a third of a pixel.
-inline constexpr float kSmallestSeenStep = 0.02f;
+// a step below this moves nothing by more than a sixth of a pixel.
+inline constexpr float kSmallestSeenStep = 0.01f;
 
 struct MouthWeights {
   float ahh = 0;
