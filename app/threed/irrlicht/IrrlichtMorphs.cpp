@@ -57,9 +57,37 @@ scene::IMesh* MorphBuffers(Shape& s) {
   return skinned;
 }
 
+// The morph set or the buffers changed: the next blend writes every vertex.
+void ForgetBlend(Shape& s) { s.blendedWhole = nullptr; }
+
 // The reference was read again: which vertices each target moves is found anew.
 void ForgetMoved(Shape& s) {
   for (MorphTarget& target : s.targets) target.movedKnown = false;
+  ForgetBlend(s);
+}
+
+// The vertices some target of `s` moves, per group, and the skinned mesh's weights on them.
+void FindReach(Shape& s) {
+  std::vector<std::vector<char>> reached(s.referencePositions.size());
+  for (size_t b = 0; b < reached.size(); ++b) reached[b].assign(s.referencePositions[b].size(), 0);
+  for (const MorphTarget& target : s.targets)
+    for (size_t b = 0; b < reached.size() && b < target.moved.size(); ++b)
+      for (const u32 v : target.moved[b]) reached[b][v] = 1;
+  s.morphReach.assign(reached.size(), {});
+  for (size_t b = 0; b < reached.size(); ++b)
+    for (u32 v = 0; v < reached[b].size(); ++v)
+      if (reached[b][v]) s.morphReach[b].push_back(v);
+  s.morphReachWeights.clear();
+  if (!s.skinned) return;
+  const auto& joints = static_cast<scene::ISkinnedMesh*>(s.loaded)->getAllJoints();
+  for (u32 j = 0; j < joints.size(); ++j)
+    for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
+      const Weight& weight = joints[j]->Weights[w];
+      if (weight.buffer_id < reached.size() &&
+          weight.vertex_id < reached[weight.buffer_id].size() &&
+          reached[weight.buffer_id][weight.vertex_id])
+        s.morphReachWeights.emplace_back(j, w);
+    }
 }
 
 // The vertices where `target` differs from the reference, per group.
@@ -88,6 +116,7 @@ irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight) 
 void IrrlichtEngine::BeginMorphTargets(Id actor) {
   SHAPE(actor);
   s->targets.clear();
+  ForgetBlend(*s);
   if (scene::IMesh* buffers = MorphBuffers(*s))
     ReadShape(buffers, s->referencePositions, s->referenceNormals);
 }
@@ -110,6 +139,7 @@ bool IrrlichtEngine::AddMorphTarget(Id actor, const std::string& name, Id mesh, 
     target.name = name;
     ReadShape(shapeOf, target.positions, target.normals);
     s->targets.push_back(std::move(target));
+    ForgetBlend(*s);
   }
   s->morphDirty = true;
   changed();
@@ -152,31 +182,57 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
       ReadShape(buffers, s.referencePositions, s.referenceNormals);
       ForgetMoved(s);
     }
-  // Every vertex's blended place and normal, per group: each weighted target adds its
-  // difference from the reference where it has one, target by target, so every vertex sums
-  // its targets in their order; elsewhere a target would add nothing.
-  std::vector<std::vector<core::vector3df>> positions = s.referencePositions,
-                                            normals = s.referenceNormals;
-  for (MorphTarget& target : s.targets) {
-    if (target.weight == 0) continue;
+  for (MorphTarget& target : s.targets)
     if (!target.movedKnown) FindMoved(s, target);
+  // After a whole blend without a shift, every vertex that no target moves holds its reference
+  // already: a blend touches only the others. Both ways do the same sums in the same order, so
+  // a vertex comes out the same whichever way it was blended.
+  const bool whole = s.blendedWhole != mesh || shift != core::vector3df();
+  auto& positions = s.blendedPositions;
+  auto& normals = s.blendedNormals;
+  if (whole) {
+    positions = s.referencePositions;
+    normals = s.referenceNormals;
+    FindReach(s);
+  } else {
+    for (size_t b = 0; b < s.morphReach.size(); ++b)
+      for (const u32 v : s.morphReach[b]) {
+        positions[b][v] = s.referencePositions[b][v];
+        normals[b][v] = s.referenceNormals[b][v];
+      }
+  }
+  // Each weighted target adds its difference from the reference where it has one, target by
+  // target, so every vertex sums its targets in their order; elsewhere a target would add
+  // nothing.
+  for (const MorphTarget& target : s.targets) {
+    if (target.weight == 0) continue;
     for (size_t b = 0; b < positions.size() && b < target.moved.size(); ++b)
       for (const u32 v : target.moved[b]) {
         positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
         normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
       }
   }
+  const auto finish = [&](size_t b, size_t v) {
+    positions[b][v] += shift;
+    normals[b][v].normalize();
+  };
   for (size_t b = 0; b < positions.size(); ++b)
-    for (size_t v = 0; v < positions[b].size(); ++v) {
-      positions[b][v] += shift;
-      normals[b][v].normalize();
-    }
+    if (whole)
+      for (size_t v = 0; v < positions[b].size(); ++v) finish(b, v);
+    else
+      for (const u32 v : s.morphReach[b]) finish(b, v);
   for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
     scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-    for (u32 v = 0; v < buffer->getVertexCount() && v < positions[b].size(); ++v) {
+    const u32 count = std::min(buffer->getVertexCount(), static_cast<u32>(positions[b].size()));
+    const auto write = [&](u32 v) {
       buffer->getPosition(v) = positions[b][v];
       buffer->getNormal(v) = normals[b][v];
-    }
+    };
+    if (whole)
+      for (u32 v = 0; v < count; ++v) write(v);
+    else
+      for (const u32 v : s.morphReach[b])
+        if (v < count) write(v);
     buffer->recalculateBoundingBox();
     buffer->setDirty(scene::EBT_VERTEX);
   }
@@ -184,18 +240,23 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
   if (s.skinned) {
     auto* skinned = static_cast<scene::ISkinnedMesh*>(s.loaded);
     core::array<scene::ISkinnedMesh::SJoint*>& joints = skinned->getAllJoints();
-    for (u32 j = 0; j < joints.size(); ++j)
-      for (u32 w = 0; w < joints[j]->Weights.size(); ++w) {
-        Weight& weight = joints[j]->Weights[w];
-        if (weight.buffer_id >= positions.size() ||
-            weight.vertex_id >= positions[weight.buffer_id].size())
-          continue;
-        StaticPositionOf(weight) = positions[weight.buffer_id][weight.vertex_id];
-        StaticNormalOf(weight) = normals[weight.buffer_id][weight.vertex_id];
-      }
+    const auto pose = [&](Weight& weight) {
+      if (weight.buffer_id >= positions.size() ||
+          weight.vertex_id >= positions[weight.buffer_id].size())
+        return;
+      StaticPositionOf(weight) = positions[weight.buffer_id][weight.vertex_id];
+      StaticNormalOf(weight) = normals[weight.buffer_id][weight.vertex_id];
+    };
+    if (whole)
+      for (u32 j = 0; j < joints.size(); ++j)
+        for (u32 w = 0; w < joints[j]->Weights.size(); ++w) pose(joints[j]->Weights[w]);
+    else
+      for (const auto& [j, w] : s.morphReachWeights)
+        if (j < joints.size() && w < joints[j]->Weights.size()) pose(joints[j]->Weights[w]);
   }
   mesh->setDirty(scene::EBT_VERTEX);
   if (s.own) s.own->recalculateBoundingBox();
+  s.blendedWhole = shift == core::vector3df() ? mesh : nullptr;
 }
 
 }  // namespace threed

@@ -52,6 +52,13 @@ struct Shape {
   std::vector<std::vector<irr::core::vector3df>> referencePositions, referenceNormals;
   std::vector<MorphTarget> targets;
   bool morphDirty = false;
+  // The last blend, per group, and what a blend after it must touch again: the vertices some
+  // target moves and (joint, weight) the skinned mesh's weights on them. Valid while
+  // `blendedWhole` names the mesh the last whole blend wrote, with no shift.
+  std::vector<std::vector<irr::core::vector3df>> blendedPositions, blendedNormals;
+  std::vector<std::vector<irr::u32>> morphReach;
+  std::vector<std::pair<irr::u32, irr::u32>> morphReachWeights;
+  const irr::scene::IMesh* blendedWhole = nullptr;
   struct Range {
     std::string name;
     int first, last;

@@ -297,6 +297,41 @@ TEST_F(HeadRenderTest, TextureSetAndHairColourChangeThePicture) {
 
 TEST_F(HeadRenderTest, MovedMouthAndEyesRedrawOnlyTheirPart) { expectPartsAsWholeFrames(); }
 
+// A face whose weights moved through many shapes, each drawn, is the face the last of them
+// gives when set straight from rest: no step leaves anything of itself behind.
+TEST_F(HeadRenderTest, FaceBlendedStepByStepIsTheFaceSetAtOnce) {
+  struct Weights {
+    float ahh, ooh, blink;
+  };
+  const std::vector<Weights> steps = {{0.2f, 0, 0},    {0.6f, 0.1f, 0}, {1, 0.3f, 0.33f},
+                                      {0.4f, 0.9f, 1}, {0, 1, 0.66f},   {0.7f, 0.2f, 0},
+                                      {0.3f, 0, 0.33f}};
+  const auto set = [this](const Weights& w) {
+    weigh("Face1Ahh", w.ahh);
+    weigh("Face1Ooh", w.ooh);
+    weigh("Face1Blink", w.blink);
+  };
+  // Drawn whole: a change that is not a weight comes with the weights.
+  const auto whole = [this](const char* name) {
+    engine().SetLighting(true);
+    return frame(name);
+  };
+  ASSERT_FALSE(frame("steps-rest").isNull());
+  for (const Weights& w : steps) {
+    set(w);
+    threed::RenderPass();
+  }
+  const QImage stepped = whole("steps-last");
+  set({0, 0, 0});
+  ASSERT_NE(whole("steps-rest-again"), stepped);
+  set(steps.back());
+  const QImage once = whole("steps-at-once");
+  int differing = 0;
+  for (int y = 0; y < once.height(); ++y)
+    for (int x = 0; x < once.width(); ++x) differing += stepped.pixel(x, y) != once.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 class HeadOnOpenGLTest : public HeadRenderTest {
  protected:
   threed::Renderer renderer() const override { return threed::Renderer::OpenGL; }

@@ -2,7 +2,7 @@
 #include "threed/views/MouthGlide.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 namespace threed {
 
@@ -27,14 +27,25 @@ bool MouthGlide::moving(double nowMs) const {
 }
 
 bool MouthGlide::due(double nowMs) {
-  if (moving(nowMs)) return true;
-  return !std::exchange(endSet_, true);
+  const MouthWeights now = at(nowMs);
+  if (moving(nowMs)) {
+    if (std::abs(now.ahh - handedOut_.ahh) < kSmallestSeenStep &&
+        std::abs(now.ooh - handedOut_.ooh) < kSmallestSeenStep)
+      return false;
+  } else if (endSet_) {
+    return false;
+  } else {
+    endSet_ = true;
+  }
+  handedOut_ = now;
+  return true;
 }
 
 void MouthGlide::stop(MouthWeights weights) {
   from_ = to_ = weights;
   lengthMs_ = 0;
   endSet_ = true;
+  handedOut_ = weights;
 }
 
 }  // namespace threed
