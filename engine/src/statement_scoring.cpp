@@ -834,6 +834,7 @@ constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
 constexpr double kHerOwnFirst = 1e6;
+constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 
 // The first word of a lowered record that is no trivial word, or nothing.
 std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
@@ -1000,10 +1001,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   const std::vector<std::string_view> line = WordsOf(loweredLine);
   std::vector<std::string> phrases;
   std::vector<std::string_view> telling;
+  bool givesName = false;
   for (size_t k = 0; k < line.size(); ++k) {
     const bool naming =
         IsName(line, k, trivial) || (k + 1 < line.size() && IsName(line, k + 1, trivial) &&
                                      (line[k] == "called" || line[k] == "named"));
+    givesName = givesName || naming;
     if (!trivial.Holds(line[k]) && !naming &&
         std::find(telling.begin(), telling.end(), line[k]) == telling.end())
       telling.push_back(line[k]);
@@ -1045,8 +1048,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         !first.empty() && std::any_of(telling.begin(), telling.end(), [first](const auto& word) {
           return SameOrFormOf(word, first);
         });
+    // A line that gives a name is not answered by asking it ("my dog is called rufus" is not
+    // answered with "What is your dog called?").
+    const bool asksTheName = givesName && record.find('?') != std::string_view::npos &&
+                             (SaysPhrase(lowered, "called") || SaysPhrase(lowered, "named") ||
+                              SaysPhrase(lowered, "name"));
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
-           (takesUp ? kTakingUpWorth : 0);
+           (takesUp ? kTakingUpWorth : 0) - (asksTheName ? kAskingWhatWasTold : 0);
   };
   struct Ranked {
     double key;

@@ -431,7 +431,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           takesUp = true;
       }
     }
-    return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0);
+    // A line that gives a name is not answered by asking it.
+    bool givesName = false;
+    for (size_t k = 0; k < line.size(); ++k) givesName = givesName || isName(k);
+    const bool asksTheName = givesName && Holds(record0, "?") &&
+                             (standsIn(record, "called", false) ||
+                              standsIn(record, "named", false) || standsIn(record, "name", false));
+    return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) - (asksTheName ? 100 : 0);
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double first = g.candidateScores[static_cast<size_t>(begin)];

@@ -579,6 +579,13 @@ INSTANTIATE_TEST_SUITE_P(
             "we had a barbecue yesterday",
             "barbecue smoke gets everywhere.",
             "3"},
+        AlikeCase{"a line that gives a name is not answered by asking it",
+                  {"my name is mira", "what is your dog called?", "dogs need long walks",
+                   "the weather is grey"},
+                  "%dog{|dog|dog|dogs|\r\n%called{|called|called|\r\n\r\n",
+                  "my dog is called rufus",
+                  "dogs need long walks.",
+                  "2"},
         // "nine" is rarer than "son" here, but it tells how many, not what.
         AlikeCase{"a number is never the line's most telling word",
                   {"my name is mira", "nine months is a long wait", "a son grows up so fast",
