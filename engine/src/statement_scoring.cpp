@@ -1105,6 +1105,16 @@ bool PointsBack(std::string_view word, bool first, bool last) {
   return word == "that" && (first || last);
 }
 
+// The word before a "one" that stands for a thing of the lines before: "a huge one", "the
+// other one", "a new one" (not "one of them", "one day").
+bool StandsForAThing(std::string_view before) {
+  static const std::set<std::string_view> kDeterminers = {"a",    "the",   "this",
+                                                          "that", "other", "which"};
+  if (kDeterminers.contains(before)) return true;
+  const std::string flags = RawWordFlags(before);
+  return !flags.empty() && flags[0] == 'A';
+}
+
 // Words of the weather, the time and the day, which an opening "it" stands for ("its raining
 // again", "it's getting dark so early", "it's monday again"): such a line points nowhere.
 bool SaysWeatherOrTime(const std::vector<std::string_view>& line) {
@@ -1167,7 +1177,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool asksForMore = false;
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
-    if (PointsBack(word, k == 0, k + 1 == line.size())) {
+    if (PointsBack(word, k == 0, k + 1 == line.size()) ||
+        (word == "one" && k > 0 && StandsForAThing(line[k - 1]))) {
       const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") && SaysWeatherOrTime(line);
       pointsBack = pointsBack || !opensAsWeatherOrTime;
       continue;

@@ -674,6 +674,19 @@ TEST_F(Turn, TheTopicOfTheLineBeforeChoosesAmongTheLinesOwnRecords) {
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "5");  // the records about the strings are none
 }
 
+// "a huge one" stands for a thing of the line before, as "it" does.
+TEST_F(Turn, AOneAfterAWordThatSaysWhichPointsBack) {
+  engine_.Memory({"my name is mira", "in the bath it is warm", "spiders in the bath are no fun",
+                  "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2", "%spiders{|spiders|spiders|\r\n%bath{|bath|bath|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"spiders", "N"}, {"huge", "A"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\na\r\nis\r\ni\r\nin\r\nthere\r\nwas\r\nwere\r\none\r\nhate\r\nyou\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("i hate spiders");
+  EXPECT_EQ(engine_.Say("there was a huge one in the bath"), "spiders in the bath are no fun.");
+}
+
 // A word of when is no word of the line's own to choose the topic's records by: "i have it in
 // june", said of an exam, is about the exam, not about June.
 TEST_F(Turn, AWordOfWhenLeavesTheTopicOfTheLineBeforeToChoose) {
