@@ -125,6 +125,8 @@ inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMa
 
 // A tile's scene node (IrrlichtCopies.cpp): draws the tile's buffers and notes that it did.
 class CopyTileNode;
+// The node that holds a set of copies' tiles and hands them to the scene nearest first.
+class CopyFieldNode;
 
 // Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
 // ground they stand on, so that the tiles out of view are culled, and each tile's copies into
@@ -144,6 +146,7 @@ struct MeshCopies {
   std::vector<bool> shown;
   std::vector<irr::core::matrix4> places;
   std::vector<CopyTile> tiles;
+  CopyFieldNode* field = nullptr;    // the tiles' parent, while there are tiles
   std::vector<int> tileOf;           // each shown copy's entry of `tiles` (-1: none)
   irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
   irr::f32 copySize = 0;             // the largest side of one copy's box, in world units
