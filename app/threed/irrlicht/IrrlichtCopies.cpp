@@ -5,9 +5,8 @@
 // moved or the mesh changed size; their materials follow the mesh's at every draw. Which tiles
 // a frame drew is noted by the drawing itself: the scene culls a tile's node against the
 // camera's view before it draws it, so a drawn node is one the camera saw. The tiles are drawn
-// nearest first: the near grass covers the far grass and the ground behind it, and drawn first
-// its depth lets the renderer drop their hidden pixels before it shades them (drawn the other
-// way round, under software OpenGL the land took two and a half times as long a frame).
+// nearest first: drawn first, the near grass's depth lets the renderer drop the hidden pixels
+// of the grass behind it before it shades them.
 #include <algorithm>
 #include <cmath>
 #include <vector>
