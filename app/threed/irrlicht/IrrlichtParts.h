@@ -225,6 +225,7 @@ struct Viewport {
   irr::scene::ICameraSceneNode* camera = nullptr;
   irr::video::ITexture* target = nullptr;
   bool autoResize = true;
+  irr::core::dimension2du covered;  // from the upper left corner, in pixels: not drawn
   long presentedChanges = -1;
   irr::core::dimension2du presentedSize;
   // The last frame presented and what it was drawn from, so that a frame whose only changes
@@ -277,6 +278,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetAngleSystem(int) override {}
   Id CreateViewport(const std::string& name) override;
   void SetAutoResize(Id viewport, bool on) override;
+  void SetViewCovered(Id viewport, int width, int height) override;
   void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) override;
   void SetCameraPosition(Id viewport, Vector3 position) override;
   void SetCameraLookAt(Id viewport, Vector3 target) override;
@@ -475,6 +477,8 @@ class IrrlichtEngine final : public ScreenLayer {
   // tile showing the levels of detail its distance from the view's camera keeps, and none yet
   // noted as drawn (a tile notes it when the scene draws it: shown and in the camera's view).
   void prepareCopies(const Viewport& view);
+  // A covered part of the view at the near plane's depth, so that nothing is shaded under it.
+  void coverDepth(const Viewport& view, irr::core::dimension2du size);
   void dropAllCopies();
   void hideCopies();
 

@@ -539,6 +539,24 @@ TEST_P(EngineRenderTest, CopiesBesideTheViewAreNotDrawn) {
   EXPECT_GT(qGreen(shown.pixel(80, 60)), 100) << "the copies ahead seen";
 }
 
+TEST_P(EngineRenderTest, NothingIsShadedUnderACoveredPartOfTheView) {
+  const Id blade = greenSquare();
+  ASSERT_GT(blade, 0);
+  const Id field = engine().CreateMeshCopies("field", blade, 1);
+  engine().PlaceCopy(field, 0, {0, 0, 0}, {1, 1, 1}, {0, 0, 0});
+  // The square, some sixty pixels wide, stands in the middle of the view; a window covers the
+  // view's upper left quarter, to the middle.
+  engine().SetViewCovered(scene.view, 80, 60);
+  QImage shown = draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_GT(qGreen(shown.pixel(90, 70)), 100) << "outside the covered part";
+  // The software renderer draws the whole view.
+  const bool covers = GetParam() == threed::Renderer::OpenGL;
+  EXPECT_EQ(qGreen(shown.pixel(70, 50)) > 100, !covers) << "under the covered part";
+  engine().SetViewCovered(scene.view, 0, 0);
+  shown = draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_GT(qGreen(shown.pixel(70, 50)), 100) << "uncovered again";
+}
+
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {
   const Id quarters = texture("quarters.dds", DdsFile(2, 2,
                                                       {QColor(255, 0, 0), QColor(0, 255, 0),
