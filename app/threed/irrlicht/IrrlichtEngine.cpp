@@ -795,12 +795,13 @@ void IrrlichtEngine::coverDepth(const Viewport& view, core::dimension2du size) {
   const f32 right = -1 + 2 * std::min(1.0f, static_cast<f32>(view.covered.Width) / size.Width);
   const f32 bottom = 1 - 2 * std::min(1.0f, static_cast<f32>(view.covered.Height) / size.Height);
   const f32 nearest = -0.999f;
-  video::S3DVertex corners[4] = {
+  // Kept in the engine, not on the stack: the driver may read the arrays after the call.
+  coverCorners_ = {
       video::S3DVertex(-1, 1, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 0, 0),
       video::S3DVertex(right, 1, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 1, 0),
       video::S3DVertex(right, bottom, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 1, 1),
       video::S3DVertex(-1, bottom, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 0, 1)};
-  const u16 faces[6] = {0, 1, 2, 0, 2, 3};
+  static constexpr u16 kFaces[6] = {0, 1, 2, 0, 2, 3};
   video::SMaterial depthOnly;
   depthOnly.Lighting = false;
   depthOnly.BackfaceCulling = false;
@@ -809,7 +810,7 @@ void IrrlichtEngine::coverDepth(const Viewport& view, core::dimension2du size) {
   for (const auto transform : {video::ETS_PROJECTION, video::ETS_VIEW, video::ETS_WORLD})
     driver_->setTransform(transform, core::IdentityMatrix);
   driver_->setMaterial(depthOnly);
-  driver_->drawIndexedTriangleList(corners, 4, faces, 2);
+  driver_->drawIndexedTriangleList(coverCorners_.data(), 4, kFaces, 2);
 }
 
 void IrrlichtEngine::Present() {

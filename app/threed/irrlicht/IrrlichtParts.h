@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -492,6 +493,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::vector<Viewport> viewports_;
   std::map<Id, Shape> shapes_;
   std::map<Id, Land> lands_;
+  std::array<irr::video::S3DVertex, 4> coverCorners_;  // the covered part's corners (coverDepth)
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
   std::map<std::string, Id> modelTextures_;
