@@ -137,6 +137,9 @@ class SceneViews {
   virtual void SetAngleSystem(int unit) = 0;  // 1: degrees, the only unit
   virtual Id CreateViewport(const std::string& name) = 0;
   virtual void SetAutoResize(Id viewport, bool on) = 0;
+  // The width and height of the part of the view, from its upper left corner, that another
+  // window covers: nothing need be drawn there (0 by 0, the default: none).
+  virtual void SetViewCovered(Id /*viewport*/, int /*width*/, int /*height*/) {}
   virtual void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) = 0;
   virtual void SetCameraPosition(Id viewport, Vector3 position) = 0;
   virtual void SetCameraLookAt(Id viewport, Vector3 target) = 0;

@@ -4,7 +4,9 @@
 // the tiles out of view are not drawn at all. The buffers are built again only when a copy
 // moved or the mesh changed size; their materials follow the mesh's at every draw. Which tiles
 // a frame drew is noted by the drawing itself: the scene culls a tile's node against the
-// camera's view before it draws it, so a drawn node is one the camera saw.
+// camera's view before it draws it, so a drawn node is one the camera saw. The tiles are drawn
+// nearest first: drawn first, the near grass's depth lets the renderer drop the hidden pixels
+// of the grass behind it before it shades them.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -23,10 +25,13 @@ namespace threed {
 // see-through pass, after everything solid.
 class CopyTileNode final : public scene::ISceneNode {
  public:
-  CopyTileNode(scene::SMesh* mesh, scene::ISceneManager* manager)
-      : ISceneNode(manager->getRootSceneNode(), manager), mesh_(mesh) {
+  CopyTileNode(scene::SMesh* mesh, scene::ISceneNode* field, scene::ISceneManager* manager)
+      : ISceneNode(field, manager), mesh_(mesh) {
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
       materials_.push_back(mesh->getMeshBuffer(b)->getMaterial());
+    // Culled against the view's six sides: the box round the view, Irrlicht's default, takes
+    // in most of the ground beside and behind a camera that looks along it.
+    setAutomaticCulling(scene::EAC_FRUSTUM_BOX);
   }
   void OnRegisterSceneNode() override {
     if (!IsVisible) return;
@@ -63,6 +68,28 @@ class CopyTileNode final : public scene::ISceneNode {
   bool drawn_ = false;
 };
 
+// The parent of a set of copies' tiles. It draws nothing itself; it lets its tiles register
+// for the frame in the order last given, not in the order they were made.
+class CopyFieldNode final : public scene::ISceneNode {
+ public:
+  explicit CopyFieldNode(scene::ISceneManager* manager)
+      : ISceneNode(manager->getRootSceneNode(), manager) {
+    setAutomaticCulling(scene::EAC_OFF);
+  }
+  void OnRegisterSceneNode() override {
+    if (!IsVisible) return;
+    for (CopyTileNode* tile : order_) tile->OnRegisterSceneNode();
+  }
+  void render() override {}
+  const core::aabbox3df& getBoundingBox() const override { return box_; }
+  // The tiles to offer the scene, first to last; the others are not drawn.
+  void setOrder(std::vector<CopyTileNode*> order) { order_ = std::move(order); }
+
+ private:
+  std::vector<CopyTileNode*> order_;  // children of this node
+  core::aabbox3df box_;
+};
+
 namespace {
 
 constexpr u32 kMostVertices = 65535;
@@ -85,6 +112,8 @@ void DropMerged(video::IVideoDriver& driver, MeshCopies& c) {
     tile.mesh->drop();
   }
   c.tiles.clear();
+  if (c.field) c.field->remove();
+  c.field = nullptr;
 }
 
 }  // namespace
@@ -234,8 +263,12 @@ void IrrlichtEngine::mergeCopies(MeshCopies& c) {
       finish();
     }
     tile.mesh->recalculateBoundingBox();
-    tile.node = new CopyTileNode(tile.mesh, scene_);
-    tile.node->drop();  // the scene's root holds it
+    if (!c.field) {
+      c.field = new CopyFieldNode(scene_);
+      c.field->drop();  // the scene's root holds it
+    }
+    tile.node = new CopyTileNode(tile.mesh, c.field, scene_);
+    tile.node->drop();  // the field holds it
     tile.node->setVisible(false);
     for (const size_t copy : copies) c.tileOf[copy] = static_cast<int>(c.tiles.size());
     c.tiles.push_back(std::move(tile));
@@ -257,19 +290,24 @@ void IrrlichtEngine::prepareCopies(const Viewport& view) {
     if (!s || !s->node) continue;
     // The levels a tile draws, by how high its nearest copy would stand on the screen.
     std::vector<int> levels(kTilesAlong * kTilesAlong, kDetailLevels);
-    for (const CopyTile& tile : c.tiles) {
+    std::vector<f32> away(c.tiles.size(), 0);
+    for (size_t t = 0; t < c.tiles.size(); ++t) {
+      const CopyTile& tile = c.tiles[t];
       if (!tile.node) continue;
       const core::aabbox3df& box = tile.mesh->getBoundingBox();
       const core::vector3df nearest(std::clamp(eye.X, box.MinEdge.X, box.MaxEdge.X),
                                     std::clamp(eye.Y, box.MinEdge.Y, box.MaxEdge.Y),
                                     std::clamp(eye.Z, box.MinEdge.Z, box.MaxEdge.Z));
-      const f32 distance = nearest.getDistanceFrom(eye);
+      const f32 distance = away[t] = nearest.getDistanceFrom(eye);
       const f32 pixels = distance > 0 ? c.copySize * unitPixels / distance : kFullDetailPixels;
       const int kept = pixels >= kFullDetailPixels ? 3 : pixels >= kHalfDetailPixels ? 2 : 1;
       levels[tile.area] = std::min(levels[tile.area], kept);
     }
-    for (CopyTile& tile : c.tiles) {
+    std::vector<size_t> nearestFirst;
+    for (size_t t = 0; t < c.tiles.size(); ++t) {
+      CopyTile& tile = c.tiles[t];
       if (!tile.node || tile.detail >= levels[tile.area]) continue;
+      nearestFirst.push_back(t);
       for (u32 b = 0; b < tile.node->getMaterialCount() && b < tile.groups.size(); ++b) {
         if (tile.groups[b] >= s->node->getMaterialCount()) continue;
         video::SMaterial& m = tile.node->getMaterial(b) = s->node->getMaterial(tile.groups[b]);
@@ -279,6 +317,12 @@ void IrrlichtEngine::prepareCopies(const Viewport& view) {
       }
       tile.node->setVisible(true);
     }
+    // Ties (the levels of one tile) keep the order they were made in.
+    std::stable_sort(nearestFirst.begin(), nearestFirst.end(),
+                     [&away](size_t a, size_t b) { return away[a] < away[b]; });
+    std::vector<CopyTileNode*> order;
+    for (const size_t t : nearestFirst) order.push_back(c.tiles[t].node);
+    if (c.field) c.field->setOrder(std::move(order));
   }
 }
 

@@ -198,6 +198,12 @@ void IrrlichtEngine::SetAutoResize(Id viewport, bool on) {
   view.autoResize = on;
 }
 
+void IrrlichtEngine::SetViewCovered(Id viewport, int width, int height) {
+  VIEWPORT(viewport);
+  view.covered = core::dimension2du(static_cast<u32>(std::max(0, width)),
+                                    static_cast<u32>(std::max(0, height)));
+}
+
 void IrrlichtEngine::SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) {
   VIEWPORT(viewport);
   view.camera->setFOV(angle * core::DEGTORAD);
@@ -781,6 +787,32 @@ void IrrlichtEngine::markCells(Viewport& view, const core::rect<s32>& part) {
   }
 }
 
+void IrrlichtEngine::coverDepth(const Viewport& view, core::dimension2du size) {
+  // OpenGL's depth runs from -1 at the near plane; the software renderer's is its own.
+  if (driver_->getDriverType() != video::EDT_OPENGL || view.covered.Width == 0 ||
+      view.covered.Height == 0)
+    return;
+  const f32 right = -1 + 2 * std::min(1.0f, static_cast<f32>(view.covered.Width) / size.Width);
+  const f32 bottom = 1 - 2 * std::min(1.0f, static_cast<f32>(view.covered.Height) / size.Height);
+  const f32 nearest = -0.999f;
+  // Kept in the engine, not on the stack: the driver may read the arrays after the call.
+  coverCorners_ = {
+      video::S3DVertex(-1, 1, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 0, 0),
+      video::S3DVertex(right, 1, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 1, 0),
+      video::S3DVertex(right, bottom, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 1, 1),
+      video::S3DVertex(-1, bottom, nearest, 0, 0, -1, video::SColor(255, 0, 0, 0), 0, 1)};
+  static constexpr u16 kFaces[6] = {0, 1, 2, 0, 2, 3};
+  video::SMaterial depthOnly;
+  depthOnly.Lighting = false;
+  depthOnly.BackfaceCulling = false;
+  depthOnly.ZBuffer = video::ECFN_ALWAYS;
+  depthOnly.ColorMask = video::ECP_NONE;
+  for (const auto transform : {video::ETS_PROJECTION, video::ETS_VIEW, video::ETS_WORLD})
+    driver_->setTransform(transform, core::IdentityMatrix);
+  driver_->setMaterial(depthOnly);
+  driver_->drawIndexedTriangleList(coverCorners_.data(), 4, kFaces, 2);
+}
+
 void IrrlichtEngine::Present() {
   VIEWPORT(current_);
   ViewSurface* surface = ScreenLayer::View(view.name);
@@ -814,6 +846,7 @@ void IrrlichtEngine::Present() {
     const core::vector2di shift = partOnly ? -part.UpperLeftCorner : core::vector2di();
     driver_->beginScene(false, false);
     driver_->setRenderTarget(into, clearColour_, true, video::SColor(255, 0, 0, 0));
+    if (!partOnly) coverDepth(view, size);
     // The 3D objects are drawn together where the first of them was asked for.
     bool sceneDrawn = false;
     for (const DrawStep& step : steps_) {

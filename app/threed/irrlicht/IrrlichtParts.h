@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -132,6 +133,8 @@ inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMa
 
 // A tile's scene node (IrrlichtCopies.cpp): draws the tile's buffers and notes that it did.
 class CopyTileNode;
+// The node that holds a set of copies' tiles and hands them to the scene nearest first.
+class CopyFieldNode;
 
 // Copies of a mesh merged into shared buffers. The copies are sorted into square tiles of the
 // ground they stand on, so that the tiles out of view are culled, and each tile's copies into
@@ -151,6 +154,7 @@ struct MeshCopies {
   std::vector<bool> shown;
   std::vector<irr::core::matrix4> places;
   std::vector<CopyTile> tiles;
+  CopyFieldNode* field = nullptr;    // the tiles' parent, while there are tiles
   std::vector<int> tileOf;           // each shown copy's entry of `tiles` (-1: none)
   irr::core::vector3df mergedScale;  // the mesh's own scale when the tiles were built
   irr::f32 copySize = 0;             // the largest side of one copy's box, in world units
@@ -229,6 +233,7 @@ struct Viewport {
   irr::scene::ICameraSceneNode* camera = nullptr;
   irr::video::ITexture* target = nullptr;
   bool autoResize = true;
+  irr::core::dimension2du covered;  // from the upper left corner, in pixels: not drawn
   long presentedChanges = -1;
   irr::core::dimension2du presentedSize;
   // The last frame presented and what it was drawn from, so that a frame whose only changes
@@ -281,6 +286,7 @@ class IrrlichtEngine final : public ScreenLayer {
   void SetAngleSystem(int) override {}
   Id CreateViewport(const std::string& name) override;
   void SetAutoResize(Id viewport, bool on) override;
+  void SetViewCovered(Id viewport, int width, int height) override;
   void SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) override;
   void SetCameraPosition(Id viewport, Vector3 position) override;
   void SetCameraLookAt(Id viewport, Vector3 target) override;
@@ -479,6 +485,8 @@ class IrrlichtEngine final : public ScreenLayer {
   // tile showing the levels of detail its distance from the view's camera keeps, and none yet
   // noted as drawn (a tile notes it when the scene draws it: shown and in the camera's view).
   void prepareCopies(const Viewport& view);
+  // A covered part of the view at the near plane's depth, so that nothing is shaded under it.
+  void coverDepth(const Viewport& view, irr::core::dimension2du size);
   void dropAllCopies();
   void hideCopies();
 
@@ -492,6 +500,7 @@ class IrrlichtEngine final : public ScreenLayer {
   std::vector<Viewport> viewports_;
   std::map<Id, Shape> shapes_;
   std::map<Id, Land> lands_;
+  std::array<irr::video::S3DVertex, 4> coverCorners_;  // the covered part's corners (coverDepth)
   std::map<Id, MeshCopies> copies_;
   std::map<Id, Texture> textures_;
   std::map<std::string, Id> modelTextures_;

@@ -44,10 +44,10 @@ std::unique_ptr<LandObjects>& objects() {
 struct Shown {
   std::string out, in;
   int16_t fade = -1, top = -1;
-  int width = -1, height = -1, covered = -1;
+  int width = -1, height = -1, covered = -1, coveredHeight = -1;
   bool operator==(const Shown& o) const {
     return out == o.out && in == o.in && fade == o.fade && top == o.top && width == o.width &&
-           height == o.height && covered == o.covered;
+           height == o.height && covered == o.covered && coveredHeight == o.coveredHeight;
   }
 };
 Shown& shown() {
@@ -262,11 +262,14 @@ void RenderLoopMorvek3D(float frameMs) {
                   land().LandOutMessageTop,
                   surface ? surface->pixelWidth() : 0,
                   surface ? surface->pixelHeight() : 0,
-                  made->view.coveredLeft()};
+                  made->view.coveredLeft(),
+                  made->view.coveredHeight()};
   if (building || !(now == shown()) || engine.SceneChanged(made->viewport)) {
     shown() = now;
     step(2, [&] {
       engine.SetCurrentViewport(made->viewport);
+      // Under the builder panel nothing is seen: nothing there is shaded.
+      engine.SetViewCovered(made->viewport, now.covered, now.coveredHeight);
       engine.Clear(false);
     });
     step(3, [&] { DrawLandGround(engine, engine); });

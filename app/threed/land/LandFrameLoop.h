@@ -38,6 +38,8 @@ class LandWindowView {
   virtual int clientWidth() = 0;
   // How far the builder panel covers the view from its left edge, in pixels (0 while hidden).
   virtual int coveredLeft() { return 0; }
+  // How far down it covers the view from its top edge, in pixels (0 while hidden).
+  virtual int coveredHeight() { return 0; }
   // The hidden chat box emptied (a text too wide to wrap).
   virtual void emptyChatBox() = 0;
   // The builder panel shown or hidden (F5 with F12, F6).

@@ -95,6 +95,14 @@ class EngineRenderTest : public ::testing::TestWithParam<threed::Renderer> {
           ++differing;
     EXPECT_LE(differing, frame.width() * frame.height() / 50) << name;
   }
+  // A green square mesh of two units, for copies; 0 when it could not be loaded.
+  Id greenSquare() {
+    WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+    const Id blade = engine().CreateMesh("blade");
+    if (!engine().LoadMeshFile(blade, "models/square.x", false, false)) return 0;
+    engine().SetMeshTexture(blade, plainTexture(QColor(40, 200, 60)), -1);
+    return blade;
+  }
   // The topmost row with a pixel brighter than the black clear colour in column `x`.
   static int topOfShape(const QImage& frame, int x) {
     for (int y = 0; y < frame.height(); ++y)
@@ -469,10 +477,8 @@ TEST_P(EngineRenderTest, AFollowerIsSkinnedAsItsSourceIsInEveryPose) {
 }
 
 TEST_P(EngineRenderTest, FarCopiesOfAMeshAreThinnedAndNearOnesAllDrawn) {
-  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
-  const Id blade = engine().CreateMesh("blade");
-  ASSERT_TRUE(engine().LoadMeshFile(blade, "models/square.x", false, false));
-  engine().SetMeshTexture(blade, plainTexture(QColor(40, 200, 60)), -1);
+  const Id blade = greenSquare();
+  ASSERT_GT(blade, 0);
   // Forty copies just in front of the camera and forty far down its view, where a copy of two
   // units is a few pixels high.
   constexpr int kEach = 40;
@@ -495,12 +501,60 @@ TEST_P(EngineRenderTest, FarCopiesOfAMeshAreThinnedAndNearOnesAllDrawn) {
   EXPECT_LE(drawn(kEach), kEach / 2) << "far: fewer";
   EXPECT_GT(qGreen(shown.pixel(80, 60)), 100) << "the near copies seen";
 
-  // From beside the far copies, they are near: all drawn, and the others are behind the camera.
+  // From beside the far copies, those in the narrow view (the middle two of each row) are near:
+  // all drawn; the others are behind the camera.
   engine().SetCameraPosition(scene.view, {0, 0, 380});
   engine().SetCameraLookAt(scene.view, {0, 0, 400});
   draw([&] { engine().DrawMeshCopies(field); });
-  EXPECT_EQ(drawn(kEach), kEach);
+  int inView = 0, drawnInView = 0;
+  for (int i = 0; i < kEach; ++i) {
+    if (i % 8 != 3 && i % 8 != 4) continue;
+    ++inView;
+    drawnInView += engine().CopyDrawn(field, kEach + i);
+  }
+  EXPECT_EQ(drawnInView, inView);
   EXPECT_EQ(drawn(0), 0);
+}
+
+TEST_P(EngineRenderTest, CopiesBesideTheViewAreNotDrawn) {
+  const Id blade = greenSquare();
+  ASSERT_GT(blade, 0);
+  // Eight copies straight ahead and eight far to the right, as far in front of the camera: out
+  // of the narrow view, but inside the box round it (the view reaches 30000 units, and so wide).
+  constexpr int kEach = 8;
+  const Id field = engine().CreateMeshCopies("field", blade, 2 * kEach);
+  for (int i = 0; i < kEach; ++i) {
+    const float across = (static_cast<float>(i) - 3.5f) * 0.4f;
+    engine().PlaceCopy(field, i, {across, 0, 0}, {1, 1, 1}, {0, 0, 0});
+    engine().PlaceCopy(field, kEach + i, {200 + across, 0, 0}, {1, 1, 1}, {0, 0, 0});
+  }
+  const QImage shown = draw([&] { engine().DrawMeshCopies(field); });
+  int ahead = 0, beside = 0;
+  for (int i = 0; i < kEach; ++i) {
+    ahead += engine().CopyDrawn(field, i);
+    beside += engine().CopyDrawn(field, kEach + i);
+  }
+  EXPECT_EQ(ahead, kEach);
+  EXPECT_EQ(beside, 0);
+  EXPECT_GT(qGreen(shown.pixel(80, 60)), 100) << "the copies ahead seen";
+}
+
+TEST_P(EngineRenderTest, NothingIsShadedUnderACoveredPartOfTheView) {
+  const Id blade = greenSquare();
+  ASSERT_GT(blade, 0);
+  const Id field = engine().CreateMeshCopies("field", blade, 1);
+  engine().PlaceCopy(field, 0, {0, 0, 0}, {1, 1, 1}, {0, 0, 0});
+  // The square, some sixty pixels wide, stands in the middle of the view; a window covers the
+  // view's upper left quarter, to the middle.
+  engine().SetViewCovered(scene.view, 80, 60);
+  QImage shown = draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_GT(qGreen(shown.pixel(90, 70)), 100) << "outside the covered part";
+  // The software renderer draws the whole view.
+  const bool covers = GetParam() == threed::Renderer::OpenGL;
+  EXPECT_EQ(qGreen(shown.pixel(70, 50)) > 100, !covers) << "under the covered part";
+  engine().SetViewCovered(scene.view, 0, 0);
+  shown = draw([&] { engine().DrawMeshCopies(field); });
+  EXPECT_GT(qGreen(shown.pixel(70, 50)), 100) << "uncovered again";
 }
 
 TEST_P(EngineRenderTest, DdsPicturesAndCombinedAlphaOverTheView) {

@@ -60,6 +60,7 @@ class Morvek3D : public Form, public threed::LandWindowView, public threed::Land
   // threed::LandWindowView
   int clientWidth() override { return width(); }
   int coveredLeft() override { return SSTab1.isVisibleTo(this) ? SSTab1.width() : 0; }
+  int coveredHeight() override { return SSTab1.isVisibleTo(this) ? SSTab1.height() : 0; }
   void emptyChatBox() override { Text1.setText(""); }
   void showBuilderPanel(bool shown) override;
   void startCompanionTimers() override;
