@@ -1022,6 +1022,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().howOrWhen = IsAdverb(word) || TellsWhenOrHowMany(word);
   }
+  // The user's own things a question about the user asks of ("what are your cats called?"):
+  // the line the user told them in answers it before any record that says more of its words
+  // ("A group of cats is called a clowder"), however far below it scores.
+  std::vector<std::string> asked;
+  for (size_t k = 0; aboutTheUser && k + 1 < line.size(); ++k) {
+    if (line[k] != "your" || trivial.Holds(line[k + 1])) continue;
+    for (std::string& form : FormsOf(line[k + 1])) asked.push_back(std::move(form));
+  }
   if (aboutTheUser) telling.clear();
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1080,6 +1088,24 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       g.candidateOrder[begin + k] = run[k].slot;
       g.candidateScores[begin + k] = run[k].score;
     }
+  }
+  // The first line the user told of the things asked about comes first, whatever it scores.
+  for (size_t r = 0; !asked.empty() && r < std::min(n, kTieGroupRanks); ++r) {
+    const int32_t slot = g.candidateOrder[r];
+    const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
+    if (!g.learnedThisSession.contains(record)) continue;
+    LowerAsciiInto(record, lowered);
+    if (std::none_of(asked.begin(), asked.end(),
+                     [&](const std::string& form) { return SaysPhrase(lowered, form); }))
+      continue;
+    const double score = g.candidateScores[r];
+    for (size_t k = r; k > 0; --k) {
+      g.candidateOrder[k] = g.candidateOrder[k - 1];
+      g.candidateScores[k] = g.candidateScores[k - 1];
+    }
+    g.candidateOrder[0] = slot;
+    g.candidateScores[0] = score;
+    break;
   }
 }
 

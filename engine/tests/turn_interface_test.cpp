@@ -392,6 +392,21 @@ TEST_F(Turn, AReactionToTheHostsReplyIsAboutIt) {
   EXPECT_EQ(engine_.Say("do they sleep a lot"), "cats sleep all day.");
 }
 
+// A question about the user's own things is answered by the line that told them, before a
+// record that says more of the question's words.
+TEST_F(Turn, AQuestionAboutTheUsersThingsGetsTheLineThatToldThem) {
+  engine_.Memory({"cats purr", "cats nap", "cats sleep all day",
+                  "a group of cats is called a clowder", "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n%called{|called|called|\r\n\r\n");
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("ChangeSameWordValue", 20);
+  engine_.Say("i have two cats, milo and luna");
+  engine_.Say("i have two cats, milo and luna");
+  EXPECT_EQ(engine_.Say("what are my cats called?"), "You have two cats, milo and luna.");
+}
+
 // A question of what the user should do asks for advice, not for what the user told.
 TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"an old farmer lives on the hill", "people live where the work is",
