@@ -116,13 +116,18 @@ TEST_F(Turn, TheReplyJustGivenIsNotGivenAgainWordForWord) {
   EXPECT_EQ(engine_.Say("why are mice small?"), "mice eat cheese.");
 }
 
-// The settings under which she learns what the user tells, with the forms of "live".
-void LearnWithLiveForms(Engine& engine, const char* priority) {
-  engine.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+// The settings under which she learns what the user tells.
+void Learn(Engine& engine, const char* priority) {
   engine.Number("ChangeSameWordValue", 20);
   engine.Number("ChangeMinimumRelevance", 1);
   engine.Call("LearningEnable");
   engine.Text("SetMemoryType", priority);
+}
+
+// The same, with the forms of "live".
+void LearnWithLiveForms(Engine& engine, const char* priority) {
+  engine.Text("LoadDT2", "%live{|lives|\r\n\r\n");
+  Learn(engine, priority);
 }
 
 // What the user said in one turn is scored in the next, without a reload; a line said twice
@@ -340,10 +345,7 @@ TEST_F(Turn, ALineThatFitsNothingGetsNoneOfTheUsersLinesBack) {
 // do not bring back the user's latest line, which is the latest record.
 TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
   engine_.Memory({"a cold night air", "a quiet night in", "stars shine at night", "last one"});
-  engine_.Call("LearningEnable");
-  engine_.Text("SetMemoryType", "shrt");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Number("ChangeSameWordValue", 20);
+  Learn(engine_, "shrt");
   engine_.Say("the dog barked all night");
   engine_.Say("the dog barked all night");
   engine_.Text("SetHighRelWord0", "night");
@@ -360,10 +362,7 @@ TEST_F(Turn, AQuestionGetsNoUsersLineThatHoldsNoneOfItsWords) {
 TEST_F(Turn, AReactionToHerReplyGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"chicken nuggets are a classic. which dip is best?", "nuggets of gold are rare",
                   "a golden nugget shines", "the sea is blue", "last one"});
-  engine_.Call("LearningEnable");
-  engine_.Text("SetMemoryType", "shrt");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Number("ChangeSameWordValue", 20);
+  Learn(engine_, "shrt");
   EXPECT_EQ(engine_.Say("the kids only want chicken nuggets"),
             "chicken nuggets are a classic. Which dip is best?");
   const std::string reply = engine_.Say("that sounds sad");
@@ -398,10 +397,7 @@ TEST_F(Turn, AQuestionAboutTheUsersThingsGetsTheLineThatToldThem) {
   engine_.Memory({"cats purr", "cats nap", "cats sleep all day",
                   "a group of cats is called a clowder", "the sea looks blue", "last record here"});
   engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n%called{|called|called|\r\n\r\n");
-  engine_.Call("LearningEnable");
-  engine_.Text("SetMemoryType", "shrt");
-  engine_.Number("ChangeMinimumRelevance", 1);
-  engine_.Number("ChangeSameWordValue", 20);
+  Learn(engine_, "shrt");
   engine_.Say("i have two cats, milo and luna");
   engine_.Say("i have two cats, milo and luna");
   EXPECT_EQ(engine_.Say("what are my cats called?"), "You have two cats, milo and luna.");
