@@ -834,6 +834,10 @@ constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
 constexpr double kTakingUpWorth = 0.25;
 constexpr double kHerOwnFirst = 1e6;
+// Coming to a telling word of the line within the record's first telling words is worth up
+// to less than taking it up in the first.
+constexpr double kSoonWorth = 0.2;
+constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 
 // The first word of a lowered record that is no trivial word, or nothing.
@@ -1052,6 +1056,21 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     int pairsSaid = 0;
     for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
     const std::string_view first = FirstTellingWord(lowered, trivial);
+    // The sooner the record comes to a telling word of the line, the more it is about it
+    // ("living alone has its perks" before "the old man next door lives alone").
+    int before = 0;
+    for (size_t at = 0; before < kSoonWithin;) {
+      const std::string_view word = NextWord(lowered, at);
+      if (word.empty()) {
+        before = kSoonWithin;
+      } else if (!trivial.Holds(word)) {
+        if (std::any_of(telling.begin(), telling.end(),
+                        [word](const auto& told) { return SameOrFormOf(told, word); }))
+          break;
+        ++before;
+      }
+    }
+    const double soon = kSoonWorth * (1.0 - static_cast<double>(before) / kSoonWithin);
     const bool takesUp =
         !first.empty() && std::any_of(telling.begin(), telling.end(), [first](const auto& word) {
           return SameOrFormOf(word, first);
@@ -1062,7 +1081,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                              (SaysPhrase(lowered, "called") || SaysPhrase(lowered, "named") ||
                               SaysPhrase(lowered, "name"));
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
-           (takesUp ? kTakingUpWorth : 0) - (asksTheName ? kAskingWhatWasTold : 0);
+           (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0);
   };
   struct Ranked {
     double key;
@@ -1305,8 +1324,11 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // A line that only reacts ("that sounds sad", "why?") is searched with her own last reply
   // (`skipLearning` says the input is no line of the user's): a question of hers, not of the
   // user's, and the user's line that fits it would be handed back.
+  // A question put to her ("do you like raisins?", which reaches the search as "do I like
+  // raisins?") is hers to answer: the user's line "oatmeal raisin it is" is no answer to it.
   const bool learnedLines =
-      !g.learnedThisSession.empty() && (!in.isQuestion || asksAdvice || g.skipLearning == 1);
+      !g.learnedThisSession.empty() &&
+      (!in.isQuestion || asksAdvice || g.skipLearning == 1 || (in.hasMe && !in.hasYou));
   const auto saidByUser = [&](size_t record) {
     if (!index.facts(record).learnedThisSession) return false;
     if (learnedLines) return true;

@@ -117,7 +117,9 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::string d(list[static_cast<size_t>(i++)]);
       if (d.empty()) break;
       if (Holds(d, "=")) continue;
-      if ((!inIsQuestion || inAsksAdvice) && g.learnedThisSession.contains(d)) continue;
+      if ((!inIsQuestion || inAsksAdvice || (inHasMe && !inHasYou)) &&
+          g.learnedThisSession.contains(d))
+        continue;
       const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
       const bool recYouBeforeMe = xaro::YouBeforeMe(d), recMeBeforeYou = xaro::MeBeforeYou(d);
       const bool recIsQuestion = Holds(d, "?");
@@ -431,13 +433,33 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           takesUp = true;
       }
     }
+    // The sooner it comes to a telling word of the line, within its first six, the more.
+    int before = 6;
+    if (!aboutTheUser) {
+      int seen = 0;
+      for (const std::string& w : recordWords) {
+        if (seen == 6) break;
+        if (trivial(w)) continue;
+        bool told = false;
+        for (const std::string& t : telling)
+          told = told || t == w ||
+                 (t.size() >= 4 && w.size() >= 4 && t.substr(0, 4) == w.substr(0, 4));
+        if (told) {
+          before = seen;
+          break;
+        }
+        ++seen;
+      }
+    }
+    const double soon = 0.2 * (1.0 - before / 6.0);
     // A line that gives a name is not answered by asking it.
     bool givesName = false;
     for (size_t k = 0; k < line.size(); ++k) givesName = givesName || isName(k);
     const bool asksTheName = givesName && Holds(record0, "?") &&
                              (standsIn(record, "called", false) ||
                               standsIn(record, "named", false) || standsIn(record, "name", false));
-    return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) - (asksTheName ? 100 : 0);
+    return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
+           (asksTheName ? 100 : 0);
   };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double first = g.candidateScores[static_cast<size_t>(begin)];

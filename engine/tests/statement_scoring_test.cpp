@@ -176,7 +176,8 @@ TEST_F(Scoring, AQuestionAboutTheUserRanksTheLaterOfEqualScoresFirst) {
 TEST_F(Scoring, AFormOfTheLinesWordIsWorthNoMoreThanTheWord) {
   g.relatedWordsText = "%live{|live|lives|living|lived|\r\n";
   Memory({"They are living here", "We live here", "last"});
-  EXPECT_EQ(Score("live"), (R{{"They are living here", 108}, {"We live here", 108}}));
+  // Alike in score, the record that comes to the word sooner comes first.
+  EXPECT_EQ(Score("live"), (R{{"We live here", 108}, {"They are living here", 108}}));
 }
 
 TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {

@@ -403,6 +403,19 @@ TEST_F(Turn, AQuestionAboutTheUsersThingsGetsTheLineThatToldThem) {
   EXPECT_EQ(engine_.Say("what are my cats called?"), "You have two cats, milo and luna.");
 }
 
+// A question put to her is hers to answer: what the user said is not handed back to it.
+TEST_F(Turn, AQuestionPutToHerGetsNoneOfTheUsersLinesBack) {
+  engine_.Memory({"trail mix has nuts and raisins", "raisins are dried grapes",
+                  "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2", "%raisin{|raisin|raisin|raisins|\r\n\r\n");
+  Learn(engine_, "shrt");
+  engine_.Say("oatmeal raisin it is");
+  engine_.Say("oatmeal raisin it is");
+  const std::string reply = engine_.Say("do you like raisins?");
+  EXPECT_EQ(reply.find("oatmeal"), std::string::npos) << reply;
+  EXPECT_NE(reply.find("raisins"), std::string::npos) << reply;
+}
+
 // A question of what the user should do asks for advice, not for what the user told.
 TEST_F(Turn, AQuestionForAdviceGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"an old farmer lives on the hill", "people live where the work is",
@@ -590,6 +603,13 @@ INSTANTIATE_TEST_SUITE_P(
             "we had a barbecue yesterday",
             "barbecue smoke gets everywhere.",
             "3"},
+        AlikeCase{"the record that comes to the line's word sooner",
+                  {"my name is mira", "an old man next door said he lives alone",
+                   "people living alone need friends", "the weather is grey"},
+                  "%live{|live|lives|living|\r\n%alone{|alone|alone|\r\n\r\n",
+                  "i live alone",
+                  "people living alone need friends.",
+                  "2"},
         AlikeCase{"a line that gives a name is not answered by asking it",
                   {"my name is mira", "what is your dog called?", "dogs need long walks",
                    "the weather is grey"},
