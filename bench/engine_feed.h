@@ -105,13 +105,17 @@ inline void LoadShippedSettings() {
 }
 
 // The shipped personality's related words and memory, as the personality loader gives them.
-inline void LoadShippedPersonality() {
-  LoadDT2(Data("Personalities/Mira.dt2").c_str());
+inline std::string ShippedRelatedWords() { return Data("Personalities/Mira.dt2"); }
+inline std::string ShippedMemory() {
   std::string memory = Data("Personalities/Mira.mem");
   const std::string trailer = "$ZIZEDE DERODODI VERSION 3.07\r\n";
   if (const size_t at = memory.find(trailer); at != std::string::npos)
     memory.erase(at, trailer.size());
-  LoadMemory(memory.c_str());
+  return memory;
+}
+inline void LoadShippedPersonality() {
+  LoadDT2(ShippedRelatedWords().c_str());
+  LoadMemory(ShippedMemory().c_str());
 }
 
 // The lines of an evaluation set of the shipped personality ("tuning", "held_out").

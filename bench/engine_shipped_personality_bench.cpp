@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine_feed.h"
+#include "state.h"
 #include "xarocore.h"
 
 namespace {
@@ -23,6 +24,36 @@ void BM_LoadShippedPersonality(benchmark::State& state) {
   for (auto _ : state) bench::LoadShippedPersonality();
 }
 BENCHMARK(BM_LoadShippedPersonality)->Unit(benchmark::kMillisecond);
+
+// The parts of the personality's first load in a session, on a fresh engine each time (a load
+// of the same text again keeps what the memory's index already holds): the related words, and
+// the memory with the related words already loaded.
+void BM_FirstLoadShippedRelatedWords(benchmark::State& state) {
+  const std::string relatedWords = bench::ShippedRelatedWords();
+  for (auto _ : state) {
+    state.PauseTiming();
+    xaro::ResetEngineState();
+    bench::LoadShippedSettings();
+    state.ResumeTiming();
+    LoadDT2(relatedWords.c_str());
+  }
+}
+BENCHMARK(BM_FirstLoadShippedRelatedWords)->Unit(benchmark::kMillisecond);
+
+void BM_FirstLoadShippedMemory(benchmark::State& state) {
+  const std::string memory = bench::ShippedMemory();
+  const std::string relatedWords = bench::ShippedRelatedWords();
+  for (auto _ : state) {
+    state.PauseTiming();
+    xaro::ResetEngineState();
+    bench::LoadShippedSettings();
+    LoadDT2(relatedWords.c_str());
+    state.ResumeTiming();
+    LoadMemory(memory.c_str());
+  }
+  state.counters["records"] = static_cast<double>(xaro::g.memoryList.size());
+}
+BENCHMARK(BM_FirstLoadShippedMemory)->Unit(benchmark::kMillisecond);
 
 void BM_ShippedPersonalityTurn(benchmark::State& state) {
   bench::LoadShippedSettings();

@@ -8,6 +8,8 @@
 
 #include "core/EngineLibrary.h"
 #include "core/Globals.h"
+#include "core/SystemHelpers.h"
+#include "core/settings/DefaultDataRoot.h"
 #include "core/startup/StartupLoader.h"
 #include "core/windows/Splash.h"
 #include "platform/ScriptedDialogs.h"
@@ -21,6 +23,8 @@ namespace {
 void StartToMainWindow(benchmark::State& state) {
   static QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
+  // The splash window's own folders, so that no timed run copies the default data root.
+  InstallDefaultDataRoot(fGetSpecialFolder(5) + "/Morvek4Pro/");
   for (auto _ : state) {
     state.PauseTiming();
     forms::unloadAllExcept("");

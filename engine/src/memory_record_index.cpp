@@ -6,7 +6,9 @@
 #include "memory_record_index.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 
 #include "drive_dice.h"
@@ -31,15 +33,41 @@ void ForEachPiece(std::string_view lowered, Take&& take) {
   }
 }
 
+// LowerChar as one table read, for every character of every record described.
+const std::array<char, 256>& LowerCharTable() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> lower{};
+    for (size_t c = 0; c < lower.size(); ++c) lower[c] = LowerChar(static_cast<char>(c));
+    return lower;
+  }();
+  return table;
+}
+
 // Stamps from one count for every index, so that no two states of any index share one.
 uint64_t NextChangeStamp() {
   static std::atomic<uint64_t> stamp{0};
   return ++stamp;
 }
 
+// Eight characters a step: most pieces are a word or two, and a byte-by-byte hash made finding
+// them the largest part of describing a memory.
 uint64_t HashPiece(std::string_view piece) {
   uint64_t hash = 0xcbf29ce484222325ull ^ piece.size();
-  for (const char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  const auto mix = [&hash](uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash ^= hash >> 32;
+  };
+  size_t at = 0;
+  for (; at + 8 <= piece.size(); at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, piece.data() + at, 8);
+    mix(word);
+  }
+  if (at < piece.size()) {
+    uint64_t word = 0;
+    std::memcpy(&word, piece.data() + at, piece.size() - at);
+    mix(word);
+  }
   return hash ^ (hash >> 29);
 }
 
@@ -147,19 +175,23 @@ void MemoryRecordIndex::GrowPieceTable() {
 }
 
 uint32_t MemoryRecordIndex::FindPiece(std::string_view piece, size_t& slot) const {
+  return FindPiece(piece, HashPiece(piece), slot);
+}
+
+uint32_t MemoryRecordIndex::FindPiece(std::string_view piece, uint64_t hash, size_t& slot) const {
   if (pieceTable_.empty()) return kNoPiece;
   const size_t mask = pieceTable_.size() - 1;
-  for (slot = HashPiece(piece) & mask; pieceTable_[slot] != 0; slot = (slot + 1) & mask) {
+  for (slot = hash & mask; pieceTable_[slot] != 0; slot = (slot + 1) & mask) {
     const uint32_t id = pieceTable_[slot] - 1;
     if (VocabularyPiece(id) == piece) return id;
   }
   return kNoPiece;
 }
 
-uint32_t MemoryRecordIndex::PieceId(std::string_view piece) {
+uint32_t MemoryRecordIndex::PieceId(std::string_view piece, uint64_t hash) {
   if (2 * (vocabularyEnds_.size() + 1) > pieceTable_.size()) GrowPieceTable();
   size_t slot = 0;
-  if (const uint32_t found = FindPiece(piece, slot); found != kNoPiece) return found;
+  if (const uint32_t found = FindPiece(piece, hash, slot); found != kNoPiece) return found;
   const uint32_t id = static_cast<uint32_t>(vocabularyEnds_.size());
   vocabulary_ += piece;
   vocabularyEnds_.push_back(static_cast<uint32_t>(vocabulary_.size()));
@@ -194,13 +226,26 @@ void MemoryRecordIndex::Append(std::string_view d) {
   facts.lowered = static_cast<uint32_t>(lowered_.size());
   lowered_.resize(lowered_.size() + d.size() + 2, ' ');
   char* const lowered = lowered_.data() + facts.lowered + 1;
-  for (size_t i = 0; i < d.size(); ++i) lowered[i] = LowerChar(d[i]);
+  const std::array<char, 256>& lower = LowerCharTable();
+  for (size_t i = 0; i < d.size(); ++i) lowered[i] = lower[static_cast<unsigned char>(d[i])];
 
-  // The record joins the list of each of its pieces once.
-  ForEachPiece(std::string_view(lowered_).substr(facts.lowered), [this, record](auto piece) {
-    RecordList& holders = recordsWithPiece_[PieceId(piece)];
-    if (holders.empty() || holders.back() != record) holders.push_back(record);
+  // The record joins the list of each of its pieces once. Finding a piece and its list are
+  // each a read from a large table that is seldom in the cache: the reads for all the record's
+  // pieces are started together, one step at a time, instead of waited for piece by piece.
+  recordPieces_.clear();
+  ForEachPiece(std::string_view(lowered_).substr(facts.lowered), [this](std::string_view piece) {
+    const uint64_t hash = HashPiece(piece);
+    if (!pieceTable_.empty()) __builtin_prefetch(&pieceTable_[hash & (pieceTable_.size() - 1)]);
+    recordPieces_.push_back({piece, hash, 0});
   });
+  for (RecordPiece& piece : recordPieces_) {
+    piece.id = PieceId(piece.text, piece.hash);
+    __builtin_prefetch(&recordsWithPiece_[piece.id]);
+  }
+  for (const RecordPiece& piece : recordPieces_) {
+    RecordList& holders = recordsWithPiece_[piece.id];
+    if (holders.empty() || holders.back() != record) holders.push_back(record);
+  }
 
   if (!checks_) checks_ = std::make_unique<RecordChecks>();
   facts.flags = checks_->Flags(d);

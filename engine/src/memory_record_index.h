@@ -184,7 +184,8 @@ class MemoryRecordIndex {
   static constexpr uint32_t kNoPiece = UINT32_MAX;
   // The id of `piece`, or kNoPiece with `slot` the free slot of the piece table it would take.
   uint32_t FindPiece(std::string_view piece, size_t& slot) const;
-  uint32_t PieceId(std::string_view piece);
+  uint32_t FindPiece(std::string_view piece, uint64_t hash, size_t& slot) const;
+  uint32_t PieceId(std::string_view piece, uint64_t hash);
   void GrowPieceTable();
 
   std::string lowered_;
@@ -202,6 +203,14 @@ class MemoryRecordIndex {
   };
   std::vector<WordStart> wordStarts_;
   std::vector<WordStart> newWordStarts_;
+  // The pieces of the record being appended, with their hashes and then their ids: kept
+  // between records so that describing one allocates nothing for it.
+  struct RecordPiece {
+    std::string_view text;
+    uint64_t hash;
+    uint32_t id;
+  };
+  std::vector<RecordPiece> recordPieces_;
   std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
   uint64_t changes_;
 };

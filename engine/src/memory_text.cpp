@@ -49,8 +49,10 @@ void LoadMemoryText(std::string_view text) {
   TimedPump pump;
   size_t start = 0;
   while (start <= text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    // A plain scan: find_first_of looks each character up in its set, which costs the
+    // memory's load more than the rest of the split.
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     if (end > start) records.push_back(text.substr(start, end - start));
     start = end + 1;
     // A handler that loaded another memory meanwhile set its text and list: that one stands.
