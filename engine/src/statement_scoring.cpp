@@ -460,12 +460,8 @@ class SearchWords {
     const bool carriedCount = ownHeld || !ownTelling_;
     for (const int row : touchedRows_) {
       if (row < firstCarried || carriedCount) {
-        // A word of when or how many is worth a quarter of a word: "my sister rang at nine
-        // tonight" is not answered with whatever happens at nine tonight.
-        const bool detail = row < firstCarried && !telling_[static_cast<size_t>(row)] &&
-                            TellsWhenOrHowMany(lineWords_[static_cast<size_t>(row)]);
         pattern += static_cast<double>(rowBest_[static_cast<size_t>(row)]) *
-                   (detail ? kDetailWordWorth : 1);
+                   rowWorth_[static_cast<size_t>(row)];
         related += static_cast<double>(relatedValue) * rowRelated_[static_cast<size_t>(row)];
       }
       rowBest_[static_cast<size_t>(row)] = -1;
@@ -491,12 +487,16 @@ class SearchWords {
            carried(lineWords_[static_cast<size_t>(rowCount_ - 1 - carriedRows_)]))
       ++carriedRows_;
     // A word of when or how many ("i have to retake it in june") tells nothing the topic
-    // could be chosen by.
+    // could be chosen by, and is worth a quarter of a word: "my sister rang at nine tonight" is
+    // not answered with whatever happens at nine tonight.
     ownTelling_ = false;
     telling_.assign(static_cast<size_t>(rowCount_), false);
+    rowWorth_.assign(static_cast<size_t>(rowCount_), 1.0);
     for (int row = 0; row < rowCount_ - carriedRows_; ++row) {
       const std::string& word = lineWords_[static_cast<size_t>(row)];
-      telling_[static_cast<size_t>(row)] = !IsTrivial(word) && !TellsWhenOrHowMany(word);
+      const bool detail = TellsWhenOrHowMany(word);
+      if (detail) rowWorth_[static_cast<size_t>(row)] = kDetailWordWorth;
+      telling_[static_cast<size_t>(row)] = !IsTrivial(word) && !detail;
       ownTelling_ = ownTelling_ || telling_[static_cast<size_t>(row)];
     }
   }
@@ -579,6 +579,7 @@ class SearchWords {
   int carriedRows_ = 0;                 // the last rows: words of the topic of lines before
   bool ownTelling_ = false;             // a row before those is for a word that is no trivial one
   std::vector<bool> telling_;           // per row before those: a word that tells what
+  std::vector<double> rowWorth_;        // per row: what a word of it is worth, of a whole word
   mutable std::vector<int64_t> rowBest_;
   mutable std::vector<int64_t> rowRelated_;
   mutable std::vector<int> touchedRows_;
@@ -840,14 +841,6 @@ constexpr double kSoonWorth = 0.2;
 constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 
-// The first word of a lowered record that is no trivial word, or nothing.
-std::string_view FirstTellingWord(std::string_view lowered, const TrivialWordSet& trivial) {
-  for (size_t at = 0;;) {
-    const std::string_view word = NextWord(lowered, at);
-    if (word.empty() || !trivial.Holds(word)) return word;
-  }
-}
-
 // The same word, or two words of four letters or more that share their first four ("started"
 // and "start", "hungry" and "hunger").
 bool SameOrFormOf(std::string_view a, std::string_view b) {
@@ -1055,9 +1048,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     held = most + kOtherWordsWorth * (held - most);
     int pairsSaid = 0;
     for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
-    const std::string_view first = FirstTellingWord(lowered, trivial);
     // The sooner the record comes to a telling word of the line, the more it is about it
-    // ("living alone has its perks" before "the old man next door lives alone").
+    // ("living alone has its perks" before "the old man next door lives alone"); coming to it
+    // in its first telling word takes the line up.
     int before = 0;
     for (size_t at = 0; before < kSoonWithin;) {
       const std::string_view word = NextWord(lowered, at);
@@ -1071,10 +1064,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       }
     }
     const double soon = kSoonWorth * (1.0 - static_cast<double>(before) / kSoonWithin);
-    const bool takesUp =
-        !first.empty() && std::any_of(telling.begin(), telling.end(), [first](const auto& word) {
-          return SameOrFormOf(word, first);
-        });
+    const bool takesUp = before == 0;
     // A line that gives a name is not answered by asking it ("my dog is called rufus" is not
     // answered with "What is your dog called?").
     const bool asksTheName = givesName && record.find('?') != std::string_view::npos &&
