@@ -117,27 +117,50 @@ struct TextCheck {
 };
 
 // The trivial-word lists as a set of their lines, made again only when a list changes. A word
-// is trivial where it is a whole line of the lists.
+// is trivial where it is a whole line of the lists. The set is read for most words of the
+// records a search orders, so it is a table of its own: open addressing over a short hash,
+// at most half full.
 class TrivialWordSet {
  public:
   bool Holds(std::string_view word) const {
+    if (word.empty()) return true;
     if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
-    return word.empty() || words_.contains(word);
+    for (size_t at = Hash(word) & mask_;; at = (at + 1) & mask_) {
+      const std::string_view held = slots_[at];
+      if (held.data() == nullptr) return false;
+      if (held == word) return true;
+    }
   }
   void Follow(const std::string& lists) {
-    if (lists == lists_) return;
+    if (lists == lists_ && !slots_.empty()) return;
     lists_ = lists;
-    words_.clear();
+    std::vector<std::string_view> words;
     for (size_t at = 0; at < lists_.size();) {
       const size_t end = std::min(lists_.find_first_of("\r\n", at), lists_.size());
-      if (end > at) words_.insert(std::string_view(lists_).substr(at, end - at));
+      if (end > at) words.push_back(std::string_view(lists_).substr(at, end - at));
       at = end + 1;
+    }
+    size_t size = 16;
+    while (size < 2 * words.size()) size *= 2;
+    slots_.assign(size, std::string_view());
+    mask_ = size - 1;
+    for (const std::string_view word : words) {
+      size_t at = Hash(word) & mask_;
+      while (slots_[at].data() != nullptr && slots_[at] != word) at = (at + 1) & mask_;
+      slots_[at] = word;
     }
   }
 
  private:
+  static size_t Hash(std::string_view word) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
+
   std::string lists_;
-  std::unordered_set<std::string_view> words_;
+  std::vector<std::string_view> slots_;
+  size_t mask_ = 0;
 };
 
 // The set of the three trivial-word lists as they stand. One search runs at a time. (No
@@ -840,6 +863,7 @@ constexpr double kHerOwnFirst = 1e6;
 constexpr double kSoonWorth = 0.2;
 constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
+constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 
 // The same word, or two words of four letters or more that share their first four ("started"
 // and "start", "hungry" and "hunger").
@@ -973,6 +997,32 @@ LineWord TellingWord(std::string_view word) {
   return lineWord;
 }
 
+// The first sentence of a lowered record: up to its first full stop, "!" or "?" that ends a
+// word, the whole record if none does.
+std::string_view OpeningSentence(std::string_view lowered) {
+  for (size_t at = 1; at < lowered.size(); ++at) {
+    const char c = lowered[at];
+    if ((c == '.' || c == '!' || c == '?') && IsPairWordCharacter(lowered[at - 1]) &&
+        (at + 1 == lowered.size() || lowered[at + 1] == ' '))
+      return lowered.substr(0, at);
+  }
+  return lowered;
+}
+
+// A word that denies what it is said of: "not", "never", "can't", "dont". (Read for many
+// words a search: all but those that begin with "n" or end as a denial does are ruled out at
+// once.)
+bool Denies(std::string_view word) {
+  static const std::set<std::string_view> kDenials = {
+      "not",   "no",     "never", "nothing", "cannot",  "nobody",   "nowhere", "neither",
+      "nor",   "dont",   "cant",  "wont",    "didnt",   "doesnt",   "isnt",    "arent",
+      "wasnt", "havent", "hasnt", "couldnt", "wouldnt", "shouldnt", "aint"};
+  if (word.empty() || (word.front() != 'n' && !word.ends_with("nt") && !word.ends_with("n't") &&
+                       !word.ends_with("not")))
+    return false;
+  return word.ends_with("n't") || kDenials.contains(word);
+}
+
 // Orders candidates of alike scores by how well they answer the line, each keeping its score;
 // candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
@@ -988,7 +1038,7 @@ LineWord TellingWord(std::string_view word) {
 // "New shoes! What kind did you get?"), except for a question about the user's own life
 // (`aboutTheUser`), which the user's own line answers best. The words of the `topic` the line
 // took from the lines before count as the others, never as its most telling.
-void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser,
+void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser, bool statement,
                           const std::vector<std::string>& topic) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
@@ -1073,10 +1123,40 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0);
   };
+  // Of records alike in all that, the one whose opening sentence keeps to the line: first one
+  // that does not deny what the line states ("you love comedies" is not met with "Not into
+  // comedies?"), then, for all but a question about the user's own life, which the user's own
+  // line answers, one whose opening brings in fewer things the line does not speak of ("you
+  // want a puppy" meets "Wanting a puppy is exciting!" before "Taking a puppy out in the rain
+  // for toilet training at midnight..."). A record's opening is the last thing to tell records
+  // apart; the memory's order, which any new record redraws, no longer decides so many.
+  const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
+  const auto keepsTo = [&](int32_t slot, int& brings) {
+    LowerAsciiInto(g.candidateStatements[static_cast<size_t>(slot)], lowered);
+    const std::string_view opening = OpeningSentence(lowered);
+    bool denies = false;
+    brings = 0;
+    for (size_t at = 0;;) {
+      const std::string_view word = NextWord(opening, at);
+      if (word.empty()) break;
+      denies = denies || Denies(word);
+      if (aboutTheUser || trivial.Holds(word)) continue;
+      if (std::any_of(line.begin(), line.end(),
+                      [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
+          std::find(topic.begin(), topic.end(), word) != topic.end())
+        continue;
+      // A time or a number the line does not speak of is another occasion: "i hate the
+      // dentist" is not met with "Going to the dentist tomorrow?".
+      brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;
+    }
+    return !statement || denies == lineDenies;
+  };
   struct Ranked {
     double key;
     int32_t slot;
     double score;
+    bool keepsTo = true;
+    int brings = 0;
   };
   std::vector<Ranked> run;
   for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
@@ -1093,6 +1173,20 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                      g.candidateOrder[r], g.candidateScores[r]});
     std::stable_sort(run.begin(), run.end(),
                      [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
+    // Only the records alike with the run's first are read for their opening, where they hold
+    // something of the line: of records that hold nothing, every word is one the line does not
+    // speak of, and the records below the first of a run seldom reach the user.
+    size_t alike = 1;
+    while (alike < run.size() && run[alike].key == run[0].key) ++alike;
+    if (alike > 1 && run[0].key > 0) {
+      for (size_t j = 0; j < alike; ++j) run[j].keepsTo = keepsTo(run[j].slot, run[j].brings);
+      std::stable_sort(run.begin(), run.begin() + static_cast<ptrdiff_t>(alike),
+                       [](const Ranked& a, const Ranked& b) {
+                         if (a.keepsTo != b.keepsTo) return a.keepsTo;
+                         if (a.score != b.score) return a.score > b.score;
+                         return a.brings < b.brings;
+                       });
+    }
     for (size_t k = 0; k < run.size(); ++k) {
       g.candidateOrder[begin + k] = run[k].slot;
       g.candidateScores[begin + k] = run[k].score;
@@ -1479,7 +1573,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
   const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe && !asksAdvice;
   RankCandidates(aboutTheUser);
-  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser, topic);
+  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser, !in.isQuestion, topic);
 }
 
 }  // namespace xaro

@@ -461,6 +461,60 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
            (asksTheName ? 100 : 0);
   };
+  // Of the run's first and the records that stand alike with it above 0, the one whose opening (up
+  // to its first ".", "!" or "?" behind a word character and before a space or the end) denies
+  // something (a word "not", "no", "never", ... or one ending "n't") as a statement of the line
+  // does comes first; then the higher score; then, but for a question about the user, the opening
+  // with the fewer words that are no trivial word and share no form with a word of the line (a word
+  // of when or how many counting three).
+  const auto denies = [](const std::vector<std::string>& words) {
+    const std::set<std::string> no = {
+        "not",   "no",     "never", "nothing", "cannot",  "nobody",   "nowhere", "neither",
+        "nor",   "dont",   "cant",  "wont",    "didnt",   "doesnt",   "isnt",    "arent",
+        "wasnt", "havent", "hasnt", "couldnt", "wouldnt", "shouldnt", "aint"};
+    for (const std::string& w : words)
+      if (no.count(w) || (w.size() >= 3 && w.compare(w.size() - 3, 3, "n't") == 0)) return true;
+    return false;
+  };
+  const bool lineDenies = !inIsQuestion && denies(line);
+  const auto opening = [&](int rank, int& brings) {
+    const std::string record = lower(std::string(
+        g.candidateStatements[static_cast<size_t>(g.candidateOrder[static_cast<size_t>(rank)])]));
+    size_t end = record.size();
+    for (size_t at = 1; at < record.size() && end == record.size(); ++at)
+      if ((record[at] == '.' || record[at] == '!' || record[at] == '?') &&
+          wordish(record[at - 1]) && (at + 1 == record.size() || record[at + 1] == ' '))
+        end = at;
+    std::vector<std::string> words;
+    std::string piece;
+    for (const char c : record.substr(0, end) + " ") {
+      if (wordish(c)) {
+        piece += c;
+      } else if (!piece.empty()) {
+        words.push_back(piece);
+        piece.clear();
+      }
+    }
+    brings = 0;
+    for (const std::string& w : words) {
+      if (aboutTheUser || trivial(w)) continue;
+      bool own = false;
+      for (const std::string& l : line)
+        own = own || l == w || (l.size() >= 4 && w.size() >= 4 && l.substr(0, 4) == w.substr(0, 4));
+      if (!own) brings += xaro::TellsWhenOrHowMany(w) ? 3 : 1;
+    }
+    return inIsQuestion || denies(words) == lineDenies;
+  };
+  // Of the run's first and the records alike with it, rank a before rank b.
+  const auto before = [&](int a, int b) {
+    int ba = 0, bb = 0;
+    const bool oa = opening(a, ba), ob = opening(b, bb);
+    if (oa != ob) return oa;
+    const double sa = g.candidateScores[static_cast<size_t>(a)];
+    const double sb = g.candidateScores[static_cast<size_t>(b)];
+    if (sa != sb) return sa > sb;
+    return ba < bb;
+  };
   for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double first = g.candidateScores[static_cast<size_t>(begin)];
     const double lowest = first >= 130 ? std::max(first - 130, 100.0) : first - 30;
@@ -471,6 +525,21 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       swapped = false;
       for (int r = begin; r + 1 < last; ++r) {
         if (said(r + 1, first) > said(r, first)) {
+          std::swap(g.candidateOrder[static_cast<size_t>(r)],
+                    g.candidateOrder[static_cast<size_t>(r + 1)]);
+          std::swap(g.candidateScores[static_cast<size_t>(r)],
+                    g.candidateScores[static_cast<size_t>(r + 1)]);
+          swapped = true;
+        }
+      }
+    }
+    const double top = said(begin, first);
+    int alike = begin + 1;
+    while (alike < last && said(alike, first) == top) ++alike;
+    for (bool swapped = top > 0; swapped;) {
+      swapped = false;
+      for (int r = begin; r + 1 < alike; ++r) {
+        if (before(r + 1, r)) {
           std::swap(g.candidateOrder[static_cast<size_t>(r)],
                     g.candidateOrder[static_cast<size_t>(r + 1)]);
           std::swap(g.candidateScores[static_cast<size_t>(r)],

@@ -581,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "probably" is rarer than "food" here, but it tells how, not what.
         AlikeCase{"an adverb is never the line's most telling word",
                   {"my name is mira", "probably the best day of all", "food helps when tired",
-                   "food is fuel", "the weather is grey"},
+                   "food is fuel for the body", "the weather is grey"},
                   "%probably{|probably|probably|\r\n%food{|food|food|\r\n\r\n",
                   "i probably need food",
                   "food helps when tired.",
@@ -633,7 +633,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "%cat{|cat|cat|\r\n%home{|home|home|\r\n%biscuit{|biscuit|biscuit|\r\n\r\n",
                   "my cat at home is called biscuit",
                   "what does your cat do when you come home.",
-                  "3"}));
+                  "3"},
+        // Alike in all the line's words, the records differ in what else they bring in.
+        AlikeCase{"the record whose opening brings in fewer other things",
+                  {"my name is mira", "a puppy in the rain at midnight is the real test",
+                   "a puppy is such happy news", "the weather is grey"},
+                  "%puppy{|puppy|puppy|\r\n\r\n",
+                  "i got a puppy",
+                  "a puppy is such happy news.",
+                  "2"},
+        AlikeCase{"the record that does not deny what the line states",
+                  {"my name is mira", "comedies are not funny", "comedies are a delight and a joy",
+                   "the weather is grey"},
+                  "%comedies{|comedies|comedies|\r\n\r\n",
+                  "i love comedies",
+                  "comedies are a delight and a joy.",
+                  "2"},
+        AlikeCase{"the record that brings in no other time",
+                  {"my name is mira", "the dentist tomorrow is a quick check",
+                   "the dentist makes people nervous", "the weather is grey"},
+                  "%dentist{|dentist|dentist|\r\n\r\n",
+                  "i hate the dentist",
+                  "the dentist makes people nervous.",
+                  "2"}));
 
 // "is it hard to learn?" tells too little of its own: it is about the guitar of the line
 // before. Alone, "hard" and "learn" find whatever is hard or learned.

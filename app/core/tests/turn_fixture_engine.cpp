@@ -1,4 +1,4 @@
-// Turn n's final reply is "Rn?." (n from 1 after each reset).
+// Turn n's final reply is "Rn?." (n from 1 after each reset), "Rn!." for a line holding "!".
 // A recording stand-in for the engine library, for the turn's branches the real engine cannot
 // be steered into (a default reply on the first or the second call of a mode-2 turn): every
 // export the turn calls, a log of the calls, scripted default flags and a scripted failure;
@@ -52,7 +52,9 @@ EXPORT void DeliverMessage(const char* line) {
   }
 }
 EXPORT int32_t GetFinalOutMessage(char* buffer, int32_t size) {
-  return copyOut("R" + std::to_string(g_turns) + "?.", buffer, size);
+  // A line that exclaims gets a reply that does too.
+  const char* mark = g_last.find('!') != std::string::npos ? "!." : "?.";
+  return copyOut("R" + std::to_string(g_turns) + mark, buffer, size);
 }
 EXPORT int32_t GetRawOutMessage(char* buffer, int32_t size) {
   return copyOut(g_last, buffer, size);

@@ -65,6 +65,13 @@ TEST_F(EngineReplyTest, ModeOneAsksTheEngineOnce) {
   EXPECT_TRUE(g.ReplyReady);
 }
 
+TEST_F(EngineReplyTest, TheShownReplyHasNoFullStopBehindItsOwnMark) {
+  g.Elaborate = "1";
+  EXPECT_TRUE(GetEngineReply("wow!"));
+  EXPECT_EQ(g.EngineReplyCopy, "R1!.");
+  EXPECT_EQ(g.LastOutMessage, "R1!");
+}
+
 TEST_F(EngineReplyTest, ModeTwoChainsTheEnginesOwnReply) {
   g.Elaborate = "2";
   EXPECT_TRUE(GetEngineReply("hello."));

@@ -114,6 +114,8 @@ bool GetEngineReply(const std::string& line) {
     g.LastOutMessage = beforeNul(g.LastOutMessage);
     g.EngineReplyCopy = g.LastOutMessage;
     replaceAll(g.LastOutMessage, "?.", "?");
+    // The engine puts a full stop behind a record that ends with "!" as well ("of sorts!.").
+    replaceAll(g.LastOutMessage, "!.", "!");
   } catch (...) {
     g.LastOutMessage = kFailedTurnReply;
     g.EngineReplyCopy = kFailedTurnReply;
