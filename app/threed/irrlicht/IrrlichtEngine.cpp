@@ -576,18 +576,6 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
         return r.UpperLeftCorner.X > r.LowerRightCorner.X ||
                r.UpperLeftCorner.Y > r.LowerRightCorner.Y;
       };
-      const size_t group = swapped.size();
-      if (view.candidates.size() <= group) view.candidates.resize(group + 1);
-      PartCandidates& candidates = view.candidates[group];
-      if (candidates.faces != &faces || candidates.indices != faces.size()) {
-        candidates.faces = &faces;
-        candidates.indices = faces.size();
-        candidates.starts.clear();
-        core::rect<s32> under;
-        for (u32 i = 0; i + 2 < faces.size(); i += 3)
-          if (!faceCells(faces[i], faces[i + 1], faces[i + 2], under) || !empty(under))
-            candidates.starts.push_back(i);
-      }
       // The faces the renderer would cull are not handed to it: it would shade their
       // vertices first. Clockwise on the screen is the front; a face seen almost edge-on is
       // kept, whichever way rounding turns it.
@@ -596,19 +584,49 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
       const bool cullBack = material && material->BackfaceCulling;
       const bool cullFront = material && material->FrontfaceCulling;
       constexpr f32 kEdgeOn = 0.01f;  // twice the area, in square pixels
+      const auto culled = [&](u16 a, u16 b2, u16 c) {
+        const f32 turn =
+            (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) - (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
+        return (cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn);
+      };
+      const size_t group = swapped.size();
+      if (view.candidates.size() <= group) view.candidates.resize(group + 1);
+      PartCandidates& candidates = view.candidates[group];
+      // A shape without morphs stands where it stood on the screen until a whole frame.
+      const bool still = s.targets.empty();
+      if (candidates.faces != &faces || candidates.indices != faces.size() ||
+          candidates.still != still) {
+        candidates.faces = &faces;
+        candidates.indices = faces.size();
+        candidates.still = still;
+        candidates.starts.clear();
+        candidates.reaches.clear();
+        core::rect<s32> under;
+        for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+          const bool onScreen = faceCells(faces[i], faces[i + 1], faces[i + 2], under);
+          if (onScreen && (empty(under) || (still && culled(faces[i], faces[i + 1], faces[i + 2]))))
+            continue;
+          candidates.starts.push_back(i);
+          if (still)
+            candidates.reaches.push_back(onScreen ? under : core::rect<s32>(-1, -1, -1, -1));
+        }
+      }
       if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
       core::array<u16>& kept = view.partFaces[swapped.size()];
       kept.set_used(faces.size());
       u16* out = kept.pointer();
       u32 count = 0;
-      for (const u32 i : candidates.starts) {
+      for (size_t k = 0; k < candidates.starts.size(); ++k) {
+        const u32 i = candidates.starts[k];
         const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
-        core::rect<s32> under;
-        if (faceCells(a, b2, c, under)) {
-          if (empty(under) || !cells.anyMarked(under)) continue;
-          const f32 turn = (at[b2].X - at[a].X) * (at[c].Y - at[a].Y) -
-                           (at[c].X - at[a].X) * (at[b2].Y - at[a].Y);
-          if ((cullBack && turn < -kEdgeOn) || (cullFront && turn > kEdgeOn)) continue;
+        if (still) {
+          const core::rect<s32>& under = candidates.reaches[k];
+          if (under.UpperLeftCorner.X >= 0 && !cells.anyMarked(under)) continue;
+        } else {
+          core::rect<s32> under;
+          if (faceCells(a, b2, c, under) &&
+              (empty(under) || !cells.anyMarked(under) || culled(a, b2, c)))
+            continue;
         }
         out[count++] = a;
         out[count++] = b2;
@@ -643,7 +661,24 @@ void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
   }
 }
 
-void IrrlichtEngine::keepShown(Viewport& view) {
+void IrrlichtEngine::keepShown(Viewport& view, bool partOnly) {
+  // A part frame draws the shapes of the kept frame, their groups as large as they were, and
+  // tells the vertices that moved from those that stand where they were kept.
+  if (partOnly) {
+    for (auto& [id, kept] : view.shown) {
+      const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
+      for (u32 b = 0; b < kept.moved.size(); ++b) {
+        if (!mesh || b >= mesh->getMeshBufferCount()) break;
+        const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+        for (const u32 v : kept.moved[b]) {
+          kept.positions[b][v] = buffer->getPosition(v);
+          kept.normals[b][v] = buffer->getNormal(v);
+        }
+        kept.moved[b].clear();
+      }
+    }
+    return;
+  }
   // Written over what was kept for the frame before, so that a frame allocates nothing.
   for (auto entry = view.shown.begin(); entry != view.shown.end();) {
     const auto found = shapes_.find(entry->first);
@@ -658,8 +693,10 @@ void IrrlichtEngine::keepShown(Viewport& view) {
     ShownShape& kept = view.shown[id];
     kept.positions.resize(mesh->getMeshBufferCount());
     kept.normals.resize(mesh->getMeshBufferCount());
+    kept.moved.resize(mesh->getMeshBufferCount());
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
       const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      kept.moved[b].clear();
       kept.positions[b].resize(buffer->getVertexCount());
       kept.normals[b].resize(buffer->getVertexCount());
       for (u32 v = 0; v < buffer->getVertexCount(); ++v) {
@@ -712,7 +749,8 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
     const auto kept = view.shown.find(id);
     const auto screen = view.screen.find(id);
     if (kept == view.shown.end() || kept->second.positions.size() != mesh->getMeshBufferCount() ||
-        screen == view.screen.end() || screen->second.size() != mesh->getMeshBufferCount())
+        kept->second.moved.size() != mesh->getMeshBufferCount() || screen == view.screen.end() ||
+        screen->second.size() != mesh->getMeshBufferCount())
       return false;
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
       const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
@@ -725,9 +763,12 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       const core::matrix4 world = BufferPlace(s, b);
       std::vector<char> moved(wasAt.size());
       std::vector<core::vector2df> nowOnScreen;
+      std::vector<u32>& movedList = kept->second.moved[b];
+      movedList.clear();
       for (u32 v = 0; v < wasAt.size(); ++v) {
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
         if (!moved[v]) continue;
+        movedList.push_back(v);
         if (nowOnScreen.empty()) nowOnScreen = onScreen;
         const std::optional<core::vector2df> at = place.of(world, buffer->getPosition(v));
         if (!at || onScreen[v].X == kBehindCamera) return false;
@@ -889,7 +930,7 @@ void IrrlichtEngine::Present() {
     view.shown.clear();
     view.screen.clear();
   } else {
-    keepShown(view);
+    keepShown(view, partOnly);
     if (!partOnly) projectShown(view, size);
   }
   const bool hadLines = !lines_.empty();

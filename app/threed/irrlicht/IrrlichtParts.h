@@ -221,11 +221,19 @@ struct PartCandidates {
   const irr::core::array<irr::u16>* faces = nullptr;  // the group's whole list
   irr::u32 indices = 0;                               // its length then
   std::vector<irr::u32> starts;
+  // For a shape without morphs, which keeps its place on the screen while the candidates
+  // hold: the cells each face in `starts` reaches, worked out once (the faces the renderer
+  // culls are left out of `starts`); a rectangle from column -1 for a face that is always
+  // handed over (one with a vertex behind the camera).
+  bool still = false;
+  std::vector<irr::core::rect<irr::s32>> reaches;
 };
 
-// A morphing shape's vertices as a view's kept frame shows them, per group.
+// A morphing shape's vertices as a view's kept frame shows them, per group, and the vertices
+// of each group that a part frame found moved: only those are kept again after it.
 struct ShownShape {
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
+  std::vector<std::vector<irr::u32>> moved;
 };
 
 struct Viewport {
@@ -472,8 +480,9 @@ class IrrlichtEngine final : public ScreenLayer {
                                                        const irr::core::rect<irr::s32>& part);
   // Where the vertices of the shapes the view now shows lie on it.
   void projectShown(Viewport& view, irr::core::dimension2du size);
-  // The vertices of the view's morphing shapes kept as now drawn.
-  void keepShown(Viewport& view);
+  // The vertices of the view's morphing shapes kept as now drawn: after a part frame, only
+  // those it found moved.
+  void keepShown(Viewport& view, bool partOnly);
   irr::video::ITexture* partTarget(Viewport& view, irr::core::dimension2du size);
   // The cells of `part` that the view's moved faces reach.
   void markCells(Viewport& view, const irr::core::rect<irr::s32>& part);
