@@ -28,7 +28,11 @@ namespace {
 class SkinnedDrawing final : public scene::ISceneNode {
  public:
   SkinnedDrawing(scene::IAnimatedMeshSceneNode* source, scene::ISceneManager* manager)
-      : ISceneNode(manager->getRootSceneNode(), manager), source_(source) {}
+      : ISceneNode(manager->getRootSceneNode(), manager), source_(source) {
+    // Culled against the view's six sides: the box round the view, Irrlicht's default, takes in
+    // the trees and rocks beside and behind a camera that looks across the land.
+    setAutomaticCulling(scene::EAC_FRUSTUM_BOX);
+  }
 
   // Drawn in the solid pass, the see-through pass or both, by the groups' materials.
   void OnRegisterSceneNode() override {
