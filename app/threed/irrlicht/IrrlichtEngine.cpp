@@ -358,16 +358,18 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
   std::vector<scene::ISceneNode*> around;
   const core::vector3df eye = view.camera->getPosition();
   for (auto& [id, s] : shapes_) {
-    if (!s.drawThisFrame || !s.node || s.skinned) continue;
-    s.node->updateAbsolutePosition();
-    if (!s.node->getTransformedBoundingBox().isPointInside(eye)) continue;
+    // A skinned shape stands in the scene as its drawing, with its node's materials.
+    scene::ISceneNode* shown = s.skinned ? s.drawing : s.node;
+    if (!s.drawThisFrame || !s.node || !shown) continue;
+    shown->updateAbsolutePosition();
+    if (!shown->getTransformedBoundingBox().isPointInside(eye)) continue;
     // Drawn outside the scene's passes, a see-through group would not be drawn at all.
     bool solid = true;
     for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
       solid = solid && !IsSeeThrough(*driver_, s.node->getMaterial(i));
     if (!solid) continue;
-    s.node->setVisible(false);
-    around.push_back(s.node);
+    shown->setVisible(false);
+    around.push_back(shown);
   }
   scene_->drawAll();
   for (scene::ISceneNode* node : around) {

@@ -28,15 +28,23 @@ namespace {
 class SkinnedDrawing final : public scene::ISceneNode {
  public:
   SkinnedDrawing(scene::IAnimatedMeshSceneNode* source, scene::ISceneManager* manager)
-      : ISceneNode(manager->getRootSceneNode(), manager), source_(source) {}
+      : ISceneNode(manager->getRootSceneNode(), manager), source_(source) {
+    // Culled against the view's six sides: the box round the view, Irrlicht's default, takes in
+    // the trees and rocks beside and behind a camera that looks across the land.
+    setAutomaticCulling(scene::EAC_FRUSTUM_BOX);
+  }
 
-  // Drawn in the solid pass, the see-through pass or both, by the groups' materials.
+  // Drawn in the scene's first pass (Irrlicht's pass for sky boxes, which culls none, so the
+  // drawing culls itself), the see-through pass or both, by the groups' materials: drawn before
+  // the ground, the models and bodies hide its pixels from the depth test before they are
+  // shaded, where in the solid pass (sorted by picture) the ground could come first.
   void OnRegisterSceneNode() override {
     if (!IsVisible) return;
     bool solid = false, seeThrough = false;
     for (u32 i = 0; i < source_->getMaterialCount(); ++i)
       (transparent(source_->getMaterial(i)) ? seeThrough : solid) = true;
-    if (solid) SceneManager->registerNodeForRendering(this, scene::ESNRP_SOLID);
+    if (solid && !SceneManager->isCulled(this))
+      SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
     if (seeThrough) SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
     ISceneNode::OnRegisterSceneNode();
   }

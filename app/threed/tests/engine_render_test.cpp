@@ -424,6 +424,24 @@ TEST_P(EngineRenderTest, ASkinnedActorIsSkinnedOnceInEachFrameItIsDrawnIn) {
   EXPECT_EQ(engine().GetShapeUpdates(follower), before);
 }
 
+// A skinned actor is left out of a frame only when where its skinning put it is out of the view:
+// carried by its clip from beside the view into the middle, it is drawn there.
+TEST_P(EngineRenderTest, ASkinnedActorCarriedIntoTheViewByItsClipIsDrawnThere) {
+  WriteFile(folder.filePath("Models/skinned.x"), QByteArray::fromStdString(SkinnedSquareModel(8)));
+  const Id actor = engine().CreateActor("actor");
+  ASSERT_TRUE(engine().LoadActorFile(actor, "models/skinned.x", false, false));
+  engine().AddAnimationRange(actor, 0, 10, 10, "Reach");
+  engine().AddAnimationRange(actor, 0, 0, 0, "Rest");
+  engine().SetActorTexture(actor, plainTexture(QColor(255, 255, 255)), -1);
+  engine().SetActorPosition(actor, {-8, 0, 0});
+  engine().SetAnimationByName(actor, "Reach");
+  const QImage carried = draw([&] { engine().DrawActor(actor, true); });
+  EXPECT_GT(qGray(carried.pixel(80, 60)), 200) << "carried into the middle";
+  engine().SetAnimationByName(actor, "Rest");
+  const QImage resting = draw([&] { engine().DrawActor(actor, true); });
+  EXPECT_LT(qGray(resting.pixel(80, 60)), 40) << "back beside the view";
+}
+
 // A follower is skinned by our layer on its source's pose, the source by Irrlicht on its clip:
 // drawn alone, each in turn, the two show the same strip in every pose.
 TEST_P(EngineRenderTest, AFollowerIsSkinnedAsItsSourceIsInEveryPose) {
