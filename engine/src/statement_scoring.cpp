@@ -116,17 +116,11 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
-// The short hash the word tables below are kept by, taken a character at a time so that a
-// text's words are hashed as it is read.
-constexpr uint64_t kWordHashStart = 14695981039346656037ull;
-constexpr uint64_t WordHashStep(uint64_t hash, char c) {
-  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-}
-constexpr size_t WordHashEnd(uint64_t hash) { return static_cast<size_t>(hash ^ (hash >> 29)); }
+// The short hash the word tables below are kept by.
 size_t Hash(std::string_view word) {
-  uint64_t hash = kWordHashStart;
-  for (const char c : word) hash = WordHashStep(hash, c);
-  return WordHashEnd(hash);
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
 // The trivial-word lists as a set of their lines, made again only when a list changes. A word
@@ -785,7 +779,7 @@ void RankCandidates(bool laterFirst) {
   }
 }
 
-bool IsPairWordCharacter(char c) {
+constexpr bool IsPairWordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
 }
 
@@ -844,38 +838,49 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   return false;
 }
 
-// A text lowered and cut into its words, each with its `Hash`, in one reading of it: the words
-// are those `NextWord` gives, in order.
+// Each character lowered, and which lowered characters stand in words.
+struct Characters {
+  std::array<unsigned char, 256> lowered{};
+  std::array<bool, 256> inWord{};
+  constexpr Characters() {
+    for (int c = 0; c < 256; ++c) {
+      lowered[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      inWord[c] = IsPairWordCharacter(static_cast<char>(c));
+    }
+  }
+};
+constexpr Characters kLowered{};
+
+// A text lowered and cut into its words in one reading of it: the words are those `NextWord`
+// gives, in order. A word's `Hash` is taken when first asked for: most words of a record are
+// never looked up.
 class LoweredWords {
  public:
   void Read(std::string_view text) {
     lowered_.resize(text.size());
     words_.clear();
-    hashes_.clear();
     char* const lowered = lowered_.data();
     size_t start = std::string_view::npos;
-    uint64_t hash = kWordHashStart;
     for (size_t at = 0; at < text.size(); ++at) {
-      char c = text[at];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      const char c = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
       lowered[at] = c;
-      if (IsPairWordCharacter(c)) {
-        if (start == std::string_view::npos) {
-          start = at;
-          hash = kWordHashStart;
-        }
-        hash = WordHashStep(hash, c);
+      if (kLowered.inWord[static_cast<unsigned char>(c)]) {
+        if (start == std::string_view::npos) start = at;
       } else if (start != std::string_view::npos) {
-        Keep(start, at, hash);
+        words_.push_back(std::string_view(lowered_).substr(start, at - start));
         start = std::string_view::npos;
       }
     }
-    if (start != std::string_view::npos) Keep(start, text.size(), hash);
+    if (start != std::string_view::npos) words_.push_back(std::string_view(lowered_).substr(start));
+    hashes_.assign(words_.size(), kUnhashed);
   }
   std::string_view lowered() const { return lowered_; }
   size_t size() const { return words_.size(); }
   std::string_view word(size_t k) const { return words_[k]; }
-  size_t hash(size_t k) const { return hashes_[k]; }
+  size_t hash(size_t k) {
+    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(words_[k]);
+    return hashes_[k];
+  }
   // Word `k + 1` follows word `k` behind a single blank.
   bool NextBehindBlank(size_t k) const {
     const char* end = words_[k].data() + words_[k].size();
@@ -883,10 +888,8 @@ class LoweredWords {
   }
 
  private:
-  void Keep(size_t start, size_t end, uint64_t hash) {
-    words_.push_back(std::string_view(lowered_).substr(start, end - start));
-    hashes_.push_back(WordHashEnd(hash));
-  }
+  // Not yet hashed; a word whose hash is this is merely hashed again when asked.
+  static constexpr size_t kUnhashed = SIZE_MAX;
 
   std::string lowered_;
   std::vector<std::string_view> words_;
@@ -910,6 +913,13 @@ class LineWordLookup {
  public:
   void Add(std::string_view word, uint32_t value) {
     entries_.push_back({std::string(word), Hash(word), value});
+    lengths_ |= LengthBit(word.size());
+    firsts_[static_cast<unsigned char>(word[0])] = true;
+  }
+  // Whether `word` can be one of the line's words, by its length and first character: most
+  // words of a record are not, and are passed over unhashed.
+  bool MayHold(std::string_view word) const {
+    return (lengths_ & LengthBit(word.size())) != 0 && firsts_[static_cast<unsigned char>(word[0])];
   }
   void Build() {
     size_t size = 16;
@@ -922,7 +932,6 @@ class LineWordLookup {
       slots_[at] = e + 1;
     }
   }
-  bool empty() const { return entries_.empty(); }
   // Calls `each` with what the line's `word` of the given hash stands for.
   template <class Each>
   void ForEach(std::string_view word, size_t hash, Each&& each) const {
@@ -938,6 +947,10 @@ class LineWordLookup {
     size_t hash;
     uint32_t value;
   };
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+
+  uint64_t lengths_ = 0;
+  std::array<bool, 256> firsts_{};
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;
   size_t mask_ = 0;
@@ -1224,12 +1237,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
       const auto hold = [&](uint32_t w) { holds[w] = 1; };
-      formsOfWords.ForEach(word, said.hash(k), hold);
+      if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
       if (word.size() > 2 && word.ends_with("'s")) {
         const std::string_view whose = word.substr(0, word.size() - 2);
-        formsOfWords.ForEach(whose, Hash(whose), hold);
+        if (formsOfWords.MayHold(whose)) formsOfWords.ForEach(whose, Hash(whose), hold);
       }
-      if (!pairOpenings.empty() && said.NextBehindBlank(k))
+      if (pairOpenings.MayHold(word) && said.NextBehindBlank(k))
         pairOpenings.ForEach(word, said.hash(k), [&](uint32_t p) {
           if (IsWordOrPossessive(said.word(k + 1), pairSeconds[p])) saysPair[p] = 1;
         });
@@ -1308,6 +1321,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     int brings = 0;
   };
   std::vector<Ranked> run;
+  constexpr size_t kReadAhead = 4;
   for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
     end = begin + 1;
     const double first = g.candidateScores[begin];
@@ -1317,9 +1331,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const size_t last = std::min(end, begin + kTieGroupRanks);
     if (last - begin < 2) continue;
     run.clear();
-    for (size_t r = begin; r < last; ++r)
+    for (size_t r = begin; r < last; ++r) {
+      // The records lie apart in memory: the one read a few ranks on is asked for now.
+      if (r + kReadAhead < last) {
+        const std::string_view ahead =
+            g.candidateStatements[static_cast<size_t>(g.candidateOrder[r + kReadAhead])];
+        __builtin_prefetch(ahead.data());
+        if (ahead.size() > 64) __builtin_prefetch(ahead.data() + 64);
+      }
       run.push_back({standing(g.candidateOrder[r], g.candidateScores[r] >= first - kAlikeScores),
                      g.candidateOrder[r], g.candidateScores[r]});
+    }
     std::stable_sort(run.begin(), run.end(),
                      [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
     // Only the records alike with the run's first are read for their opening, where they hold
