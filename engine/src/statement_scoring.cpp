@@ -116,6 +116,13 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
+// The short hash the word tables below are kept by.
+size_t Hash(std::string_view word) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
 // The trivial-word lists as a set of their lines, made again only when a list changes. A word
 // is trivial where it is a whole line of the lists. The set is read for most words of the
 // records a search orders, so it is a table of its own: open addressing over a short hash,
@@ -125,7 +132,11 @@ class TrivialWordSet {
   bool Holds(std::string_view word) const {
     if (word.empty()) return true;
     if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
-    for (size_t at = Hash(word) & mask_;; at = (at + 1) & mask_) {
+    return HoldsHashed(word, Hash(word));
+  }
+  // `Holds` for a word of no line break whose `Hash` is known.
+  bool HoldsHashed(std::string_view word, size_t hash) const {
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
       const std::string_view held = slots_[at];
       if (held.data() == nullptr) return false;
       if (held == word) return true;
@@ -152,12 +163,6 @@ class TrivialWordSet {
   }
 
  private:
-  static size_t Hash(std::string_view word) {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<size_t>(hash ^ (hash >> 29));
-  }
-
   std::string lists_;
   std::vector<std::string_view> slots_;
   size_t mask_ = 0;
@@ -774,7 +779,7 @@ void RankCandidates(bool laterFirst) {
   }
 }
 
-bool IsPairWordCharacter(char c) {
+constexpr bool IsPairWordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
 }
 
@@ -832,6 +837,124 @@ bool SaysPhrase(std::string_view lowered, std::string_view phrase) {
   }
   return false;
 }
+
+// Each character lowered, and which lowered characters stand in words.
+struct Characters {
+  std::array<unsigned char, 256> lowered{};
+  std::array<bool, 256> inWord{};
+  constexpr Characters() {
+    for (int c = 0; c < 256; ++c) {
+      lowered[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      inWord[c] = IsPairWordCharacter(static_cast<char>(c));
+    }
+  }
+};
+constexpr Characters kLowered{};
+
+// A text lowered and cut into its words in one reading of it: the words are those `NextWord`
+// gives, in order. A word's `Hash` is taken when first asked for: most words of a record are
+// never looked up.
+class LoweredWords {
+ public:
+  void Read(std::string_view text) {
+    lowered_.resize(text.size());
+    words_.clear();
+    char* const lowered = lowered_.data();
+    size_t start = std::string_view::npos;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const char c = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
+      lowered[at] = c;
+      if (kLowered.inWord[static_cast<unsigned char>(c)]) {
+        if (start == std::string_view::npos) start = at;
+      } else if (start != std::string_view::npos) {
+        words_.push_back(std::string_view(lowered_).substr(start, at - start));
+        start = std::string_view::npos;
+      }
+    }
+    if (start != std::string_view::npos) words_.push_back(std::string_view(lowered_).substr(start));
+    hashes_.assign(words_.size(), kUnhashed);
+  }
+  std::string_view lowered() const { return lowered_; }
+  size_t size() const { return words_.size(); }
+  std::string_view word(size_t k) const { return words_[k]; }
+  size_t hash(size_t k) {
+    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(words_[k]);
+    return hashes_[k];
+  }
+  // Word `k + 1` follows word `k` behind a single blank.
+  bool NextBehindBlank(size_t k) const {
+    const char* end = words_[k].data() + words_[k].size();
+    return k + 1 < words_.size() && words_[k + 1].data() == end + 1 && *end == ' ';
+  }
+
+ private:
+  // Not yet hashed; a word whose hash is this is merely hashed again when asked.
+  static constexpr size_t kUnhashed = SIZE_MAX;
+
+  std::string lowered_;
+  std::vector<std::string_view> words_;
+  std::vector<size_t> hashes_;
+};
+
+// A word, or a run of words behind single blanks, is a `SaysPhrase` match in a lowered text
+// exactly where it is the text's word there or that word with a possessive "'s": no word
+// character can stand on either side of it otherwise.
+bool IsOneWord(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsPairWordCharacter);
+}
+bool IsWordOrPossessive(std::string_view said, std::string_view word) {
+  return said == word ||
+         (said.size() == word.size() + 2 && said.starts_with(word) && said.ends_with("'s"));
+}
+
+// Words of the line, each standing for a number (the telling word it is a form of, the word
+// pair it opens), looked up by the words of a record; a word may stand for several.
+class LineWordLookup {
+ public:
+  void Add(std::string_view word, uint32_t value) {
+    entries_.push_back({std::string(word), Hash(word), value});
+    lengths_ |= LengthBit(word.size());
+    firsts_[static_cast<unsigned char>(word[0])] = true;
+  }
+  // Whether `word` can be one of the line's words, by its length and first character: most
+  // words of a record are not, and are passed over unhashed.
+  bool MayHold(std::string_view word) const {
+    return (lengths_ & LengthBit(word.size())) != 0 && firsts_[static_cast<unsigned char>(word[0])];
+  }
+  void Build() {
+    size_t size = 16;
+    while (size < 2 * entries_.size()) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+    for (uint32_t e = 0; e < entries_.size(); ++e) {
+      size_t at = entries_[e].hash & mask_;
+      while (slots_[at] != 0) at = (at + 1) & mask_;
+      slots_[at] = e + 1;
+    }
+  }
+  // Calls `each` with what the line's `word` of the given hash stands for.
+  template <class Each>
+  void ForEach(std::string_view word, size_t hash, Each&& each) const {
+    for (size_t at = hash & mask_; slots_[at] != 0; at = (at + 1) & mask_) {
+      const Entry& entry = entries_[slots_[at] - 1];
+      if (entry.hash == hash && entry.word == word) each(entry.value);
+    }
+  }
+
+ private:
+  struct Entry {
+    std::string word;
+    size_t hash;
+    uint32_t value;
+  };
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+
+  uint64_t lengths_ = 0;
+  std::array<bool, 256> firsts_{};
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slots_;
+  size_t mask_ = 0;
+};
 
 // The runs of candidates that are ordered by how well they answer the line: a run holds the
 // ranks whose scores lie within 30 points of its first, less than a third of a whole word's
@@ -1078,35 +1201,73 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (std::string& form : FormsOf(line[k + 1])) asked.push_back(std::move(form));
   }
   if (aboutTheUser) telling.clear();
+  // A record is read once, word by word, for the forms and the pairs it says; a form of other
+  // characters than a word's is sought in the record's text.
+  LineWordLookup formsOfWords, pairOpenings;
+  std::vector<std::vector<std::string_view>> formsSought(words.size());
+  for (uint32_t w = 0; w < words.size(); ++w)
+    for (const std::string& form : words[w].forms) {
+      if (IsOneWord(form))
+        formsOfWords.Add(form, w);
+      else
+        formsSought[w].push_back(form);
+    }
+  std::vector<std::string_view> pairSeconds;
+  for (const std::string& phrase : phrases) {
+    const size_t blank = phrase.find(' ');
+    pairOpenings.Add(std::string_view(phrase).substr(0, blank),
+                     static_cast<uint32_t>(pairSeconds.size()));
+    pairSeconds.push_back(std::string_view(phrase).substr(blank + 1));
+  }
+  formsOfWords.Build();
+  pairOpenings.Build();
+  LoweredWords said;
+  std::vector<char> holds(words.size()), saysPair(phrases.size());
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
   // statement comes first only among such records: one that holds a word fewer is no answer
   // for being hers ("have you seen breaking bad" is not answered with a record about bad days).
   const auto standing = [&](int32_t slot, bool closeToFirst) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
-    LowerAsciiInto(record, lowered);
+    said.Read(record);
     const bool herOwn = putToHer && closeToFirst && MessageHasMe(record) &&
                         record.find('?') == std::string_view::npos;
+    std::fill(holds.begin(), holds.end(), 0);
+    std::fill(saysPair.begin(), saysPair.end(), 0);
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      const auto hold = [&](uint32_t w) { holds[w] = 1; };
+      if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
+      if (word.size() > 2 && word.ends_with("'s")) {
+        const std::string_view whose = word.substr(0, word.size() - 2);
+        if (formsOfWords.MayHold(whose)) formsOfWords.ForEach(whose, Hash(whose), hold);
+      }
+      if (pairOpenings.MayHold(word) && said.NextBehindBlank(k))
+        pairOpenings.ForEach(word, said.hash(k), [&](uint32_t p) {
+          if (IsWordOrPossessive(said.word(k + 1), pairSeconds[p])) saysPair[p] = 1;
+        });
+    }
     double held = 0, most = 0;
-    for (const LineWord& word : words) {
-      if (std::any_of(word.forms.begin(), word.forms.end(),
-                      [&](const std::string& form) { return SaysPhrase(lowered, form); })) {
+    for (size_t w = 0; w < words.size(); ++w) {
+      const LineWord& word = words[w];
+      if (holds[w] ||
+          std::any_of(formsSought[w].begin(), formsSought[w].end(),
+                      [&](std::string_view form) { return SaysPhrase(said.lowered(), form); })) {
         held += word.rarity;
         if (!word.carried && !word.howOrWhen) most = std::max(most, word.rarity);
       }
     }
     held = most + kOtherWordsWorth * (held - most);
-    int pairsSaid = 0;
-    for (const std::string& phrase : phrases) pairsSaid += SaysPhrase(lowered, phrase);
+    const int pairsSaid = static_cast<int>(std::count(saysPair.begin(), saysPair.end(), char{1}));
     // The sooner the record comes to a telling word of the line, the more it is about it
     // ("living alone has its perks" before "the old man next door lives alone"); coming to it
     // in its first telling word takes the line up.
     int before = 0;
-    for (size_t at = 0; before < kSoonWithin;) {
-      const std::string_view word = NextWord(lowered, at);
-      if (word.empty()) {
+    for (size_t k = 0; before < kSoonWithin; ++k) {
+      if (k == said.size()) {
         before = kSoonWithin;
-      } else if (!trivial.Holds(word)) {
+      } else if (const std::string_view word = said.word(k);
+                 !trivial.HoldsHashed(word, said.hash(k))) {
         if (std::any_of(telling.begin(), telling.end(),
                         [word](const auto& told) { return SameOrFormOf(told, word); }))
           break;
@@ -1117,9 +1278,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const bool takesUp = before == 0;
     // A line that gives a name is not answered by asking it ("my dog is called rufus" is not
     // answered with "What is your dog called?").
-    const bool asksTheName = givesName && record.find('?') != std::string_view::npos &&
-                             (SaysPhrase(lowered, "called") || SaysPhrase(lowered, "named") ||
-                              SaysPhrase(lowered, "name"));
+    const bool asksTheName =
+        givesName && record.find('?') != std::string_view::npos &&
+        (SaysPhrase(said.lowered(), "called") || SaysPhrase(said.lowered(), "named") ||
+         SaysPhrase(said.lowered(), "name"));
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0);
   };
@@ -1159,6 +1321,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     int brings = 0;
   };
   std::vector<Ranked> run;
+  constexpr size_t kReadAhead = 4;
   for (size_t begin = 0, end = 0; begin < std::min(n, kTieGroupsWithin); begin = end) {
     end = begin + 1;
     const double first = g.candidateScores[begin];
@@ -1168,9 +1331,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const size_t last = std::min(end, begin + kTieGroupRanks);
     if (last - begin < 2) continue;
     run.clear();
-    for (size_t r = begin; r < last; ++r)
+    for (size_t r = begin; r < last; ++r) {
+      // The records lie apart in memory: the one read a few ranks on is asked for now.
+      if (r + kReadAhead < last) {
+        const std::string_view ahead =
+            g.candidateStatements[static_cast<size_t>(g.candidateOrder[r + kReadAhead])];
+        __builtin_prefetch(ahead.data());
+        if (ahead.size() > 64) __builtin_prefetch(ahead.data() + 64);
+      }
       run.push_back({standing(g.candidateOrder[r], g.candidateScores[r] >= first - kAlikeScores),
                      g.candidateOrder[r], g.candidateScores[r]});
+    }
     std::stable_sort(run.begin(), run.end(),
                      [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
     // Only the records alike with the run's first are read for their opening, where they hold

@@ -567,6 +567,16 @@ INSTANTIATE_TEST_SUITE_P(
             "my birthday is next week",
             "birthday week is a real thing.",
             "4"},
+        // The same, with the rarer word said as whose ("birthday's").
+        AlikeCase{"the record that holds the line's rarer word with a possessive",
+                  {"my name is mira", "holiday next week? pack early",
+                   "the birthday's week is a real thing", "the next bus is late",
+                   "next to the window", "the weather is grey"},
+                  "%birthday{|birthday|birthday|\r\n%next{|next|next|\r\n%week{|week|week|weeks|"
+                  "\r\n\r\n",
+                  "my birthday is next week",
+                  "the birthday's week is a real thing.",
+                  "4"},
         // "saturday" and "every" outscore "football" alone by a word, but the line is about
         // football: of a word fewer, the record holding the more telling word is taken.
         AlikeCase{"a word fewer, but the word that tells most",
