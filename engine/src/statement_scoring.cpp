@@ -1294,15 +1294,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // apart; the memory's order, which any new record redraws, no longer decides so many.
   const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
   const auto keepsTo = [&](int32_t slot, int& brings) {
-    LowerAsciiInto(g.candidateStatements[static_cast<size_t>(slot)], lowered);
-    const std::string_view opening = OpeningSentence(lowered);
+    said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+    const std::string_view opening = OpeningSentence(said.lowered());
     bool denies = false;
     brings = 0;
-    for (size_t at = 0;;) {
-      const std::string_view word = NextWord(opening, at);
-      if (word.empty()) break;
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
       denies = denies || Denies(word);
-      if (aboutTheUser || trivial.Holds(word)) continue;
+      if (aboutTheUser || trivial.HoldsHashed(word, said.hash(k))) continue;
       if (std::any_of(line.begin(), line.end(),
                       [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
           std::find(topic.begin(), topic.end(), word) != topic.end())
