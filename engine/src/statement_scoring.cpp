@@ -1392,13 +1392,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
 constexpr double kOwnTopic = 0.45;
 constexpr double kCarryBelow = 0.75;
 
-// The words that point back to somebody or something of the lines before. "it" points back
-// where it does not open the line ("i might sell it"; "it's raining" points nowhere), "that"
-// where it opens or ends the line ("that sounds fun", "i hate that"; elsewhere it mostly joins).
+// The words that point back to somebody or something of the lines before, or to whose it is
+// ("have you heard their new album"). "it" points back where it does not open the line ("i
+// might sell it"; "it's raining" points nowhere), "that" where it opens or ends the line ("that
+// sounds fun", "i hate that"; elsewhere it mostly joins).
 bool PointsBack(std::string_view word, bool first, bool last) {
   static const std::set<std::string_view> kPointers = {
-      "he",  "hes",  "he's",   "she",     "shes", "she's", "him",
-      "her", "they", "theyre", "they're", "them", "thats", "that's"};
+      "he",  "hes",  "he's",   "she",     "shes", "she's", "him",   "his",
+      "her", "they", "theyre", "they're", "them", "their", "thats", "that's"};
   if (kPointers.contains(word)) return true;
   if (word == "it") return true;
   if (word == "its" || word == "it's") return first;
@@ -1498,7 +1499,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       continue;
     }
     best = std::max(best, rarity);
-    if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word))
+    // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
+    // then "i'm nervous about it", is about the gig, not about Fridays.
+    if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word) &&
+        !TellsWhenOrHowMany(word))
       nouns.emplace_back(rarity, std::string(word));
   }
   pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);

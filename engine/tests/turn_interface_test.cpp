@@ -765,6 +765,36 @@ TEST_F(Turn, AWordOfWhenLeavesTheTopicOfTheLineBeforeToChoose) {
   EXPECT_EQ(engine_.Say("i have it in june"), "an exam can be taken twice.");
 }
 
+// A day is when, no topic: after "we have a gig next friday", "i am nervous about it" is
+// about the gig; and "their" points back as "they" does.
+TEST_F(Turn, ADayIsNoTopicAndTheirPointsBack) {
+  engine_.Memory({"my name is mira", "a gig next friday is soon",
+                  "a friday makes some people nervous", "a gig can make anyone nervous",
+                  "nervous people talk fast", "a new album of old photos is a joy",
+                  "a band with a new album goes on tour", "bands love a gig", "the sea looks blue",
+                  "cats sleep a lot", "music helps me think", "the park is green",
+                  "books are good friends", "a long walk helps", "last record here"});
+  engine_.Text("LoadDT2",
+               "%gig{|gig|gig|\r\n%friday{|friday|friday|\r\n%nervous{|nervous|nervous|\r\n"
+               "%band{|band|band|\r\n%album{|album|album|\r\n%new{|new|new|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"gig", "N"},
+                                                 {"friday", "N"},
+                                                 {"band", "N"},
+                                                 {"album", "N"},
+                                                 {"nervous", "A"},
+                                                 {"new", "A"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nam\r\nwe\r\nhave\r\nnext\r\nabout\r\nit\r\n"
+               "their\r\nbought\r\nlove\r\nthat\r\nyou\r\nare\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Call("LearningEnable");
+  engine_.Text("SetMemoryType", "shrt");
+  EXPECT_EQ(engine_.Say("we have a gig next friday"), "a gig next friday is soon.");
+  EXPECT_EQ(engine_.Say("i am nervous about it"), "a gig can make anyone nervous.");
+  engine_.Say("i love that band");
+  EXPECT_EQ(engine_.Say("i bought their new album"), "a band with a new album goes on tour.");
+}
+
 // Words of when and how many are worth a quarter of a word: three of them do not outweigh
 // the one word that tells what the line is about.
 TEST_F(Turn, WordsOfWhenAndHowManyWeighLittle) {
