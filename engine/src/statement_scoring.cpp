@@ -1185,6 +1185,16 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
       phrases.push_back(std::move(phrase));
   }
+  // "my favourite band is coldplay" (here, as the search reads it, "your favourite band is
+  // coldplay") tells a favourite as "my dog is called rufus" tells a name.
+  bool tellsFavourite = false;
+  for (size_t k = 0; statement && k + 2 < line.size(); ++k) {
+    if (line[k] != "your" || (line[k + 1] != "favourite" && line[k + 1] != "favorite")) continue;
+    tellsFavourite = std::any_of(
+        line.begin() + static_cast<ptrdiff_t>(k) + 2, line.end() - 1,
+        [](std::string_view word) { return word == "is" || word == "are" || word == "was"; });
+    if (tellsFavourite) break;
+  }
   if (phrases.empty() && telling.empty() && !putToHer) return;
   std::vector<LineWord> words;
   for (const std::string_view word : telling) {
@@ -1276,12 +1286,16 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     const double soon = kSoonWorth * (1.0 - static_cast<double>(before) / kSoonWithin);
     const bool takesUp = before == 0;
-    // A line that gives a name is not answered by asking it ("my dog is called rufus" is not
-    // answered with "What is your dog called?").
+    // A line that gives a name or a favourite is not answered by asking it ("my dog is called
+    // rufus" is not answered with "What is your dog called?", "my favourite band is coldplay"
+    // not with "Who is your favourite band of all time?").
+    const bool asksQuestion = record.find('?') != std::string_view::npos;
     const bool asksTheName =
-        givesName && record.find('?') != std::string_view::npos &&
-        (SaysPhrase(said.lowered(), "called") || SaysPhrase(said.lowered(), "named") ||
-         SaysPhrase(said.lowered(), "name"));
+        asksQuestion && ((givesName && (SaysPhrase(said.lowered(), "called") ||
+                                        SaysPhrase(said.lowered(), "named") ||
+                                        SaysPhrase(said.lowered(), "name"))) ||
+                         (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
+                                             SaysPhrase(said.lowered(), "your favorite"))));
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0);
   };

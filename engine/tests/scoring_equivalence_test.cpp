@@ -455,9 +455,19 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     // A line that gives a name is not answered by asking it.
     bool givesName = false;
     for (size_t k = 0; k < line.size(); ++k) givesName = givesName || isName(k);
-    const bool asksTheName = givesName && Holds(record0, "?") &&
-                             (standsIn(record, "called", false) ||
-                              standsIn(record, "named", false) || standsIn(record, "name", false));
+    // Nor one that tells a favourite ("your favourite band is coldplay", as the search reads it).
+    bool tellsFavourite = false;
+    for (size_t k = 0; !inIsQuestion && k + 2 < line.size(); ++k)
+      if (line[k] == "your" && (line[k + 1] == "favourite" || line[k + 1] == "favorite"))
+        for (size_t j = k + 2; j + 1 < line.size(); ++j)
+          tellsFavourite =
+              tellsFavourite || line[j] == "is" || line[j] == "are" || line[j] == "was";
+    const bool asksTheName =
+        Holds(record0, "?") &&
+        ((givesName && (standsIn(record, "called", false) || standsIn(record, "named", false) ||
+                        standsIn(record, "name", false))) ||
+         (tellsFavourite &&
+          (standsIn(record, "your favourite", false) || standsIn(record, "your favorite", false))));
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
            (asksTheName ? 100 : 0);
   };

@@ -627,6 +627,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "my dog is called rufus",
                   "dogs need long walks.",
                   "2"},
+        AlikeCase{"a line that tells a favourite is not answered by asking it",
+                  {"my name is mira", "who is your favourite band of all time?",
+                   "a favourite band can be for life", "the weather is grey"},
+                  "%band{|band|band|bands|\r\n%favourite{|favourite|favourite|\r\n\r\n",
+                  "my favourite band is coldplay",
+                  "a favourite band can be for life.",
+                  "2"},
         // "nine" is rarer than "son" here, but it tells how many, not what.
         AlikeCase{"a number is never the line's most telling word",
                   {"my name is mira", "nine months is a long wait", "a son grows up so fast",
