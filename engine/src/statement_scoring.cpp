@@ -986,6 +986,7 @@ constexpr double kHerOwnFirst = 1e6;
 constexpr double kSoonWorth = 0.2;
 constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
+constexpr double kPresuming = 100;          // below every record that does not
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 
 // The same word, or two words of four letters or more that share their first four ("started"
@@ -1040,8 +1041,9 @@ bool IsAdverb(std::string_view word) {
 
 }  // namespace
 
-bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word) {
-  static const std::set<std::string_view> kWhose = {"my", "your", "his", "her", "our", "their"};
+namespace {
+
+const std::set<std::string_view>& PeopleAndPets() {
   static const std::set<std::string_view> kNamed = {
       "brother",       "sister",    "friend",  "son",   "daughter", "mum",       "mom",
       "dad",           "mother",    "father",  "wife",  "husband",  "boyfriend", "girlfriend",
@@ -1049,7 +1051,22 @@ bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view
       "granddaughter", "grandma",   "grandpa", "nan",   "gran",     "grandad",   "boss",
       "neighbour",     "colleague", "teacher", "cat",   "dog",      "puppy",     "kitten",
       "rabbit",        "hamster",   "parrot",  "horse", "baby",     "flatmate",  "roommate"};
-  if (!kWhose.contains(whose) || !kNamed.contains(who)) return false;
+  return kNamed;
+}
+
+}  // namespace
+
+bool IsSomeone(std::string_view word) {
+  static const std::set<std::string_view> kChildren = {"kid", "kids", "child", "children",
+                                                       "grandchildren"};
+  return PeopleAndPets().contains(word) || kChildren.contains(word) ||
+         (word.size() > 3 && word.ends_with('s') &&
+          PeopleAndPets().contains(word.substr(0, word.size() - 1)));
+}
+
+bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word) {
+  static const std::set<std::string_view> kWhose = {"my", "your", "his", "her", "our", "their"};
+  if (!kWhose.contains(whose) || !PeopleAndPets().contains(who)) return false;
   const std::string flags = RawWordFlags(word);
   return flags.empty() || flags[0] == 'N';
 }
@@ -1146,6 +1163,45 @@ bool Denies(std::string_view word) {
   return word.ends_with("n't") || kDenials.contains(word);
 }
 
+// A record that opens by asking back what the user said ("Broke a string?", "Your grandson is
+// coming to stay?") presumes what the line does not say when its opening question brings in
+// two words that are no form of a word of the line, of its topic or of her reply before it
+// (`herLast`: "mine is green" after her question about a favourite colour may be met with
+// "Favourite colour is green?"), or someone the line does not name: "i'm broke" is not met with
+// "Broke a string?", "my mum is coming to stay" not with the grandson. An opening that asks
+// ("What is it called?", "Do you ...") asks, and presumes nothing.
+bool OpeningPresumes(LoweredWords& said, const std::vector<std::string_view>& line,
+                     const std::vector<std::string_view>& herLast,
+                     const std::vector<std::string>& topic, const TrivialWordSet& trivial,
+                     LineWordLookup& forms, bool lineDenies) {
+  static const std::set<std::string_view> kAsking = {
+      "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
+      "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
+      "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
+  constexpr size_t kEchoWords = 9;
+  const std::string_view lowered = said.lowered();
+  const std::string_view opening = OpeningSentence(lowered);
+  if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
+      kAsking.contains(said.word(0)))
+    return false;
+  int brought = 0;
+  for (size_t k = 0; k < said.size(); ++k) {
+    const std::string_view word = said.word(k);
+    if (word.data() >= opening.data() + opening.size()) break;
+    if (k == kEchoWords) return false;
+    if (trivial.HoldsHashed(word, said.hash(k))) continue;
+    bool form = false;
+    if (forms.MayHold(word)) forms.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
+    const auto formOf = [word](std::string_view own) { return SameOrFormOf(own, word); };
+    if (form || (lineDenies && Denies(word)) || std::any_of(line.begin(), line.end(), formOf) ||
+        std::any_of(herLast.begin(), herLast.end(), formOf) ||
+        std::find(topic.begin(), topic.end(), word) != topic.end())
+      continue;
+    brought += IsSomeone(word) ? 2 : 1;
+  }
+  return brought >= 2;
+}
+
 // Orders candidates of alike scores by how well they answer the line, each keeping its score;
 // candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
@@ -1231,6 +1287,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   formsOfWords.Build();
   pairOpenings.Build();
+  const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
+  std::string loweredLast;
+  LowerAsciiInto(g.rawOutMessage, loweredLast);
+  const std::vector<std::string_view> herLast = WordsOf(loweredLast);
   LoweredWords said;
   std::vector<char> holds(words.size()), saysPair(phrases.size());
   std::string lowered;
@@ -1296,8 +1356,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                         SaysPhrase(said.lowered(), "name"))) ||
                          (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                              SaysPhrase(said.lowered(), "your favorite"))));
+    const bool presumes =
+        OpeningPresumes(said, line, herLast, topic, trivial, formsOfWords, lineDenies);
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
-           (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0);
+           (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0) -
+           (presumes ? kPresuming : 0);
   };
   // Of records alike in all that, the one whose opening sentence keeps to the line: first one
   // that does not deny what the line states ("you love comedies" is not met with "Not into
@@ -1306,7 +1369,6 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // want a puppy" meets "Wanting a puppy is exciting!" before "Taking a puppy out in the rain
   // for toilet training at midnight..."). A record's opening is the last thing to tell records
   // apart; the memory's order, which any new record redraws, no longer decides so many.
-  const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
   const auto keepsTo = [&](int32_t slot, int& brings) {
     said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
     const std::string_view opening = OpeningSentence(said.lowered());

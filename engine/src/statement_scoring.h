@@ -36,6 +36,10 @@ bool TellsWhenOrHowMany(std::string_view word);
 // (`whose`), names them, when the dictionary knows it as no word, or first as a noun.
 bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word);
 
+// A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
+// and the words for children ("kids", "children").
+bool IsSomeone(std::string_view word);
+
 // Scores the memory for `input` (the user's line switched to the companion's perspective),
 // with the words of the `topic` it points back to. Afterwards ranks 0 .. recNumber - 1 of the
 // candidate tables hold the candidates, best first.

@@ -304,16 +304,21 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
   };
-  std::vector<std::string> line;
-  std::string word;
-  for (const char c : lower(s) + " ") {
-    if (wordish(c)) {
-      word += c;
-    } else if (!word.empty()) {
-      line.push_back(word);
-      word.clear();
+  // The words of a lowered text.
+  const auto wordsOf = [&wordish](const std::string& text) {
+    std::vector<std::string> words;
+    std::string piece;
+    for (const char c : text + " ") {
+      if (wordish(c)) {
+        piece += c;
+      } else if (!piece.empty()) {
+        words.push_back(piece);
+        piece.clear();
+      }
     }
-  }
+    return words;
+  };
+  const std::vector<std::string> line = wordsOf(lower(s));
   std::set<std::string> phrases;
   for (size_t k = 0; k + 1 < line.size(); ++k)
     if (!(trivial(line[k]) && trivial(line[k + 1]))) phrases.insert(line[k] + " " + line[k + 1]);
@@ -369,6 +374,27 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                                             static_cast<double>(1 + holders))));
     forms.push_back(of);
   }
+  // The words of a lowered record's opening: up to its first ".", "!" or "?" behind a word
+  // character and before a space or the end (`mark`, 0 for none), or the whole record.
+  const auto openingOf = [&](const std::string& record, char& mark) {
+    size_t end = record.size();
+    for (size_t at = 1; at < record.size() && end == record.size(); ++at)
+      if ((record[at] == '.' || record[at] == '!' || record[at] == '?') &&
+          wordish(record[at - 1]) && (at + 1 == record.size() || record[at + 1] == ' '))
+        end = at;
+    mark = end < record.size() ? record[end] : 0;
+    return wordsOf(record.substr(0, end));
+  };
+  const auto denies = [](const std::vector<std::string>& words) {
+    const std::set<std::string> no = {
+        "not",   "no",     "never", "nothing", "cannot",  "nobody",   "nowhere", "neither",
+        "nor",   "dont",   "cant",  "wont",    "didnt",   "doesnt",   "isnt",    "arent",
+        "wasnt", "havent", "hasnt", "couldnt", "wouldnt", "shouldnt", "aint"};
+    for (const std::string& w : words)
+      if (no.count(w) || (w.size() >= 3 && w.compare(w.size() - 3, 3, "n't") == 0)) return true;
+    return false;
+  };
+  const bool lineDenies = !inIsQuestion && denies(line);
   auto said = [&](int rank, double runFirst) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
@@ -408,16 +434,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       }
     }
     held = most + (held - most) / 2;
-    std::vector<std::string> recordWords;
-    std::string piece;
-    for (const char c : record + " ") {
-      if (wordish(c)) {
-        piece += c;
-      } else if (!piece.empty()) {
-        recordWords.push_back(piece);
-        piece.clear();
-      }
-    }
+    const std::vector<std::string> recordWords = wordsOf(record);
     std::string first;
     for (const std::string& w : recordWords) {
       if (!trivial(w)) {
@@ -468,8 +485,41 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                         standsIn(record, "name", false))) ||
          (tellsFavourite &&
           (standsIn(record, "your favourite", false) || standsIn(record, "your favorite", false))));
+    // A record whose opening (as below) is a question of at most nine words whose first word
+    // does not ask ("do", "is", "what", ...) presumes what the line does not say when its words
+    // that are no trivial word bring in two that are none of the forms of the line's telling
+    // words, share no form (the same word, or both of four letters or more with the same first
+    // four) with a word of the line or of her last reply, and are no denial where the line
+    // denies; a person or a pet of someone's (a plural of one, "kids", "children") brings two.
+    // It stands 100 lower.
+    bool presumes = false;
+    {
+      char mark = 0;
+      const std::vector<std::string> opening = openingOf(record, mark);
+      const std::vector<std::string> last = wordsOf(lower(g.rawOutMessage));
+      const std::set<std::string> asking = {
+          "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
+          "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
+          "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
+      const auto shareForm = [](const std::string& a, const std::string& b) {
+        return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
+      };
+      if (mark == '?' && !opening.empty() && opening.size() <= 9 && !asking.count(opening[0])) {
+        int brought = 0;
+        for (const std::string& w : opening) {
+          if (trivial(w)) continue;
+          bool known = lineDenies && denies({w});
+          for (const auto& of : forms)
+            known = known || std::find(of.begin(), of.end(), w) != of.end();
+          for (const std::string& l : line) known = known || shareForm(l, w);
+          for (const std::string& l : last) known = known || shareForm(l, w);
+          if (!known) brought += xaro::IsSomeone(w) ? 2 : 1;
+        }
+        presumes = brought >= 2;
+      }
+    }
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
-           (asksTheName ? 100 : 0);
+           (asksTheName ? 100 : 0) - (presumes ? 100 : 0);
   };
   // Of the run's first and the records that stand alike with it above 0, the one whose opening (up
   // to its first ".", "!" or "?" behind a word character and before a space or the end) denies
@@ -477,34 +527,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   // does comes first; then the higher score; then, but for a question about the user, the opening
   // with the fewer words that are no trivial word and share no form with a word of the line (a word
   // of when or how many counting three).
-  const auto denies = [](const std::vector<std::string>& words) {
-    const std::set<std::string> no = {
-        "not",   "no",     "never", "nothing", "cannot",  "nobody",   "nowhere", "neither",
-        "nor",   "dont",   "cant",  "wont",    "didnt",   "doesnt",   "isnt",    "arent",
-        "wasnt", "havent", "hasnt", "couldnt", "wouldnt", "shouldnt", "aint"};
-    for (const std::string& w : words)
-      if (no.count(w) || (w.size() >= 3 && w.compare(w.size() - 3, 3, "n't") == 0)) return true;
-    return false;
-  };
-  const bool lineDenies = !inIsQuestion && denies(line);
   const auto opening = [&](int rank, int& brings) {
     const std::string record = lower(std::string(
         g.candidateStatements[static_cast<size_t>(g.candidateOrder[static_cast<size_t>(rank)])]));
-    size_t end = record.size();
-    for (size_t at = 1; at < record.size() && end == record.size(); ++at)
-      if ((record[at] == '.' || record[at] == '!' || record[at] == '?') &&
-          wordish(record[at - 1]) && (at + 1 == record.size() || record[at + 1] == ' '))
-        end = at;
-    std::vector<std::string> words;
-    std::string piece;
-    for (const char c : record.substr(0, end) + " ") {
-      if (wordish(c)) {
-        piece += c;
-      } else if (!piece.empty()) {
-        words.push_back(piece);
-        piece.clear();
-      }
-    }
+    char mark = 0;
+    const std::vector<std::string> words = openingOf(record, mark);
     brings = 0;
     for (const std::string& w : words) {
       if (aboutTheUser || trivial(w)) continue;
@@ -525,7 +552,9 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     if (sa != sb) return sa > sb;
     return ba < bb;
   };
-  for (int begin = 0, end = 0; begin < std::min<int>(g.recNumber, 32); begin = end) {
+  // A line with no telling word and no word pair, and not about her, keeps the order.
+  const bool ordered = !telling.empty() || !phrases.empty() || (inHasMe && !inHasYou);
+  for (int begin = 0, end = 0; ordered && begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double first = g.candidateScores[static_cast<size_t>(begin)];
     const double lowest = first >= 130 ? std::max(first - 130, 100.0) : first - 30;
     for (end = begin + 1;

@@ -634,6 +634,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "my favourite band is coldplay",
                   "a favourite band can be for life.",
                   "2"},
+        // An opening that asks back what the user is taken to have said must be what was said.
+        AlikeCase{"an opening question that brings in what the line does not say",
+                  {"my name is mira", "broke a guitar string? keep a spare set",
+                   "money is tight when broke", "the weather is grey"},
+                  "%broke{|broke|broke|\r\n\r\n",
+                  "i am broke",
+                  "money is tight when broke.",
+                  "2"},
         // "nine" is rarer than "son" here, but it tells how many, not what.
         AlikeCase{"a number is never the line's most telling word",
                   {"my name is mira", "nine months is a long wait", "a son grows up so fast",
