@@ -117,7 +117,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::string d(list[static_cast<size_t>(i++)]);
       if (d.empty()) break;
       if (Holds(d, "=")) continue;
-      if ((!inIsQuestion || inAsksAdvice || (inHasMe && !inHasYou)) &&
+      // The user's lines of this session answer only a question about the user's life: not a
+      // statement, a request for advice, a question put to her (I without you), nor a line
+      // that only reacts to her reply (the turn's skipLearning), which is searched with a
+      // reply of hers.
+      if ((!inIsQuestion || inAsksAdvice || g.skipLearning == 1 || (inHasMe && !inHasYou)) &&
           g.learnedThisSession.contains(d))
         continue;
       const bool recHasMe = xaro::MessageHasMe(d), recHasYou = xaro::MessageHasYou(d);
@@ -701,12 +705,13 @@ class RandomKnowledge {
 
  private:
   inline static const std::vector<std::string> kWords = {
-      "I",         "me",      "my",     "My",        "you",        "You",   "Do I",   "do you",
-      "tea",       "Tea",     "teapot", "coffee",    "green",      "apple", "apples", "love",
-      "kiss",      "sex",     "cat",    "cats",      "dog",        "means", "Bob's",  "is",
-      "not",       "Why",     "yes",    "what",      "talk about", "the",   "best",   "nicest",
-      "=",         "care",    "I am",   "walking",   "walks",      "a",     "it",     "Who is it",
-      "Is it you", "subject", "happy",  "Green Tea", "me?",        "me.",   "dogs",   "x"};
+      "I",          "me",        "my",   "My",     "you",       "You",       "Do I",
+      "do you",     "tea",       "Tea",  "teapot", "coffee",    "green",     "apple",
+      "apples",     "love",      "kiss", "sex",    "cat",       "cats",      "dog",
+      "means",      "Bob's",     "is",   "not",    "Why",       "yes",       "what",
+      "talk about", "the",       "best", "nicest", "=",         "care",      "I am",
+      "walking",    "walks",     "a",    "it",     "Who is it", "Is it you", "subject",
+      "happy",      "Green Tea", "me?",  "me.",    "dogs",      "x",         "favourite"};
   inline static const std::vector<std::string> kMarks = {"?", ".", ",", "!", "'s", "s"};
   std::mt19937 random_;
 };
@@ -752,6 +757,26 @@ TEST_F(ScoringEquivalence, TheScorerAgreesWithItsRulesTakenLiterally) {
     }
     ExpectSameScoring(draw.Text(7), values, round);
     if (HasFatalFailure()) return;
+  }
+}
+
+// A line that only reacts to her reply is searched with that reply: the user's lines of this
+// session are left out for it even where the line asks about the user's life, so none of them
+// is a candidate or sets the working subject, and the scorer agrees with the literal rules
+// both ways.
+TEST_F(ScoringEquivalence, AReactionToHerReplyLeavesTheUsersLinesOut) {
+  xaro::LoadMemoryText("Dogs bark at night.\r\n\r\nMy cat sleeps.\r\n\r\n");
+  xaro::AddLearnedRecord("Your dog barked all night.");
+  const std::string learned = "Your dog barked all night.";
+  for (const xaro::Flag reacts : {xaro::Flag{0}, xaro::Flag{1}}) {
+    g.skipLearning = reacts;
+    g.ruleWorkSubject = "cats";
+    ExpectSameScoring("why does your dog bark?", {1, 10, 10}, reacts);
+    if (HasFatalFailure()) return;
+    bool offered = false;
+    for (int r = 0; r < g.recNumber; ++r)
+      offered = offered || g.candidateStatements[static_cast<size_t>(r)] == learned;
+    EXPECT_EQ(offered, reacts == 0);
   }
 }
 
