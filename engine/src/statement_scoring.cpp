@@ -1178,7 +1178,7 @@ bool OpeningPresumes(LoweredWords& said, const std::vector<std::string_view>& li
       "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
       "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
       "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
-  constexpr size_t kEchoWords = 9;
+  constexpr size_t kEchoWords = 16;
   const std::string_view lowered = said.lowered();
   const std::string_view opening = OpeningSentence(lowered);
   if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||

@@ -489,7 +489,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                         standsIn(record, "name", false))) ||
          (tellsFavourite &&
           (standsIn(record, "your favourite", false) || standsIn(record, "your favorite", false))));
-    // A record whose opening (as below) is a question of at most nine words whose first word
+    // A record whose opening (as below) is a question of at most sixteen words whose first word
     // does not ask ("do", "is", "what", ...) presumes what the line does not say when its words
     // that are no trivial word bring in two that are none of the forms of the line's telling
     // words, share no form (the same word, or both of four letters or more with the same first
@@ -508,7 +508,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const auto shareForm = [](const std::string& a, const std::string& b) {
         return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
       };
-      if (mark == '?' && !opening.empty() && opening.size() <= 9 && !asking.count(opening[0])) {
+      if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
         int brought = 0;
         for (const std::string& w : opening) {
           if (trivial(w)) continue;
