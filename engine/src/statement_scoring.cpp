@@ -989,12 +989,6 @@ constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 constexpr double kPresuming = 100;          // below every record that does not
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 
-// The same word, or two words of four letters or more that share their first four ("started"
-// and "start", "hungry" and "hunger").
-bool SameOrFormOf(std::string_view a, std::string_view b) {
-  return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
-}
-
 // How many records of the memory hold `form` (lowered) as a word: no letter before it, and no
 // letter, digit or apostrophe behind it. Counted once for each form, and kept until the memory
 // changes: most lines share their words with the lines before.
@@ -1055,6 +1049,22 @@ const std::set<std::string_view>& PeopleAndPets() {
 }
 
 }  // namespace
+
+bool SameOrFormOf(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  if (a.size() < 4 || b.size() < 4 || a.substr(0, 4) != b.substr(0, 4)) return false;
+  static const std::set<std::string_view> kEndings = {
+      "",   "s",   "es",  "ed",  "d",    "ing", "er", "ers",   "est", "y",
+      "ry", "ies", "ied", "ier", "iest", "ily", "ly", "iness", "ness"};
+  size_t common = 4;
+  while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+  // "stopped" and "stop": a doubled last letter before the ending.
+  const auto ending = [&](std::string_view rest) {
+    return kEndings.contains(rest) ||
+           (rest.size() >= 3 && rest[0] == a[common - 1] && kEndings.contains(rest.substr(1)));
+  };
+  return ending(a.substr(common)) && ending(b.substr(common));
+}
 
 bool IsSomeone(std::string_view word) {
   static const std::set<std::string_view> kChildren = {"kid", "kids", "child", "children",

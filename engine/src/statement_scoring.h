@@ -36,6 +36,11 @@ bool TellsWhenOrHowMany(std::string_view word);
 // (`whose`), names them, when the dictionary knows it as no word, or first as a noun.
 bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word);
 
+// The same word, or two forms of one word of four letters or more: the two share their first
+// four letters and differ only in an ending ("start", "started"; "hungry", "hunger"; "stop",
+// "stopped"), not "plane" and "planet".
+bool SameOrFormOf(std::string_view a, std::string_view b);
+
 // A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
 // and the words for children ("kids", "children").
 bool IsSomeone(std::string_view word);

@@ -294,10 +294,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   // for each of the line's word pairs (not two trivial words) it says, each pair once; and,
   // unless the line asks about the user (a question, you without I, asking no advice with
   // "should" or "shall"), a quarter of a point when
-  // its first word that is no trivial word is a telling word of the line, or shares its first
-  // four letters with one, both of four letters or more. A word's forms are the word and,
-  // lower-cased, the entries of its match-word row from the third on that begin with its
-  // letter. Lower-cased, a record holds a form, or says a pair, where it stands with no letter,
+  // its first word that is no trivial word is a telling word of the line, or a form of one
+  // (`SameOrFormOf`: the first four letters the same and the rest an ending). A word's forms are
+  // the word and, lower-cased, the entries of its match-word row from the third on that begin with
+  // its letter. Lower-cased, a record holds a form, or says a pair, where it stands with no letter,
   // digit or apostrophe on either side, but for a possessive "'s" after it; in counting the
   // records that hold a form, only a letter before it keeps it from standing there.
   auto wordish = [](char c) {
@@ -449,9 +449,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     bool takesUp = false;
     if (!first.empty() && !aboutTheUser) {
       for (const std::string& w : telling) {
-        if (w == first ||
-            (w.size() >= 4 && first.size() >= 4 && w.substr(0, 4) == first.substr(0, 4)))
-          takesUp = true;
+        if (w == first || xaro::SameOrFormOf(w, first)) takesUp = true;
       }
     }
     // The sooner it comes to a telling word of the line, within its first six, the more.
@@ -462,9 +460,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         if (seen == 6) break;
         if (trivial(w)) continue;
         bool told = false;
-        for (const std::string& t : telling)
-          told = told || t == w ||
-                 (t.size() >= 4 && w.size() >= 4 && t.substr(0, 4) == w.substr(0, 4));
+        for (const std::string& t : telling) told = told || t == w || xaro::SameOrFormOf(t, w);
         if (told) {
           before = seen;
           break;
@@ -492,10 +488,9 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     // A record whose opening (as below) is a question of at most sixteen words whose first word
     // does not ask ("do", "is", "what", ...) presumes what the line does not say when its words
     // that are no trivial word bring in two that are none of the forms of the line's telling
-    // words, share no form (the same word, or both of four letters or more with the same first
-    // four) with a word of the line or of her last reply, and are no denial where the line
-    // denies; a person or a pet of someone's (a plural of one, "kids", "children") brings two.
-    // It stands 100 lower.
+    // words, are no form (`SameOrFormOf`) of a word of the line or of her last reply, and are no
+    // denial where the line denies; a person or a pet of someone's (a plural of one, "kids",
+    // "children") brings two. It stands 100 lower.
     bool presumes = false;
     {
       char mark = 0;
@@ -506,7 +501,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
           "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
       const auto shareForm = [](const std::string& a, const std::string& b) {
-        return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
+        return xaro::SameOrFormOf(a, b);
       };
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
         int brought = 0;
@@ -540,8 +535,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     for (const std::string& w : words) {
       if (aboutTheUser || trivial(w)) continue;
       bool own = false;
-      for (const std::string& l : line)
-        own = own || l == w || (l.size() >= 4 && w.size() >= 4 && l.substr(0, 4) == w.substr(0, 4));
+      for (const std::string& l : line) own = own || xaro::SameOrFormOf(l, w);
       if (!own) brings += xaro::TellsWhenOrHowMany(w) ? 3 : 1;
     }
     return inIsQuestion || denies(words) == lineDenies;

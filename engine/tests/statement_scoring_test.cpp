@@ -56,6 +56,22 @@ class Scoring : public ::testing::Test {
 using R = std::vector<Ranked>;
 using S = std::vector<std::string>;
 
+// Two forms of one word share their first four letters and differ only in an ending.
+TEST(WordForms, TwoFormsDifferOnlyInAnEnding) {
+  const struct {
+    const char *a, *b;
+    bool forms;
+  } cases[] = {{"start", "started", true},   {"hungry", "hunger", true},
+               {"stop", "stopped", true},    {"family", "families", true},
+               {"stressed", "stress", true}, {"plane", "planet", false},
+               {"planes", "planet", false},  {"grandad", "grandparent", false},
+               {"card", "care", false},      {"run", "run", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(xaro::SameOrFormOf(c.a, c.b), c.forms) << c.a << " " << c.b;
+    EXPECT_EQ(xaro::SameOrFormOf(c.b, c.a), c.forms) << c.b << " " << c.a;
+  }
+}
+
 TEST_F(Scoring, MatchWordsRelatedWordsAndSameWords) {
   g.relatedWordsText = "%tea{|cup|drink|\r\n";
   values_.relatedWordValue = 7;
