@@ -150,6 +150,23 @@ TEST_F(Scoring, ALearnedSentenceJoinsTheListOnceBeforeItsLastRecord) {
       (S{"I like tea", "Tea is nice", "  ", "tea is nice", "I like tea too", "rain", "last"}));
 }
 
+// The candidates of the last search show records of the list: learning lines after it, many
+// enough that the list's text has to move, leaves every candidate's text as it was.
+TEST_F(Scoring, CandidatesKeepTheirTextsWhileLinesAreLearned) {
+  values_.sameWordValue = 1;
+  values_.minimumRelevance = 1;
+  Memory({"b: some tea", "a: some tea", "c: tea and toast", "last"});
+  const S before = Records("tea");
+  ASSERT_EQ(before.size(), 3u);
+  for (int k = 0; k < 200; ++k)
+    xaro::AddLearnedRecord("a learned line long enough to fill the list, number " +
+                           std::to_string(k));
+  for (int r = 0; r < g.recNumber; ++r)
+    EXPECT_EQ(g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])],
+              before[static_cast<size_t>(r)]);
+  EXPECT_EQ(g.memoryList[g.memoryList.size() - 1], "last");
+}
+
 TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
   values_.sameWordValue = 1;
   values_.minimumRelevance = 1;
