@@ -700,9 +700,22 @@ class WorkingSubject {
   bool inIndex_ = false;
 };
 
-void AddCandidate(std::string_view record, double total) {
+// The memory list's record that each slot of this search's candidates shows, and the index's
+// stamp when they were collected: while the index stands still, it describes the candidates,
+// their lowered copies among the rest. One search runs at a time.
+struct CandidateRecords {
+  std::vector<uint32_t> bySlot;
+  uint64_t changes = 0;
+  bool Described(const MemoryRecordIndex& index, size_t n) const {
+    return changes == index.changes() && bySlot.size() >= n;
+  }
+} g_candidateRecords;
+
+void AddCandidate(size_t record, std::string_view text, double total) {
   const int n = g.recNumber;
-  g.candidateStatements.SetRecord(static_cast<size_t>(n), record);
+  g_candidateRecords.bySlot.resize(static_cast<size_t>(n) + 1);
+  g_candidateRecords.bySlot[static_cast<size_t>(n)] = static_cast<uint32_t>(record);
+  g.candidateStatements.SetRecord(static_cast<size_t>(n), text);
   g.candidateScores[static_cast<size_t>(n)] = total;
   g.candidateOrder[static_cast<size_t>(n)] = n;
   g.recNumber = static_cast<int16_t>(n + 1);
@@ -851,48 +864,66 @@ struct Characters {
 };
 constexpr Characters kLowered{};
 
-// A text lowered and cut into its words in one reading of it: the words are those `NextWord`
-// gives, in order. A word's `Hash` is taken when first asked for: most words of a record are
-// never looked up.
+// A text lowered and cut into its words: the words are those `NextWord` gives, in order. A
+// word's `Hash` is taken when first asked for: most words of a record are never looked up.
 class LoweredWords {
  public:
+  // Lowers a copy of `text` and cuts it.
   void Read(std::string_view text) {
-    lowered_.resize(text.size());
-    words_.clear();
-    char* const lowered = lowered_.data();
-    size_t start = std::string_view::npos;
-    for (size_t at = 0; at < text.size(); ++at) {
-      const char c = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
-      lowered[at] = c;
-      if (kLowered.inWord[static_cast<unsigned char>(c)]) {
-        if (start == std::string_view::npos) start = at;
-      } else if (start != std::string_view::npos) {
-        words_.push_back(std::string_view(lowered_).substr(start, at - start));
-        start = std::string_view::npos;
-      }
+    own_.resize(text.size());
+    for (size_t at = 0; at < text.size(); ++at)
+      own_[at] = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
+    Cut(own_);
+  }
+  // Cuts `lowered`, a text lowered already that stays in its place while it is read. Every
+  // character notes where a word would start or end there, and only a word's edges move on
+  // to the next: the words' edges are hard to foresee, and a test at each cost more than the
+  // rest of the reading.
+  void Cut(std::string_view lowered) {
+    lowered_ = lowered;
+    const size_t n = lowered.size();
+    if (starts_.size() < n / 2 + 2) {  // a word and a character between words at least
+      starts_.resize(n / 2 + 2);
+      ends_.resize(n / 2 + 2);
     }
-    if (start != std::string_view::npos) words_.push_back(std::string_view(lowered_).substr(start));
-    hashes_.assign(words_.size(), kUnhashed);
+    uint32_t* const starts = starts_.data();
+    uint32_t* const ends = ends_.data();
+    size_t started = 0, ended = 0;
+    uint32_t inWord = 0;
+    for (size_t at = 0; at < n; ++at) {
+      const uint32_t here = kLowered.inWord[static_cast<unsigned char>(lowered[at])];
+      starts[started] = static_cast<uint32_t>(at);
+      started += here & (inWord ^ 1);
+      ends[ended] = static_cast<uint32_t>(at);
+      ended += inWord & (here ^ 1);
+      inWord = here;
+    }
+    ends[ended] = static_cast<uint32_t>(n);
+    size_ = started;
+    hashes_.assign(size_, kUnhashed);
   }
   std::string_view lowered() const { return lowered_; }
-  size_t size() const { return words_.size(); }
-  std::string_view word(size_t k) const { return words_[k]; }
+  size_t size() const { return size_; }
+  std::string_view word(size_t k) const {
+    return lowered_.substr(starts_[k], ends_[k] - starts_[k]);
+  }
   size_t hash(size_t k) {
-    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(words_[k]);
+    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(word(k));
     return hashes_[k];
   }
   // Word `k + 1` follows word `k` behind a single blank.
   bool NextBehindBlank(size_t k) const {
-    const char* end = words_[k].data() + words_[k].size();
-    return k + 1 < words_.size() && words_[k + 1].data() == end + 1 && *end == ' ';
+    return k + 1 < size_ && starts_[k + 1] == ends_[k] + 1 && lowered_[ends_[k]] == ' ';
   }
 
  private:
   // Not yet hashed; a word whose hash is this is merely hashed again when asked.
   static constexpr size_t kUnhashed = SIZE_MAX;
 
-  std::string lowered_;
-  std::vector<std::string_view> words_;
+  std::string own_;  // the copy Read lowers
+  std::string_view lowered_;
+  size_t size_ = 0;
+  std::vector<uint32_t> starts_, ends_;  // per word: where it starts and ends in lowered_
   std::vector<size_t> hashes_;
 };
 
@@ -991,7 +1022,13 @@ constexpr int kAnotherTime = 3;             // a word of when the line lacks cou
 // The same word, or two words of four letters or more that share their first four ("started"
 // and "start", "hungry" and "hunger").
 bool SameOrFormOf(std::string_view a, std::string_view b) {
-  return a == b || (a.size() >= 4 && b.size() >= 4 && a.substr(0, 4) == b.substr(0, 4));
+  if (a.size() < 4 || b.size() < 4) return a == b;
+  // Read for the first words of every record a search orders: the same word shares its first
+  // four letters too, which are compared at once.
+  uint32_t first = 0, second = 0;
+  std::memcpy(&first, a.data(), 4);
+  std::memcpy(&second, b.data(), 4);
+  return first == second;
 }
 
 // How many records of the memory hold `form` (lowered) as a word: no letter before it, and no
@@ -1221,7 +1258,30 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   formsOfWords.Build();
   pairOpenings.Build();
+  // The index's lowered copy of a candidate holds the words its text does (lowering beyond
+  // ASCII makes no word character); only a form sought with other characters may stand in
+  // the one and not in the other.
+  const MemoryRecordIndex& index = g.memoryIndex;
+  const bool described = g_candidateRecords.Described(index, n);
+  const bool readFromIndex =
+      described && std::none_of(formsSought.begin(), formsSought.end(), [](const auto& forms) {
+        return std::any_of(forms.begin(), forms.end(), [](std::string_view form) {
+          return std::any_of(form.begin(), form.end(), [](char c) { return c & 0x80; });
+        });
+      });
   LoweredWords said;
+  const auto read = [&](int32_t slot) {
+    if (readFromIndex)
+      said.Cut(index.Lowered(g_candidateRecords.bySlot[static_cast<size_t>(slot)]));
+    else
+      said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+  };
+  // A statement of her own: she is in it, and it asks nothing.
+  const auto herStatement = [&](int32_t slot, std::string_view record) {
+    if (!described) return MessageHasMe(record) && record.find('?') == std::string_view::npos;
+    const RecordFacts& facts = index.facts(g_candidateRecords.bySlot[static_cast<size_t>(slot)]);
+    return facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kIsQuestion);
+  };
   std::vector<char> holds(words.size()), saysPair(phrases.size());
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1229,9 +1289,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // for being hers ("have you seen breaking bad" is not answered with a record about bad days).
   const auto standing = [&](int32_t slot, bool closeToFirst) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
-    said.Read(record);
-    const bool herOwn = putToHer && closeToFirst && MessageHasMe(record) &&
-                        record.find('?') == std::string_view::npos;
+    read(slot);
+    const bool herOwn = putToHer && closeToFirst && herStatement(slot, record);
     std::fill(holds.begin(), holds.end(), 0);
     std::fill(saysPair.begin(), saysPair.end(), 0);
     for (size_t k = 0; k < said.size(); ++k) {
@@ -1294,7 +1353,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // apart; the memory's order, which any new record redraws, no longer decides so many.
   const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
   const auto keepsTo = [&](int32_t slot, int& brings) {
-    said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+    read(slot);
     const std::string_view opening = OpeningSentence(said.lowered());
     bool denies = false;
     brings = 0;
@@ -1334,8 +1393,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (size_t r = begin; r < last; ++r) {
       // The records lie apart in memory: the one read a few ranks on is asked for now.
       if (r + kReadAhead < last) {
-        const std::string_view ahead =
-            g.candidateStatements[static_cast<size_t>(g.candidateOrder[r + kReadAhead])];
+        const auto slot = static_cast<size_t>(g.candidateOrder[r + kReadAhead]);
+        const std::string_view ahead = readFromIndex
+                                           ? index.Lowered(g_candidateRecords.bySlot[slot])
+                                           : g.candidateStatements[slot];
         __builtin_prefetch(ahead.data());
         if (ahead.size() > 64) __builtin_prefetch(ahead.data() + 64);
       }
@@ -1560,6 +1621,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   const long recordCount = static_cast<long>(records.size());
   search.SetCarriedRows(topic);
   search.FindInRecords(index);
+  g_candidateRecords.changes = index.changes();
 
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   WorkingSubject workSubject(g.ruleWorkSubject);
@@ -1688,7 +1750,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
         return;
       }
       if (total < values.minimumRelevance) continue;
-      AddCandidate(d, total);
+      AddCandidate(record, d, total);
       // The candidate count is a 16-bit number: a full count ends the collection.
       full = g.recNumber >= kCandidateCountLimit;
     }
