@@ -197,6 +197,22 @@ TEST_F(Scoring, AFormOfTheLinesWordIsWorthNoMoreThanTheWord) {
   EXPECT_EQ(Score("live"), (R{{"We live here", 108}, {"They are living here", 108}}));
 }
 
+// A form of the line's word with a letter beyond ASCII ("caf\xE9" for "cafe") is sought in a
+// record lowered in ASCII only, as the records alike in score were always read: "CAF\xC9" keeps
+// its capital there and does not say it.
+TEST_F(Scoring, AFormBeyondAsciiIsSoughtInTheRecordLoweredInAsciiOnly) {
+  g.relatedWordsText = "%cafe{|cafe|caf\xE9|\r\n";
+  values_.minimumRelevance = 1;
+  std::vector<std::string> records = {"we met at the CAF\xC9 place", "we met at the caf\xE9 place"};
+  for (int k = 0; k < 20; ++k) records.push_back("nothing of it " + std::to_string(k));
+  records.push_back("last");
+  Memory(records);
+  const R ranked = Score("cafe");
+  ASSERT_EQ(ranked.size(), 2u);
+  EXPECT_EQ(ranked[0].score, ranked[1].score);
+  EXPECT_EQ(ranked[0].record, "we met at the caf\xE9 place");
+}
+
 TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
   // Each word of the line counts once: the record holding entries of both rows passes 99999.
   g.relatedWordsText = "%tea{|cup|w1|w2|\r\n%cake{|bun|w3|w4|\r\n";
