@@ -116,10 +116,18 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
-// The short hash the word tables below are kept by.
+// The short hash the word tables below are kept by: four characters a step, since the first
+// words of every record a search orders are hashed, and most words are short.
 size_t Hash(std::string_view word) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  uint64_t hash = 14695981039346656037ull ^ word.size();
+  size_t at = 0;
+  for (; at + 4 <= word.size(); at += 4) {
+    uint32_t four = 0;
+    std::memcpy(&four, word.data() + at, 4);
+    hash = (hash ^ four) * 0x9e3779b97f4a7c15ull;
+  }
+  for (; at < word.size(); ++at)
+    hash = (hash ^ static_cast<unsigned char>(word[at])) * 1099511628211ull;
   return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
@@ -177,15 +185,23 @@ const TrivialWordSet& CurrentTrivialWords() {
 }
 
 // Sorts `keys` by their upper 32 bits, a record number below `records`, keeping the order of
-// keys with equal records: a radix sort, eight bits of the record a pass, as many passes as the
-// record numbers have bits.
+// keys with equal records: a radix sort of as few passes over the keys as digits of at most
+// eleven bits of the record number take (two up to two million records).
 void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
+  constexpr int kMostDigitBits = 11;
+  int bits = 0;
+  while (bits < 32 && uint64_t{1} << bits < records) ++bits;
+  const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+  if (passes == 0) return;
+  const int digitBits = (bits + passes - 1) / passes;
+  const uint64_t mask = (uint64_t{1} << digitBits) - 1;
   std::vector<uint64_t> sorted(keys.size());
-  for (int shift = 32; shift < 64 && uint64_t{1} << (shift - 32) < records; shift += 8) {
-    std::array<size_t, 257> starts{};
-    for (const uint64_t key : keys) ++starts[((key >> shift) & 0xff) + 1];
-    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
-    for (const uint64_t key : keys) sorted[starts[(key >> shift) & 0xff]++] = key;
+  std::array<uint32_t, (size_t{1} << kMostDigitBits) + 1> starts;
+  for (int shift = 32; shift < 32 + bits; shift += digitBits) {
+    std::fill(starts.begin(), starts.begin() + static_cast<ptrdiff_t>(mask + 2), 0u);
+    for (const uint64_t key : keys) ++starts[((key >> shift) & mask) + 1];
+    for (size_t digit = 1; digit <= mask; ++digit) starts[digit] += starts[digit - 1];
+    for (const uint64_t key : keys) sorted[starts[(key >> shift) & mask]++] = key;
     keys.swap(sorted);
   }
 }
@@ -348,6 +364,9 @@ class SearchWords {
       }
       // Each held piece's records, piece after piece, sorted by record: a record's pieces keep
       // their order. The work goes by the pieces' records, not by every record of the memory.
+      size_t held = 0;
+      for (const uint32_t piece : hitPieces_) held += index.RecordsWith(piece).cost();
+      heldPieces_.reserve(held);
       for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
         index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
           heldPieces_.push_back(uint64_t{record} << 32 | place);
