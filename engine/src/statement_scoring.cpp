@@ -924,7 +924,7 @@ class LoweredWords {
   std::string_view lowered() const { return lowered_; }
   size_t size() const { return size_; }
   std::string_view word(size_t k) const {
-    return lowered_.substr(starts_[k], ends_[k] - starts_[k]);
+    return std::string_view(lowered_.data() + starts_[k], ends_[k] - starts_[k]);
   }
   size_t hash(size_t k) {
     if (hashes_[k] == kUnhashed) hashes_[k] = Hash(word(k));
@@ -1316,7 +1316,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       const auto hold = [&](uint32_t w) { holds[w] = 1; };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
-      if (word.size() > 2 && word.ends_with("'s")) {
+      if (word.size() > 2 && word.back() == 's' && word[word.size() - 2] == '\'') {
         const std::string_view whose = word.substr(0, word.size() - 2);
         if (formsOfWords.MayHold(whose)) formsOfWords.ForEach(whose, Hash(whose), hold);
       }
