@@ -373,6 +373,8 @@ class SearchWords {
         });
       }
       SortByRecord(heldPieces_, index.size());
+      heldRecords_.reserve(heldPieces_.size());
+      heldPieceEnds_.reserve(heldPieces_.size());
       for (size_t k = 0; k < heldPieces_.size(); ++k) {
         const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
         if (heldRecords_.empty() || heldRecords_.back() != record) {
