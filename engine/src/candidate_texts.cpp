@@ -34,4 +34,15 @@ void CandidateTexts::Detach() {
     if (!owned_.contains(i)) views_[i] = kept.substr(starts[i], views_[i].size());
 }
 
+void CandidateTexts::Detach(std::string_view changing) {
+  const char* const begin = changing.data();
+  const char* const end = begin + changing.size();
+  for (size_t i = 0; i < views_.size(); ++i) {
+    const std::string_view text = views_[i];
+    if (!text.empty() && text.data() < end && text.data() + text.size() > begin &&
+        !owned_.contains(i))
+      SetText(i, std::string(text));
+  }
+}
+
 }  // namespace xaro

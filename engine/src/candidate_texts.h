@@ -32,6 +32,9 @@ class CandidateTexts {
   // Every slot that shows a record of the memory list gets a copy of its text, so the list
   // can change.
   void Detach();
+  // Every slot that shows characters of `changing`, a part of the memory list's text that is
+  // about to change in its place, gets a copy of its text; the others keep showing the list.
+  void Detach(std::string_view changing);
 
  private:
   std::string_view& Slot(size_t i);

@@ -2,8 +2,10 @@
 // read entries from, the tokeniser, the trivial-word test, stemming and the table they fill.
 #include "match_words.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "state.h"
 #include "text_helpers.h"
@@ -86,12 +88,27 @@ void JoinPhrases(std::string_view source, std::string& text) {
   text.erase(text.find_last_not_of(' ') + 1);
 }
 
+// What an extraction into a table last made of the line's words: the words of its rows, the
+// stamps of the texts it read the entries from and the rows' counts it left. Nothing but the
+// extraction writes the table, and a row is made of its word alone, so a row whose word and
+// texts are the same holds the entries it would read again (a turn asks twice for its line's
+// table, once for the topic the line points back to and once for its search, the second time
+// without the line's full stop). A reset of the engine's state gives the texts new stamps.
+struct MadeTable {
+  std::vector<std::string> words;
+  uint64_t text = 0, work = 0;
+  std::vector<int> counts;
+};
+
 template <typename Count>
 class Extraction {
  public:
   Extraction(const Variant& variant, Table<Count> table) : variant_(variant), table_(table) {}
 
-  void Run(std::string sentence, std::string_view source, const RelatedWordsIndex& index) {
+  // `made`, when given, is what the last extraction into the same table made (and is made
+  // so for this one), with the stamps of `source` and of the text `index` was made for.
+  void Run(std::string sentence, std::string_view source, const RelatedWordsIndex& index,
+           MadeTable* made = nullptr, uint64_t text = 0, uint64_t work = 0) {
     JoinPhrases(source, sentence);
     WordList words(kWordListCapacity);
     if (variant_.splitB) {
@@ -114,8 +131,16 @@ class Extraction {
       if (token.empty()) break;
     }
     if (source.empty()) return;
-
-    for (row_ = 0; row_ < kLastWordRow && !table_.at(row_, 0).empty(); ++row_) {
+    // A row is made of its word alone: one the last extraction made of the same word, over
+    // the same texts, is as it left it.
+    const bool sameTexts = made != nullptr && made->text == text && made->work == work;
+    int rows = 0;
+    for (row_ = 0; row_ < kLastWordRow && !table_.at(row_, 0).empty(); ++row_, ++rows) {
+      const auto row = static_cast<size_t>(row_);
+      if (sameTexts && row < made->words.size() && made->words[row] == table_.at(row_, 0)) {
+        table_.counts[row_] = static_cast<Count>(made->counts[row]);
+        continue;
+      }
       if (variant_.stems) StripWordSuffix();
       std::string key = table_.at(row_, 0);
       std::vector<size_t> found = index.Occurrences(key);
@@ -129,6 +154,16 @@ class Extraction {
         if (table_.counts[row_] >= variant_.entryLimit) break;
         if (variant_.stems) StripWordSuffix();
         AddMatchWordEntry(source, key, found[next]);
+      }
+    }
+    if (made != nullptr) {
+      made->text = text;
+      made->work = work;
+      made->words.clear();
+      made->counts.clear();
+      for (int row = 0; row < rows; ++row) {
+        made->words.push_back(table_.at(row, 0));
+        made->counts.push_back(table_.counts[row]);
       }
     }
   }
@@ -236,21 +271,26 @@ void RefreshWorkCopy(const TrackedText& text) {
   g.relatedWordsWorkStamp = g.relatedWordsWork.Stamp();
 }
 
-// Refreshes the work copy from `text` and runs the extraction on it.
+// Refreshes the work copy from `text` and runs the extraction on it; `made`, when given, is
+// what the last extraction into the same table made.
 template <typename Count>
 void ExtractFromWorkCopy(const std::string& sentence, const TrackedText& text,
-                         RelatedWordsIndex& index, const Variant& variant, Table<Count> table) {
+                         RelatedWordsIndex& index, const Variant& variant, Table<Count> table,
+                         MadeTable* made = nullptr) {
   RefreshWorkCopy(text);
   index.Update(text);
-  Extraction<Count>(variant, table).Run(sentence, g.relatedWordsWork.str(), index);
+  Extraction<Count>(variant, table)
+      .Run(sentence, g.relatedWordsWork.str(), index, made, text.Stamp(),
+           g.relatedWordsWork.Stamp());
 }
 
 }  // namespace
 
 void GetMatchWordsMod(const std::string& sentence) {
+  static MadeTable made;
   ExtractFromWorkCopy<int16_t>(
       sentence, g.relatedWordsText, RelatedWordsTextIndex(), kStatementVariant,
-      {g.matchWordTable.data(), kMatchWordColumns, g.matchWordCounts.data()});
+      {g.matchWordTable.data(), kMatchWordColumns, g.matchWordCounts.data()}, &made);
 }
 
 void GetMatchWordsMod2(const std::string& sentence, MatchWordRows& rows) {

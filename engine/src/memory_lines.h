@@ -55,6 +55,9 @@ class MemoryLines {
 
   size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
+  // Whether `bytes` more characters fit behind the lines where they stand, so that adding them
+  // leaves every line's characters in their place.
+  bool FitsInPlace(size_t bytes) const { return text_.capacity() - text_.size() >= bytes; }
   std::string_view operator[](size_t i) const {
     const size_t begin = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(begin, ends_[i] - begin);

@@ -159,8 +159,13 @@ void MemoryRecordIndex::Truncate(size_t count) {
 }
 
 void MemoryRecordIndex::Reserve(size_t records, size_t bytes) {
-  facts_.reserve(facts_.size() + records);
-  lowered_.reserve(lowered_.size() + bytes + 2 * records);
+  // Room for exactly what is asked would be made anew, the whole pool copied, for each record
+  // or two a conversation adds: a pool too small grows at least twofold.
+  const auto grow = [](auto& pool, size_t needed) {
+    if (needed > pool.capacity()) pool.reserve(std::max(needed, 2 * pool.capacity()));
+  };
+  grow(facts_, facts_.size() + records);
+  grow(lowered_, lowered_.size() + bytes + 2 * records);
 }
 
 void MemoryRecordIndex::GrowPieceTable() {
@@ -360,8 +365,14 @@ void AddLearnedRecord(std::string_view record) {
   g.recentUserLines[0] = record;
   if (ListHolds(record)) return;
   g.learnedThisSession.emplace(record);
-  // The candidates of the last search show records of the list, whose text may move.
-  g.candidateStatements.Detach();
+  // The candidates of the last search show records of the list. The record goes before the
+  // last one, whose characters are written again; the others stay where they are unless the
+  // list's text has to move to make room.
+  if (list.empty() || !list.FitsInPlace(record.size())) {
+    g.candidateStatements.Detach();
+  } else {
+    g.candidateStatements.Detach(list[list.size() - 1]);
+  }
   if (list.empty()) {
     list.push_back(record);
   } else {

@@ -116,10 +116,18 @@ struct TextCheck {
   bool holdsBack;     // an idea whose drive is held back this turn
 };
 
-// The short hash the word tables below are kept by.
+// The short hash the word tables below are kept by: four characters a step, since the first
+// words of every record a search orders are hashed, and most words are short.
 size_t Hash(std::string_view word) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  uint64_t hash = 14695981039346656037ull ^ word.size();
+  size_t at = 0;
+  for (; at + 4 <= word.size(); at += 4) {
+    uint32_t four = 0;
+    std::memcpy(&four, word.data() + at, 4);
+    hash = (hash ^ four) * 0x9e3779b97f4a7c15ull;
+  }
+  for (; at < word.size(); ++at)
+    hash = (hash ^ static_cast<unsigned char>(word[at])) * 1099511628211ull;
   return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
@@ -177,15 +185,23 @@ const TrivialWordSet& CurrentTrivialWords() {
 }
 
 // Sorts `keys` by their upper 32 bits, a record number below `records`, keeping the order of
-// keys with equal records: a radix sort, eight bits of the record a pass, as many passes as the
-// record numbers have bits.
+// keys with equal records: a radix sort of as few passes over the keys as digits of at most
+// eleven bits of the record number take (two up to two million records).
 void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
+  constexpr int kMostDigitBits = 11;
+  int bits = 0;
+  while (bits < 32 && uint64_t{1} << bits < records) ++bits;
+  const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+  if (passes == 0) return;
+  const int digitBits = (bits + passes - 1) / passes;
+  const uint64_t mask = (uint64_t{1} << digitBits) - 1;
   std::vector<uint64_t> sorted(keys.size());
-  for (int shift = 32; shift < 64 && uint64_t{1} << (shift - 32) < records; shift += 8) {
-    std::array<size_t, 257> starts{};
-    for (const uint64_t key : keys) ++starts[((key >> shift) & 0xff) + 1];
-    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
-    for (const uint64_t key : keys) sorted[starts[(key >> shift) & 0xff]++] = key;
+  std::array<uint32_t, (size_t{1} << kMostDigitBits) + 1> starts;
+  for (int shift = 32; shift < 32 + bits; shift += digitBits) {
+    std::fill(starts.begin(), starts.begin() + static_cast<ptrdiff_t>(mask + 2), 0u);
+    for (const uint64_t key : keys) ++starts[((key >> shift) & mask) + 1];
+    for (size_t digit = 1; digit <= mask; ++digit) starts[digit] += starts[digit - 1];
+    for (const uint64_t key : keys) sorted[starts[(key >> shift) & mask]++] = key;
     keys.swap(sorted);
   }
 }
@@ -348,12 +364,17 @@ class SearchWords {
       }
       // Each held piece's records, piece after piece, sorted by record: a record's pieces keep
       // their order. The work goes by the pieces' records, not by every record of the memory.
+      size_t held = 0;
+      for (const uint32_t piece : hitPieces_) held += index.RecordsWith(piece).cost();
+      heldPieces_.reserve(held);
       for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
         index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
           heldPieces_.push_back(uint64_t{record} << 32 | place);
         });
       }
       SortByRecord(heldPieces_, index.size());
+      heldRecords_.reserve(heldPieces_.size());
+      heldPieceEnds_.reserve(heldPieces_.size());
       for (size_t k = 0; k < heldPieces_.size(); ++k) {
         const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
         if (heldRecords_.empty() || heldRecords_.back() != record) {
@@ -700,9 +721,22 @@ class WorkingSubject {
   bool inIndex_ = false;
 };
 
-void AddCandidate(std::string_view record, double total) {
+// The memory list's record that each slot of this search's candidates shows, and the index's
+// stamp when they were collected: while the index stands still, it describes the candidates,
+// their lowered copies among the rest. One search runs at a time.
+struct CandidateRecords {
+  std::vector<uint32_t> bySlot;
+  uint64_t changes = 0;
+  bool Described(const MemoryRecordIndex& index, size_t n) const {
+    return changes == index.changes() && bySlot.size() >= n;
+  }
+} g_candidateRecords;
+
+void AddCandidate(size_t record, std::string_view text, double total) {
   const int n = g.recNumber;
-  g.candidateStatements.SetRecord(static_cast<size_t>(n), record);
+  g_candidateRecords.bySlot.resize(static_cast<size_t>(n) + 1);
+  g_candidateRecords.bySlot[static_cast<size_t>(n)] = static_cast<uint32_t>(record);
+  g.candidateStatements.SetRecord(static_cast<size_t>(n), text);
   g.candidateScores[static_cast<size_t>(n)] = total;
   g.candidateOrder[static_cast<size_t>(n)] = n;
   g.recNumber = static_cast<int16_t>(n + 1);
@@ -851,48 +885,66 @@ struct Characters {
 };
 constexpr Characters kLowered{};
 
-// A text lowered and cut into its words in one reading of it: the words are those `NextWord`
-// gives, in order. A word's `Hash` is taken when first asked for: most words of a record are
-// never looked up.
+// A text lowered and cut into its words: the words are those `NextWord` gives, in order. A
+// word's `Hash` is taken when first asked for: most words of a record are never looked up.
 class LoweredWords {
  public:
+  // Lowers a copy of `text` and cuts it.
   void Read(std::string_view text) {
-    lowered_.resize(text.size());
-    words_.clear();
-    char* const lowered = lowered_.data();
-    size_t start = std::string_view::npos;
-    for (size_t at = 0; at < text.size(); ++at) {
-      const char c = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
-      lowered[at] = c;
-      if (kLowered.inWord[static_cast<unsigned char>(c)]) {
-        if (start == std::string_view::npos) start = at;
-      } else if (start != std::string_view::npos) {
-        words_.push_back(std::string_view(lowered_).substr(start, at - start));
-        start = std::string_view::npos;
-      }
+    own_.resize(text.size());
+    for (size_t at = 0; at < text.size(); ++at)
+      own_[at] = static_cast<char>(kLowered.lowered[static_cast<unsigned char>(text[at])]);
+    Cut(own_);
+  }
+  // Cuts `lowered`, a text lowered already that stays in its place while it is read. Every
+  // character notes where a word would start or end there, and only a word's edges move on
+  // to the next: the words' edges are hard to foresee, and a test at each cost more than the
+  // rest of the reading.
+  void Cut(std::string_view lowered) {
+    lowered_ = lowered;
+    const size_t n = lowered.size();
+    if (starts_.size() < n / 2 + 2) {  // a word and a character between words at least
+      starts_.resize(n / 2 + 2);
+      ends_.resize(n / 2 + 2);
     }
-    if (start != std::string_view::npos) words_.push_back(std::string_view(lowered_).substr(start));
-    hashes_.assign(words_.size(), kUnhashed);
+    uint32_t* const starts = starts_.data();
+    uint32_t* const ends = ends_.data();
+    size_t started = 0, ended = 0;
+    uint32_t inWord = 0;
+    for (size_t at = 0; at < n; ++at) {
+      const uint32_t here = kLowered.inWord[static_cast<unsigned char>(lowered[at])];
+      starts[started] = static_cast<uint32_t>(at);
+      started += here & (inWord ^ 1);
+      ends[ended] = static_cast<uint32_t>(at);
+      ended += inWord & (here ^ 1);
+      inWord = here;
+    }
+    ends[ended] = static_cast<uint32_t>(n);
+    size_ = started;
+    hashes_.assign(size_, kUnhashed);
   }
   std::string_view lowered() const { return lowered_; }
-  size_t size() const { return words_.size(); }
-  std::string_view word(size_t k) const { return words_[k]; }
+  size_t size() const { return size_; }
+  std::string_view word(size_t k) const {
+    return std::string_view(lowered_.data() + starts_[k], ends_[k] - starts_[k]);
+  }
   size_t hash(size_t k) {
-    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(words_[k]);
+    if (hashes_[k] == kUnhashed) hashes_[k] = Hash(word(k));
     return hashes_[k];
   }
   // Word `k + 1` follows word `k` behind a single blank.
   bool NextBehindBlank(size_t k) const {
-    const char* end = words_[k].data() + words_[k].size();
-    return k + 1 < words_.size() && words_[k + 1].data() == end + 1 && *end == ' ';
+    return k + 1 < size_ && starts_[k + 1] == ends_[k] + 1 && lowered_[ends_[k]] == ' ';
   }
 
  private:
   // Not yet hashed; a word whose hash is this is merely hashed again when asked.
   static constexpr size_t kUnhashed = SIZE_MAX;
 
-  std::string lowered_;
-  std::vector<std::string_view> words_;
+  std::string own_;  // the copy Read lowers
+  std::string_view lowered_;
+  size_t size_ = 0;
+  std::vector<uint32_t> starts_, ends_;  // per word: where it starts and ends in lowered_
   std::vector<size_t> hashes_;
 };
 
@@ -1301,7 +1353,30 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
   const std::vector<std::string_view> herLast = WordsOf(loweredLast);
+  // The index's lowered copy of a candidate holds the words its text does (lowering beyond
+  // ASCII makes no word character); only a form sought with other characters may stand in
+  // the one and not in the other.
+  const MemoryRecordIndex& index = g.memoryIndex;
+  const bool described = g_candidateRecords.Described(index, n);
+  const bool readFromIndex =
+      described && std::none_of(formsSought.begin(), formsSought.end(), [](const auto& forms) {
+        return std::any_of(forms.begin(), forms.end(), [](std::string_view form) {
+          return std::any_of(form.begin(), form.end(), [](char c) { return c & 0x80; });
+        });
+      });
   LoweredWords said;
+  const auto read = [&](int32_t slot) {
+    if (readFromIndex)
+      said.Cut(index.Lowered(g_candidateRecords.bySlot[static_cast<size_t>(slot)]));
+    else
+      said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+  };
+  // A statement of her own: she is in it, and it asks nothing.
+  const auto herStatement = [&](int32_t slot, std::string_view record) {
+    if (!described) return MessageHasMe(record) && record.find('?') == std::string_view::npos;
+    const RecordFacts& facts = index.facts(g_candidateRecords.bySlot[static_cast<size_t>(slot)]);
+    return facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kIsQuestion);
+  };
   std::vector<char> holds(words.size()), saysPair(phrases.size());
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1309,16 +1384,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // for being hers ("have you seen breaking bad" is not answered with a record about bad days).
   const auto standing = [&](int32_t slot, bool closeToFirst) {
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
-    said.Read(record);
-    const bool herOwn = putToHer && closeToFirst && MessageHasMe(record) &&
-                        record.find('?') == std::string_view::npos;
+    read(slot);
+    const bool herOwn = putToHer && closeToFirst && herStatement(slot, record);
     std::fill(holds.begin(), holds.end(), 0);
     std::fill(saysPair.begin(), saysPair.end(), 0);
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
       const auto hold = [&](uint32_t w) { holds[w] = 1; };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
-      if (word.size() > 2 && word.ends_with("'s")) {
+      if (word.size() > 2 && word.back() == 's' && word[word.size() - 2] == '\'') {
         const std::string_view whose = word.substr(0, word.size() - 2);
         if (formsOfWords.MayHold(whose)) formsOfWords.ForEach(whose, Hash(whose), hold);
       }
@@ -1380,7 +1454,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // for toilet training at midnight..."). A record's opening is the last thing to tell records
   // apart; the memory's order, which any new record redraws, no longer decides so many.
   const auto keepsTo = [&](int32_t slot, int& brings) {
-    said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+    read(slot);
     const std::string_view opening = OpeningSentence(said.lowered());
     bool denies = false;
     brings = 0;
@@ -1420,8 +1494,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (size_t r = begin; r < last; ++r) {
       // The records lie apart in memory: the one read a few ranks on is asked for now.
       if (r + kReadAhead < last) {
-        const std::string_view ahead =
-            g.candidateStatements[static_cast<size_t>(g.candidateOrder[r + kReadAhead])];
+        const auto slot = static_cast<size_t>(g.candidateOrder[r + kReadAhead]);
+        const std::string_view ahead = readFromIndex
+                                           ? index.Lowered(g_candidateRecords.bySlot[slot])
+                                           : g.candidateStatements[slot];
         __builtin_prefetch(ahead.data());
         if (ahead.size() > 64) __builtin_prefetch(ahead.data() + 64);
       }
@@ -1650,6 +1726,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   const long recordCount = static_cast<long>(records.size());
   search.SetCarriedRows(topic);
   search.FindInRecords(index);
+  g_candidateRecords.changes = index.changes();
 
   g.memoryPosition = static_cast<double>(g.memoryText.size());
   WorkingSubject workSubject(g.ruleWorkSubject);
@@ -1778,7 +1855,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
         return;
       }
       if (total < values.minimumRelevance) continue;
-      AddCandidate(d, total);
+      AddCandidate(record, d, total);
       // The candidate count is a 16-bit number: a full count ends the collection.
       full = g.recNumber >= kCandidateCountLimit;
     }

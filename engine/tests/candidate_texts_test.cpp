@@ -34,4 +34,22 @@ TEST(CandidateTexts, SlotsKeepTheirTextsOverNewListsInARow) {
     EXPECT_EQ(texts[slot], expected[slot]) << slot;
 }
 
+// A part of the list about to change in its place: only the slots showing it get copies.
+TEST(CandidateTexts, SlotsShowingAChangingPartOfTheListGetCopies) {
+  xaro::CandidateTexts texts(4);
+  xaro::MemoryLines list{"the first record", "the second record", "last"};
+  list.reserve(1, 100);
+  ASSERT_TRUE(list.FitsInPlace(5));
+  texts.SetRecord(0, list[0]);
+  texts.SetRecord(1, list[2]);
+  texts.SetText(2, "own");
+  texts.Detach(list[2]);
+  list.pop_back();
+  list.push_back("other");
+  EXPECT_EQ(texts[0].data(), list[0].data());  // still the list's own characters
+  EXPECT_EQ(texts[0], "the first record");
+  EXPECT_EQ(texts[1], "last");
+  EXPECT_EQ(texts[2], "own");
+}
+
 }  // namespace

@@ -40,6 +40,27 @@ TEST_F(MatchWords, StemsAndRelatedWordsFillTheRows) {
   EXPECT_EQ(g.relatedWordsWork, g.relatedWordsText);
 }
 
+// The rows a line shares with the line before come out as they would alone: word by word,
+// whatever stood in the table, and anew once the related words change.
+TEST_F(MatchWords, ALineAfterAnotherGetsTheRowsItWouldAlone) {
+  g.relatedWordsText = "%run{|jog|sprint|\r\n%cat{|pet|\r\n%tea{|cup|\r\n";
+  const auto table = [](const std::string& line) {
+    xaro::GetMatchWordsMod(line);
+    std::vector<V> rows;
+    for (int row = 0; !StatementWord(row).empty(); ++row) rows.push_back(StatementRow(row));
+    return rows;
+  };
+  const std::vector<V> alone = table("Running cats");
+  const std::vector<V> longer = table("Running tea");
+  for (const char* line : {"Running cats.", "Running cats", "cats Running", "Running cats"})
+    table(line);
+  EXPECT_EQ(table("Running cats"), alone);
+  EXPECT_EQ(table("Running tea"), longer);
+  EXPECT_EQ(longer, (std::vector<V>{{"running", "run", "jog", "sprint"}, {"tea", "cup"}}));
+  g.relatedWordsText = "%run{|dash|\r\n%tea{|mug|\r\n";
+  EXPECT_EQ(table("Running tea"), (std::vector<V>{{"running", "run", "dash"}, {"tea", "mug"}}));
+}
+
 TEST_F(MatchWords, SuffixStripperDerivesStems) {
   struct Case {
     const char* word;

@@ -166,6 +166,23 @@ TEST_F(Scoring, ALearnedSentenceJoinsTheListOnceBeforeItsLastRecord) {
       (S{"I like tea", "Tea is nice", "  ", "tea is nice", "I like tea too", "rain", "last"}));
 }
 
+// The candidates of the last search show records of the list: learning lines after it, many
+// enough that the list's text has to move, leaves every candidate's text as it was.
+TEST_F(Scoring, CandidatesKeepTheirTextsWhileLinesAreLearned) {
+  values_.sameWordValue = 1;
+  values_.minimumRelevance = 1;
+  Memory({"b: some tea", "a: some tea", "c: tea and toast", "last"});
+  const S before = Records("tea");
+  ASSERT_EQ(before.size(), 3u);
+  for (int k = 0; k < 200; ++k)
+    xaro::AddLearnedRecord("a learned line long enough to fill the list, number " +
+                           std::to_string(k));
+  for (int r = 0; r < g.recNumber; ++r)
+    EXPECT_EQ(g.candidateStatements[static_cast<size_t>(g.candidateOrder[r])],
+              before[static_cast<size_t>(r)]);
+  EXPECT_EQ(g.memoryList[g.memoryList.size() - 1], "last");
+}
+
 TEST_F(Scoring, EqualScoresKeepMemoryOrderAndMinimumRelevanceFilters) {
   values_.sameWordValue = 1;
   values_.minimumRelevance = 1;
@@ -194,6 +211,22 @@ TEST_F(Scoring, AFormOfTheLinesWordIsWorthNoMoreThanTheWord) {
   Memory({"They are living here", "We live here", "last"});
   // Alike in score, the record that comes to the word sooner comes first.
   EXPECT_EQ(Score("live"), (R{{"We live here", 108}, {"They are living here", 108}}));
+}
+
+// A form of the line's word with a letter beyond ASCII ("caf\xE9" for "cafe") is sought in a
+// record lowered in ASCII only, as the records alike in score were always read: "CAF\xC9" keeps
+// its capital there and does not say it.
+TEST_F(Scoring, AFormBeyondAsciiIsSoughtInTheRecordLoweredInAsciiOnly) {
+  g.relatedWordsText = "%cafe{|cafe|caf\xE9|\r\n";
+  values_.minimumRelevance = 1;
+  std::vector<std::string> records = {"we met at the CAF\xC9 place", "we met at the caf\xE9 place"};
+  for (int k = 0; k < 20; ++k) records.push_back("nothing of it " + std::to_string(k));
+  records.push_back("last");
+  Memory(records);
+  const R ranked = Score("cafe");
+  ASSERT_EQ(ranked.size(), 2u);
+  EXPECT_EQ(ranked[0].score, ranked[1].score);
+  EXPECT_EQ(ranked[0].record, "we met at the caf\xE9 place");
 }
 
 TEST_F(Scoring, ARecordAbove99999EndsTheScanAsRankZero) {
