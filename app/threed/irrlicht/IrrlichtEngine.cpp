@@ -763,28 +763,33 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
           buffer->getIndexType() != video::EIT_16BIT)
         return false;
       const core::matrix4 world = BufferPlace(s, b);
-      std::vector<char> moved(wasAt.size());
-      std::vector<core::vector2df> nowOnScreen;
+      // Which vertices moved, and where those lie on the view now (the others' entries of
+      // `nowOnScreen` are never read): both the view's own, kept from group to group and frame
+      // to frame, so that a part frame neither allocates nor copies a group's places.
+      std::vector<char>& moved = view.movedVertices;
+      std::vector<core::vector2df>& nowOnScreen = view.movedOnScreen;
+      moved.assign(wasAt.size(), 0);
+      if (nowOnScreen.size() < wasAt.size()) nowOnScreen.resize(wasAt.size());
       std::vector<u32>& movedList = kept->second.moved[b];
       movedList.clear();
       for (u32 v = 0; v < wasAt.size(); ++v) {
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
         if (!moved[v]) continue;
         movedList.push_back(v);
-        if (nowOnScreen.empty()) nowOnScreen = onScreen;
         const std::optional<core::vector2df> at = place.of(world, buffer->getPosition(v));
         if (!at || onScreen[v].X == kBehindCamera) return false;
         nowOnScreen[v] = *at;
       }
-      if (nowOnScreen.empty()) continue;
+      if (movedList.empty()) continue;
       const u16* indices = buffer->getIndices();
       const u32 indexCount = buffer->getIndexCount();
       for (u32 i = 0; i + 2 < indexCount; i += 3) {
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {
-          if (onScreen[indices[k]].X == kBehindCamera) return false;
-          for (const core::vector2df& at : {onScreen[indices[k]], nowOnScreen[indices[k]]}) {
+          const u16 v = indices[k];
+          if (onScreen[v].X == kBehindCamera) return false;
+          for (const core::vector2df& at : {onScreen[v], moved[v] ? nowOnScreen[v] : onScreen[v]}) {
             include(at);
             face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
             face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
@@ -794,7 +799,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
         }
         view.movedFaces.push_back(face);
       }
-      onScreen.swap(nowOnScreen);
+      for (const u32 v : movedList) onScreen[v] = nowOnScreen[v];
     }
   }
   part = core::rect<s32>();

@@ -256,6 +256,10 @@ struct Viewport {
   std::map<Id, std::vector<std::vector<irr::core::vector2df>>> screen;
   // The screen boxes of the faces that moved for the part being drawn, and its cells they reach.
   std::vector<irr::core::rect<irr::f32>> movedFaces;
+  // While one group is looked at for moved faces: which of its vertices moved, and where
+  // those now lie on the view.
+  std::vector<char> movedVertices;
+  std::vector<irr::core::vector2df> movedOnScreen;
   PartCells cells;
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
