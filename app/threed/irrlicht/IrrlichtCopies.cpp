@@ -80,7 +80,8 @@ class CopyFieldNode final : public scene::ISceneNode {
   void OnRegisterSceneNode() override {
     if (!IsVisible) return;
     for (CopyTileNode* tile : order_)
-      if (!cut_ || !Outside(*cut_, tile->getTransformedBoundingBox())) tile->OnRegisterSceneNode();
+      if (!cut_ || !OutsideFrustum(*cut_, tile->getTransformedBoundingBox()))
+        tile->OnRegisterSceneNode();
   }
   void render() override {}
   const core::aabbox3df& getBoundingBox() const override { return box_; }
@@ -90,17 +91,6 @@ class CopyFieldNode final : public scene::ISceneNode {
   void setCut(const std::optional<scene::SViewFrustum>& cut) { cut_ = cut; }
 
  private:
-  // Whether the box lies wholly on the outer side of one of the frustum's planes.
-  static bool Outside(const scene::SViewFrustum& frustum, const core::aabbox3df& box) {
-    core::vector3df corners[8];
-    box.getEdges(corners);
-    for (const core::plane3df& plane : frustum.planes)
-      if (std::all_of(corners, corners + 8, [&plane](const core::vector3df& corner) {
-            return plane.classifyPointRelation(corner) == core::ISREL3D_FRONT;
-          }))
-        return true;
-    return false;
-  }
   std::vector<CopyTileNode*> order_;  // children of this node
   std::optional<scene::SViewFrustum> cut_;
   core::aabbox3df box_;

@@ -335,6 +335,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
   // draws it, where a narrowed projection would round the faces' edges a little otherwise. The
   // tiles of copies outside the part are left out all the same.
   const bool exact = part && !cutFaces && driver_->getDriverType() == video::EDT_OPENGL;
+  std::optional<scene::SViewFrustum> cut;  // the part's own view, for an exact part
   // For a part, only the faces that reach it are handed to the renderer.
   std::vector<core::array<u16>*> allFaces;
   if (view.target) {
@@ -359,7 +360,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
       }
       // The camera stands where it stood for the kept frame, so its view matrix holds.
       if (exact)
-        cutCopies(scene::SViewFrustum(projection * view.camera->getViewMatrix()));
+        cut.emplace(projection * view.camera->getViewMatrix());
       else
         view.camera->setProjectionMatrix(projection);
     }
@@ -390,6 +391,19 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
     shown->setVisible(false);
     around.push_back(shown);
   }
+  // Under an exact part, the shapes and tiles of copies wholly outside it are left out.
+  std::vector<scene::ISceneNode*> outside;
+  if (cut) {
+    cutCopies(cut);
+    for (auto& [id, s] : shapes_) {
+      scene::ISceneNode* shown = s.skinned ? s.drawing : s.node;
+      if (!s.drawThisFrame || !shown || !shown->isVisible() ||
+          !OutsideFrustum(*cut, shown->getTransformedBoundingBox()))
+        continue;
+      shown->setVisible(false);
+      outside.push_back(shown);
+    }
+  }
   // OpenGL counts the target's rows from its foot.
   if (exact && view.target)
     glViewport(-part->UpperLeftCorner.X,
@@ -404,6 +418,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
   if (exact) {
     glViewport(0, 0, part->getWidth(), part->getHeight());
     cutCopies(std::nullopt);
+    for (scene::ISceneNode* node : outside) node->setVisible(true);
   }
   for (size_t i = 0; i < allFaces.size(); ++i) allFaces[i]->swap(view.partFaces[i]);
   if (part && view.target) {

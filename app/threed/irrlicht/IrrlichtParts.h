@@ -127,6 +127,19 @@ struct Land {
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
 
+// Whether the box lies wholly on the outer side of one of the frustum's planes.
+inline bool OutsideFrustum(const irr::scene::SViewFrustum& frustum,
+                           const irr::core::aabbox3df& box) {
+  irr::core::vector3df corners[8];
+  box.getEdges(corners);
+  for (const irr::core::plane3df& plane : frustum.planes)
+    if (std::all_of(corners, corners + 8, [&plane](const irr::core::vector3df& corner) {
+          return plane.classifyPointRelation(corner) == irr::core::ISREL3D_FRONT;
+        }))
+      return true;
+  return false;
+}
+
 // True when the scene draws a material in its see-through pass, after everything solid.
 inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMaterial& material) {
   const irr::video::IMaterialRenderer* renderer = driver.getMaterialRenderer(material.MaterialType);
