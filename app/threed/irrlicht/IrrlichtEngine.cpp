@@ -591,13 +591,6 @@ video::ITexture* IrrlichtEngine::partTarget(Viewport& view, core::dimension2du s
   const auto key = std::make_pair(size.Width, size.Height);
   const auto found = view.parts.find(key);
   if (found != view.parts.end()) return found->second;
-  // The moving shapes of a land come in parts of many sizes: past a few, the targets are made
-  // afresh.
-  constexpr size_t kMostPartTargets = 16;
-  if (view.parts.size() >= kMostPartTargets) {
-    for (const auto& [sized, target] : view.parts) driver_->removeTexture(target);
-    view.parts.clear();
-  }
   const std::string name =
       "part:" + view.name + ":" + std::to_string(size.Width) + "x" + std::to_string(size.Height);
   video::ITexture* target =
@@ -1074,6 +1067,13 @@ void IrrlichtEngine::Present() {
   // only morph weights changed.
   std::vector<core::rect<s32>> groundParts;
   bool groundPart = scene && ground && movedParts(view, size, boxes, groundParts);
+  // The moving shapes of a land come in parts of many sizes: past a few, the targets are made
+  // afresh (before any is taken for this frame).
+  constexpr size_t kMostPartTargets = 16;
+  if (groundPart && view.parts.size() + groundParts.size() > kMostPartTargets) {
+    for (const auto& [sized, target] : view.parts) driver_->removeTexture(target);
+    view.parts.clear();
+  }
   std::vector<video::ITexture*> groundTargets;
   for (size_t i = 0; groundPart && i < groundParts.size(); ++i) {
     const core::rect<s32>& r = groundParts[i];
