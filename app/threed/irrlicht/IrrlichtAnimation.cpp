@@ -72,14 +72,14 @@ void IrrlichtEngine::BlendToRange(Id actor, int range, float seconds) {
   s->node->setFrameLoop(s->ranges[range].first, s->ranges[range].last);
   s->node->setCurrentFrame(static_cast<f32>(s->ranges[range].first));
   s->node->setLoopMode(s->looping);
-  changed();
+  shapeMoved(*s);
 }
 
 void IrrlichtEngine::SetAnimationSpeed(Id actor, float framesPerSecond) {
   SHAPE(actor);
   s->speed = framesPerSecond;
   s->node->setAnimationSpeed(framesPerSecond);
-  changed();
+  shapeMoved(*s);
 }
 
 void IrrlichtEngine::BindToActor(Id actor, Id source) {

@@ -9,6 +9,7 @@
 // of the grass behind it before it shades them.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "threed/irrlicht/IrrlichtParts.h"
@@ -78,15 +79,20 @@ class CopyFieldNode final : public scene::ISceneNode {
   }
   void OnRegisterSceneNode() override {
     if (!IsVisible) return;
-    for (CopyTileNode* tile : order_) tile->OnRegisterSceneNode();
+    for (CopyTileNode* tile : order_)
+      if (!cut_ || !OutsideFrustum(*cut_, tile->getTransformedBoundingBox()))
+        tile->OnRegisterSceneNode();
   }
   void render() override {}
   const core::aabbox3df& getBoundingBox() const override { return box_; }
   // The tiles to offer the scene, first to last; the others are not drawn.
   void setOrder(std::vector<CopyTileNode*> order) { order_ = std::move(order); }
+  // The tiles wholly outside `cut` are not offered while it is set.
+  void setCut(const std::optional<scene::SViewFrustum>& cut) { cut_ = cut; }
 
  private:
   std::vector<CopyTileNode*> order_;  // children of this node
+  std::optional<scene::SViewFrustum> cut_;
   core::aabbox3df box_;
 };
 
@@ -282,8 +288,6 @@ void IrrlichtEngine::prepareCopies(const Viewport& view) {
   // A length of one world unit at distance 1 from the camera, in pixels of the view.
   const f32 unitPixels = pixelsHigh / (2 * std::tan(view.camera->getFOV() / 2));
   for (auto& [id, c] : copies_) {
-    for (CopyTile& tile : c.tiles)
-      if (tile.node) tile.node->forget();
     if (!c.drawThisFrame) continue;
     const Shape* s = shape(c.mesh);
     if (c.dirty || (s && s->node && s->node->getScale() != c.mergedScale)) mergeCopies(c);
@@ -334,6 +338,17 @@ bool IrrlichtEngine::CopyDrawn(Id copies, int copy) const {
   const int tile = c.tileOf[static_cast<size_t>(copy)];
   const CopyTileNode* node = tile >= 0 ? c.tiles[static_cast<size_t>(tile)].node : nullptr;
   return node && node->drawn();
+}
+
+void IrrlichtEngine::cutCopies(const std::optional<scene::SViewFrustum>& cut) {
+  for (auto& [id, c] : copies_)
+    if (c.field) c.field->setCut(cut);
+}
+
+void IrrlichtEngine::forgetCopiesDrawn() {
+  for (auto& [id, c] : copies_)
+    for (CopyTile& tile : c.tiles)
+      if (tile.node) tile.node->forget();
 }
 
 void IrrlichtEngine::hideCopies() {

@@ -3,6 +3,7 @@
 // IrrlichtShapes.cpp, the terrain in IrrlichtTerrain.cpp.
 #include "threed/irrlicht/IrrlichtEngine.h"
 
+#include <GL/gl.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
@@ -200,8 +201,11 @@ void IrrlichtEngine::SetAutoResize(Id viewport, bool on) {
 
 void IrrlichtEngine::SetViewCovered(Id viewport, int width, int height) {
   VIEWPORT(viewport);
-  view.covered = core::dimension2du(static_cast<u32>(std::max(0, width)),
-                                    static_cast<u32>(std::max(0, height)));
+  const core::dimension2du covered(static_cast<u32>(std::max(0, width)),
+                                   static_cast<u32>(std::max(0, height)));
+  if (view.covered == covered) return;
+  view.covered = covered;
+  changed();
 }
 
 void IrrlichtEngine::SetCameraFrustum(Id viewport, float angle, float farPlane, float nearPlane) {
@@ -212,15 +216,20 @@ void IrrlichtEngine::SetCameraFrustum(Id viewport, float angle, float farPlane, 
   changed();
 }
 
+// A camera put where it stands is no change: the land's camera step puts it at every frame.
 void IrrlichtEngine::SetCameraPosition(Id viewport, Vector3 p) {
   VIEWPORT(viewport);
-  view.camera->setPosition(core::vector3df(p.x, p.y, p.z));
+  const core::vector3df at(p.x, p.y, p.z);
+  if (view.camera->getPosition() == at) return;
+  view.camera->setPosition(at);
   changed();
 }
 
 void IrrlichtEngine::SetCameraLookAt(Id viewport, Vector3 p) {
   VIEWPORT(viewport);
-  view.camera->setTarget(core::vector3df(p.x, p.y, p.z));
+  const core::vector3df at(p.x, p.y, p.z);
+  if (view.camera->getTarget() == at) return;
+  view.camera->setTarget(at);
   changed();
 }
 
@@ -318,14 +327,21 @@ void IrrlichtEngine::prepareScene(const Viewport& view) {
   prepareCopies(view);
 }
 
-void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
+void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bool cutFaces,
+                                 bool hide) {
   scene_->setActiveCamera(view.camera);
+  // A land's part under OpenGL is drawn with the whole view's projection, the viewport moved so
+  // that the part's pixels fall on its target: each pixel is drawn exactly as the whole frame
+  // draws it, where a narrowed projection would round the faces' edges a little otherwise. The
+  // tiles of copies outside the part are left out all the same.
+  const bool exact = part && !cutFaces && driver_->getDriverType() == video::EDT_OPENGL;
+  std::optional<scene::SViewFrustum> cut;  // the part's own view, for an exact part
   // For a part, only the faces that reach it are handed to the renderer.
   std::vector<core::array<u16>*> allFaces;
   if (view.target) {
     const auto size = view.target->getSize();
     view.camera->setAspectRatio(static_cast<f32>(size.Width) / static_cast<f32>(size.Height));
-    if (part) allFaces = keepFacesIn(view, *part);
+    if (part && cutFaces) allFaces = keepFacesIn(view, *part);
     // A part of the view: the projection narrowed to the part's rectangle, so that each of the
     // part's pixels is the same pixel of the whole view. The software renderer spreads a view
     // over its width less three quarters of a pixel (Irrlicht's buildNDCToDCMatrix).
@@ -342,7 +358,11 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
         m[0] = scaleX * m[0] + moveX * m[3];
         m[1] = scaleY * m[1] + moveY * m[3];
       }
-      view.camera->setProjectionMatrix(projection);
+      // The camera stands where it stood for the kept frame, so its view matrix holds.
+      if (exact)
+        cut.emplace(projection * view.camera->getViewMatrix());
+      else
+        view.camera->setProjectionMatrix(projection);
     }
   }
   // The view's own place for a light holds for this drawing only.
@@ -371,10 +391,34 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     shown->setVisible(false);
     around.push_back(shown);
   }
+  // Under an exact part, the shapes and tiles of copies wholly outside it are left out.
+  std::vector<scene::ISceneNode*> outside;
+  if (cut) {
+    cutCopies(cut);
+    for (auto& [id, s] : shapes_) {
+      scene::ISceneNode* shown = s.skinned ? s.drawing : s.node;
+      if (!s.drawThisFrame || !shown || !shown->isVisible() ||
+          !OutsideFrustum(*cut, shown->getTransformedBoundingBox()))
+        continue;
+      shown->setVisible(false);
+      outside.push_back(shown);
+    }
+  }
+  // OpenGL counts the target's rows from its foot.
+  if (exact && view.target)
+    glViewport(-part->UpperLeftCorner.X,
+               part->LowerRightCorner.Y - static_cast<s32>(view.target->getSize().Height),
+               static_cast<GLsizei>(view.target->getSize().Width),
+               static_cast<GLsizei>(view.target->getSize().Height));
   scene_->drawAll();
   for (scene::ISceneNode* node : around) {
     node->setVisible(true);
     node->render();
+  }
+  if (exact) {
+    glViewport(0, 0, part->getWidth(), part->getHeight());
+    cutCopies(std::nullopt);
+    for (scene::ISceneNode* node : outside) node->setVisible(true);
   }
   for (size_t i = 0; i < allFaces.size(); ++i) allFaces[i]->swap(view.partFaces[i]);
   if (part && view.target) {
@@ -392,7 +436,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part) {
     driver_->setMaterial(plain);
     for (const Line& line : lines_) driver_->draw3DLine(line.from, line.to, line.colour);
   }
-  hideScene();
+  if (hide) hideScene();
 }
 
 void IrrlichtEngine::hideScene() {
@@ -500,6 +544,23 @@ class ScreenPlace {
       : halfW_(static_cast<f32>(size.Width) / 2), halfH_(static_cast<f32>(size.Height) / 2) {
     camera_ = camera.getProjectionMatrix();
     camera_ *= camera.getViewMatrix();
+  }
+  // As the camera will see it in the frame about to be drawn: its own matrices are brought up
+  // to date only when a scene is drawn, so they are worked out here as it works them out.
+  static ScreenPlace ahead(scene::ICameraSceneNode& camera, core::dimension2du size) {
+    ScreenPlace place(camera, size);
+    camera.updateAbsolutePosition();
+    const core::vector3df eye = camera.getAbsolutePosition(), target = camera.getTarget();
+    core::vector3df up = camera.getUpVector();
+    up.normalize();
+    if (core::equals(std::fabs((target - eye).normalize().dotProduct(up)), 1.f)) up.X += 0.5f;
+    core::matrix4 sees;
+    sees.buildCameraLookAtMatrixLH(eye, target, up);
+    place.camera_.buildProjectionMatrixPerspectiveFovLH(
+        camera.getFOV(), static_cast<f32>(size.Width) / static_cast<f32>(size.Height),
+        camera.getNearValue(), camera.getFarValue());
+    place.camera_ *= sees;
+    return place;
   }
   std::optional<core::vector2df> of(const core::matrix4& world, core::vector3df at) const {
     world.transformVect(at);
@@ -716,6 +777,132 @@ bool IrrlichtEngine::landOrCopiesDrawn() const {
                      [](const auto& entry) { return entry.second.drawThisFrame; });
 }
 
+void IrrlichtEngine::shapeMoved(Shape& s) {
+  changed();
+  ++moveChanges_;
+  s.movedAt = changes();
+}
+
+std::vector<Id> IrrlichtEngine::groundDrawn() const {
+  std::vector<Id> drawn;
+  for (const auto& [id, land] : lands_)
+    if (land.drawThisFrame) drawn.push_back(id);
+  for (const auto& [id, c] : copies_)
+    if (c.drawThisFrame) drawn.push_back(id);
+  return drawn;
+}
+
+std::map<Id, std::optional<core::rect<f32>>> IrrlichtEngine::shapeBoxes(const Viewport& view,
+                                                                        core::dimension2du size) {
+  std::map<Id, std::optional<core::rect<f32>>> boxes;
+  const ScreenPlace place = ScreenPlace::ahead(*view.camera, size);
+  for (auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    scene::ISceneNode* shown = s.skinned && s.drawing ? s.drawing : s.node;
+    if (s.skinned) s.node->updateAbsolutePosition();
+    shown->updateAbsolutePosition();
+    core::vector3df corners[8];
+    shown->getTransformedBoundingBox().getEdges(corners);
+    std::optional<core::rect<f32>>& box = boxes[id];
+    box = core::rect<f32>(1e9f, 1e9f, -1e9f, -1e9f);
+    for (const core::vector3df& corner : corners) {
+      const std::optional<core::vector2df> at = place.of(core::IdentityMatrix, corner);
+      if (!at) {
+        box.reset();
+        break;
+      }
+      box->addInternalPoint(at->X, at->Y);
+    }
+  }
+  return boxes;
+}
+
+// The side of the squares a moved part of a land's frame is widened to: its render targets come
+// in few sizes.
+constexpr s32 kMovedGrid = 32;
+
+bool IrrlichtEngine::movedParts(const Viewport& view, core::dimension2du size,
+                                const std::map<Id, std::optional<core::rect<f32>>>& boxes,
+                                std::vector<core::rect<s32>>& parts) const {
+  parts.clear();
+  // Only OpenGL draws a part's pixels exactly as the whole frame (see renderScene).
+  if (driver_->getDriverType() != video::EDT_OPENGL) return false;
+  if (view.frame.isNull() || view.presentedSize != size || !clearColour_ || !lines_.empty() ||
+      steps_ != view.presentedSteps || !(textBatch() == view.presentedText))
+    return false;
+  // Every change since the kept frame was a move of a shape, and the same things are drawn.
+  if (changes() - view.presentedChanges != moveChanges_ - view.presentedMoves) return false;
+  if (groundDrawn() != view.presentedGround) return false;
+  std::vector<Id> drawn;
+  for (const auto& [id, s] : shapes_)
+    if (s.drawThisFrame && s.node) drawn.push_back(id);
+  if (drawn != view.presentedShapes) return false;
+  const s32 width = static_cast<s32>(size.Width), height = static_cast<s32>(size.Height);
+  // Widened by a pixel or two for the edges' rounding, then out to the grid.
+  const auto down = [](f32 v) {
+    return static_cast<s32>(std::floor(std::max(v - 2, -1e6f) / kMovedGrid)) * kMovedGrid;
+  };
+  const auto up = [](f32 v) {
+    return static_cast<s32>(std::ceil(std::min(v + 2, 1e6f) / kMovedGrid)) * kMovedGrid;
+  };
+  for (const Id id : drawn) {
+    const Shape& s = shapes_.at(id);
+    // Followers, running and fading shapes move by themselves.
+    const bool moving = s.movedAt > view.presentedChanges || s.poseSource || s.blendMs != 0 ||
+                        (s.currentRange >= 0 && s.speed != 0 &&
+                         s.ranges[s.currentRange].first != s.ranges[s.currentRange].last);
+    if (!moving) continue;
+    const auto was = view.shapeBoxes.find(id);
+    const auto now = boxes.find(id);
+    if (was == view.shapeBoxes.end() || now == boxes.end() || !was->second || !now->second)
+      return false;
+    for (const core::rect<f32>& box : {*was->second, *now->second}) {
+      // Off the view, a shape draws nothing on it.
+      if (box.LowerRightCorner.X <= 0 || box.LowerRightCorner.Y <= 0 ||
+          box.UpperLeftCorner.X >= static_cast<f32>(width) ||
+          box.UpperLeftCorner.Y >= static_cast<f32>(height))
+        continue;
+      parts.emplace_back(std::clamp(down(box.UpperLeftCorner.X), 0, width),
+                         std::clamp(down(box.UpperLeftCorner.Y), 0, height),
+                         std::clamp(up(box.LowerRightCorner.X), 0, width),
+                         std::clamp(up(box.LowerRightCorner.Y), 0, height));
+    }
+  }
+  // Parts that meet, or that cost no more drawn as one, are drawn as one: each part draws the
+  // scene's shapes and ground again, cut to it.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < parts.size() && !joined; ++a)
+      for (size_t b = a + 1; b < parts.size() && !joined; ++b) {
+        core::rect<s32> one = parts[a];
+        one.addInternalPoint(parts[b].UpperLeftCorner);
+        one.addInternalPoint(parts[b].LowerRightCorner);
+        if (!parts[a].isRectCollided(parts[b]) &&
+            one.getArea() > parts[a].getArea() + parts[b].getArea())
+          continue;
+        parts[a] = one;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+        joined = true;
+      }
+  }
+  // What a part has under the covered corner of the view is not seen: it is cut off where that
+  // leaves a rectangle.
+  const s32 coveredW = static_cast<s32>(view.covered.Width),
+            coveredH = static_cast<s32>(view.covered.Height);
+  for (size_t i = parts.size(); i-- > 0;) {
+    core::rect<s32>& part = parts[i];
+    if (part.LowerRightCorner.Y <= coveredH)
+      part.UpperLeftCorner.X = std::max(part.UpperLeftCorner.X, coveredW);
+    else if (part.LowerRightCorner.X <= coveredW)
+      part.UpperLeftCorner.Y = std::max(part.UpperLeftCorner.Y, coveredH);
+    if (part.getWidth() <= 0 || part.getHeight() <= 0)
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  s64 area = 0;
+  for (const core::rect<s32>& part : parts) area += part.getArea();
+  return area <= kLargestPart * width * height;
+}
+
 bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::rect<s32>& part) {
   if (view.frame.isNull() || view.presentedSize != size || !clearColour_ || !lines_.empty() ||
       !textBatchEmpty() || steps_ != view.presentedSteps)
@@ -877,11 +1064,35 @@ void IrrlichtEngine::Present() {
   device_->getTimer()->tick();
   const bool scene = std::any_of(steps_.begin(), steps_.end(),
                                  [](const DrawStep& step) { return step.kind == DrawStep::Scene; });
+  const bool ground = landOrCopiesDrawn();
   if (scene) prepareScene(view);
+  std::map<Id, std::optional<core::rect<f32>>> boxes;
+  if (scene && ground) boxes = shapeBoxes(view, size);
+  // A frame with a land in it is drawn in parts when only shapes moved; any other in part when
+  // only morph weights changed.
+  std::vector<core::rect<s32>> groundParts;
+  bool groundPart = scene && ground && movedParts(view, size, boxes, groundParts);
+  // The moving shapes of a land come in parts of many sizes: past a few, the targets are made
+  // afresh (before any is taken for this frame).
+  constexpr size_t kMostPartTargets = 16;
+  if (groundPart && view.parts.size() + groundParts.size() > kMostPartTargets) {
+    for (const auto& [sized, target] : view.parts) driver_->removeTexture(target);
+    view.parts.clear();
+  }
+  std::vector<video::ITexture*> groundTargets;
+  for (size_t i = 0; groundPart && i < groundParts.size(); ++i) {
+    const core::rect<s32>& r = groundParts[i];
+    groundTargets.push_back(partTarget(
+        view, core::dimension2du(static_cast<u32>(r.getWidth()), static_cast<u32>(r.getHeight()))));
+    // Without a target for a part, the whole view is drawn.
+    if (!groundTargets.back()) groundPart = false;
+  }
   core::rect<s32> part;
-  bool partOnly = changedPart(view, size, part);
+  bool partOnly = groundPart || changedPart(view, size, part);
+  // A part draws fewer tiles of copies than the kept frame, whose tiles still show.
+  if (scene && !groundPart) forgetCopiesDrawn();
   video::ITexture* into = view.target;
-  if (partOnly && part.getArea() > 0) {
+  if (!groundPart && partOnly && part.getArea() > 0) {
     into = partTarget(view, core::dimension2du(static_cast<u32>(part.getWidth()),
                                                static_cast<u32>(part.getHeight())));
     // Without a target for the part, the whole view is drawn.
@@ -890,25 +1101,24 @@ void IrrlichtEngine::Present() {
       into = view.target;
     }
   }
-  if (into && !(partOnly && part.getArea() == 0)) {
-    const core::vector2di shift = partOnly ? -part.UpperLeftCorner : core::vector2di();
-    driver_->beginScene(false, false);
-    driver_->setRenderTarget(into, clearColour_, true, video::SColor(255, 0, 0, 0));
-    if (!partOnly) coverDepth(view, size);
-    // The 3D objects are drawn together where the first of them was asked for.
-    bool sceneDrawn = false;
-    for (const DrawStep& step : steps_) {
-      if (step.kind == DrawStep::Scene) {
-        if (!sceneDrawn) renderScene(view, partOnly ? &part : nullptr);
-        sceneDrawn = true;
-        continue;
-      }
-      const auto found = textures_.find(step.texture);
-      if (found == textures_.end()) continue;
-      driver_->draw2DImage(found->second.texture, step.to + shift, step.from, nullptr, step.corners,
-                           true);
+  std::vector<QRect> groundRects;
+  if (groundPart) {
+    // Each part into the kept frame as soon as drawn: parts of one size share a target.
+    QRegion drawn;
+    for (size_t i = 0; i < groundParts.size(); ++i) {
+      const core::rect<s32>& r = groundParts[i];
+      drawSteps(view, *groundTargets[i], &r, i + 1 == groundParts.size());
+      groundRects.emplace_back(r.UpperLeftCorner.X, r.UpperLeftCorner.Y, r.getWidth(),
+                               r.getHeight());
+      CopyFrame(*groundTargets[i], view.frame, groundRects.back());
+      drawn += groundRects.back();
     }
-    driver_->setRenderTarget(nullptr, false, false);
+    if (groundParts.empty() && scene) hideScene();
+    // The same text as the kept frame's, drawn again over the parts alone.
+    if (!drawn.isEmpty()) drawTextBatch(view.frame, drawn);
+    clearTextBatch();
+  } else if (into && !(partOnly && part.getArea() == 0)) {
+    drawSteps(view, *into, partOnly ? &part : nullptr, true);
   } else if (scene) {
     hideScene();
   }
@@ -922,8 +1132,9 @@ void IrrlichtEngine::Present() {
     const QSize whole(static_cast<int>(size.Width), static_cast<int>(size.Height));
     if (view.frame.size() != whole) view.frame = QImage(whole, QImage::Format_RGB32);
     CopyFrame(*view.target, view.frame, view.frame.rect());
+    view.presentedText = textBatch();
     drawTextBatch(view.frame);
-  } else if (into && !changedRect.isEmpty()) {
+  } else if (!groundPart && into && !changedRect.isEmpty()) {
     CopyCells(*into, view.frame, changedRect, view.cells);
   }
   view.presentedSteps = std::move(steps_);
@@ -931,11 +1142,14 @@ void IrrlichtEngine::Present() {
   view.presentedShapes.clear();
   for (const auto& [id, s] : shapes_)
     if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
-  // A frame with a land or copies in it is never the base of a part, so what its shapes show
-  // is not kept: the land would pay for it at every frame.
-  if (landOrCopiesDrawn()) {
+  // A frame with a land or copies in it is never the base of a part cut by moved faces, so what
+  // its shapes show is not kept (the land would pay for it at every frame): where its shapes lie
+  // on the view is, for the parts where shapes moved.
+  if (ground) {
     view.shown.clear();
     view.screen.clear();
+    view.shapeBoxes = std::move(boxes);
+    view.presentedGround = groundDrawn();
   } else {
     keepShown(view, partOnly);
     if (!partOnly) projectShown(view, size);
@@ -944,14 +1158,39 @@ void IrrlichtEngine::Present() {
   lines_.clear();
   view.presentedChanges = changes();
   view.presentedMorphChanges = morphChanges_;
+  view.presentedMoves = moveChanges_;
   view.presentedSize = size;
   // A frame with lines over it is never the base of a part.
   if (hadLines) view.presentedSteps.clear();
   if (!surface) return;
   if (!partOnly)
     surface->showFrame(view.frame);
+  else if (groundPart)
+    for (const QRect& r : groundRects) surface->showFramePart(view.frame, r);
   else if (!changedRect.isEmpty())
     surface->showFramePart(view.frame, changedRect);
+}
+
+void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core::rect<s32>* part,
+                               bool last) {
+  const core::vector2di shift = part ? -part->UpperLeftCorner : core::vector2di();
+  driver_->beginScene(false, false);
+  driver_->setRenderTarget(&into, clearColour_, true, video::SColor(255, 0, 0, 0));
+  if (!part) coverDepth(view, into.getSize());
+  // The 3D objects are drawn together where the first of them was asked for.
+  bool sceneDrawn = false;
+  for (const DrawStep& step : steps_) {
+    if (step.kind == DrawStep::Scene) {
+      if (!sceneDrawn) renderScene(view, part, !landOrCopiesDrawn(), last);
+      sceneDrawn = true;
+      continue;
+    }
+    const auto found = textures_.find(step.texture);
+    if (found == textures_.end()) continue;
+    driver_->draw2DImage(found->second.texture, step.to + shift, step.from, nullptr, step.corners,
+                         true);
+  }
+  driver_->setRenderTarget(nullptr, false, false);
 }
 
 void IrrlichtEngine::DrawActor(Id actor, bool) {

@@ -160,7 +160,7 @@ void IrrlichtEngine::SetMorphWeightByIndex(Id actor, int index, float weight) {
   if (s->targets[index].weight == weight) return;
   s->targets[index].weight = weight;
   s->morphDirty = true;
-  changed();
+  shapeMoved(*s);
   ++morphChanges_;
 }
 

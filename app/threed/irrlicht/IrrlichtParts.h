@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -96,6 +97,7 @@ struct Shape {
   std::map<irr::u32, SeeThrough> seeThrough;
   std::map<int, irr::core::vector3df> boneTurns;  // by joint number, over the clip's pose
   bool drawThisFrame = false;
+  long movedAt = -1;  // the count of changes at its last move (place, pose, clip or morph)
 };
 
 // A node that draws the skinned mesh of `source` where it stands, as its last animation
@@ -124,6 +126,19 @@ struct Land {
   Vector3 scale{1, 1, 1}, position;
   irr::video::ITexture* colours = nullptr;  // the colour map mirrored for the node
 };
+
+// Whether the box lies wholly on the outer side of one of the frustum's planes.
+inline bool OutsideFrustum(const irr::scene::SViewFrustum& frustum,
+                           const irr::core::aabbox3df& box) {
+  irr::core::vector3df corners[8];
+  box.getEdges(corners);
+  for (const irr::core::plane3df& plane : frustum.planes)
+    if (std::all_of(corners, corners + 8, [&plane](const irr::core::vector3df& corner) {
+          return plane.classifyPointRelation(corner) == irr::core::ISREL3D_FRONT;
+        }))
+      return true;
+  return false;
+}
 
 // True when the scene draws a material in its see-through pass, after everything solid.
 inline bool IsSeeThrough(irr::video::IVideoDriver& driver, const irr::video::SMaterial& material) {
@@ -271,6 +286,14 @@ struct Viewport {
   bool candidatesHold = false;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
+  // For a frame with a land or copies in it: the moves of shapes counted when it was presented,
+  // the lands and copies it drew, its text, and where each shape it drew lay on the view (none
+  // for a shape partly behind the camera), so that a frame in which only shapes moved is drawn
+  // again over where they were and are alone.
+  long presentedMoves = -1;
+  std::vector<Id> presentedGround;
+  std::vector<ScreenLayer::TextItem> presentedText;
+  std::map<Id, std::optional<irr::core::rect<irr::f32>>> shapeBoxes;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
   Id light = -1;
   irr::core::vector3df lightAt;
@@ -465,7 +488,11 @@ class IrrlichtEngine final : public ScreenLayer {
                   const std::vector<std::string>& textures, const std::string& file);
   // The scene as the view's camera sees it; with `part`, only that rectangle of the view, into
   // a render target of the part's size.
-  void renderScene(Viewport& view, const irr::core::rect<irr::s32>* part = nullptr);
+  // With `cutFaces`, the part's renderer is handed only the faces of the drawn shapes that reach
+  // its moved cells (keepFacesIn); else every face, the renderer dropping what misses the part.
+  // With `hide`, every node hidden again after it.
+  void renderScene(Viewport& view, const irr::core::rect<irr::s32>* part = nullptr,
+                   bool cutFaces = true, bool hide = true);
   // Before a scene is drawn: the drawn shapes shown, blended, dressed, posed and skinned.
   void prepareScene(const Viewport& view);
   // After it: every node hidden again.
@@ -474,9 +501,27 @@ class IrrlichtEngine final : public ScreenLayer {
   // weights changed since: false when it must be drawn whole; an empty `part` when nothing
   // that moved shows.
   bool changedPart(Viewport& view, irr::core::dimension2du size, irr::core::rect<irr::s32>& part);
-  // Whether a land or copies are drawn this frame: such a frame is drawn whole and never kept
-  // as the base of a part.
+  // Whether a land or copies are drawn this frame: such a frame is never kept as the base of a
+  // part cut by moved faces; it is drawn again in parts only where shapes moved (movedParts).
   bool landOrCopiesDrawn() const;
+  // A change that moved the shape `s` (its place, turn, size, pose, clip or a morph weight).
+  void shapeMoved(Shape& s);
+  // The lands and copies drawn this frame, in order.
+  std::vector<Id> groundDrawn() const;
+  // Where each shape drawn this frame lies on a view of `size` pixels, as now posed.
+  std::map<Id, std::optional<irr::core::rect<irr::f32>>> shapeBoxes(const Viewport& view,
+                                                                    irr::core::dimension2du size);
+  // For a frame with a land or copies in it: where it differs from the view's kept one when only
+  // shapes moved since, from their boxes where they were and are now (`boxes`), in rectangles
+  // that do not overlap: false when it must be drawn whole; no `parts` when nothing that moved
+  // shows.
+  bool movedParts(const Viewport& view, irr::core::dimension2du size,
+                  const std::map<Id, std::optional<irr::core::rect<irr::f32>>>& boxes,
+                  std::vector<irr::core::rect<irr::s32>>& parts) const;
+  // The frame's steps drawn into `into`: the whole view, or with `part` that rectangle of it (the
+  // render target of its size). `last`: the scene's nodes hidden again after it.
+  void drawSteps(Viewport& view, irr::video::ITexture& into, const irr::core::rect<irr::s32>* part,
+                 bool last);
   // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`
   // and that its material does not cull. The whole lists wait in the view's partFaces, in the
   // order of the lists returned, to be swapped back once drawn.
@@ -495,9 +540,13 @@ class IrrlichtEngine final : public ScreenLayer {
   // Builds the copies' shared buffers again from their mesh and places.
   void mergeCopies(MeshCopies& copies);
   // Before a scene is drawn: the copies to be drawn merged, with their mesh's materials, each
-  // tile showing the levels of detail its distance from the view's camera keeps, and none yet
-  // noted as drawn (a tile notes it when the scene draws it: shown and in the camera's view).
+  // tile showing the levels of detail its distance from the view's camera keeps.
   void prepareCopies(const Viewport& view);
+  // Before a scene is drawn whole: no tile yet noted as drawn (a tile notes it when the scene
+  // draws it: shown and in the camera's view).
+  void forgetCopiesDrawn();
+  // While set, the tiles of copies wholly outside `cut` are not drawn (a part of the view).
+  void cutCopies(const std::optional<irr::scene::SViewFrustum>& cut);
   // A covered part of the view at the near plane's depth, so that nothing is shaded under it.
   void coverDepth(const Viewport& view, irr::core::dimension2du size);
   void dropAllCopies();
@@ -533,6 +582,7 @@ class IrrlichtEngine final : public ScreenLayer {
   Id current_ = 0;
   Id nextId_ = 1;
   long morphChanges_ = 0;  // changes that were morph weights only
+  long moveChanges_ = 0;   // changes that were moves of shapes (morph weights among them)
   bool lighting_ = true;
   bool clearColour_ = true;
 };

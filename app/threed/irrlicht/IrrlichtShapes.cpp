@@ -212,19 +212,19 @@ void IrrlichtEngine::SetActorPosition(Id actor, Vector3 v) {
     s->morphDirty = true;
   } else
     s->node->setPosition(ToIrr(v));
-  changed();
+  shapeMoved(*s);
 }
 void IrrlichtEngine::SetActorRotation(Id actor, Vector3 v) {
   if (Shape* bare = shape(actor); bare && !bare->node) bare->turn = ToIrr(v);
   SHAPE(actor);
   s->node->setRotation(ToIrr(v));
-  changed();
+  shapeMoved(*s);
 }
 void IrrlichtEngine::SetActorScale(Id actor, Vector3 v) {
   if (Shape* bare = shape(actor); bare && !bare->node) bare->size = ToIrr(v);
   SHAPE(actor);
   s->node->setScale(ToIrr(v));
-  changed();
+  shapeMoved(*s);
 }
 
 Vector3 IrrlichtEngine::GetActorPosition(Id actor) const {
@@ -291,7 +291,7 @@ void IrrlichtEngine::SetBoneTurn(Id actor, int bone, Vector3 angles) {
   auto& kept = s->boneTurns[bone];
   if (kept == turn) return;
   kept = turn;
-  changed();
+  shapeMoved(*s);
 }
 
 }  // namespace threed

@@ -100,9 +100,10 @@ void ScreenLayer::DrawText(const std::string& text, float x, float y, Colour4 co
 
 void ScreenLayer::EndTextBatch() {}
 
-void ScreenLayer::drawTextBatch(QImage& frame) {
+void ScreenLayer::drawTextBatch(QImage& frame, const QRegion& clip) {
   if (batch_.empty()) return;
   QPainter painter(&frame);
+  if (!clip.isEmpty()) painter.setClipRegion(clip);
   painter.setRenderHint(QPainter::TextAntialiasing);
   for (const TextItem& item : batch_) {
     const QFont itemFont = font(item.font);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRegion>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@ namespace threed {
 
 class ScreenLayer : public Engine3D {
  public:
+  // A line of the text batch: its text, place, colour and font.
+  struct TextItem {
+    std::string text;
+    float x, y;
+    Colour4 colour;
+    Id font;
+    bool operator==(const TextItem& o) const {
+      return text == o.text && x == o.x && y == o.y && colour == o.colour && font == o.font;
+    }
+  };
   void AttachView(const std::string& viewportName, ViewSurface* surface) override;
   ViewSurface* View(const std::string& viewportName) const override;
 
@@ -45,19 +56,15 @@ class ScreenLayer : public Engine3D {
     if (changeListener_) changeListener_();
   }
   long changes() const { return changes_; }
-  // The text batch drawn over `frame`, then emptied.
-  void drawTextBatch(QImage& frame);
+  // The text batch drawn over `frame` (within `clip` alone, when given), then emptied.
+  void drawTextBatch(QImage& frame, const QRegion& clip = QRegion());
   bool textBatchEmpty() const { return batch_.empty(); }
+  void clearTextBatch() { batch_.clear(); }
+  const std::vector<TextItem>& textBatch() const { return batch_; }
   // The surface attached to a viewport name that has the focus, if any.
   ViewSurface* focusedView() const;
 
  private:
-  struct TextItem {
-    std::string text;
-    float x, y;
-    Colour4 colour;
-    Id font;
-  };
   std::map<std::string, ViewSurface*> views_;  // by viewport name, without regard to case
   std::vector<QFont> fonts_;                   // index = font id - 1
   std::map<std::string, Id> fontNames_;        // lower-case name -> font id

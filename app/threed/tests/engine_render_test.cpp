@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdlib>
@@ -30,7 +31,16 @@ class CaptureSurface : public threed::ViewSurface {
   int pixelHeight() const override { return height; }
   bool shown() const override { return true; }
   bool focused() const override { return false; }
-  void showFrame(const QImage& frame) override { last = frame; }
+  void showFrame(const QImage& frame) override {
+    last = frame;
+    ++wholeFrames;
+  }
+  void showFramePart(const QImage& frame, const QRect& changed) override {
+    last = frame;
+    parts.push_back(changed);
+  }
+  int wholeFrames = 0;
+  std::vector<QRect> parts;  // the rectangles of the frames shown in part
 };
 
 constexpr Colour4 kAsItIs{-1, -2, -2, -2};
@@ -555,6 +565,83 @@ TEST_P(EngineRenderTest, CopiesBesideTheViewAreNotDrawn) {
   EXPECT_EQ(ahead, kEach);
   EXPECT_EQ(beside, 0);
   EXPECT_GT(qGreen(shown.pixel(80, 60)), 100) << "the copies ahead seen";
+}
+
+// A land's frame in which only shapes moved is drawn again over where they were and are alone,
+// and shows what the whole frame shows: the ground, the moved shape and the text over them.
+TEST_P(EngineRenderTest, AFrameWithCopiesInWhichOnlyAShapeMovedIsDrawnInPart) {
+  const Id blade = greenSquare();
+  ASSERT_GT(blade, 0);
+  // A wall of green copies behind, and a red square half the size in front, left of the middle.
+  const Id field = engine().CreateMeshCopies("field", blade, 30);
+  for (int i = 0; i < 30; ++i)
+    engine().PlaceCopy(field, i,
+                       {static_cast<float>(i % 6) * 2 - 5, static_cast<float>(i / 6) * 2 - 4, 10},
+                       {1, 1, 1}, {0, 0, 0});
+  WriteFile(folder.filePath("Models/red.x"), QByteArray::fromStdString(SquareModel()));
+  const Id red = engine().CreateMesh("red");
+  ASSERT_TRUE(engine().LoadMeshFile(red, "models/red.x", false, false));
+  engine().SetMeshTexture(red, texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 24)), -1);
+  engine().SetMeshScale(red, {0.5f, 0.5f, 0.5f});
+  engine().SetMeshPosition(red, {-1.2f, 0, 0});
+  const Id font = engine().CreateFont("label", "DejaVu Sans", 14, true, false, false);
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawMeshCopies(field);
+      engine().DrawMesh(red);
+      engine().BeginTextBatch(false);
+      engine().DrawText("Dream", 40, 76, {1, 1, 0, 1}, font);
+      engine().EndTextBatch();
+    });
+  };
+  const auto isRed = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 80; };
+  const auto isGreen = [](QRgb c) { return qGreen(c) > 150 && qRed(c) < 80; };
+  QImage shown = frame();
+  EXPECT_TRUE(isRed(shown.pixel(40, 55)));
+  EXPECT_TRUE(isGreen(shown.pixel(112, 55)));
+  ASSERT_EQ(scene.surface.wholeFrames, 1);
+
+  // OpenGL draws a part's pixels exactly as the whole frame does; the software renderer would
+  // round their edges differently through a narrowed projection, and draws the whole frame.
+  const bool inParts = GetParam() == threed::Renderer::OpenGL;
+  engine().SetMeshPosition(red, {1.2f, 0, 0});
+  shown = frame();
+  EXPECT_EQ(scene.surface.wholeFrames, inParts ? 1 : 2);
+  EXPECT_EQ(scene.surface.parts.empty(), !inParts);
+  QRegion changed;
+  int area = 0;
+  for (const QRect& part : scene.surface.parts) {
+    changed += part;
+    area += part.width() * part.height();
+  }
+  if (inParts) {
+    EXPECT_TRUE(changed.contains(QRect(32, 46, 28, 28))) << "where it was";
+    EXPECT_TRUE(changed.contains(QRect(100, 46, 28, 28))) << "where it is";
+    EXPECT_LT(area, shown.width() * shown.height() / 2);
+  }
+  EXPECT_TRUE(isGreen(shown.pixel(40, 55))) << "the ground where it was";
+  EXPECT_TRUE(isRed(shown.pixel(112, 55)));
+  const QImage moved = shown.copy();
+
+  // Nothing moved: nothing is shown again.
+  scene.surface.parts.clear();
+  const int whole = scene.surface.wholeFrames;
+  frame();
+  if (inParts) {
+    EXPECT_TRUE(scene.surface.parts.empty());
+    EXPECT_EQ(scene.surface.wholeFrames, whole);
+  }
+
+  // A change of another kind draws the whole frame, the same as the parts drew, text and all.
+  const int wholeBefore = scene.surface.wholeFrames;
+  engine().SetLighting(false);
+  shown = frame();
+  EXPECT_EQ(scene.surface.wholeFrames, wholeBefore + 1);
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      differing += LargestDifference(shown.copy(x, y, 1, 1), moved.copy(x, y, 1, 1)) > 0;
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_P(EngineRenderTest, NothingIsShadedUnderACoveredPartOfTheView) {
