@@ -379,7 +379,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
   const core::vector3df eye = view.camera->getPosition();
   for (auto& [id, s] : shapes_) {
     // A skinned shape stands in the scene as its drawing, with its node's materials.
-    scene::ISceneNode* shown = s.skinned ? s.drawing : s.node;
+    scene::ISceneNode* shown = s.shown();
     if (!s.drawThisFrame || !s.node || !shown) continue;
     shown->updateAbsolutePosition();
     if (!shown->getTransformedBoundingBox().isPointInside(eye)) continue;
@@ -396,7 +396,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
   if (cut) {
     cutCopies(cut);
     for (auto& [id, s] : shapes_) {
-      scene::ISceneNode* shown = s.skinned ? s.drawing : s.node;
+      scene::ISceneNode* shown = s.shown();
       if (!s.drawThisFrame || !shown || !shown->isVisible() ||
           !OutsideFrustum(*cut, shown->getTransformedBoundingBox()))
         continue;
@@ -798,7 +798,7 @@ std::map<Id, std::optional<core::rect<f32>>> IrrlichtEngine::shapeBoxes(const Vi
   const ScreenPlace place = ScreenPlace::ahead(*view.camera, size);
   for (auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
-    scene::ISceneNode* shown = s.skinned && s.drawing ? s.drawing : s.node;
+    scene::ISceneNode* shown = s.shown() ? s.shown() : s.node;
     if (s.skinned) s.node->updateAbsolutePosition();
     shown->updateAbsolutePosition();
     core::vector3df corners[8];

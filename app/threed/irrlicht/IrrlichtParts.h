@@ -48,6 +48,8 @@ struct Shape {
   bool skinned = false;
   // A skinned shape's stand-in in the scene, which draws what `node` last skinned.
   irr::scene::ISceneNode* drawing = nullptr;
+  // The node the shape stands in the scene as: a skinned shape's drawing, else its node.
+  irr::scene::ISceneNode* shown() const { return skinned ? drawing : node; }
   bool skinnedOnce = false;  // animated at least once since its model was placed
   std::shared_ptr<struct SkinningPlan> skinning;  // our skinning's plan of a follower's mesh
   // Morphs: the reference shape and the targets; blended when `morphDirty`.
