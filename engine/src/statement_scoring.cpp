@@ -1225,45 +1225,6 @@ bool Denies(std::string_view word) {
   return word.ends_with("n't") || kDenials.contains(word);
 }
 
-// A record that opens by asking back what the user said ("Broke a string?", "Your grandson is
-// coming to stay?") presumes what the line does not say when its opening question brings in
-// two words that are no form of a word of the line, of its topic or of her reply before it
-// (`herLast`: "mine is green" after her question about a favourite colour may be met with
-// "Favourite colour is green?"), or someone the line does not name: "i'm broke" is not met with
-// "Broke a string?", "my mum is coming to stay" not with the grandson. An opening that asks
-// ("What is it called?", "Do you ...") asks, and presumes nothing.
-bool OpeningPresumes(LoweredWords& said, const std::vector<std::string_view>& line,
-                     const std::vector<std::string_view>& herLast,
-                     const std::vector<std::string>& topic, const TrivialWordSet& trivial,
-                     LineWordLookup& forms, bool lineDenies) {
-  static const std::set<std::string_view> kAsking = {
-      "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
-      "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
-      "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
-  constexpr size_t kEchoWords = 16;
-  const std::string_view lowered = said.lowered();
-  const std::string_view opening = OpeningSentence(lowered);
-  if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
-      kAsking.contains(said.word(0)))
-    return false;
-  int brought = 0;
-  for (size_t k = 0; k < said.size(); ++k) {
-    const std::string_view word = said.word(k);
-    if (word.data() >= opening.data() + opening.size()) break;
-    if (k == kEchoWords) return false;
-    if (trivial.HoldsHashed(word, said.hash(k))) continue;
-    bool form = false;
-    if (forms.MayHold(word)) forms.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
-    const auto formOf = [word](std::string_view own) { return SameOrFormOf(own, word); };
-    if (form || (lineDenies && Denies(word)) || std::any_of(line.begin(), line.end(), formOf) ||
-        std::any_of(herLast.begin(), herLast.end(), formOf) ||
-        std::find(topic.begin(), topic.end(), word) != topic.end())
-      continue;
-    brought += IsSomeone(word) ? 2 : 1;
-  }
-  return brought >= 2;
-}
-
 // Orders candidates of alike scores by how well they answer the line, each keeping its score;
 // candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
@@ -1378,6 +1339,48 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     return facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kIsQuestion);
   };
   std::vector<char> holds(words.size()), saysPair(phrases.size());
+  // A word of a record's opening that the line speaks of: a form of one of its words, or a
+  // word of its topic.
+  const auto lineSpeaksOf = [&](std::string_view word) {
+    return std::any_of(line.begin(), line.end(),
+                       [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
+           std::find(topic.begin(), topic.end(), word) != topic.end();
+  };
+  // A record that opens by asking back what the user said ("Broke a string?", "Your grandson
+  // is coming to stay?") presumes what the line does not say when its opening question brings
+  // in two words that the line does not speak of, nor her reply before it (`herLast`: "mine is
+  // green" after her question about a favourite colour may be met with "Favourite colour is
+  // green?"), or someone the line does not name: "i'm broke" is not met with "Broke a string?",
+  // "my mum is coming to stay" not with the grandson. An opening that asks ("What is it
+  // called?", "Do you ...") asks, and presumes nothing. Read from `said`, the record as read.
+  const auto openingPresumes = [&] {
+    static const std::set<std::string_view> kAsking = {
+        "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
+        "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
+        "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
+    constexpr size_t kEchoWords = 16;
+    const std::string_view lowered = said.lowered();
+    const std::string_view opening = OpeningSentence(lowered);
+    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
+        kAsking.contains(said.word(0)))
+      return false;
+    int brought = 0;
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
+      if (k == kEchoWords) return false;
+      if (trivial.HoldsHashed(word, said.hash(k))) continue;
+      bool form = false;
+      if (formsOfWords.MayHold(word))
+        formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
+      if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
+          std::any_of(herLast.begin(), herLast.end(),
+                      [word](std::string_view hers) { return SameOrFormOf(hers, word); }))
+        continue;
+      brought += IsSomeone(word) ? 2 : 1;
+    }
+    return brought >= 2;
+  };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
   // statement comes first only among such records: one that holds a word fewer is no answer
@@ -1440,8 +1443,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                         SaysPhrase(said.lowered(), "name"))) ||
                          (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                              SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes =
-        OpeningPresumes(said, line, herLast, topic, trivial, formsOfWords, lineDenies);
+    const bool presumes = openingPresumes();
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0) -
            (presumes ? kPresuming : 0);
@@ -1462,11 +1464,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       if (word.data() >= opening.data() + opening.size()) break;
       denies = denies || Denies(word);
-      if (aboutTheUser || trivial.HoldsHashed(word, said.hash(k))) continue;
-      if (std::any_of(line.begin(), line.end(),
-                      [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
-          std::find(topic.begin(), topic.end(), word) != topic.end())
-        continue;
+      if (aboutTheUser || trivial.HoldsHashed(word, said.hash(k)) || lineSpeaksOf(word)) continue;
       // A time or a number the line does not speak of is another occasion: "i hate the
       // dentist" is not met with "Going to the dentist tomorrow?".
       brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;

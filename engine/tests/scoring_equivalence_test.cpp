@@ -399,6 +399,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     return false;
   };
   const bool lineDenies = !inIsQuestion && denies(line);
+  const std::vector<std::string> herLast = wordsOf(lower(g.rawOutMessage));
+  const std::set<std::string> asking = {
+      "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
+      "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
+      "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
   auto said = [&](int rank, double runFirst) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
@@ -449,7 +454,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     bool takesUp = false;
     if (!first.empty() && !aboutTheUser) {
       for (const std::string& w : telling) {
-        if (w == first || xaro::SameOrFormOf(w, first)) takesUp = true;
+        if (xaro::SameOrFormOf(w, first)) takesUp = true;
       }
     }
     // The sooner it comes to a telling word of the line, within its first six, the more.
@@ -460,7 +465,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         if (seen == 6) break;
         if (trivial(w)) continue;
         bool told = false;
-        for (const std::string& t : telling) told = told || t == w || xaro::SameOrFormOf(t, w);
+        for (const std::string& t : telling) told = told || xaro::SameOrFormOf(t, w);
         if (told) {
           before = seen;
           break;
@@ -495,14 +500,6 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     {
       char mark = 0;
       const std::vector<std::string> opening = openingOf(record, mark);
-      const std::vector<std::string> last = wordsOf(lower(g.rawOutMessage));
-      const std::set<std::string> asking = {
-          "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
-          "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
-          "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
-      const auto shareForm = [](const std::string& a, const std::string& b) {
-        return xaro::SameOrFormOf(a, b);
-      };
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
         int brought = 0;
         for (const std::string& w : opening) {
@@ -510,8 +507,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           bool known = lineDenies && denies({w});
           for (const auto& of : forms)
             known = known || std::find(of.begin(), of.end(), w) != of.end();
-          for (const std::string& l : line) known = known || shareForm(l, w);
-          for (const std::string& l : last) known = known || shareForm(l, w);
+          for (const std::string& l : line) known = known || xaro::SameOrFormOf(l, w);
+          for (const std::string& l : herLast) known = known || xaro::SameOrFormOf(l, w);
           if (!known) brought += xaro::IsSomeone(w) ? 2 : 1;
         }
         presumes = brought >= 2;
