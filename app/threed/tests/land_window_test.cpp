@@ -217,13 +217,17 @@ TEST_F(LandWindowTest, BothCharactersStandOnTheLandDrawnAndAlive) {
   while (left > 0 && columns[static_cast<size_t>(left - 1)] >= 100) --left;
   EXPECT_GT(right, withThem.width() / 2);
   EXPECT_LT(left, withThem.width() * 3 / 4);
-  int top = -1, bottom = -1;
+  // Her outline is the unbroken run of rows, from her feet up, with more than a tuft's worth of
+  // changed pixels: a plant stirring above her head is no part of her.
+  std::vector<int> rows(static_cast<size_t>(withThem.height()));
   for (int y = 0; y < withThem.height(); ++y)
     for (int x = left; x <= right; ++x)
-      if (withThem.pixel(x, y) != ground.pixel(x, y)) {
-        if (top < 0) top = y;
-        bottom = y;
-      }
+      rows[static_cast<size_t>(y)] += withThem.pixel(x, y) != ground.pixel(x, y);
+  const auto ofHer = [&](int y) { return rows[static_cast<size_t>(y)] >= 6; };
+  int bottom = withThem.height() - 1;
+  while (bottom > 0 && !ofHer(bottom)) --bottom;
+  int top = bottom;
+  while (top > 0 && ofHer(top - 1)) --top;
   ASSERT_GT(bottom - top, 100);
   // Her head faces the camera: her face's skin below her hair, in the top eighth of her.
   int head = 0, face = 0;
