@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -1126,6 +1127,31 @@ bool IsSomeone(std::string_view word) {
           PeopleAndPets().contains(word.substr(0, word.size() - 1)));
 }
 
+bool AsksHowToDo(std::string_view lowered) {
+  // Verbs that ask how she is or goes about her own life: "how do you feel", "how do you
+  // spend the evenings", "how do you cope with the quiet".
+  static const std::set<std::string_view> kHerWays = {
+      "feel",   "know", "like", "love",       "think",    "cope",   "manage", "spend", "do",
+      "learn",  "see",  "hear", "talk",       "speak",    "sleep",  "live",   "deal",  "handle",
+      "choose", "say",  "mean", "understand", "remember", "decide", "pass"};
+  static const std::set<std::string_view> kHers = {"i",   "me",   "my",    "mine",    "myself",
+                                                   "you", "your", "yours", "yourself"};
+  const std::vector<std::string_view> words = WordsOf(lowered);
+  static const std::set<std::string_view> kCan = {"do", "can", "could", "would"};
+  if (words.size() < 5 || words[0] != "how" || !kCan.contains(words[1])) return false;
+  // The user's own "how do i ...", switched: the things after it are the user's, and it asks
+  // how all the same.
+  const bool usersOwn = words[2] == "you";
+  if (!usersOwn && (words[2] != "i" || kHerWays.contains(words[3]))) return false;
+  const TrivialWordSet& trivial = CurrentTrivialWords();
+  bool thing = false;
+  for (size_t k = 4; k < words.size(); ++k) {
+    if (!usersOwn && kHers.contains(words[k])) return false;
+    thing = thing || !trivial.Holds(words[k]);
+  }
+  return thing;
+}
+
 bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view word) {
   static const std::set<std::string_view> kWhose = {"my", "your", "his", "her", "our", "their"};
   if (!kWhose.contains(whose) || !PeopleAndPets().contains(who)) return false;
@@ -1161,6 +1187,26 @@ bool TellsWhenOrHowMany(std::string_view word) {
 }
 
 namespace {
+
+// The number a word says, in figures or in words up to ninety-nine ("90", "ninety"); -1 for a
+// word that says none.
+int NumberSaid(std::string_view word) {
+  static const std::map<std::string_view, int> kNumbers = {
+      {"zero", 0},     {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},
+      {"five", 5},     {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},
+      {"ten", 10},     {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14},
+      {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19},
+      {"twenty", 20},  {"thirty", 30},  {"forty", 40},     {"fifty", 50},    {"sixty", 60},
+      {"seventy", 70}, {"eighty", 80},  {"ninety", 90},    {"hundred", 100}};
+  if (!word.empty() && word.size() < 10 &&
+      std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int value = 0;
+    for (const char c : word) value = value * 10 + (c - '0');
+    return value;
+  }
+  const auto known = kNumbers.find(word);
+  return known == kNumbers.end() ? -1 : known->second;
+}
 
 // The word and the forms the match-word table lists for it that begin with its letter: the
 // table also lists close meanings ("laptop": "computer"), which are not the word.
@@ -1351,8 +1397,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // in two words that the line does not speak of, nor her reply before it (`herLast`: "mine is
   // green" after her question about a favourite colour may be met with "Favourite colour is
   // green?"), or someone the line does not name: "i'm broke" is not met with "Broke a string?",
-  // "my mum is coming to stay" not with the grandson. An opening that asks ("What is it
-  // called?", "Do you ...") asks, and presumes nothing. Read from `said`, the record as read.
+  // "my mum is coming to stay" not with the grandson. One word brought in is enough where it
+  // stands in the place of a word of the line the opening leaves out: "i joined a book club"
+  // is not met with "Joined a rugby club?", "twelve years married" not with "Ten years
+  // married?". An opening that asks ("What is it called?", "Do you ...") asks, and presumes
+  // nothing. Read from `said`, the record as read.
   const auto openingPresumes = [&] {
     static const std::set<std::string_view> kAsking = {
         "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
@@ -1364,22 +1413,46 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
         kAsking.contains(said.word(0)))
       return false;
+    size_t end = 0;  // the words of the opening
+    while (end < said.size() && said.word(end).data() < opening.data() + opening.size()) ++end;
+    if (end > kEchoWords) return false;
     int brought = 0;
-    for (size_t k = 0; k < said.size(); ++k) {
+    size_t broughtAt = 0;
+    for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
-      if (k == kEchoWords) return false;
       if (trivial.HoldsHashed(word, said.hash(k))) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
+      const int number = NumberSaid(word);
       if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
           std::any_of(herLast.begin(), herLast.end(),
-                      [word](std::string_view hers) { return SameOrFormOf(hers, word); }))
+                      [word](std::string_view hers) { return SameOrFormOf(hers, word); }) ||
+          (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
+             return NumberSaid(own) == number;
+           })))
         continue;
       brought += IsSomeone(word) ? 2 : 1;
+      broughtAt = k;
     }
-    return brought >= 2;
+    if (brought != 1) return brought >= 2;
+    // The one word stands beside a word of the line, on the side where the line has a telling
+    // word of its own that the opening leaves out: "rugby" before "club" where the line says
+    // "book club". (The words of the topic follow the line's own.)
+    const size_t lineOwn = line.size() - std::min(line.size(), topic.size());
+    for (const int side : {-1, 1}) {
+      const size_t beside = broughtAt + static_cast<size_t>(side);
+      if (beside >= end || trivial.HoldsHashed(said.word(beside), said.hash(beside))) continue;
+      for (size_t j = 0; j < lineOwn; ++j) {
+        const size_t own = j - static_cast<size_t>(side);
+        if (own >= lineOwn || !SameOrFormOf(line[j], said.word(beside)) || trivial.Holds(line[own]))
+          continue;
+        bool left = true;
+        for (size_t k = 0; k < end && left; ++k) left = !SameOrFormOf(line[own], said.word(k));
+        if (left) return true;
+      }
+    }
+    return false;
   };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1736,11 +1809,12 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   Exclusions exclusions(in);
   // What the user said in this session is there to answer questions about the user's life:
   // a statement answered with it hands the user's own line back.
-  // A question of what the user should do ("what dog should i get?") asks for advice, not for
-  // what the user told: it is answered as a statement is.
+  // A question of what the user should do ("what dog should i get?") or of how a thing is done
+  // asks for advice, not for what the user told: it is answered as a statement is.
   const std::string loweredInput = LowerCopy(input);
+  const bool asksHow = in.isQuestion && AsksHowToDo(loweredInput);
   const bool asksAdvice = in.isQuestion && (ContainsWords(loweredInput, "should") ||
-                                            ContainsWords(loweredInput, "shall"));
+                                            ContainsWords(loweredInput, "shall") || asksHow);
   // A line that only reacts ("that sounds sad", "why?") is searched with her own last reply
   // (`skipLearning` says the input is no line of the user's): a question of hers, not of the
   // user's, and the user's line that fits it would be handed back.
@@ -1909,7 +1983,9 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // Otherwise the earlier does, so that a line is not answered with what the user said before.
   const bool aboutTheUser = in.isQuestion && in.hasYou && !in.hasMe && !asksAdvice;
   RankCandidates(aboutTheUser);
-  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou, aboutTheUser, !in.isQuestion, topic);
+  // "how do you keep slugs away" asks for a way, not for her own life.
+  BreakTiesByWordOrder(input, in.hasMe && !in.hasYou && !asksHow, aboutTheUser, !in.isQuestion,
+                       topic);
 }
 
 }  // namespace xaro

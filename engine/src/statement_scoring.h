@@ -41,6 +41,12 @@ bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view
 // "stopped"), not "plane" and "planet".
 bool SameOrFormOf(std::string_view a, std::string_view b);
 
+// A question of how a thing is done, which asks for a way, not about her: "how do you keep slugs
+// away" (as the search reads it, "how do i keep slugs away"), and the user's own "how do i cook
+// rice"; not "how do you feel about cats" nor "how do you spend your evenings". `lowered` is the
+// line as the search reads it, lowered.
+bool AsksHowToDo(std::string_view lowered);
+
 // A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
 // and the words for children ("kids", "children").
 bool IsSomeone(std::string_view word);

@@ -86,8 +86,10 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   const bool inIsQuestion = Holds(s, "?");
   xaro::StripNegation(s);
   const std::string lowered = xaro::LowerCopy(s);
+  // A question of how a thing is done asks for advice, and is no question put to her.
+  const bool inAsksHow = inIsQuestion && xaro::AsksHowToDo(lowered);
   const bool inAsksAdvice = inIsQuestion && (xaro::ContainsWords(lowered, "should") ||
-                                             xaro::ContainsWords(lowered, "shall"));
+                                             xaro::ContainsWords(lowered, "shall") || inAsksHow);
   const bool aboutTheUser = inIsQuestion && inHasYou && !inHasMe && !inAsksAdvice;
   xaro::WordList words(41);
   xaro::SplitWords(s, words);
@@ -400,6 +402,23 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   };
   const bool lineDenies = !inIsQuestion && denies(line);
   const std::vector<std::string> herLast = wordsOf(lower(g.rawOutMessage));
+  // The number a word says, in figures or in words to ninety-nine, or -1.
+  const auto numberOf = [](const std::string& w) {
+    const std::vector<std::string> named = {
+        "zero",     "one",     "two",     "three",     "four",     "five",    "six",
+        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    const std::vector<std::string> tens = {"twenty", "thirty",  "forty",  "fifty",
+                                           "sixty",  "seventy", "eighty", "ninety"};
+    for (size_t k = 0; k < named.size(); ++k)
+      if (w == named[k]) return static_cast<int>(k);
+    for (size_t k = 0; k < tens.size(); ++k)
+      if (w == tens[k]) return static_cast<int>(20 + 10 * k);
+    if (w == "hundred") return 100;
+    if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos)
+      return -1;
+    return std::stoi(w);
+  };
   const std::set<std::string> asking = {
       "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
       "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
@@ -421,7 +440,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
-    const bool herOwn = inHasMe && !inHasYou && xaro::MessageHasMe(record0) &&
+    const bool herOwn = inHasMe && !inHasYou && !inAsksHow && xaro::MessageHasMe(record0) &&
                         !Holds(record0, "?") &&
                         g.candidateScores[static_cast<size_t>(rank)] >= runFirst - 30;
     double held = 0, most = 0;
@@ -502,16 +521,44 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::vector<std::string> opening = openingOf(record, mark);
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
         int brought = 0;
-        for (const std::string& w : opening) {
+        size_t at = 0;
+        for (size_t k = 0; k < opening.size(); ++k) {
+          const std::string& w = opening[k];
           if (trivial(w)) continue;
           bool known = lineDenies && denies({w});
           for (const auto& of : forms)
             known = known || std::find(of.begin(), of.end(), w) != of.end();
-          for (const std::string& l : line) known = known || xaro::SameOrFormOf(l, w);
+          for (const std::string& l : line)
+            known = known || xaro::SameOrFormOf(l, w) ||
+                    (numberOf(l) >= 0 && numberOf(l) == numberOf(w));
           for (const std::string& l : herLast) known = known || xaro::SameOrFormOf(l, w);
-          if (!known) brought += xaro::IsSomeone(w) ? 2 : 1;
+          if (!known) {
+            brought += xaro::IsSomeone(w) ? 2 : 1;
+            at = k;
+          }
         }
         presumes = brought >= 2;
+        // One word brought in presumes where it stands next to a word that is a form of a line's
+        // word, on the side where the line has beside that word a word that is no trivial word
+        // and no form of a word of the opening.
+        for (const int side : {-1, 1}) {
+          const long beside = static_cast<long>(at) + side;
+          if (brought != 1 || beside < 0 || beside >= static_cast<long>(opening.size()) ||
+              trivial(opening[static_cast<size_t>(beside)]))
+            continue;
+          for (long j = 0; j < static_cast<long>(line.size()); ++j) {
+            const long own = j - side;
+            if (own < 0 || own >= static_cast<long>(line.size()) ||
+                !xaro::SameOrFormOf(line[static_cast<size_t>(j)],
+                                    opening[static_cast<size_t>(beside)]) ||
+                trivial(line[static_cast<size_t>(own)]))
+              continue;
+            bool echoed = false;
+            for (const std::string& w : opening)
+              echoed = echoed || xaro::SameOrFormOf(line[static_cast<size_t>(own)], w);
+            presumes = presumes || !echoed;
+          }
+        }
       }
     }
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
@@ -548,7 +595,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     return ba < bb;
   };
   // A line with no telling word and no word pair, and not about her, keeps the order.
-  const bool ordered = !telling.empty() || !phrases.empty() || (inHasMe && !inHasYou);
+  const bool ordered = !telling.empty() || !phrases.empty() || (inHasMe && !inHasYou && !inAsksHow);
   for (int begin = 0, end = 0; ordered && begin < std::min<int>(g.recNumber, 32); begin = end) {
     const double first = g.candidateScores[static_cast<size_t>(begin)];
     const double lowest = first >= 130 ? std::max(first - 130, 100.0) : first - 30;

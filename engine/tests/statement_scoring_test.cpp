@@ -72,6 +72,26 @@ TEST(WordForms, TwoFormsDifferOnlyInAnEnding) {
   }
 }
 
+// Lines as the search reads them, switched: "how do i ..." was the user's "how do you ...".
+TEST(HowToDo, AQuestionOfHowAThingIsDoneIsNoQuestionAboutHer) {
+  g.trivialList1 = "the\r\na\r\nto\r\nabout\r\n";
+  const struct {
+    const char* line;
+    bool asksHow;
+  } cases[] = {{"how do i keep slugs away?", true},
+               {"how can i make pancakes?", true},
+               {"how do you cook rice?", true},
+               {"how do you fix your bike?", true},
+               {"how do i feel about cats?", false},
+               {"how do i spend my evenings?", false},
+               {"how do i keep the slugs off my plants?", false},
+               {"how are you?", false},
+               {"how do i do?", false},
+               {"how do i get to the?", false}};
+  for (const auto& c : cases) EXPECT_EQ(xaro::AsksHowToDo(c.line), c.asksHow) << c.line;
+  g.trivialList1.clear();
+}
+
 TEST_F(Scoring, MatchWordsRelatedWordsAndSameWords) {
   g.relatedWordsText = "%tea{|cup|drink|\r\n";
   values_.relatedWordValue = 7;

@@ -642,6 +642,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "i am broke",
                   "money is tight when broke.",
                   "2"},
+        // One word brought in, where the line has one of its own: "rugby" where it says "book".
+        AlikeCase{"an opening question that puts a word of its own in the place of the line's",
+                  {"my name is mira", "joined a rugby club? how nice",
+                   "a club for books is a great way to meet people", "the weather is grey"},
+                  "%joined{|joined|joined|join|\r\n%book{|book|book|books|\r\n%club{|club|club|"
+                  "\r\n\r\n",
+                  "i joined a book club",
+                  "a club for books is a great way to meet people.",
+                  "2"},
+        // "ninety" says the line's "90": the question asks back what was said.
+        AlikeCase{"an opening question that says the line's number in words",
+                  {"my name is mira", "losing a grandpa at any age is hard",
+                   "grandpa is turning ninety? what a milestone", "the weather is grey"},
+                  "%grandpa{|grandpa|grandpa|\r\n%turning{|turning|turning|\r\n\r\n",
+                  "my grandpa is turning 90",
+                  "grandpa is turning ninety? What a milestone.",
+                  "2"},
+        // Her own way of life is not what "how do you keep slugs away?" asks.
+        AlikeCase{"a question of how a thing is done is not put to her",
+                  {"my name is mira", "my thoughts keep tidy while you are away",
+                   "slugs hate copper tape", "keep calm", "far away", "the weather is grey"},
+                  "%slugs{|slugs|slugs|slug|\r\n%keep{|keep|keep|\r\n%away{|away|away|\r\n\r\n",
+                  "how do you keep slugs away?",
+                  "slugs hate copper tape.",
+                  "4"},
         // "nine" is rarer than "son" here, but it tells how many, not what.
         AlikeCase{"a number is never the line's most telling word",
                   {"my name is mira", "nine months is a long wait", "a son grows up so fast",
