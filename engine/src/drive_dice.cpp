@@ -19,11 +19,45 @@ constexpr std::array<std::string_view, 13> kRomanticWords{
     "love",    "care", "together", "baby",    "rose",     "kiss", "hand",
     "massage", "neck", "romantic", "romance", "give you", " hug"};
 
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// `entry` (its blanks only mark where a word begins or ends) stands in the text as a word of its
+// own or a form of one: "love", "loves", "loved", "loving", "lover", "hugged", "babies"; not
+// inside another word ("lovely", "scared", "pumpkin", "documentary", "huge"). The letters are
+// matched as written, capitals included.
+bool StandsAsWord(std::string_view text, std::string_view entry) {
+  while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+  while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+  if (entry.empty()) return false;
+  // A final "e" or "y" gives way to the ending: "lov" + "ing", "bab" + "ies".
+  const char last = entry.back();
+  const std::string_view stem =
+      last == 'e' || last == 'y' ? entry.substr(0, entry.size() - 1) : entry;
+  static constexpr std::string_view kEndings[] = {"",    "s",  "es",  "d", "ed",
+                                                  "ing", "er", "ers", "y"};
+  const auto isForm = [&](std::string_view tail) {
+    if (last == 'y') return tail == "y" || tail == "ys" || tail == "ies" || tail == "ied";
+    if (last == 'e')
+      return tail == "ing" || (!tail.empty() && tail.front() == 'e' &&
+                               std::find(std::begin(kEndings), std::end(kEndings),
+                                         tail.substr(1)) != std::end(kEndings));
+    // "hugged": the last letter doubled before an ending.
+    if (!tail.empty() && tail.front() == last && tail.size() > 1) tail.remove_prefix(1);
+    return std::find(std::begin(kEndings), std::end(kEndings), tail) != std::end(kEndings);
+  };
+  for (size_t at = text.find(stem); at != std::string_view::npos; at = text.find(stem, at + 1)) {
+    if (at > 0 && IsLetter(text[at - 1])) continue;
+    size_t end = at + stem.size();
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    if (isForm(text.substr(at + stem.size(), end - at - stem.size()))) return true;
+  }
+  return false;
+}
+
 template <size_t N>
 bool HoldsAny(std::string_view text, const std::array<std::string_view, N>& list) {
-  return std::any_of(list.begin(), list.end(), [text](std::string_view entry) {
-    return text.find(entry) != std::string_view::npos;
-  });
+  return std::any_of(list.begin(), list.end(),
+                     [text](std::string_view entry) { return StandsAsWord(text, entry); });
 }
 
 // The held-back flag of a drive at `value` for the roll `roll` (0 to 10): a drive at k from

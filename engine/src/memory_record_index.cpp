@@ -115,8 +115,9 @@ class RecordChecks {
     set(you != 0 && me != 0 && me < you, RecordFacts::kMeBeforeYou);
     set(holds(question_), RecordFacts::kIsQuestion);
     set(holds(doI_), RecordFacts::kHasDoI);
-    set(holdsAny(naughty_), RecordFacts::kNaughty);
-    set(holdsAny(romantic_), RecordFacts::kRomantic);
+    // A mood word counts where it stands as a word: the matcher finds where it may.
+    set(holdsAny(naughty_) && NaughtyWordList(d), RecordFacts::kNaughty);
+    set(holdsAny(romantic_) && RomanticWordList(d), RecordFacts::kRomantic);
     return flags;
   }
 

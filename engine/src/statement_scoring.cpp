@@ -1970,11 +1970,15 @@ void ScoreStatements(std::string input, const ScoringValues& values,
       }
       return record;
     };
-    g.candidateStatements.SetText(0, offered());
-    g.candidateScores[0] = 100;
-    g.candidateOrder[0] = 0;
+    // The one record the search found stays the first: only the second rank is offered, below
+    // it ("midges are fierce by a loch" is not given up for a record of nowhere).
+    if (g.recNumber == 0) {
+      g.candidateStatements.SetText(0, offered());
+      g.candidateScores[0] = 100;
+      g.candidateOrder[0] = 0;
+    }
     g.candidateStatements.SetText(1, offered());
-    g.candidateScores[1] = 99;
+    g.candidateScores[1] = g.recNumber == 0 ? 99 : std::min(99.0, g.candidateScores[0] - 1);
     g.candidateOrder[1] = 1;
   }
   // A question about the user's own life ("where does my sister live?", which reaches the

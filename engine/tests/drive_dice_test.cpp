@@ -72,7 +72,9 @@ TEST_F(DriveDice, ValueOneActsOnlyOnANine) {
   EXPECT_NEAR(acted, 1000, 150);  // one roll in eleven
 }
 
-TEST(MoodWords, ListsMatchCaseSensitiveSubstrings) {
+// A list's word counts where it stands as a word or a form of one, capitals as written; not
+// inside another word.
+TEST(MoodWords, ListsMatchTheirWordsAndTheirFormsAsWritten) {
   struct Case {
     const char* text;
     bool naughty;
@@ -80,15 +82,24 @@ TEST(MoodWords, ListsMatchCaseSensitiveSubstrings) {
   };
   const Case cases[] = {
       {"I care about my car", false, true},
-      {"careful", false, true},
+      {"careful", false, false},
+      {"I was scared", false, false},
       {"Love you", false, false},
+      {"she loves him, loving and loved", false, true},
+      {"a lovely day", false, false},
       {"a hug", false, true},
-      {"hug me", false, false},
+      {"hug me", false, true},
+      {"they hugged", false, true},
+      {"a huge dog", false, false},
+      {"two babies", false, true},
       {"pass me the salt", false, false},
       {"a sexy look", true, false},
       {"kiss my ass now", true, true},
       {"an anal", true, false},
+      {"an analysis", false, false},
+      {"pumpkin soup, a documentary and a cocktail", false, false},
       {"I give you roses", false, true},
+      {"I forgive your mistake", false, false},
       {"", false, false},
   };
   for (const Case& c : cases) {

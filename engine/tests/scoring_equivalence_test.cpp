@@ -253,13 +253,18 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     }
     break;
   }
+  // Fewer than two found: the last records of the memory fill ranks 0 and 1, at 100 and 99;
+  // one record found keeps rank 0 and the last record of the memory follows it, at 99 or one
+  // point below it.
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());
-    g.candidateStatements.SetText(0, xaro::GetMemoryRecordAt());
-    g.candidateScores[0] = 100;
-    g.candidateOrder[0] = 0;
+    if (g.recNumber == 0) {
+      g.candidateStatements.SetText(0, xaro::GetMemoryRecordAt());
+      g.candidateScores[0] = 100;
+      g.candidateOrder[0] = 0;
+    }
     g.candidateStatements.SetText(1, xaro::GetMemoryRecordAt());
-    g.candidateScores[1] = 99;
+    g.candidateScores[1] = g.recNumber == 0 ? 99 : std::min(99.0, g.candidateScores[0] - 1);
     g.candidateOrder[1] = 1;
   }
   // A question about the user ("you" without "I" in the line as the search gets it) ranks the

@@ -292,6 +292,17 @@ TEST_F(Scoring, ASmallMemoryWithoutCandidatesOffersItsLastTwoRecords) {
   EXPECT_EQ(g.candidateScores[1], 99);
 }
 
+// The one record found answers the line; the memory's last record only follows it.
+TEST_F(Scoring, ASmallMemoryWithOneCandidateKeepsItFirst) {
+  values_.sameWordValue = 5;
+  values_.minimumRelevance = 1;
+  Memory({"fresh coffee", "bb", "cc", "last"});
+  g.memoryText = "fresh coffee\r\n\r\nbb\r\n\r\ncc\r\n\r\n";
+  EXPECT_EQ(Score("coffee"), (R{{"fresh coffee", 5}}));
+  EXPECT_EQ(g.candidateStatements[static_cast<size_t>(g.candidateOrder[1])], "cc");
+  EXPECT_EQ(g.candidateScores[1], 4);  // below the record found
+}
+
 int g_pumpCalls = 0;
 void RaiseAbortAfterTwentyCalls() {
   if (++g_pumpCalls == 20) g.forceReturn = 1;

@@ -779,8 +779,10 @@ TEST_F(Turn, TheTopicOfTheLineBeforeChoosesAmongTheLinesOwnRecords) {
 
 // "a huge one" stands for a thing of the line before, as "it" does.
 TEST_F(Turn, AOneAfterAWordThatSaysWhichPointsBack) {
-  engine_.Memory({"my name is mira", "in the bath it is warm", "spiders in the bath are no fun",
-                  "the sea looks blue", "last record here"});
+  engine_.Memory({"my name is mira", "spiders, ugh", "in the bath it is warm",
+                  "spiders in the bath are no fun", "the sea looks blue", "cats sleep a lot",
+                  "music helps me think", "the park is green", "books are good friends",
+                  "a long walk helps", "last record here"});
   engine_.Text("LoadDT2", "%spiders{|spiders|spiders|\r\n%bath{|bath|bath|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"spiders", "N"}, {"huge", "A"}}));
   engine_.Text("SetTrivs1",
@@ -794,8 +796,8 @@ TEST_F(Turn, AOneAfterAWordThatSaysWhichPointsBack) {
 // june", said of an exam, is about the exam, not about June.
 TEST_F(Turn, AWordOfWhenLeavesTheTopicOfTheLineBeforeToChoose) {
   engine_.Memory({"my name is mira", "june weddings are lovely", "june is warm",
-                  "warm seas by june", "an exam can be taken twice", "the sea looks blue",
-                  "last record here"});
+                  "warm seas by june", "an exam is hard work", "an exam can be taken twice",
+                  "the sea looks blue", "last record here"});
   engine_.Text("LoadDT2", "%exam{|exam|exam|\r\n%june{|june|june|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"exam", "N"}}));
   engine_.Text("SetTrivs1",
@@ -811,9 +813,10 @@ TEST_F(Turn, ADayIsNoTopicAndTheirPointsBack) {
   engine_.Memory({"my name is mira", "a gig next friday is soon",
                   "a friday makes some people nervous", "a gig can make anyone nervous",
                   "nervous people talk fast", "a new album of old photos is a joy",
-                  "a band with a new album goes on tour", "bands love a gig", "the sea looks blue",
-                  "cats sleep a lot", "music helps me think", "the park is green",
-                  "books are good friends", "a long walk helps", "last record here"});
+                  "a band plays loud", "a band with a new album goes on tour", "bands love a gig",
+                  "the sea looks blue", "cats sleep a lot", "music helps me think",
+                  "the park is green", "books are good friends", "a long walk helps",
+                  "last record here"});
   engine_.Text("LoadDT2",
                "%gig{|gig|gig|\r\n%friday{|friday|friday|\r\n%nervous{|nervous|nervous|\r\n"
                "%band{|band|band|\r\n%album{|album|album|\r\n%new{|new|new|\r\n\r\n");
