@@ -1321,6 +1321,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (tellsFavourite) break;
   }
   if (phrases.empty() && telling.empty() && !putToHer) return;
+  // "i support leeds" (as the search reads it, "you support leeds") tells what the user does
+  // and to what: `toldVerb` and the telling words after it, `toldThings`.
+  std::string_view toldVerb;
+  std::vector<std::string_view> toldThings;
+  const size_t lineOwn = line.size() - std::min(line.size(), topic.size());
+  for (size_t k = 0; statement && toldVerb.empty() && k + 2 < lineOwn; ++k) {
+    if (line[k] != "you" || trivial.Holds(line[k + 1])) continue;
+    for (size_t j = k + 2; j < lineOwn; ++j)
+      if (!trivial.Holds(line[j])) toldThings.push_back(line[j]);
+    if (!toldThings.empty()) toldVerb = line[k + 1];
+  }
   std::vector<LineWord> words;
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
@@ -1439,7 +1450,6 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // The one word stands beside a word of the line, on the side where the line has a telling
     // word of its own that the opening leaves out: "rugby" before "club" where the line says
     // "book club". (The words of the topic follow the line's own.)
-    const size_t lineOwn = line.size() - std::min(line.size(), topic.size());
     for (const int side : {-1, 1}) {
       const size_t beside = broughtAt + static_cast<size_t>(side);
       if (beside >= end || trivial.HoldsHashed(said.word(beside), said.hash(beside))) continue;
@@ -1453,6 +1463,28 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       }
     }
     return false;
+  };
+  // An opening question that asks what the line has just told ("Who do you support?" for "i
+  // support leeds", "Where do you live?" for "i live in leeds"): it asks who, what, where or
+  // which of the user and the line's verb, and names none of the things the line told. Read
+  // from `said`, the record as read.
+  const auto asksWhatWasDone = [&] {
+    static const std::set<std::string_view> kWh = {"who", "what", "where", "which"};
+    if (toldVerb.empty() || said.size() == 0 || !kWh.contains(said.word(0))) return false;
+    const std::string_view opening = OpeningSentence(said.lowered());
+    if (opening.size() >= said.lowered().size() || said.lowered()[opening.size()] != '?')
+      return false;
+    bool you = false, verb = false;
+    for (size_t k = 0; k < said.size() && said.word(k).data() < opening.data() + opening.size();
+         ++k) {
+      const std::string_view word = said.word(k);
+      you = you || word == "you";
+      verb = verb || SameOrFormOf(toldVerb, word);
+      if (std::any_of(toldThings.begin(), toldThings.end(),
+                      [word](std::string_view thing) { return SameOrFormOf(thing, word); }))
+        return false;
+    }
+    return you && verb;
   };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1518,7 +1550,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes();
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
-           (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0) -
+           (takesUp ? kTakingUpWorth : 0) + soon -
+           (asksTheName || asksWhatWasDone() ? kAskingWhatWasTold : 0) -
            (presumes ? kPresuming : 0);
   };
   // Of records alike in all that, the one whose opening sentence keeps to the line: first one

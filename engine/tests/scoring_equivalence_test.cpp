@@ -508,12 +508,38 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         for (size_t j = k + 2; j + 1 < line.size(); ++j)
           tellsFavourite =
               tellsFavourite || line[j] == "is" || line[j] == "are" || line[j] == "was";
+    // Nor one that tells what the user does to what ("you support leeds", as the search reads it)
+    // by an opening question (as below) whose first word is "who", "what", "where" or "which" and
+    // that says "you" and a form of the word after the line's first "you", which is no trivial
+    // word, but none of the line's words after it that are no trivial word (there being one).
+    bool asksWhatWasDone = false;
+    for (size_t k = 0; !inIsQuestion && k + 2 < line.size(); ++k) {
+      if (line[k] != "you" || trivial(line[k + 1])) continue;
+      std::vector<std::string> things;
+      for (size_t j = k + 2; j < line.size(); ++j)
+        if (!trivial(line[j])) things.push_back(line[j]);
+      if (things.empty()) continue;
+      char mark = 0;
+      const std::vector<std::string> opening = openingOf(record, mark);
+      bool you = false, verb = false, thing = false;
+      for (const std::string& w : opening) {
+        you = you || w == "you";
+        verb = verb || xaro::SameOrFormOf(line[k + 1], w);
+        for (const std::string& t : things) thing = thing || xaro::SameOrFormOf(t, w);
+      }
+      asksWhatWasDone = mark == '?' && !opening.empty() &&
+                        (opening[0] == "who" || opening[0] == "what" || opening[0] == "where" ||
+                         opening[0] == "which") &&
+                        you && verb && !thing;
+      break;
+    }
     const bool asksTheName =
+        asksWhatWasDone ||
         Holds(record0, "?") &&
-        ((givesName && (standsIn(record, "called", false) || standsIn(record, "named", false) ||
-                        standsIn(record, "name", false))) ||
-         (tellsFavourite &&
-          (standsIn(record, "your favourite", false) || standsIn(record, "your favorite", false))));
+            ((givesName && (standsIn(record, "called", false) || standsIn(record, "named", false) ||
+                            standsIn(record, "name", false))) ||
+             (tellsFavourite && (standsIn(record, "your favourite", false) ||
+                                 standsIn(record, "your favorite", false))));
     // A record whose opening (as below) is a question of at most sixteen words whose first word
     // does not ask ("do", "is", "what", ...) presumes what the line does not say when its words
     // that are no trivial word bring in two that are none of the forms of the line's telling

@@ -634,6 +634,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "my favourite band is coldplay",
                   "a favourite band can be for life.",
                   "2"},
+        AlikeCase{"a line that tells what the user does is not answered by asking it",
+                  {"my name is mira", "who do you support? every fan has a story",
+                   "leeds fans are loyal", "the weather is grey"},
+                  "%support{|support|support|\r\n%leeds{|leeds|leeds|\r\n\r\n",
+                  "i support leeds",
+                  "leeds fans are loyal.",
+                  "2"},
         // An opening that asks back what the user is taken to have said must be what was said.
         AlikeCase{"an opening question that brings in what the line does not say",
                   {"my name is mira", "broke a guitar string? keep a spare set",
