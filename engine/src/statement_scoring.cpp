@@ -1008,6 +1008,37 @@ class LineWordLookup {
   size_t mask_ = 0;
 };
 
+// Words that a record's words are tested against with `SameOrFormOf` (or for being one of
+// them), kept by their first four letters so that most record words are known at once to be
+// neither one of them nor a form of one: a form has the same first four letters as its word,
+// and a word shorter than that is a form only of itself. A word may pass and still be neither.
+class FormSieve {
+ public:
+  template <class Words>
+  void Add(const Words& words) {
+    for (const auto& word : words) {
+      const uint32_t bit = Bit(word);
+      bits_[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+  }
+  bool MayMatch(std::string_view word) const {
+    const uint32_t bit = Bit(word);
+    return (bits_[bit / 64] >> (bit % 64)) & 1;
+  }
+
+ private:
+  static constexpr uint32_t kBits = 1024;
+  // The first four letters, or the whole of a shorter word, padded with zeros.
+  static uint32_t Bit(std::string_view word) {
+    uint32_t opening = 0;
+    std::memcpy(&opening, word.data(), std::min<size_t>(word.size(), 4));
+    return (opening * 0x9e3779b1u) >> (32 - 10);
+  }
+  static_assert(kBits == 1u << 10);
+
+  std::array<uint64_t, kBits / 64> bits_{};
+};
+
 // The runs of candidates that are ordered by how well they answer the line: a run holds the
 // ranks whose scores lie within 30 points of its first, less than a third of a whole word's
 // worth (100 for the word, twice its letters, the related value), so that records holding the
@@ -1341,7 +1372,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::vector<char> holds(words.size()), saysPair(phrases.size());
   // A word of a record's opening that the line speaks of: a form of one of its words, or a
   // word of its topic.
+  FormSieve lineOrTopic, herLastWords, tellingWords;
+  lineOrTopic.Add(line);
+  lineOrTopic.Add(topic);
+  herLastWords.Add(herLast);
+  tellingWords.Add(telling);
   const auto lineSpeaksOf = [&](std::string_view word) {
+    if (!lineOrTopic.MayMatch(word)) return false;
     return std::any_of(line.begin(), line.end(),
                        [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
            std::find(topic.begin(), topic.end(), word) != topic.end();
@@ -1360,10 +1397,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
     constexpr size_t kEchoWords = 16;
     const std::string_view lowered = said.lowered();
-    const std::string_view opening = OpeningSentence(lowered);
-    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
+    if (said.size() == 0 || lowered.find('?') == std::string_view::npos ||
         kAsking.contains(said.word(0)))
       return false;
+    const std::string_view opening = OpeningSentence(lowered);
+    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?') return false;
     int brought = 0;
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
@@ -1374,8 +1412,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
       if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
-          std::any_of(herLast.begin(), herLast.end(),
-                      [word](std::string_view hers) { return SameOrFormOf(hers, word); }))
+          (herLastWords.MayMatch(word) &&
+           std::any_of(herLast.begin(), herLast.end(),
+                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })))
         continue;
       brought += IsSomeone(word) ? 2 : 1;
     }
@@ -1425,7 +1464,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         before = kSoonWithin;
       } else if (const std::string_view word = said.word(k);
                  !trivial.HoldsHashed(word, said.hash(k))) {
-        if (std::any_of(telling.begin(), telling.end(),
+        if (tellingWords.MayMatch(word) &&
+            std::any_of(telling.begin(), telling.end(),
                         [word](const auto& told) { return SameOrFormOf(told, word); }))
           break;
         ++before;
@@ -1436,13 +1476,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // A line that gives a name or a favourite is not answered by asking it ("my dog is called
     // rufus" is not answered with "What is your dog called?", "my favourite band is coldplay"
     // not with "Who is your favourite band of all time?").
-    const bool asksQuestion = record.find('?') != std::string_view::npos;
-    const bool asksTheName =
-        asksQuestion && ((givesName && (SaysPhrase(said.lowered(), "called") ||
-                                        SaysPhrase(said.lowered(), "named") ||
-                                        SaysPhrase(said.lowered(), "name"))) ||
-                         (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
-                                             SaysPhrase(said.lowered(), "your favorite"))));
+    const bool asksTheName = (givesName || tellsFavourite) &&
+                             record.find('?') != std::string_view::npos &&
+                             ((givesName && (SaysPhrase(said.lowered(), "called") ||
+                                             SaysPhrase(said.lowered(), "named") ||
+                                             SaysPhrase(said.lowered(), "name"))) ||
+                              (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
+                                                  SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes();
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon - (asksTheName ? kAskingWhatWasTold : 0) -
