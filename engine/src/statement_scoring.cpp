@@ -142,6 +142,13 @@ class TrivialWordSet {
     if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
     return HoldsHashed(word, Hash(word));
   }
+  // `Holds` for word `k` of `words`, a text cut into words (LoweredWords): a word whose
+  // length and first characters no line has is not hashed.
+  template <class Words>
+  bool HoldsWord(Words& words, size_t k) const {
+    const uint32_t bit = SieveBit(words.word(k));
+    return ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+  }
   // `Holds` for a word of no line break whose `Hash` is known.
   bool HoldsHashed(std::string_view word, size_t hash) const {
     for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
@@ -163,7 +170,10 @@ class TrivialWordSet {
     while (size < 2 * words.size()) size *= 2;
     slots_.assign(size, std::string_view());
     mask_ = size - 1;
+    sieve_.fill(0);
     for (const std::string_view word : words) {
+      const uint32_t bit = SieveBit(word);
+      sieve_[bit / 64] |= uint64_t{1} << (bit % 64);
       size_t at = Hash(word) & mask_;
       while (slots_[at].data() != nullptr && slots_[at] != word) at = (at + 1) & mask_;
       slots_[at] = word;
@@ -171,9 +181,25 @@ class TrivialWordSet {
   }
 
  private:
+  static constexpr int kSieveBitsLog = 12;
+  // A bit for the length and the first four characters (all of a shorter word).
+  static uint32_t SieveBit(std::string_view word) {
+    uint64_t key = static_cast<uint64_t>(std::min<size_t>(word.size(), 255)) << 32;
+    if (word.size() >= 4) {
+      uint32_t opening = 0;
+      std::memcpy(&opening, word.data(), 4);
+      key |= opening;
+    } else {
+      for (size_t at = 0; at < word.size(); ++at)
+        key |= static_cast<uint64_t>(static_cast<unsigned char>(word[at])) << (8 * at);
+    }
+    return static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+  }
+
   std::string lists_;
   std::vector<std::string_view> slots_;
   size_t mask_ = 0;
+  std::array<uint64_t, (size_t{1} << kSieveBitsLog) / 64> sieve_{};
 };
 
 // The set of the three trivial-word lists as they stand. One search runs at a time. (No
@@ -1407,7 +1433,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       if (word.data() >= opening.data() + opening.size()) break;
       if (k == kEchoWords) return false;
-      if (trivial.HoldsHashed(word, said.hash(k))) continue;
+      if (trivial.HoldsWord(said, k)) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
@@ -1462,8 +1488,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (size_t k = 0; before < kSoonWithin; ++k) {
       if (k == said.size()) {
         before = kSoonWithin;
-      } else if (const std::string_view word = said.word(k);
-                 !trivial.HoldsHashed(word, said.hash(k))) {
+      } else if (const std::string_view word = said.word(k); !trivial.HoldsWord(said, k)) {
         if (tellingWords.MayMatch(word) &&
             std::any_of(telling.begin(), telling.end(),
                         [word](const auto& told) { return SameOrFormOf(told, word); }))
@@ -1504,7 +1529,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       if (word.data() >= opening.data() + opening.size()) break;
       denies = denies || Denies(word);
-      if (aboutTheUser || trivial.HoldsHashed(word, said.hash(k)) || lineSpeaksOf(word)) continue;
+      if (aboutTheUser || trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
       // A time or a number the line does not speak of is another occasion: "i hate the
       // dentist" is not met with "Going to the dentist tomorrow?".
       brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;
