@@ -19,8 +19,8 @@ using WordList = std::vector<std::string>;
 // is stored as ". ").
 void SplitWords(std::string_view text, WordList& list);
 
-// Removes every "." and drops the empty token, "!" and any token found anywhere (as a plain
-// substring) in trivial-word list 1 followed directly by list 2 of the engine state.
+// Removes every "." and drops the empty token, "!" and any token that is a whole line of
+// trivial-word list 1 followed directly by list 2 of the engine state.
 void SplitWordsB(std::string_view text, WordList& list);
 
 // SplitWordsB up to the first word it keeps of more than `longest` characters, the last it
