@@ -143,6 +143,13 @@ class TrivialWordSet {
     if (word.find_first_of("\r\n") != std::string_view::npos) return IsTrivialWord(lists_, word);
     return HoldsHashed(word, Hash(word));
   }
+  // `Holds` for word `k` of `words`, a text cut into words (LoweredWords): a word whose
+  // length and first characters no line has is not hashed.
+  template <class Words>
+  bool HoldsWord(Words& words, size_t k) const {
+    const uint32_t bit = SieveBit(words.word(k));
+    return ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+  }
   // `Holds` for a word of no line break whose `Hash` is known.
   bool HoldsHashed(std::string_view word, size_t hash) const {
     for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
@@ -164,7 +171,10 @@ class TrivialWordSet {
     while (size < 2 * words.size()) size *= 2;
     slots_.assign(size, std::string_view());
     mask_ = size - 1;
+    sieve_.fill(0);
     for (const std::string_view word : words) {
+      const uint32_t bit = SieveBit(word);
+      sieve_[bit / 64] |= uint64_t{1} << (bit % 64);
       size_t at = Hash(word) & mask_;
       while (slots_[at].data() != nullptr && slots_[at] != word) at = (at + 1) & mask_;
       slots_[at] = word;
@@ -172,9 +182,25 @@ class TrivialWordSet {
   }
 
  private:
+  static constexpr int kSieveBitsLog = 12;
+  // A bit for the length and the first four characters (all of a shorter word).
+  static uint32_t SieveBit(std::string_view word) {
+    uint64_t key = static_cast<uint64_t>(std::min<size_t>(word.size(), 255)) << 32;
+    if (word.size() >= 4) {
+      uint32_t opening = 0;
+      std::memcpy(&opening, word.data(), 4);
+      key |= opening;
+    } else {
+      for (size_t at = 0; at < word.size(); ++at)
+        key |= static_cast<uint64_t>(static_cast<unsigned char>(word[at])) << (8 * at);
+    }
+    return static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+  }
+
   std::string lists_;
   std::vector<std::string_view> slots_;
   size_t mask_ = 0;
+  std::array<uint64_t, (size_t{1} << kSieveBitsLog) / 64> sieve_{};
 };
 
 // The set of the three trivial-word lists as they stand. One search runs at a time. (No
@@ -1009,6 +1035,37 @@ class LineWordLookup {
   size_t mask_ = 0;
 };
 
+// Words that a record's words are tested against with `SameOrFormOf` (or for being one of
+// them), kept by their first four letters so that most record words are known at once to be
+// neither one of them nor a form of one: a form has the same first four letters as its word,
+// and a word shorter than that is a form only of itself. A word may pass and still be neither.
+class FormSieve {
+ public:
+  template <class Words>
+  void Add(const Words& words) {
+    for (const auto& word : words) {
+      const uint32_t bit = Bit(word);
+      bits_[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+  }
+  bool MayMatch(std::string_view word) const {
+    const uint32_t bit = Bit(word);
+    return (bits_[bit / 64] >> (bit % 64)) & 1;
+  }
+
+ private:
+  static constexpr uint32_t kBits = 1024;
+  // The first four letters, or the whole of a shorter word, padded with zeros.
+  static uint32_t Bit(std::string_view word) {
+    uint32_t opening = 0;
+    std::memcpy(&opening, word.data(), std::min<size_t>(word.size(), 4));
+    return (opening * 0x9e3779b1u) >> (32 - 10);
+  }
+  static_assert(kBits == 1u << 10);
+
+  std::array<uint64_t, kBits / 64> bits_{};
+};
+
 // The runs of candidates that are ordered by how well they answer the line: a run holds the
 // ranks whose scores lie within 30 points of its first, less than a third of a whole word's
 // worth (100 for the word, twice its letters, the related value), so that records holding the
@@ -1398,7 +1455,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   std::vector<char> holds(words.size()), saysPair(phrases.size());
   // A word of a record's opening that the line speaks of: a form of one of its words, or a
   // word of its topic.
+  FormSieve lineOrTopic, herLastWords, tellingWords;
+  lineOrTopic.Add(line);
+  lineOrTopic.Add(topic);
+  herLastWords.Add(herLast);
+  tellingWords.Add(telling);
   const auto lineSpeaksOf = [&](std::string_view word) {
+    if (!lineOrTopic.MayMatch(word)) return false;
     return std::any_of(line.begin(), line.end(),
                        [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
            std::find(topic.begin(), topic.end(), word) != topic.end();
@@ -1420,10 +1483,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
     constexpr size_t kEchoWords = 16;
     const std::string_view lowered = said.lowered();
-    const std::string_view opening = OpeningSentence(lowered);
-    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?' || said.size() == 0 ||
+    if (said.size() == 0 || lowered.find('?') == std::string_view::npos ||
         kAsking.contains(said.word(0)))
       return false;
+    const std::string_view opening = OpeningSentence(lowered);
+    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?') return false;
     size_t end = 0;  // the words of the opening
     while (end < said.size() && said.word(end).data() < opening.data() + opening.size()) ++end;
     if (end > kEchoWords) return false;
@@ -1431,14 +1495,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
-      if (trivial.HoldsHashed(word, said.hash(k))) continue;
+      if (trivial.HoldsWord(said, k)) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
       const int number = NumberSaid(word);
       if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
-          std::any_of(herLast.begin(), herLast.end(),
-                      [word](std::string_view hers) { return SameOrFormOf(hers, word); }) ||
+          (herLastWords.MayMatch(word) &&
+           std::any_of(herLast.begin(), herLast.end(),
+                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })) ||
           (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
              return NumberSaid(own) == number;
            })))
@@ -1452,7 +1517,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // "book club". (The words of the topic follow the line's own.)
     for (const int side : {-1, 1}) {
       const size_t beside = broughtAt + static_cast<size_t>(side);
-      if (beside >= end || trivial.HoldsHashed(said.word(beside), said.hash(beside))) continue;
+      if (beside >= end || trivial.HoldsWord(said, beside)) continue;
       for (size_t j = 0; j < lineOwn; ++j) {
         const size_t own = j - static_cast<size_t>(side);
         if (own >= lineOwn || !SameOrFormOf(line[j], said.word(beside)) || trivial.Holds(line[own]))
@@ -1528,9 +1593,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     for (size_t k = 0; before < kSoonWithin; ++k) {
       if (k == said.size()) {
         before = kSoonWithin;
-      } else if (const std::string_view word = said.word(k);
-                 !trivial.HoldsHashed(word, said.hash(k))) {
-        if (std::any_of(telling.begin(), telling.end(),
+      } else if (const std::string_view word = said.word(k); !trivial.HoldsWord(said, k)) {
+        if (tellingWords.MayMatch(word) &&
+            std::any_of(telling.begin(), telling.end(),
                         [word](const auto& told) { return SameOrFormOf(told, word); }))
           break;
         ++before;
@@ -1541,13 +1606,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // A line that gives a name or a favourite is not answered by asking it ("my dog is called
     // rufus" is not answered with "What is your dog called?", "my favourite band is coldplay"
     // not with "Who is your favourite band of all time?").
-    const bool asksQuestion = record.find('?') != std::string_view::npos;
-    const bool asksTheName =
-        asksQuestion && ((givesName && (SaysPhrase(said.lowered(), "called") ||
-                                        SaysPhrase(said.lowered(), "named") ||
-                                        SaysPhrase(said.lowered(), "name"))) ||
-                         (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
-                                             SaysPhrase(said.lowered(), "your favorite"))));
+    const bool asksTheName = (givesName || tellsFavourite) &&
+                             record.find('?') != std::string_view::npos &&
+                             ((givesName && (SaysPhrase(said.lowered(), "called") ||
+                                             SaysPhrase(said.lowered(), "named") ||
+                                             SaysPhrase(said.lowered(), "name"))) ||
+                              (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
+                                                  SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes();
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -
@@ -1570,7 +1635,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       if (word.data() >= opening.data() + opening.size()) break;
       denies = denies || Denies(word);
-      if (aboutTheUser || trivial.HoldsHashed(word, said.hash(k)) || lineSpeaksOf(word)) continue;
+      if (aboutTheUser || trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
       // A time or a number the line does not speak of is another occasion: "i hate the
       // dentist" is not met with "Going to the dentist tomorrow?".
       brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;

@@ -89,10 +89,18 @@ void SplitWords(std::string_view text, WordList& list) {
 }
 
 void SplitWordsB(std::string_view text, WordList& list) {
+  SplitWordsBToLonger(text, list, std::string::npos);
+}
+
+void SplitWordsBToLonger(std::string_view text, WordList& list, size_t longest) {
   const std::string trivial = g.trivialList1 + g.trivialList2;
-  Cut(text, list, [&trivial](std::string& token) {
+  bool stored = false;  // a word longer than `longest`: the tokens behind it are not kept
+  Cut(text, list, [&](std::string& token) {
+    if (stored) return false;
     RemoveDots(token);
-    return !token.empty() && token != "!" && !IsTrivialWord(trivial, token);
+    const bool keep = !token.empty() && token != "!" && !IsTrivialWord(trivial, token);
+    stored = keep && token.size() > longest;
+    return keep;
   });
 }
 

@@ -1,4 +1,4 @@
-// The four tokenisers that cut a sentence into a word list. They share one cutting rule and
+// The tokenisers that cut a sentence into a word list. They share one cutting rule and
 // differ only in which finished tokens they keep.
 //
 // A word list's capacity is its size, fixed by the caller (at least 2). Tokens go from entry 0
@@ -19,9 +19,14 @@ using WordList = std::vector<std::string>;
 // is stored as ". ").
 void SplitWords(std::string_view text, WordList& list);
 
-// Removes every "." and drops the empty token, "!" and any token found anywhere (as a plain
-// substring) in trivial-word list 1 followed directly by list 2 of the engine state.
+// Removes every "." and drops the empty token, "!" and any token that is a whole line of
+// trivial-word list 1 followed directly by list 2 of the engine state.
 void SplitWordsB(std::string_view text, WordList& list);
+
+// SplitWordsB up to the first word it keeps of more than `longest` characters, the last it
+// stores: the list holds what SplitWordsB's would up to that word, and the end marker behind
+// it, unless the list is full then.
+void SplitWordsBToLonger(std::string_view text, WordList& list, size_t longest);
 
 // Keeps every token but the empty one and "!", dots as they are.
 void SplitWordsKeepDots(std::string_view text, WordList& list);

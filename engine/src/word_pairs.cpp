@@ -80,7 +80,7 @@ std::vector<std::string> LearningWords(const std::string& text) {
   // A text has fewer tokens than characters, so a list two entries longer than the text is
   // never filled: it holds what the full-sized list would.
   WordList words(std::min<size_t>(kLearningListCapacity, text.size() + 2));
-  SplitWordsB(text, words);
+  SplitWordsBToLonger(text, words, 2);
   std::vector<std::string> taking;
   for (const std::string& word : words) {
     if (word.empty() || word.size() > 2) break;

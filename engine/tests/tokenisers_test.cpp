@@ -1,4 +1,4 @@
-// The four tokenisers: the shared cutting rule, the keep rules and a full word list.
+// The tokenisers: the shared cutting rule, the keep rules and a full word list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +57,37 @@ TEST(SplitWords, SplitWordsBDropsTrivialWordsButNotTheirParts) {
   xaro::g.trivialList2 = "is\r\n";
   // "at" stands inside the listed "that" but is no listed word.
   EXPECT_EQ(Split(xaro::SplitWordsB, "the cat is at home."), (V{"cat", "at", "home"}));
+  xaro::ResetEngineState();
+}
+
+// Up to its first word longer than the length given, the list holds what SplitWordsB's does
+// (dots removed, trivial words dropped, full lists alike), and nothing behind that word.
+TEST(SplitWords, SplitWordsBToLongerStopsAfterTheFirstLongerWord) {
+  xaro::ResetEngineState();
+  xaro::g.trivialList1 = "the\r\nthat\r\n";
+  xaro::g.trivialList2 = "is\r\n";
+  const struct {
+    const char* text;
+    size_t capacity;
+    V stored;
+  } cases[] = {
+      {"i a. ok the cat is at home", 50, {"i", "a", "ok", "cat"}},
+      {"a.b.c. x", 50, {"abc"}},
+      {"the is that", 50, {}},
+      {"a b , c", 50, {"a", "b", ",", "c"}},
+      {"hello a b", 50, {"hello"}},
+      {"a b cat d", 4, {"a", "b"}},  // full as it stores "cat": the end marker replaces it
+      {"a b cat d", 5, {"a", "b", "cat"}},
+  };
+  for (const auto& c : cases) {
+    WordList toLonger(c.capacity), whole(c.capacity);
+    xaro::SplitWordsBToLonger(c.text, toLonger, 2);
+    xaro::SplitWordsB(c.text, whole);
+    EXPECT_EQ(Tokens(toLonger), c.stored) << c.text;
+    const V all = Tokens(whole);
+    EXPECT_EQ(V(all.begin(), all.begin() + static_cast<ptrdiff_t>(c.stored.size())), c.stored)
+        << c.text;
+  }
   xaro::ResetEngineState();
 }
 
