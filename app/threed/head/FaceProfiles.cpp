@@ -183,7 +183,7 @@ void Load3DFaceProfile(const std::string& name) {
   if (HasKey(text, "TextureSet=")) state.CurrentTextureSet = KeyValue(text, "TextureSet=");
   if (HasKey(text, "HairColor=")) state.CurrentHairColor = KeyValue(text, "HairColor=");
   const std::string model = read ? KeyValue(text, "HairModel=") : state.CurrentHairModel;
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (HasKey(text, "Background=")) {
     const std::string background = KeyValue(text, "Background=");
     steps(30, [&] {

@@ -162,7 +162,7 @@ std::string ReadTextureSet(const std::string& name) {
 
 std::string LoadDefaultTextures() {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   const std::string text = ReadTextureSet(kDefaultTextureSet);
   if (engine) {
     std::array<Id, 7> loaded{};
@@ -177,7 +177,7 @@ std::string LoadDefaultTextures() {
 // event loop) never meets a freed picture, and a set that fails keeps the last good look.
 bool LoadTextureSet(const std::string& name) {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine) return false;
   const errorreport::Steps steps("Main3d", "LoadTextureSet");
   const std::string text = ReadTextureSet(name);
@@ -208,7 +208,7 @@ bool LoadTextureSet(const std::string& name) {
 
 bool LoadFace1(const std::string&) {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine) return false;
   const std::string data = DataFolder();
   state.HeadActor = engine->CreateActor("Face1Base");
@@ -254,14 +254,14 @@ void FaceSliderChanged(int slider) {
   ThreeDState& state = threeD();
   const int value = FaceSlider(slider);
   errorreport::run("Options3D", "ucSlider" + std::to_string(slider) + "_Change", [&] {
-    if (!state.Engine || state.HeadActor == 0)
+    if (!state.HeadEngine() || state.HeadActor == 0)
       throw RuntimeError(91, "Object variable or With block variable not set");
     if (slider == 8 && value < 0)
-      state.Engine->SetMorphWeight(state.HeadActor, kThinTarget,
-                                   static_cast<float>(-value / 100.0));
+      state.HeadEngine()->SetMorphWeight(state.HeadActor, kThinTarget,
+                                         static_cast<float>(-value / 100.0));
     else
-      state.Engine->SetMorphWeight(state.HeadActor, kFaceSliders[slider - 1].target,
-                                   static_cast<float>(value / 100.0));
+      state.HeadEngine()->SetMorphWeight(state.HeadActor, kFaceSliders[slider - 1].target,
+                                         static_cast<float>(value / 100.0));
   });
 }
 
@@ -281,7 +281,7 @@ void DressHair(MeshesActors& engine, const HairModelRow& model) {
 
 void LoadFaceAccesories() {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine) return;
   engine->SetSearchFolder(DataFolder());
   state.HeadMesh = engine->CreateMesh("Hair1");
@@ -299,7 +299,7 @@ void LoadFaceAccesories() {
 
 void LoadHairModel(int index) {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine || state.HeadMesh == 0 || index < 0 || index >= static_cast<int>(kHairModels.size()))
     return;
   const HairModelRow& model = kHairModels[index];
@@ -322,7 +322,7 @@ void LoadHair3() { LoadHairModel(2); }
 
 void LoadHairColor(const std::string& colour) {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine || state.HeadMesh == 0) return;
   const auto picture = std::find_if(kHairColours.begin(), kHairColours.end(),
                                     [&](const HairColourRow& row) { return colour == row.colour; });
@@ -359,7 +359,7 @@ void LoadHairColor(const std::string& colour) {
 
 void ChangeBackground(const std::string& path) {
   ThreeDState& state = threeD();
-  Engine3D* engine = state.Engine.get();
+  Engine3D* engine = state.HeadEngine();
   if (!engine) {
     state.BackgroundImagePath = path;
     return;
@@ -380,7 +380,7 @@ void BuildHead() {
   ThreeDState& state = threeD();
   state.Head3DOn = true;
   const std::string modelFile = LoadDefaultTextures();
-  if (Engine3D* engine = state.Engine.get()) {
+  if (Engine3D* engine = state.HeadEngine()) {
     state.BackgroundImagePath = paths::folderText(g.DataRoot) + "3DMedia\\Textures\\Beach1.jpg";
     errorreport::Steps("Main3d", "Load3DScene")(10, [&] {
       engine->SetSearchFolder(TextureFolder());

@@ -1,6 +1,7 @@
-// The unmapped X window of the OpenGL renderer.
+// The unmapped X window of the OpenGL renderer, and the turns of the engines' contexts.
 #include "threed/irrlicht/HiddenXWindow.h"
 
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 
 namespace threed {
@@ -18,6 +19,27 @@ HiddenXWindow::~HiddenXWindow() {
   auto* display = static_cast<Display*>(display_);
   if (window_) XDestroyWindow(display, window_);
   XCloseDisplay(display);
+}
+
+ContextTurn::ContextTurn(void* display, unsigned long window, void* context) {
+  GLXContext current = glXGetCurrentContext();
+  if (current) {
+    display_ = glXGetCurrentDisplay();
+    drawable_ = glXGetCurrentDrawable();
+    context_ = current;
+  }
+  // Only a context switched away from is made current again (the own one may be gone by the
+  // turn's end, with its engine), or any when the turn only keeps the current one.
+  restore_ = !display || !context;
+  if (display && context && context != current) {
+    glXMakeCurrent(static_cast<Display*>(display), window, static_cast<GLXContext>(context));
+    restore_ = true;
+  }
+}
+
+ContextTurn::~ContextTurn() {
+  if (restore_ && context_ && glXGetCurrentContext() != context_)
+    glXMakeCurrent(static_cast<Display*>(display_), drawable_, static_cast<GLXContext>(context_));
 }
 
 }  // namespace threed

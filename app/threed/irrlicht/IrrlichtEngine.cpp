@@ -11,8 +11,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/DataPaths.h"
 #include "threed/irrlicht/IrrlichtParts.h"
@@ -34,7 +36,8 @@ struct LogReceiver : IEventReceiver {
   }
 };
 // Never destroyed: an engine that ends after the statics (at the program's exit) still
-// unhooks itself from it, and Irrlicht may log while its device is dropped.
+// unhooks itself from it, and Irrlicht may log while its device is dropped. Of two engines, the
+// first keeps the log (Irrlicht's devices log through one receiver).
 LogReceiver& logReceiver() {
   static LogReceiver* receiver = new LogReceiver;
   return *receiver;
@@ -99,14 +102,42 @@ IrrlichtDevice* StartDevice(video::E_DRIVER_TYPE driver, void* window) {
   return createDeviceEx(parameters);
 }
 
+// LP_NUM_THREADS as `threads` while it lives (untouched for kAllRasterThreads): llvmpipe reads
+// it when an X connection's first context is made.
+class RasterThreads {
+ public:
+  explicit RasterThreads(int threads) : set_(threads != kAllRasterThreads) {
+    if (!set_) return;
+    if (const char* was = std::getenv(kName)) was_ = was;
+    setenv(kName, std::to_string(threads).c_str(), 1);
+  }
+  ~RasterThreads() {
+    if (!set_) return;
+    if (was_)
+      setenv(kName, was_->c_str(), 1);
+    else
+      unsetenv(kName);
+  }
+
+ private:
+  static constexpr const char* kName = "LP_NUM_THREADS";
+  bool set_;
+  std::optional<std::string> was_;
+};
+
 }  // namespace
 
-EngineStart CreateEngine3D(Renderer renderer) {
+EngineStart CreateEngine3D(Renderer renderer, int rasterThreads) {
   EngineStart start;
   if (renderer != Renderer::Software) {
     auto window = std::make_unique<HiddenXWindow>();
-    IrrlichtDevice* device =
-        window->handle() ? StartDevice(video::EDT_OPENGL, window->handle()) : nullptr;
+    IrrlichtDevice* device = nullptr;
+    if (window->handle()) {
+      // A second engine's device makes its own context current: the first's stays so.
+      const ContextTurn keep(nullptr, 0, nullptr);
+      const RasterThreads threads(rasterThreads);
+      device = StartDevice(video::EDT_OPENGL, window->handle());
+    }
     if (device) {
       start.engine = std::make_unique<IrrlichtEngine>(device, std::move(window));
       start.renderer = "OpenGL";
@@ -132,7 +163,7 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
       driver_(device->getVideoDriver()),
       scene_(device->getSceneManager()),
       window_(std::move(window)) {
-  logReceiver().engine = this;
+  if (!logReceiver().engine) logReceiver().engine = this;
   driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
   driver_->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
   // A blended part that asks for depth writing gets it: a garment drawn over a body that is
@@ -141,7 +172,8 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
 }
 
 IrrlichtEngine::~IrrlichtEngine() {
-  logReceiver().engine = nullptr;
+  if (logReceiver().engine == this) logReceiver().engine = nullptr;
+  const ContextTurn turn = ownContext();
   dropAllCopies();
   for (auto& [id, s] : shapes_) {
     if (s.loaded) s.loaded->drop();
@@ -153,6 +185,13 @@ IrrlichtEngine::~IrrlichtEngine() {
     QuietConsole quiet;
     device_->drop();
   }
+}
+
+ContextTurn IrrlichtEngine::ownContext() const {
+  if (driver_->getDriverType() != video::EDT_OPENGL) return ContextTurn(nullptr, 0, nullptr);
+  const video::SExposedVideoData& data = driver_->getExposedVideoData();
+  return ContextTurn(data.OpenGLLinux.X11Display, data.OpenGLLinux.X11Window,
+                     data.OpenGLLinux.X11Context);
 }
 
 void IrrlichtEngine::log(const char* text) {
@@ -1050,6 +1089,7 @@ void IrrlichtEngine::coverDepth(const Viewport& view, core::dimension2du size) {
 
 void IrrlichtEngine::Present() {
   VIEWPORT(current_);
+  const ContextTurn turn = ownContext();
   ViewSurface* surface = ScreenLayer::View(view.name);
   core::dimension2du size(640, 480);
   if (surface && view.autoResize)
@@ -1217,6 +1257,7 @@ void IrrlichtEngine::DrawLandscape(Id land) {
 // Textures.
 
 video::ITexture* IrrlichtEngine::upload(QImage& argb, const std::string& name) {
+  const ContextTurn turn = ownContext();
   // QImage's ARGB32 and Irrlicht's A8R8G8B8 are the same 32-bit words.
   video::IImage* image = driver_->createImageFromData(
       video::ECF_A8R8G8B8,
@@ -1267,6 +1308,7 @@ Id IrrlichtEngine::CreateTexture(const QImage& picture, const std::string& name)
 void IrrlichtEngine::DeleteTexture(Id texture) {
   const auto found = textures_.find(texture);
   if (found == textures_.end()) return;
+  const ContextTurn turn = ownContext();
   driver_->removeTexture(found->second.texture);
   textures_.erase(found);
   changed();

@@ -21,6 +21,11 @@ struct EngineStart {
   std::string failure;               // why no renderer (or the preferred one) started
 };
 
-EngineStart CreateEngine3D(Renderer renderer);
+// The raster threads an OpenGL engine asks Mesa's llvmpipe for: its own count (every core) by
+// default; 0 draws on the calling thread alone. A count of its own holds only for an engine on
+// an X connection of its own, which each engine opens.
+inline constexpr int kAllRasterThreads = -1;
+
+EngineStart CreateEngine3D(Renderer renderer, int rasterThreads = kAllRasterThreads);
 
 }  // namespace threed

@@ -174,6 +174,7 @@ video::ITexture* IrrlichtEngine::fadedTexture(video::ITexture* source, video::E_
     if (source && texture.texture == source) picture = texture.picture;
   if (source && picture.isNull()) {
     // A picture the model file brought: read back from the renderer.
+    const ContextTurn turn = ownContext();
     const core::dimension2du size = source->getSize();
     video::IImage* image = driver_->createImage(source, core::position2di(0, 0), size);
     if (image) {
@@ -205,6 +206,7 @@ void IrrlichtEngine::dropUnwornFaded() {
     if (worn.count(it->second)) {
       ++it;
     } else {
+      const ContextTurn turn = ownContext();
       driver_->removeTexture(it->second);
       it = faded_.erase(it);
     }

@@ -553,6 +553,9 @@ class IrrlichtEngine final : public ScreenLayer {
   void coverDepth(const Viewport& view, irr::core::dimension2du size);
   void dropAllCopies();
   void hideCopies();
+  // The engine's OpenGL context current until the turn ends (see ContextTurn): each entry that
+  // reaches the renderer outside a scene takes one, since the process may run two engines.
+  ContextTurn ownContext() const;
 
   irr::IrrlichtDevice* device_;
   irr::video::IVideoDriver* driver_;

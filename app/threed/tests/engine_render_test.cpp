@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegion>
 #include <QTemporaryDir>
@@ -902,6 +903,74 @@ TEST_P(EngineRenderTest, TerrainHeightsOnAndOffTheLand) {
   EXPECT_FLOAT_EQ(engine().HeightAt(land, -5000, -5000), 200) << "off the land: the edge's";
   engine().DestroyLandscape(land);
   EXPECT_EQ(engine().HeightAt(land, 160, 160), 0);
+}
+
+// The llvmpipe raster threads of the process (none under another driver).
+int RasterThreads() {
+  int threads = 0;
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm("/proc/self/task/" + task + "/comm");
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("llvmpipe")) ++threads;
+  }
+  return threads;
+}
+
+// One OpenGL engine's view, filled with a picture of one colour.
+struct FilledView {
+  threed::Engine3D& engine;
+  CaptureSurface surface;
+  Id view = 0;
+  explicit FilledView(threed::Engine3D& e) : engine(e) {
+    view = engine.CreateViewport("filled");
+    engine.SetAutoResize(view, true);
+    engine.AttachView("filled", &surface);
+  }
+  Id picture(QColor colour) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(colour);
+    return engine.CreateTexture(picture, colour.name().toStdString());
+  }
+  // The colour at the centre of the view drawn with `texture` over it.
+  QString drawn(Id texture) {
+    engine.SetCurrentViewport(view);
+    engine.Clear(false);
+    engine.DrawTexture(texture, 1, 1, 160, 120, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1, 1);
+    engine.Present();
+    return surface.last.isNull() ? QString("no frame") : surface.last.pixelColor(80, 60).name();
+  }
+};
+
+// Two OpenGL engines of one process, as the head's beside the one of the other views: each
+// draws its own pictures whatever the other made or drew between, and one asked for no raster
+// threads starts none (the count it was made with is not left to the process).
+TEST(TwoEnginesOnOpenGL, TakeTurnsAndKeepTheirOwnRasterThreads) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "no X display for OpenGL";
+  const QByteArray threadsSetting = qgetenv("LP_NUM_THREADS");
+  threed::EngineStart first = threed::CreateEngine3D(threed::Renderer::OpenGL);
+  ASSERT_NE(first.engine, nullptr) << first.failure;
+  FilledView one(*first.engine);
+  const Id red = one.picture(Qt::red);
+  ASSERT_EQ(one.drawn(red), QColor(Qt::red).name());
+  const int poolThreads = RasterThreads();
+  threed::EngineStart second = threed::CreateEngine3D(threed::Renderer::OpenGL, 0);
+  ASSERT_NE(second.engine, nullptr) << second.failure;
+  EXPECT_EQ(qgetenv("LP_NUM_THREADS"), threadsSetting);
+  FilledView two(*second.engine);
+  // Made by the first just after the second engine started, drawn after the second drew.
+  const Id green = one.picture(Qt::green);
+  const Id blue = two.picture(Qt::blue);
+  EXPECT_EQ(one.drawn(red), QColor(Qt::red).name());
+  EXPECT_EQ(two.drawn(blue), QColor(Qt::blue).name());
+  EXPECT_EQ(one.drawn(green), QColor(Qt::green).name());
+  one.engine.DeleteTexture(red);
+  const Id yellow = two.picture(Qt::yellow);
+  two.engine.DeleteTexture(blue);
+  EXPECT_EQ(one.drawn(green), QColor(Qt::green).name());
+  EXPECT_EQ(two.drawn(yellow), QColor(Qt::yellow).name());
+  EXPECT_EQ(RasterThreads(), poolThreads) << "the second engine started raster threads";
+  // The first ends first, as the second may: the other still draws.
+  first.engine.reset();
+  EXPECT_EQ(two.drawn(yellow), QColor(Qt::yellow).name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, EngineRenderTest,

@@ -112,7 +112,7 @@ class HeadRenderTest : public ::testing::Test {
   // A shipped model file the data root lacks (none).
   virtual QString missingFile() const { return {}; }
   virtual threed::Renderer renderer() const { return threed::Renderer::Software; }
-  threed::Engine3D& engine() { return *threeD().Engine; }
+  threed::Engine3D& engine() { return *threeD().HeadEngine(); }
   QImage frame(const char* name) {
     threed::ForgetDrawnViews();
     threed::RenderPass();
@@ -342,6 +342,28 @@ class HeadOnOpenGLTest : public HeadRenderTest {
 };
 
 TEST_F(HeadOnOpenGLTest, MovedMouthAndEyesRedrawOnlyTheirPart) { expectPartsAsWholeFrames(); }
+
+// The head with an engine of its own beside the one of the other views, as the program has it
+// under OpenGL.
+class HeadOnItsOwnOpenGLTest : public HeadOnOpenGLTest {
+ protected:
+  void SetUp() override {
+    threed::setHeadEngineMaker([] {
+      return threed::CreateEngine3D(threed::Renderer::OpenGL, threed::kHeadRasterThreads);
+    });
+    HeadOnOpenGLTest::SetUp();
+  }
+  void TearDown() override {
+    HeadOnOpenGLTest::TearDown();
+    threed::setHeadEngineMaker(nullptr);
+  }
+};
+
+TEST_F(HeadOnItsOwnOpenGLTest, MovedMouthAndEyesRedrawOnlyTheirPart) {
+  ASSERT_NE(threeD().OwnHeadEngine, nullptr);
+  EXPECT_EQ(threeD().Engine->View(threed::kHeadView), nullptr);
+  expectPartsAsWholeFrames();
+}
 
 // Without the sad target's file the head is built all the same, silently, with the others.
 class HeadWithoutSadTest : public HeadRenderTest {

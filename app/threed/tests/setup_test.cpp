@@ -2,7 +2,10 @@
 // materials, the dream font's size, an engine that does not start, and the dream view's start.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "threed/ViewStart.h"
+#include "threed/views/HeadView.h"
 #include "threed/views/RenderPass.h"
 #include "threed_fixture.h"
 
@@ -75,6 +78,51 @@ TEST_F(SetupTest, BuildsTheViewportsLightsAndMaterials) {
              "SetMaterialPower(" + skin + ", 20)",
              "SetMaterialEmissive(" + skin + ", (0 0 0 1))"}));
   EXPECT_NE(state.HairMaterialId, state.Mat2MaterialId);
+}
+
+// With an engine of its own for the head (the program's under OpenGL): both engines are set up
+// alike, the head and news views are attached to the head's and the others to the one, before
+// the set-up or after it, and the head is drawn and moved with the head's engine alone.
+TEST_F(SetupTest, HeadWithAnEngineOfItsOwnIsSetUpAndDrawnThere) {
+  threed::RecordingEngine* head = nullptr;
+  threed::setHeadEngineMaker(RecordingMaker(head));
+  FakeSurface headView, newsView, dreamView;
+  threed::RegisterView(threed::kHeadView, &headView);
+  threed::Init3DEngine();
+  threed::setHeadEngineMaker(nullptr);
+  threed::RegisterView(threed::kNewsView, &newsView);
+  threed::RegisterView(threed::kDreamView, &dreamView);
+  ASSERT_NE(head, nullptr);
+  threed::ThreeDState& state = threed::threeD();
+  EXPECT_EQ(state.HeadEngine(), head);
+  const auto setUp = {"CreateViewport", "SetAutoResize",    "SetCameraFrustum", "SetAmbientColour",
+                      "SetLighting",    "CreatePointLight", "SetLightPosition", "EnableLight",
+                      "SetLightFlags",  "CreateMaterial",   "SetMaterial"};
+  EXPECT_FALSE(head->callsStartingWith(setUp).empty());
+  EXPECT_EQ(head->callsStartingWith(setUp), fake->callsStartingWith(setUp));
+  EXPECT_TRUE(head->callsStartingWith({"SetDebugFile"}).empty()) << "the one engine's log";
+  for (const auto& [name, surface, onHead] : {std::tuple{threed::kHeadView, &headView, true},
+                                              std::tuple{threed::kNewsView, &newsView, true},
+                                              std::tuple{threed::kDreamView, &dreamView, false}}) {
+    EXPECT_EQ(head->View(name), onHead ? surface : nullptr) << name;
+    EXPECT_EQ(fake->View(name), onHead ? nullptr : surface) << name;
+  }
+
+  state.HeadActor = 100;
+  state.HeadMesh = 101;
+  state.Head3DLoaded = true;
+  head->calls.clear();
+  fake->calls.clear();
+  threed::RenderPass();
+  threed::HeadBlink(4);
+  EXPECT_EQ(head->callsStartingWith({"DrawActor", "SetMorphWeight"}),
+            (Calls{"DrawActor(100, true)", "DrawActor(100, true)",
+                   "SetMorphWeight(100, \"Face1Blink\", 1)"}));
+  EXPECT_TRUE(fake->callsStartingWith({"DrawActor", "SetMorphWeight", "Present"}).empty());
+  for (const auto& [name, surface] :
+       {std::pair{threed::kHeadView, &headView}, std::pair{threed::kNewsView, &newsView},
+        std::pair{threed::kDreamView, &dreamView}})
+    threed::UnregisterView(name, surface);
 }
 
 TEST_F(SetupTest, DreamFontTakesTheSettingsRoundedHalfToEven) {

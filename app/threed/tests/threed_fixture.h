@@ -12,6 +12,18 @@
 #include "threed/views/ThreeDSetup.h"
 #include "threed/views/ThreeDState.h"
 
+// Makes recording fakes, `made` the last one made.
+inline threed::EngineMaker RecordingMaker(threed::RecordingEngine*& made) {
+  return [&made] {
+    threed::EngineStart start;
+    auto engine = std::make_unique<threed::RecordingEngine>();
+    made = engine.get();
+    start.engine = std::move(engine);
+    start.renderer = "Recording";
+    return start;
+  };
+}
+
 class ThreeDFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -20,14 +32,7 @@ class ThreeDFixture : public ::testing::Test {
     g.BotFontDreamName = "DejaVu Sans";
     g.BotFontDreamSize = 36.5f;
     dialogs = &ScriptedDialogs::install();
-    threed::setEngineMaker([this] {
-      threed::EngineStart start;
-      auto engine = std::make_unique<threed::RecordingEngine>();
-      fake = engine.get();
-      start.engine = std::move(engine);
-      start.renderer = "Recording";
-      return start;
-    });
+    threed::setEngineMaker(RecordingMaker(fake));
   }
   void TearDown() override {
     threed::ResetThreeD();

@@ -12,7 +12,7 @@ namespace {
 
 bool HeadWanted() {
   const ThreeDState& state = threeD();
-  return state.Engine && state.HeadActor != 0 && g.Engine3DStarted;
+  return state.HeadEngine() && state.HeadActor != 0 && g.Engine3DStarted;
 }
 
 double NowMs() {
@@ -21,8 +21,8 @@ double NowMs() {
 }
 
 void SetMouth(const ThreeDState& state, MouthWeights weights) {
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ahh", weights.ahh);
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Ooh", weights.ooh);
+  state.HeadEngine()->SetMorphWeight(state.HeadActor, "Face1Ahh", weights.ahh);
+  state.HeadEngine()->SetMorphWeight(state.HeadActor, "Face1Ooh", weights.ooh);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ bool StepHeadMouth() {
 void HeadMouthAtRest() {
   ThreeDState& state = threeD();
   state.HeadMouthGlide.stop({});
-  if (!state.Engine || state.HeadActor == 0) return;
+  if (!state.HeadEngine() || state.HeadActor == 0) return;
   SetMouth(state, {});
 }
 
@@ -73,7 +73,7 @@ void HeadBlink(int frame) {
   if (!state.Head3DLoaded || !HeadWanted()) return;
   static constexpr float kWeights[] = {0.0f, 0.33f, 0.66f, 1.0f};
   if (frame < 1 || frame > 4) return;
-  state.Engine->SetMorphWeight(state.HeadActor, "Face1Blink", kWeights[frame - 1]);
+  state.HeadEngine()->SetMorphWeight(state.HeadActor, "Face1Blink", kWeights[frame - 1]);
 }
 
 }  // namespace threed

@@ -65,12 +65,12 @@ struct PassClock {
   bool nothingToMove() const {
     const ThreeDState& state = threeD();
     if (!state.Engine) return false;
-    const Engine3D& engine = *state.Engine;
-    if (PolledViewSeen(engine)) return false;
+    if (PolledViewSeen(*state.Engine)) return false;
     // A view that cannot be seen waits for its window's exposure to wake the clock.
-    const auto waiting = [&engine](const char* name, Id viewport) {
-      const ViewSurface* view = engine.View(name);
-      return view && view->seen() && engine.SceneChanged(viewport);
+    const Engine3D& head = *state.HeadEngine();
+    const auto waiting = [&head](const char* name, Id viewport) {
+      const ViewSurface* view = head.View(name);
+      return view && view->seen() && head.SceneChanged(viewport);
     };
     return !waiting(kHeadView, state.ViewportHead) && !waiting(kNewsView, state.ViewportNews);
   }
@@ -189,8 +189,9 @@ void RenderLoop() {
   clock.asleep = false;
   if (!clock.timer.Enabled()) clock.timer.setEnabled(true);
   if (ThreeDState& state = threeD(); state.Engine)
-    if (auto* screen = dynamic_cast<ScreenLayer*>(state.Engine.get()))
-      screen->setChangeListener(WakeRenderPass);
+    for (Engine3D* engine : {state.Engine.get(), state.HeadEngine()})
+      if (auto* screen = dynamic_cast<ScreenLayer*>(engine))
+        screen->setChangeListener(WakeRenderPass);
 }
 
 void WakeRenderPass() {
@@ -210,11 +211,11 @@ bool RenderPassRunning() {
 void RenderPass() {
   ThreeDState& state = threeD();
   if (!state.Engine) return;
-  Engine3D& engine = *state.Engine;
-  DrawHeadView(engine, state.ViewportHead, kHeadView, false);
-  DrawHeadView(engine, state.ViewportNews, kNewsView, true);
+  Engine3D& head = *state.HeadEngine();
+  DrawHeadView(head, state.ViewportHead, kHeadView, false);
+  DrawHeadView(head, state.ViewportNews, kNewsView, true);
   DrawDreamView(false);
-  ViewSurface* land = engine.View(kLandView);
+  ViewSurface* land = state.Engine->View(kLandView);
   if (land && land->seen() && landFrame()) landFrame()();
 }
 

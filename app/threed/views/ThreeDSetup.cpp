@@ -62,6 +62,39 @@ QImage NightBackdrop() {
   return picture;
 }
 
+// What every engine of the views is given alike: the viewports with their cameras, the dream
+// font, the input, the lights and the materials, each kept under the same ids in both.
+void SetUpEngine(Engine3D& engine) {
+  ThreeDState& state = threeD();
+  const std::string root = paths::folderText(g.DataRoot);
+  engine.SetSearchFolder(root + "3DMedia\\Data");
+  for (const ViewportRow& row : kViewports) state.*row.kept = engine.CreateViewport(row.name);
+  for (const Id view : {state.ViewportDream, state.ViewportNews, state.ViewportHead,
+                        state.ViewportFull, state.ViewportBody})
+    engine.SetAutoResize(view, true);
+  for (const ViewportRow& row : kViewports)
+    if (row.frustum)
+      engine.SetCameraFrustum(state.*row.kept, kFrustumAngle, kFrustumFar, kFrustumNear);
+  engine.CreateFont(kDreamFont, g.BotFontDreamName, DreamFontSize(g.BotFontDreamSize),
+                    g.BotFontDreamBold, g.BotFontDreamUnderline, g.BotFontDreamItalic);
+  engine.SetAngleSystem(1);
+  engine.InitInput(true, true);
+  engine.SetAmbientColour({1, 1, 1, 1});
+  engine.SetLighting(true);
+  for (size_t i = 0; i < kLights.size(); ++i) {
+    const LightRow& row = kLights[i];
+    state.LightIds[i] =
+        engine.CreatePointLight({0, 0, 0}, {1, 1, 1, 1}, kLightRange, row.name, 1.0f);
+    engine.SetLightPosition(state.LightIds[i], row.position);
+    engine.EnableLight(state.LightIds[i], row.on);
+  }
+  for (const Id light : state.LightIds) engine.SetLightFlags(light, true, false, false);
+  state.HairMaterialId = MakeMaterial(engine, kHairMaterial);
+  engine.CreateMaterialFromColour(kRedMaterial, "red");
+  state.Mat2MaterialId = MakeMaterial(engine, kMat2Material);
+  state.SkinMaterialId = MakeMaterial(engine, kSkinMaterial);
+}
+
 }  // namespace
 
 void Init3DEngine() {
@@ -77,37 +110,13 @@ void Init3DEngine() {
   }
   state.Engine = std::move(start.engine);
   state.Renderer = start.renderer;
-  Engine3D& engine = *state.Engine;
-  AttachRegisteredViews(engine);
-  const std::string root = paths::folderText(g.DataRoot);
-  engine.SetDebugFile(root + "debugfile.txt");
-  engine.SetSearchFolder(root + "3DMedia\\Data");
-  for (const ViewportRow& row : kViewports) state.*row.kept = engine.CreateViewport(row.name);
-  for (const Id view : {state.ViewportDream, state.ViewportNews, state.ViewportHead,
-                        state.ViewportFull, state.ViewportBody})
-    engine.SetAutoResize(view, true);
-  for (const ViewportRow& row : kViewports)
-    if (row.frustum)
-      engine.SetCameraFrustum(state.*row.kept, kFrustumAngle, kFrustumFar, kFrustumNear);
-  engine.CreateFont(kDreamFont, g.BotFontDreamName, DreamFontSize(g.BotFontDreamSize),
-                    g.BotFontDreamBold, g.BotFontDreamUnderline, g.BotFontDreamItalic);
-  engine.SetAngleSystem(1);
-  engine.InitInput(true, true);
+  // Without an engine of its own the head draws with the one.
+  state.OwnHeadEngine = MakeHeadEngine(state.Renderer).engine;
+  state.Engine->SetDebugFile(paths::folderText(g.DataRoot) + "debugfile.txt");
+  SetUpEngine(*state.Engine);
+  if (state.OwnHeadEngine) SetUpEngine(*state.OwnHeadEngine);
+  AttachRegisteredViews();
   g.Engine3DStarted = true;
-  engine.SetAmbientColour({1, 1, 1, 1});
-  engine.SetLighting(true);
-  for (size_t i = 0; i < kLights.size(); ++i) {
-    const LightRow& row = kLights[i];
-    state.LightIds[i] =
-        engine.CreatePointLight({0, 0, 0}, {1, 1, 1, 1}, kLightRange, row.name, 1.0f);
-    engine.SetLightPosition(state.LightIds[i], row.position);
-    engine.EnableLight(state.LightIds[i], row.on);
-  }
-  for (const Id light : state.LightIds) engine.SetLightFlags(light, true, false, false);
-  state.HairMaterialId = MakeMaterial(engine, kHairMaterial);
-  engine.CreateMaterialFromColour(kRedMaterial, "red");
-  state.Mat2MaterialId = MakeMaterial(engine, kMat2Material);
-  state.SkinMaterialId = MakeMaterial(engine, kSkinMaterial);
   g.Engine3DReady = true;
 }
 

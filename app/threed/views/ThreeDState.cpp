@@ -23,22 +23,33 @@ EngineMaker& engineMaker() {
   static EngineMaker maker;
   return maker;
 }
+EngineMaker& headEngineMaker() {
+  static EngineMaker maker;
+  return maker;
+}
 }  // namespace
+
+Engine3D* EngineOfView(const std::string& viewportName) {
+  const ThreeDState& state = threeD();
+  return viewportName == kHeadView || viewportName == kNewsView ? state.HeadEngine()
+                                                                : state.Engine.get();
+}
 
 void RegisterView(const std::string& viewportName, ViewSurface* surface) {
   registeredViews()[viewportName] = surface;
-  if (threeD().Engine) threeD().Engine->AttachView(viewportName, surface);
+  if (Engine3D* engine = EngineOfView(viewportName)) engine->AttachView(viewportName, surface);
 }
 
 void UnregisterView(const std::string& viewportName, ViewSurface* surface) {
   const auto found = registeredViews().find(viewportName);
   if (found == registeredViews().end() || found->second != surface) return;
   registeredViews().erase(found);
-  if (threeD().Engine) threeD().Engine->AttachView(viewportName, nullptr);
+  if (Engine3D* engine = EngineOfView(viewportName)) engine->AttachView(viewportName, nullptr);
 }
 
-void AttachRegisteredViews(SceneViews& engine) {
-  for (const auto& [name, surface] : registeredViews()) engine.AttachView(name, surface);
+void AttachRegisteredViews() {
+  for (const auto& [name, surface] : registeredViews())
+    if (Engine3D* engine = EngineOfView(name)) engine->AttachView(name, surface);
 }
 
 ViewSurface* RegisteredView(const std::string& viewportName) {
@@ -53,9 +64,18 @@ EngineStart MakeEngine() {
   return CreateEngine3D(Renderer::Best);
 }
 
+void setHeadEngineMaker(EngineMaker maker) { headEngineMaker() = std::move(maker); }
+
+EngineStart MakeHeadEngine(const std::string& renderer) {
+  if (headEngineMaker()) return headEngineMaker()();
+  if (engineMaker() || renderer != "OpenGL") return {};
+  return CreateEngine3D(Renderer::OpenGL, kHeadRasterThreads);
+}
+
 void ResetThreeD() {
   ForgetWrappedTexts();
   ForgetDrawnViews();
+  threeD().OwnHeadEngine.reset();
   threeD() = ThreeDState{};
 }
 

@@ -23,9 +23,18 @@ inline constexpr const char* kLandView = "morvek3DB";
 // The dream text's font name.
 inline constexpr const char* kDreamFont = "dreamoutmessage";
 
+// The raster threads of the head's own engine: its frames are small parts round the mouth, which
+// one thread draws in less time than a pool of threads takes to wake and park again.
+inline constexpr int kHeadRasterThreads = 0;
+
 struct ThreeDState {
   std::unique_ptr<Engine3D> Engine;  // none until the set-up ran, or when it failed
-  std::string Renderer;              // the renderer that draws ("OpenGL", "Software")
+  // The engine of the head and news views where they have one of their own (under OpenGL: a
+  // context with kHeadRasterThreads); none where they draw with Engine. Ended before Engine.
+  std::unique_ptr<Engine3D> OwnHeadEngine;
+  // What draws the head, its hair and background in the head and news views.
+  Engine3D* HeadEngine() const { return OwnHeadEngine ? OwnHeadEngine.get() : Engine.get(); }
+  std::string Renderer;  // the renderer that draws ("OpenGL", "Software")
   // Why the 3D views cannot be shown (the step that failed and why); empty when they can.
   std::string Failure;
   Id ViewportDream = 0, ViewportNews = 0, ViewportHead = 0, ViewportFull = 0, ViewportBody = 0;
@@ -56,8 +65,10 @@ ThreeDState& threeD();
 // after the engine exists; the engine shows each viewport's frames in the box of its name.
 void RegisterView(const std::string& viewportName, ViewSurface* surface);
 void UnregisterView(const std::string& viewportName, ViewSurface* surface);
-// Attaches every registered box to the engine (the set-up, once the engine exists).
-void AttachRegisteredViews(SceneViews& engine);
+// The engine that shows a viewport: the head's for the head and news views, else the one.
+Engine3D* EngineOfView(const std::string& viewportName);
+// Attaches every registered box to its engine (the set-up, once the engines exist).
+void AttachRegisteredViews();
 // The box registered under the name; none when no window registered one.
 ViewSurface* RegisteredView(const std::string& viewportName);
 
@@ -66,6 +77,11 @@ ViewSurface* RegisteredView(const std::string& viewportName);
 using EngineMaker = std::function<EngineStart()>;
 void setEngineMaker(EngineMaker maker);
 EngineStart MakeEngine();
+// How the set-up makes the head's own engine, after the one engine (`renderer` names its
+// renderer): the program's makes an OpenGL engine with kHeadRasterThreads beside an OpenGL one
+// and none otherwise; a test that chose the one engine gets none unless it chooses this too.
+void setHeadEngineMaker(EngineMaker maker);
+EngineStart MakeHeadEngine(const std::string& renderer);
 
 // Ends the engine and clears the shared state (tests; the program keeps it to the end).
 void ResetThreeD();
