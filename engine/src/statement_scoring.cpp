@@ -1864,6 +1864,8 @@ void ScoreStatements(std::string input, const ScoringValues& values,
                       input.find('?') != std::string::npos,
                       ContainsWords(LowerCopy(input), "do you ")};
   StripNegation(input);
+  // Read before the topic's words join the line: they are none of its own.
+  const bool asksHow = in.isQuestion && AsksHowToDo(LowerCopy(input));
   const bool carried = !topic.empty();
   for (const std::string& word : topic) input += " " + word;
   WordList words(kInputWordCapacity);
@@ -1910,7 +1912,6 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // A question of what the user should do ("what dog should i get?") or of how a thing is done
   // asks for advice, not for what the user told: it is answered as a statement is.
   const std::string loweredInput = LowerCopy(input);
-  const bool asksHow = in.isQuestion && AsksHowToDo(loweredInput);
   const bool asksAdvice = in.isQuestion && (ContainsWords(loweredInput, "should") ||
                                             ContainsWords(loweredInput, "shall") || asksHow);
   // A line that only reacts ("that sounds sad", "why?") is searched with her own last reply
