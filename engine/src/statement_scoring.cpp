@@ -1143,6 +1143,13 @@ bool IsAdverb(std::string_view word) {
   return flags == "v" || (flags.empty() && word.size() > 4 && word.ends_with("ly"));
 }
 
+// A word that tells how, where or when one thing stands to another: the dictionary knows it
+// only as an adverb, a preposition or a conjunction ("during", "around", "until").
+bool OnlyRelates(std::string_view word) {
+  const std::string flags = RawWordFlags(word);
+  return !flags.empty() && flags.find_first_not_of("vPC") == std::string::npos;
+}
+
 }  // namespace
 
 namespace {
@@ -1393,7 +1400,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().howOrWhen = IsAdverb(word) || TellsWhenOrHowMany(word);
+    words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word);
   }
   // The user's own things a question about the user asks of ("what are your cats called?"):
   // the line the user told them in answers it before any record that says more of its words

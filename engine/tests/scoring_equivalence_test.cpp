@@ -453,12 +453,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       bool holds = false;
       for (const std::string& form : forms[w]) holds = holds || standsIn(record, form, false);
       // An adverb (the dictionary's "v", or a word it lacks ending in "ly", of five letters or
-      // more) or a word of when or how many is never the most
+      // more), a word the dictionary knows only as an adverb, a preposition or a conjunction
+      // (its flags all "v", "P" or "C"), or a word of when or how many is never the most
       // telling word.
       const std::string& word = forms[w][0];
       const std::string flags = xaro::RawWordFlags(word);
       const bool adverb =
-          flags == "v" ||
+          flags == "v" || (!flags.empty() && flags.find_first_not_of("vPC") == std::string::npos) ||
           (flags.empty() && word.size() > 4 && word.compare(word.size() - 2, 2, "ly") == 0) ||
           xaro::TellsWhenOrHowMany(word);
       if (holds) {

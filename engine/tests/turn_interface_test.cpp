@@ -784,6 +784,19 @@ TEST_F(Turn, TheTopicOfTheLineBeforeChoosesAmongTheLinesOwnRecords) {
   EXPECT_EQ(engine_.Copy("GetRecNumber"), "5");  // the records about the strings are none
 }
 
+// "during" is rarer than "forget" here, but it tells how one thing stands to another, not
+// what the line is about.
+TEST_F(Turn, APrepositionIsNeverTheLinesMostTellingWord) {
+  engine_.Memory({"my name is mira", "sleeping during summer is hard", "forgetting keys",
+                  "forget it", "the sea looks blue", "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%forget{|forget|forget|forgetting|forgot|\r\n%during{|during|during|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"during", "P"}, {"forget", "Vt"}}));
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\ni\r\nit\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i forget during lessons"), "forget it.");
+}
+
 // "a huge one" stands for a thing of the line before, as "it" does.
 TEST_F(Turn, AOneAfterAWordThatSaysWhichPointsBack) {
   engine_.Memory({"my name is mira", "spiders, ugh", "in the bath it is warm",
