@@ -1148,7 +1148,10 @@ void IrrlichtEngine::Present() {
   // A frame with a land in it is drawn in parts when only shapes moved; any other in part when
   // only morph weights changed. Under OpenGL it is drawn in two layers where it can be: its
   // parts only while the still layer holds, each drawing the moving shapes alone over it.
-  const bool layers = scene && ground && twoLayers(view);
+  // While changes of other kinds come frame after frame (the camera turning), a frame is drawn
+  // in one and no still layer is kept: it would hold for no frame after it.
+  const bool settled = changes() - view.presentedChanges == moveChanges_ - view.presentedMoves;
+  const bool layers = scene && ground && twoLayers(view) && (settled || view.presentedSettled);
   const bool stillHolds = layers && stillLayerHolds(view, size);
   std::vector<core::rect<s32>> groundParts;
   bool groundPart =
@@ -1252,6 +1255,7 @@ void IrrlichtEngine::Present() {
     view.stillSize = size;
     view.stillResting = 0;
   }
+  view.presentedSettled = settled;
   view.presentedChanges = changes();
   view.presentedMorphChanges = morphChanges_;
   view.presentedMoves = moveChanges_;

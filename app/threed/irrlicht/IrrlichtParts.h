@@ -309,6 +309,8 @@ struct Viewport {
   int stillResting = 0;
   // The layer could not be kept (the renderer's depth cannot be copied): drawn in one.
   bool stillRefused = false;
+  // Every change between the frame before and this one was a move of a shape.
+  bool presentedSettled = true;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
   Id light = -1;
   irr::core::vector3df lightAt;
