@@ -19,7 +19,10 @@
 // Present hands that picture, with the batch's text drawn over it with QPainter, to the box.
 // Nothing is shown in a window of the engine's own. A frame that repeats the last one's drawing
 // of a view where only morph weights moved (a mouth speaking, an eye blinking) is drawn again
-// only over the faces that moved, and the box is told which part changed.
+// only over the faces that moved, and the box is told which part changed. A frame with a land
+// or copies in it where only shapes moved is drawn again only round where they were and are;
+// under OpenGL it draws the moving shapes alone there, over a kept picture and depth of what
+// stands still.
 //
 // Files. Every model file is DirectX text .x ("xof 0303txt 0032"), whatever its name: ".x",
 // the head's actor files ".tva" and mesh files ".tvm". A mesh and each of its morph-target files

@@ -174,6 +174,7 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
 IrrlichtEngine::~IrrlichtEngine() {
   if (logReceiver().engine == this) logReceiver().engine = nullptr;
   const ContextTurn turn = ownContext();
+  for (Viewport& view : viewports_) view.still.drop();
   dropAllCopies();
   for (auto& [id, s] : shapes_) {
     if (s.loaded) s.loaded->drop();
@@ -225,7 +226,7 @@ Id IrrlichtEngine::CreateViewport(const std::string& name) {
   view.name = name;
   view.camera = scene_->addCameraSceneNode(nullptr, core::vector3df(0, 0, -100),
                                            core::vector3df(0, 0, 0), -1, false);
-  viewports_.push_back(view);
+  viewports_.push_back(std::move(view));
   return static_cast<Id>(viewports_.size());
 }
 
@@ -367,7 +368,7 @@ void IrrlichtEngine::prepareScene(const Viewport& view) {
 }
 
 void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bool cutFaces,
-                                 bool hide) {
+                                 bool hide, Layer layer) {
   scene_->setActiveCamera(view.camera);
   // A land's part under OpenGL is drawn with the whole view's projection, the viewport moved so
   // that the part's pixels fall on its target: each pixel is drawn exactly as the whole frame
@@ -411,6 +412,25 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
     moved->setPosition(view.lightAt);
     moved->updateAbsolutePosition();
   }
+  // One layer of a land's frame: the other's shapes (and for the moving layer, the ground) left
+  // out of this drawing.
+  std::vector<scene::ISceneNode*> leftOut;
+  if (layer == Layer::Still || layer == Layer::Moving) {
+    for (auto& [id, s] : shapes_) {
+      scene::ISceneNode* shown = s.shown();
+      if (!s.drawThisFrame || !s.node || !shown || !shown->isVisible()) continue;
+      const bool moving =
+          std::binary_search(view.stillLeavesOut.begin(), view.stillLeavesOut.end(), id);
+      if (moving == (layer == Layer::Moving)) continue;
+      shown->setVisible(false);
+      leftOut.push_back(shown);
+    }
+    if (layer == Layer::Moving) {
+      for (auto& [id, land] : lands_)
+        if (land.node) land.node->setVisible(false);
+      hideCopies();
+    }
+  }
   // A shape round the camera (the sky) stands behind all the others: drawn after them, its
   // hidden pixels fail the depth test before they are shaded, where drawn in the scene's own
   // order (by picture) it could come first and be painted over almost everywhere.
@@ -419,7 +439,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
   for (auto& [id, s] : shapes_) {
     // A skinned shape stands in the scene as its drawing, with its node's materials.
     scene::ISceneNode* shown = s.shown();
-    if (!s.drawThisFrame || !s.node || !shown) continue;
+    if (!s.drawThisFrame || !s.node || !shown || !shown->isVisible()) continue;
     shown->updateAbsolutePosition();
     if (!shown->getTransformedBoundingBox().isPointInside(eye)) continue;
     // Drawn outside the scene's passes, a see-through group would not be drawn at all.
@@ -459,6 +479,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
     cutCopies(std::nullopt);
     for (scene::ISceneNode* node : outside) node->setVisible(true);
   }
+  for (scene::ISceneNode* node : leftOut) node->setVisible(true);
   for (size_t i = 0; i < allFaces.size(); ++i) allFaces[i]->swap(view.partFaces[i]);
   if (part && view.target) {
     const auto size = view.target->getSize();
@@ -860,6 +881,66 @@ std::map<Id, std::optional<core::rect<f32>>> IrrlichtEngine::shapeBoxes(const Vi
 // in few sizes.
 constexpr s32 kMovedGrid = 32;
 
+namespace {
+
+// Followers, running and fading shapes move by themselves.
+bool MovesByItself(const Shape& s) {
+  return s.poseSource || s.blendMs != 0 ||
+         (s.currentRange >= 0 && s.speed != 0 &&
+          s.ranges[s.currentRange].first != s.ranges[s.currentRange].last);
+}
+
+// The frames in a row in which a shape left out of the still layer may stand still before the
+// layer is drawn again with it: a shape moved now and then (by the land's own steps) is drawn
+// over the layer for a while, one moved once (placed) not for ever.
+constexpr int kRestingFrames = 25;
+
+}  // namespace
+
+bool IrrlichtEngine::twoLayers(const Viewport& view) const {
+  return driver_->getDriverType() == video::EDT_OPENGL && !view.stillRefused && clearColour_ &&
+         lines_.empty() && std::all_of(steps_.begin(), steps_.end(), [](const DrawStep& step) {
+           return step.kind == DrawStep::Scene;
+         });
+}
+
+bool IrrlichtEngine::stillLayerHolds(Viewport& view, core::dimension2du size) {
+  if (!view.still.kept() || view.stillSize != size ||
+      changes() - view.stillChanges != moveChanges_ - view.stillMoves ||
+      groundDrawn() != view.stillGround)
+    return false;
+  std::vector<Id> drawn;
+  bool resting = false;
+  for (const auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    drawn.push_back(id);
+    const bool leftOut =
+        std::binary_search(view.stillLeavesOut.begin(), view.stillLeavesOut.end(), id);
+    if (!leftOut && (s.movedAt > view.stillChanges || MovesByItself(s))) return false;
+    if (leftOut && s.movedAt <= view.presentedChanges && !MovesByItself(s)) {
+      bool seeThrough = false;
+      for (u32 i = 0; i < s.node->getMaterialCount() && !seeThrough; ++i)
+        seeThrough = IsSeeThrough(*driver_, s.node->getMaterial(i));
+      resting = resting || !seeThrough;
+    }
+  }
+  if (drawn != view.stillDrawn) return false;
+  view.stillResting = resting ? view.stillResting + 1 : 0;
+  return view.stillResting <= kRestingFrames;
+}
+
+std::vector<Id> IrrlichtEngine::movingLayer(const Viewport& view) const {
+  std::vector<Id> moving;
+  for (const auto& [id, s] : shapes_) {
+    if (!s.drawThisFrame || !s.node) continue;
+    bool seeThrough = false;
+    for (u32 i = 0; i < s.node->getMaterialCount() && !seeThrough; ++i)
+      seeThrough = IsSeeThrough(*driver_, s.node->getMaterial(i));
+    if (seeThrough || MovesByItself(s) || s.movedAt > view.presentedChanges) moving.push_back(id);
+  }
+  return moving;
+}
+
 bool IrrlichtEngine::movedParts(const Viewport& view, core::dimension2du size,
                                 const std::map<Id, std::optional<core::rect<f32>>>& boxes,
                                 std::vector<core::rect<s32>>& parts) const {
@@ -886,11 +967,7 @@ bool IrrlichtEngine::movedParts(const Viewport& view, core::dimension2du size,
   };
   for (const Id id : drawn) {
     const Shape& s = shapes_.at(id);
-    // Followers, running and fading shapes move by themselves.
-    const bool moving = s.movedAt > view.presentedChanges || s.poseSource || s.blendMs != 0 ||
-                        (s.currentRange >= 0 && s.speed != 0 &&
-                         s.ranges[s.currentRange].first != s.ranges[s.currentRange].last);
-    if (!moving) continue;
+    if (s.movedAt <= view.presentedChanges && !MovesByItself(s)) continue;
     const auto was = view.shapeBoxes.find(id);
     const auto now = boxes.find(id);
     if (was == view.shapeBoxes.end() || now == boxes.end() || !was->second || !now->second)
@@ -1109,9 +1186,17 @@ void IrrlichtEngine::Present() {
   std::map<Id, std::optional<core::rect<f32>>> boxes;
   if (scene && ground) boxes = shapeBoxes(view, size);
   // A frame with a land in it is drawn in parts when only shapes moved; any other in part when
-  // only morph weights changed.
+  // only morph weights changed. Under OpenGL it is drawn in two layers where it can be: its
+  // parts only while the still layer holds, each drawing the moving shapes alone over it.
+  // While changes of other kinds come frame after frame (the camera turning), a frame is drawn
+  // in one and no still layer is kept: it would hold for no frame after it.
+  const bool settled = changes() - view.presentedChanges == moveChanges_ - view.presentedMoves;
+  const bool layers = scene && ground && twoLayers(view) && (settled || view.presentedSettled);
+  const bool stillHolds = layers && stillLayerHolds(view, size);
   std::vector<core::rect<s32>> groundParts;
-  bool groundPart = scene && ground && movedParts(view, size, boxes, groundParts);
+  bool groundPart =
+      scene && ground && (stillHolds || !layers) && movedParts(view, size, boxes, groundParts);
+  const Layer partLayer = layers ? Layer::Moving : Layer::All;
   // The moving shapes of a land come in parts of many sizes: past a few, the targets are made
   // afresh (before any is taken for this frame).
   constexpr size_t kMostPartTargets = 16;
@@ -1129,8 +1214,10 @@ void IrrlichtEngine::Present() {
   }
   core::rect<s32> part;
   bool partOnly = groundPart || changedPart(view, size, part);
-  // A part draws fewer tiles of copies than the kept frame, whose tiles still show.
-  if (scene && !groundPart) forgetCopiesDrawn();
+  // A part draws fewer tiles of copies than the kept frame, whose tiles still show, and the
+  // moving layer none over the still layer, whose tiles still show.
+  const bool stillDrawn = layers && !groundPart && !stillHolds;
+  if (scene && !groundPart && (!layers || stillDrawn)) forgetCopiesDrawn();
   video::ITexture* into = view.target;
   if (!groundPart && partOnly && part.getArea() > 0) {
     into = partTarget(view, core::dimension2du(static_cast<u32>(part.getWidth()),
@@ -1147,7 +1234,7 @@ void IrrlichtEngine::Present() {
     QRegion drawn;
     for (size_t i = 0; i < groundParts.size(); ++i) {
       const core::rect<s32>& r = groundParts[i];
-      drawSteps(view, *groundTargets[i], &r, i + 1 == groundParts.size());
+      drawSteps(view, *groundTargets[i], &r, i + 1 == groundParts.size(), partLayer);
       groundRects.emplace_back(r.UpperLeftCorner.X, r.UpperLeftCorner.Y, r.getWidth(),
                                r.getHeight());
       CopyFrame(*groundTargets[i], view.frame, groundRects.back());
@@ -1157,6 +1244,10 @@ void IrrlichtEngine::Present() {
     // The same text as the kept frame's, drawn again over the parts alone.
     if (!drawn.isEmpty()) drawTextBatch(view.frame, drawn);
     clearTextBatch();
+  } else if (layers) {
+    // The still layer drawn again when it no longer holds, else put back whole.
+    if (stillDrawn) view.stillLeavesOut = movingLayer(view);
+    drawSteps(view, *view.target, nullptr, true, stillDrawn ? Layer::Both : Layer::Moving);
   } else if (into && !(partOnly && part.getArea() == 0)) {
     drawSteps(view, *into, partOnly ? &part : nullptr, true);
   } else if (scene) {
@@ -1196,6 +1287,15 @@ void IrrlichtEngine::Present() {
   }
   const bool hadLines = !lines_.empty();
   lines_.clear();
+  if (stillDrawn && view.still.kept()) {
+    view.stillChanges = changes();
+    view.stillMoves = moveChanges_;
+    view.stillDrawn = view.presentedShapes;
+    view.stillGround = view.presentedGround;
+    view.stillSize = size;
+    view.stillResting = 0;
+  }
+  view.presentedSettled = settled;
   view.presentedChanges = changes();
   view.presentedMorphChanges = morphChanges_;
   view.presentedMoves = moveChanges_;
@@ -1212,16 +1312,35 @@ void IrrlichtEngine::Present() {
 }
 
 void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core::rect<s32>* part,
-                               bool last) {
+                               bool last, Layer layer) {
   const core::vector2di shift = part ? -part->UpperLeftCorner : core::vector2di();
   driver_->beginScene(false, false);
-  driver_->setRenderTarget(&into, clearColour_, true, video::SColor(255, 0, 0, 0));
-  if (!part) coverDepth(view, into.getSize());
+  const bool overStill = layer == Layer::Moving;
+  driver_->setRenderTarget(&into, clearColour_ && !overStill, !overStill,
+                           video::SColor(255, 0, 0, 0));
+  const auto size = into.getSize();
+  if (overStill) {
+    if (part)
+      view.still.put(part->UpperLeftCorner.X, part->UpperLeftCorner.Y, part->getWidth(),
+                     part->getHeight());
+    else
+      view.still.put(0, 0, static_cast<int>(size.Width), static_cast<int>(size.Height));
+  } else if (!part) {
+    coverDepth(view, size);
+  }
   // The 3D objects are drawn together where the first of them was asked for.
   bool sceneDrawn = false;
   for (const DrawStep& step : steps_) {
     if (step.kind == DrawStep::Scene) {
-      if (!sceneDrawn) renderScene(view, part, !landOrCopiesDrawn(), last);
+      if (!sceneDrawn && layer == Layer::Both) {
+        renderScene(view, part, false, false, Layer::Still);
+        // Where the layer cannot be kept, the land is drawn whole from then on.
+        if (!view.still.keep(static_cast<int>(size.Width), static_cast<int>(size.Height)))
+          view.stillRefused = true;
+        renderScene(view, part, false, last, Layer::Moving);
+      } else if (!sceneDrawn) {
+        renderScene(view, part, !landOrCopiesDrawn(), last, layer);
+      }
       sceneDrawn = true;
       continue;
     }

@@ -19,6 +19,7 @@
 
 #include "threed/irrlicht/HiddenXWindow.h"
 #include "threed/irrlicht/ScreenLayer.h"
+#include "threed/irrlicht/StillLayer.h"
 #include "threed/irrlicht/TerrainHeights.h"
 
 namespace threed {
@@ -296,6 +297,20 @@ struct Viewport {
   std::vector<Id> presentedGround;
   std::vector<ScreenLayer::TextItem> presentedText;
   std::map<Id, std::optional<irr::core::rect<irr::f32>>> shapeBoxes;
+  // Such a frame under OpenGL is drawn in two layers: everything but the shapes that move, kept
+  // in `still` while it stands as drawn, then the moving shapes over it. What the still layer was
+  // drawn from: the counts of changes and moves then, the shapes and ground drawn, and the
+  // shapes it leaves out (in order of their ids), which every frame draws over it.
+  StillLayer still;
+  long stillChanges = -1, stillMoves = -1;
+  std::vector<Id> stillDrawn, stillGround, stillLeavesOut;
+  irr::core::dimension2du stillSize;
+  // The frames in a row in which a shape the still layer leaves out stood still.
+  int stillResting = 0;
+  // The layer could not be kept (the renderer's depth cannot be copied): drawn in one.
+  bool stillRefused = false;
+  // Every change between the frame before and this one was a move of a shape.
+  bool presentedSettled = true;
   // The light that stands elsewhere while this view is drawn (SetViewLight), or -1.
   Id light = -1;
   irr::core::vector3df lightAt;
@@ -488,13 +503,28 @@ class IrrlichtEngine final : public ScreenLayer {
   // Puts the textures a model file names on its buffers, read by our picture reader.
   void dressModel(irr::scene::IAnimatedMesh* mesh, const std::string& folder,
                   const std::vector<std::string>& textures, const std::string& file);
+  // What a drawing of a land's frame draws (see Viewport::still): everything at once; the still
+  // layer alone; the still layer, kept, and then the moving shapes over it; or the moving shapes
+  // alone, over the kept still layer put back.
+  enum class Layer { All, Still, Both, Moving };
+  // Whether this frame (with a land or copies in it) is drawn in two layers in the view: under
+  // OpenGL, a frame of the scene alone, cleared, without lines.
+  bool twoLayers(const Viewport& view) const;
+  // Whether the view's still layer shows the frame about to be drawn, its moving shapes left
+  // out: every change since it was drawn was a move of one of those, and the same things are
+  // drawn. Past a few frames in which a shape it leaves out stood still, it is drawn again.
+  bool stillLayerHolds(Viewport& view, irr::core::dimension2du size);
+  // The drawn shapes a new still layer leaves out: those moving by themselves, those moved
+  // since the last frame, and those with see-through groups, which are blended over the shapes
+  // behind them.
+  std::vector<Id> movingLayer(const Viewport& view) const;
   // The scene as the view's camera sees it; with `part`, only that rectangle of the view, into
-  // a render target of the part's size.
+  // a render target of the part's size; `layer` All, Still or Moving.
   // With `cutFaces`, the part's renderer is handed only the faces of the drawn shapes that reach
   // its moved cells (keepFacesIn); else every face, the renderer dropping what misses the part.
   // With `hide`, every node hidden again after it.
   void renderScene(Viewport& view, const irr::core::rect<irr::s32>* part = nullptr,
-                   bool cutFaces = true, bool hide = true);
+                   bool cutFaces = true, bool hide = true, Layer layer = Layer::All);
   // Before a scene is drawn: the drawn shapes shown, blended, dressed, posed and skinned.
   void prepareScene(const Viewport& view);
   // After it: every node hidden again.
@@ -523,7 +553,7 @@ class IrrlichtEngine final : public ScreenLayer {
   // The frame's steps drawn into `into`: the whole view, or with `part` that rectangle of it (the
   // render target of its size). `last`: the scene's nodes hidden again after it.
   void drawSteps(Viewport& view, irr::video::ITexture& into, const irr::core::rect<irr::s32>* part,
-                 bool last);
+                 bool last, Layer layer = Layer::All);
   // For a part being drawn: each drawn buffer's face list cut to the faces that reach `part`
   // and that its material does not cull. The whole lists wait in the view's partFaces, in the
   // order of the lists returned, to be swapped back once drawn.

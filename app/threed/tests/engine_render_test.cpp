@@ -114,6 +114,18 @@ class EngineRenderTest : public ::testing::TestWithParam<threed::Renderer> {
     engine().SetMeshTexture(blade, plainTexture(QColor(40, 200, 60)), -1);
     return blade;
   }
+  // Copies of the green square in a wall behind the middle of the view, filling it (0 when the
+  // square could not be loaded).
+  Id greenWall() {
+    const Id blade = greenSquare();
+    if (blade == 0) return 0;
+    const Id field = engine().CreateMeshCopies("field", blade, 30);
+    for (int i = 0; i < 30; ++i)
+      engine().PlaceCopy(field, i,
+                         {static_cast<float>(i % 6) * 2 - 5, static_cast<float>(i / 6) * 2 - 4, 10},
+                         {1, 1, 1}, {0, 0, 0});
+    return field;
+  }
   // The topmost row with a pixel brighter than the black clear colour in column `x`.
   static int topOfShape(const QImage& frame, int x) {
     for (int y = 0; y < frame.height(); ++y)
@@ -571,14 +583,9 @@ TEST_P(EngineRenderTest, CopiesBesideTheViewAreNotDrawn) {
 // A land's frame in which only shapes moved is drawn again over where they were and are alone,
 // and shows what the whole frame shows: the ground, the moved shape and the text over them.
 TEST_P(EngineRenderTest, AFrameWithCopiesInWhichOnlyAShapeMovedIsDrawnInPart) {
-  const Id blade = greenSquare();
-  ASSERT_GT(blade, 0);
   // A wall of green copies behind, and a red square half the size in front, left of the middle.
-  const Id field = engine().CreateMeshCopies("field", blade, 30);
-  for (int i = 0; i < 30; ++i)
-    engine().PlaceCopy(field, i,
-                       {static_cast<float>(i % 6) * 2 - 5, static_cast<float>(i / 6) * 2 - 4, 10},
-                       {1, 1, 1}, {0, 0, 0});
+  const Id field = greenWall();
+  ASSERT_GT(field, 0);
   WriteFile(folder.filePath("Models/red.x"), QByteArray::fromStdString(SquareModel()));
   const Id red = engine().CreateMesh("red");
   ASSERT_TRUE(engine().LoadMeshFile(red, "models/red.x", false, false));
@@ -642,6 +649,86 @@ TEST_P(EngineRenderTest, AFrameWithCopiesInWhichOnlyAShapeMovedIsDrawnInPart) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x)
       differing += LargestDifference(shown.copy(x, y, 1, 1), moved.copy(x, y, 1, 1)) > 0;
+  EXPECT_EQ(differing, 0);
+}
+
+// Under OpenGL a land's frame keeps what stands still and draws what moves over it: a shape that
+// stood still and then moves leaves nothing where it stood, and a see-through shape that stands
+// still veils what moves behind it in the frames drawn in part as in the whole ones.
+TEST_P(EngineRenderTest, ShapesThatStartToMoveOverALandLeaveNoTraceAndStillVeilsCoverThem) {
+  const Id field = greenWall();
+  ASSERT_GT(field, 0);
+  const auto square = [&](const char* name, Id picture, threed::Vector3 at, float size) {
+    const Id mesh = engine().CreateMesh(name);
+    EXPECT_TRUE(engine().LoadMeshFile(mesh, "models/square.x", false, false));
+    engine().SetMeshTexture(mesh, picture, -1);
+    engine().SetMeshScale(mesh, {size, size, size});
+    engine().SetMeshPosition(mesh, at);
+    return mesh;
+  };
+  const Id red = square("red", texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 24)),
+                        {-1.2f, 0.4f, 0}, 0.5f);
+  const Id blue = square("blue", texture("blue.dds", DdsFile(1, 1, {QColor(30, 30, 220)}, 24)),
+                         {0, -1.3f, 0}, 0.4f);
+  // The veil stands in front of where the red square goes, half see-through.
+  const Id veil = square("veil", texture("white.dds", DdsFile(1, 1, {QColor(255, 255, 255)}, 24)),
+                         {1.2f, 0.4f, -2}, 0.5f);
+  const Id material = engine().CreateMaterial("veil");
+  engine().SetMeshMaterial(veil, material, -1);
+  engine().SetMaterialOpacity(material, 0.5f);
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawMeshCopies(field);
+      engine().DrawMesh(red);
+      engine().DrawMesh(blue);
+      engine().DrawMesh(veil);
+    });
+  };
+  const auto isGreen = [](QRgb c) { return qGreen(c) > 150 && qRed(c) < 80 && qBlue(c) < 100; };
+  const auto isBlue = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 80 && qGreen(c) < 80; };
+  // White over red at half: pink, neither the red alone nor the white.
+  const auto isVeiledRed = [](QRgb c) {
+    return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 180 && qBlue(c) > 100;
+  };
+  const QPoint wasRed(46, 49), veiled(114, 49), wasBlue(80, 97), nowBlue(40, 97);
+  frame();
+  // A change of another kind: every square now stands still in the kept frame.
+  engine().SetLighting(false);
+  QImage shown = frame();
+  const QRgb overGround = shown.pixel(veiled);
+  EXPECT_TRUE(qGreen(overGround) > 200 && qRed(overGround) > 100 && qRed(overGround) < 200)
+      << "the veil over the ground alone: pale green";
+
+  engine().SetMeshPosition(red, {1.2f, 0.4f, 0});
+  shown = frame();
+  EXPECT_TRUE(isGreen(shown.pixel(wasRed))) << "the ground where the red square stood";
+  EXPECT_TRUE(isVeiledRed(shown.pixel(veiled)));
+  // Moving on, the red square is drawn in part under OpenGL, and still behind the veil.
+  scene.surface.parts.clear();
+  const int whole = scene.surface.wholeFrames;
+  engine().SetMeshPosition(red, {1.25f, 0.4f, 0});
+  shown = frame();
+  if (GetParam() == threed::Renderer::OpenGL) {
+    EXPECT_FALSE(scene.surface.parts.empty());
+    EXPECT_EQ(scene.surface.wholeFrames, whole);
+  }
+  EXPECT_TRUE(isVeiledRed(shown.pixel(veiled)));
+  EXPECT_TRUE(isGreen(shown.pixel(wasRed)));
+
+  // The blue square, which stood still until now, moves.
+  engine().SetMeshPosition(blue, {-1.4f, -1.3f, 0});
+  shown = frame();
+  EXPECT_TRUE(isGreen(shown.pixel(wasBlue))) << "the ground where the blue square stood";
+  EXPECT_TRUE(isBlue(shown.pixel(nowBlue)));
+  engine().SetMeshPosition(blue, {-1.45f, -1.3f, 0});
+  const QImage inPart = frame();
+  // Drawn whole, the same frame shows the same pixels.
+  engine().SetLighting(false);
+  shown = frame();
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      differing += LargestDifference(shown.copy(x, y, 1, 1), inPart.copy(x, y, 1, 1)) > 0;
   EXPECT_EQ(differing, 0);
 }
 
