@@ -99,12 +99,8 @@ class EngineRenderTest : public ::testing::TestWithParam<threed::Renderer> {
     ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString();
     ASSERT_EQ(expected.size(), frame.size());
     // Renderers differ at edges: count the pixels that differ by more than the tolerance.
-    int differing = 0;
-    for (int y = 0; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x)
-        if (LargestDifference(frame.copy(x, y, 1, 1), expected.copy(x, y, 1, 1)) > tolerance)
-          ++differing;
-    EXPECT_LE(differing, frame.width() * frame.height() / 50) << name;
+    EXPECT_LE(PixelsDifferingBy(frame, expected, tolerance), frame.width() * frame.height() / 50)
+        << name;
   }
   // A green square mesh of two units, for copies; 0 when it could not be loaded.
   Id greenSquare() {
@@ -645,11 +641,7 @@ TEST_P(EngineRenderTest, AFrameWithCopiesInWhichOnlyAShapeMovedIsDrawnInPart) {
   engine().SetLighting(false);
   shown = frame();
   EXPECT_EQ(scene.surface.wholeFrames, wholeBefore + 1);
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x)
-      differing += LargestDifference(shown.copy(x, y, 1, 1), moved.copy(x, y, 1, 1)) > 0;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelsDifferingBy(shown, moved, 0), 0);
 }
 
 // Under OpenGL a land's frame keeps what stands still and draws what moves over it: a shape that
@@ -725,11 +717,7 @@ TEST_P(EngineRenderTest, ShapesThatStartToMoveOverALandLeaveNoTraceAndStillVeils
   // Drawn whole, the same frame shows the same pixels.
   engine().SetLighting(false);
   shown = frame();
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x)
-      differing += LargestDifference(shown.copy(x, y, 1, 1), inPart.copy(x, y, 1, 1)) > 0;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelsDifferingBy(shown, inPart, 0), 0);
 }
 
 TEST_P(EngineRenderTest, NothingIsShadedUnderACoveredPartOfTheView) {
