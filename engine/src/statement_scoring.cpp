@@ -1252,7 +1252,7 @@ bool TellsWhenOrHowMany(std::string_view word) {
 
 namespace {
 
-// The number a word says, in figures or in words up to ninety-nine ("90", "ninety"); -1 for a
+// The number a word says, in figures or in words up to a hundred ("90", "ninety"); -1 for a
 // word that says none.
 int NumberSaid(std::string_view word) {
   static const std::map<std::string_view, int> kNumbers = {
@@ -1473,6 +1473,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                        [word](std::string_view own) { return SameOrFormOf(own, word); }) ||
            std::find(topic.begin(), topic.end(), word) != topic.end();
   };
+  // How many words of `said`, the record as read, its opening sentence holds where that
+  // sentence asks (ends in "?"); 0 where it does not.
+  const auto openingQuestionWords = [&]() -> size_t {
+    const std::string_view lowered = said.lowered();
+    if (lowered.find('?') == std::string_view::npos) return 0;
+    const std::string_view opening = OpeningSentence(lowered);
+    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?') return 0;
+    size_t end = 0;
+    while (end < said.size() && said.word(end).data() < opening.data() + opening.size()) ++end;
+    return end;
+  };
   // A record that opens by asking back what the user said ("Broke a string?", "Your grandson
   // is coming to stay?") presumes what the line does not say when its opening question brings
   // in two words that the line does not speak of, nor her reply before it (`herLast`: "mine is
@@ -1489,15 +1500,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
         "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
     constexpr size_t kEchoWords = 16;
-    const std::string_view lowered = said.lowered();
-    if (said.size() == 0 || lowered.find('?') == std::string_view::npos ||
-        kAsking.contains(said.word(0)))
-      return false;
-    const std::string_view opening = OpeningSentence(lowered);
-    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?') return false;
-    size_t end = 0;  // the words of the opening
-    while (end < said.size() && said.word(end).data() < opening.data() + opening.size()) ++end;
-    if (end > kEchoWords) return false;
+    if (said.size() == 0 || kAsking.contains(said.word(0))) return false;
+    const size_t end = openingQuestionWords();
+    if (end == 0 || end > kEchoWords) return false;
     int brought = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
@@ -1543,12 +1548,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   const auto asksWhatWasDone = [&] {
     static const std::set<std::string_view> kWh = {"who", "what", "where", "which"};
     if (toldVerb.empty() || said.size() == 0 || !kWh.contains(said.word(0))) return false;
-    const std::string_view opening = OpeningSentence(said.lowered());
-    if (opening.size() >= said.lowered().size() || said.lowered()[opening.size()] != '?')
-      return false;
+    const size_t end = openingQuestionWords();
     bool you = false, verb = false;
-    for (size_t k = 0; k < said.size() && said.word(k).data() < opening.data() + opening.size();
-         ++k) {
+    for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
       you = you || word == "you";
       verb = verb || SameOrFormOf(toldVerb, word);
