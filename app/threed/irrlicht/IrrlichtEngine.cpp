@@ -443,10 +443,7 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
     shown->updateAbsolutePosition();
     if (!shown->getTransformedBoundingBox().isPointInside(eye)) continue;
     // Drawn outside the scene's passes, a see-through group would not be drawn at all.
-    bool solid = true;
-    for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
-      solid = solid && !IsSeeThrough(*driver_, s.node->getMaterial(i));
-    if (!solid) continue;
+    if (seeThrough(s)) continue;
     shown->setVisible(false);
     around.push_back(shown);
   }
@@ -852,6 +849,19 @@ std::vector<Id> IrrlichtEngine::groundDrawn() const {
   return drawn;
 }
 
+std::vector<Id> IrrlichtEngine::shapesDrawn() const {
+  std::vector<Id> drawn;
+  for (const auto& [id, s] : shapes_)
+    if (s.drawThisFrame && s.node) drawn.push_back(id);
+  return drawn;
+}
+
+bool IrrlichtEngine::seeThrough(const Shape& s) const {
+  for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
+    if (IsSeeThrough(*driver_, s.node->getMaterial(i))) return true;
+  return false;
+}
+
 std::map<Id, std::optional<core::rect<f32>>> IrrlichtEngine::shapeBoxes(const Viewport& view,
                                                                         core::dimension2du size) {
   std::map<Id, std::optional<core::rect<f32>>> boxes;
@@ -907,24 +917,17 @@ bool IrrlichtEngine::twoLayers(const Viewport& view) const {
 bool IrrlichtEngine::stillLayerHolds(Viewport& view, core::dimension2du size) {
   if (!view.still.kept() || view.stillSize != size ||
       changes() - view.stillChanges != moveChanges_ - view.stillMoves ||
-      groundDrawn() != view.stillGround)
+      groundDrawn() != view.stillGround || shapesDrawn() != view.stillDrawn)
     return false;
-  std::vector<Id> drawn;
   bool resting = false;
   for (const auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
-    drawn.push_back(id);
     const bool leftOut =
         std::binary_search(view.stillLeavesOut.begin(), view.stillLeavesOut.end(), id);
     if (!leftOut && (s.movedAt > view.stillChanges || MovesByItself(s))) return false;
-    if (leftOut && s.movedAt <= view.presentedChanges && !MovesByItself(s)) {
-      bool seeThrough = false;
-      for (u32 i = 0; i < s.node->getMaterialCount() && !seeThrough; ++i)
-        seeThrough = IsSeeThrough(*driver_, s.node->getMaterial(i));
-      resting = resting || !seeThrough;
-    }
+    if (leftOut && s.movedAt <= view.presentedChanges && !MovesByItself(s))
+      resting = resting || !seeThrough(s);
   }
-  if (drawn != view.stillDrawn) return false;
   view.stillResting = resting ? view.stillResting + 1 : 0;
   return view.stillResting <= kRestingFrames;
 }
@@ -933,10 +936,8 @@ std::vector<Id> IrrlichtEngine::movingLayer(const Viewport& view) const {
   std::vector<Id> moving;
   for (const auto& [id, s] : shapes_) {
     if (!s.drawThisFrame || !s.node) continue;
-    bool seeThrough = false;
-    for (u32 i = 0; i < s.node->getMaterialCount() && !seeThrough; ++i)
-      seeThrough = IsSeeThrough(*driver_, s.node->getMaterial(i));
-    if (seeThrough || MovesByItself(s) || s.movedAt > view.presentedChanges) moving.push_back(id);
+    if (seeThrough(s) || MovesByItself(s) || s.movedAt > view.presentedChanges)
+      moving.push_back(id);
   }
   return moving;
 }
@@ -952,11 +953,7 @@ bool IrrlichtEngine::movedParts(const Viewport& view, core::dimension2du size,
     return false;
   // Every change since the kept frame was a move of a shape, and the same things are drawn.
   if (changes() - view.presentedChanges != moveChanges_ - view.presentedMoves) return false;
-  if (groundDrawn() != view.presentedGround) return false;
-  std::vector<Id> drawn;
-  for (const auto& [id, s] : shapes_)
-    if (s.drawThisFrame && s.node) drawn.push_back(id);
-  if (drawn != view.presentedShapes) return false;
+  if (groundDrawn() != view.presentedGround || shapesDrawn() != view.presentedShapes) return false;
   const s32 width = static_cast<s32>(size.Width), height = static_cast<s32>(size.Height);
   // Widened by a pixel or two for the edges' rounding, then out to the grid.
   const auto down = [](f32 v) {
@@ -965,7 +962,7 @@ bool IrrlichtEngine::movedParts(const Viewport& view, core::dimension2du size,
   const auto up = [](f32 v) {
     return static_cast<s32>(std::ceil(std::min(v + 2, 1e6f) / kMovedGrid)) * kMovedGrid;
   };
-  for (const Id id : drawn) {
+  for (const Id id : view.presentedShapes) {
     const Shape& s = shapes_.at(id);
     if (s.movedAt <= view.presentedChanges && !MovesByItself(s)) continue;
     const auto was = view.shapeBoxes.find(id);
@@ -1270,9 +1267,7 @@ void IrrlichtEngine::Present() {
   }
   view.presentedSteps = std::move(steps_);
   steps_.clear();
-  view.presentedShapes.clear();
-  for (const auto& [id, s] : shapes_)
-    if (s.drawThisFrame && s.node) view.presentedShapes.push_back(id);
+  view.presentedShapes = shapesDrawn();
   // A frame with a land or copies in it is never the base of a part cut by moved faces, so what
   // its shapes show is not kept (the land would pay for it at every frame): where its shapes lie
   // on the view is, for the parts where shapes moved.

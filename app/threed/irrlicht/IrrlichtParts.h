@@ -540,6 +540,10 @@ class IrrlichtEngine final : public ScreenLayer {
   void shapeMoved(Shape& s);
   // The lands and copies drawn this frame, in order.
   std::vector<Id> groundDrawn() const;
+  // The shapes drawn this frame, in order.
+  std::vector<Id> shapesDrawn() const;
+  // Whether a material of the shape `s` is see-through (blended over what lies behind it).
+  bool seeThrough(const Shape& s) const;
   // Where each shape drawn this frame lies on a view of `size` pixels, as now posed.
   std::map<Id, std::optional<irr::core::rect<irr::f32>>> shapeBoxes(const Viewport& view,
                                                                     irr::core::dimension2du size);
