@@ -1150,6 +1150,17 @@ bool OnlyRelates(std::string_view word) {
   return !flags.empty() && flags.find_first_not_of("vPC") == std::string::npos;
 }
 
+// A verb that only leads the one after it: in "they never stop swimming", "i started running"
+// or "i keep forgetting my keys" the line is about swimming, running and forgetting.
+bool LeadsAnotherVerb(const std::vector<std::string_view>& line, size_t k) {
+  if (k + 1 >= line.size() || !IsLeadingVerb(line[k])) return false;
+  const std::string_view next =
+      line[k + 1] == "up" && k + 2 < line.size() ? line[k + 2] : line[k + 1];
+  if (next.size() < 5 || !next.ends_with("ing")) return false;
+  const std::string flags = RawWordFlags(next);
+  return flags.empty() || flags.find('V') != std::string::npos;
+}
+
 }  // namespace
 
 namespace {
@@ -1189,6 +1200,17 @@ bool IsSomeone(std::string_view word) {
   return PeopleAndPets().contains(word) || kChildren.contains(word) ||
          (word.size() > 3 && word.ends_with('s') &&
           PeopleAndPets().contains(word.substr(0, word.size() - 1)));
+}
+
+bool IsLeadingVerb(std::string_view word) {
+  static const std::set<std::string_view> kLeading = {
+      "stop",     "stops", "stopped", "stopping",  "start",   "starts",  "started",
+      "starting", "keep",  "keeps",   "kept",      "keeping", "quit",    "quits",
+      "quitting", "try",   "tries",   "tried",     "trying",  "finish",  "finished",
+      "begin",    "began", "begun",   "enjoy",     "enjoys",  "enjoyed", "avoid",
+      "avoided",  "miss",  "missed",  "hate",      "hated",   "love",    "loved",
+      "like",     "liked", "prefer",  "preferred", "gave",    "give",    "giving"};
+  return kLeading.contains(word);
 }
 
 bool AsksHowToDo(std::string_view lowered) {
@@ -1360,8 +1382,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   const std::vector<std::string_view> line = WordsOf(loweredLine);
   std::vector<std::string> phrases;
   std::vector<std::string_view> telling;
+  std::set<std::string_view> leading;
   bool givesName = false;
   for (size_t k = 0; k < line.size(); ++k) {
+    if (LeadsAnotherVerb(line, k)) leading.insert(line[k]);
     const bool naming =
         IsName(line, k, trivial) || (k + 1 < line.size() && IsName(line, k + 1, trivial) &&
                                      (line[k] == "called" || line[k] == "named"));
@@ -1400,7 +1424,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word);
+    words.back().howOrWhen =
+        IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) || leading.contains(word);
   }
   // The user's own things a question about the user asks of ("what are your cats called?"):
   // the line the user told them in answers it before any record that says more of its words
@@ -1842,7 +1867,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
     if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word) &&
-        !TellsWhenOrHowMany(word))
+        !TellsWhenOrHowMany(word) && !LeadsAnotherVerb(line, k))
       nouns.emplace_back(rarity, std::string(word));
   }
   pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);

@@ -47,6 +47,10 @@ bool SameOrFormOf(std::string_view a, std::string_view b);
 // line as the search reads it, lowered.
 bool AsksHowToDo(std::string_view lowered);
 
+// A verb that can lead another verb's -ing form, which then tells what the line is about:
+// "stop" in "they never stop swimming", "gave" in "i gave up smoking".
+bool IsLeadingVerb(std::string_view word);
+
 // A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
 // and the words for children ("kids", "children").
 bool IsSomeone(std::string_view word);

@@ -427,6 +427,27 @@ std::string WithoutAddress(const std::string& line) {
   return kept.find_first_not_of(" ,.!?") == std::string::npos ? line : kept;
 }
 
+// The line without the hedges that say how sure the user is, not what of: "its kind of
+// scary" is about being scared, not about kindness, and "did you know they never stop
+// swimming" about swimming, not about knowing. Each goes as whole words, whatever its case;
+// a line of hedges alone keeps them.
+std::string WithoutHedges(const std::string& line) {
+  static constexpr std::string_view kHedges[] = {"kind of", "sort of", "did you know that",
+                                                 "did you know", "to be honest"};
+  std::string lowered = LowerCopy(line);
+  std::string kept = line;
+  for (const std::string_view hedge : kHedges) {
+    for (size_t at = FindWords(lowered, hedge, 0); at != std::string::npos;
+         at = FindWords(lowered, hedge, at)) {
+      size_t end = at + hedge.size();
+      while (end < lowered.size() && (lowered[end] == ' ' || lowered[end] == ',')) ++end;
+      lowered.erase(at, end - at);
+      kept.erase(at, end - at);
+    }
+  }
+  return kept.find_first_not_of(" ,.!?") == std::string::npos ? line : kept;
+}
+
 }  // namespace
 
 void SearchStatements() {
@@ -444,7 +465,7 @@ void SearchStatements() {
     g.askQuestion = 1;
   if (g.currentInput.empty()) return;
 
-  std::string switched = WithoutAddress(g.currentInput);
+  std::string switched = WithoutHedges(WithoutAddress(g.currentInput));
   SwitchYouMeText(switched);
   g.perspectiveInput = switched;
   ScoreStatements(switched, values, TopicPointedTo(switched));

@@ -353,6 +353,17 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
             (i > 1 && line[i - 1] == "is" && line[i - 2].rfind("name", 0) == 0) ||
             (i > 1 && xaro::NamesSomeone(line[i - 2], line[i - 1], line[i])));
   };
+  // A verb that leads a verb's -ing form after it ("stop swimming", "gave up smoking").
+  std::set<std::string> leads;
+  for (size_t k = 0; k + 1 < line.size(); ++k) {
+    const std::string& next =
+        line[k + 1] == "up" && k + 2 < line.size() ? line[k + 2] : line[k + 1];
+    const std::string flags = xaro::RawWordFlags(next);
+    if (xaro::IsLeadingVerb(line[k]) && next.size() >= 5 &&
+        next.compare(next.size() - 3, 3, "ing") == 0 &&
+        (flags.empty() || flags.find('V') != std::string::npos))
+      leads.insert(line[k]);
+  }
   std::vector<std::string> telling;
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string& w = line[k];
@@ -455,13 +466,13 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       // An adverb (the dictionary's "v", or a word it lacks ending in "ly", of five letters or
       // more), a word the dictionary knows only as an adverb, a preposition or a conjunction
       // (its flags all "v", "P" or "C"), or a word of when or how many is never the most
-      // telling word.
+      // telling word, nor a verb that leads another.
       const std::string& word = forms[w][0];
       const std::string flags = xaro::RawWordFlags(word);
       const bool adverb =
           flags == "v" || (!flags.empty() && flags.find_first_not_of("vPC") == std::string::npos) ||
           (flags.empty() && word.size() > 4 && word.compare(word.size() - 2, 2, "ly") == 0) ||
-          xaro::TellsWhenOrHowMany(word);
+          xaro::TellsWhenOrHowMany(word) || leads.count(word) > 0;
       if (holds) {
         held += rarity[w];
         if (!adverb) most = std::max(most, rarity[w]);
@@ -536,11 +547,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     }
     const bool asksTheName =
         asksWhatWasDone ||
-        Holds(record0, "?") &&
-            ((givesName && (standsIn(record, "called", false) || standsIn(record, "named", false) ||
-                            standsIn(record, "name", false))) ||
-             (tellsFavourite && (standsIn(record, "your favourite", false) ||
-                                 standsIn(record, "your favorite", false))));
+        (Holds(record0, "?") &&
+         ((givesName && (standsIn(record, "called", false) || standsIn(record, "named", false) ||
+                         standsIn(record, "name", false))) ||
+          (tellsFavourite && (standsIn(record, "your favourite", false) ||
+                              standsIn(record, "your favorite", false)))));
     // A record whose opening (as below) is a question of at most sixteen words whose first word
     // does not ask ("do", "is", "what", ...) presumes what the line does not say when its words
     // that are no trivial word bring in two that are none of the forms of the line's telling

@@ -712,7 +712,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "%dentist{|dentist|dentist|\r\n\r\n",
                   "i hate the dentist",
                   "the dentist makes people nervous.",
-                  "2"}));
+                  "2"},
+        // "started" only leads "running": the line is about running.
+        AlikeCase{"a verb that leads another is never the line's most telling word",
+                  {"my name is mira", "starting is the hardest part",
+                   "running is good for the heart", "the weather is grey"},
+                  "%started{|started|started|starting|\r\n%running{|running|running|\r\n\r\n",
+                  "i started running",
+                  "running is good for the heart.",
+                  "2"},
+        // "kind of" says how scary, not that anything is kind.
+        AlikeCase{"a hedge is no word of the line's",
+                  {"my name is mira", "be kind to yourself", "scary films are fun",
+                   "the weather is grey"},
+                  "%kind{|kind|kind|\r\n%scary{|scary|scary|\r\n\r\n",
+                  "its kind of scary",
+                  "scary films are fun.",
+                  "1"}));
 
 // "is it hard to learn?" tells too little of its own: it is about the guitar of the line
 // before. Alone, "hard" and "learn" find whatever is hard or learned.
