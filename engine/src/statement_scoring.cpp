@@ -1834,6 +1834,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   if (g.fractalRelType == 0) GetMatchWordsMod(input);
   const double unheld = std::log(static_cast<double>(std::max<size_t>(g.memoryIndex.size(), 1)));
   bool pointsBack = false;
+  bool namesUnheld = false;
   double best = 0;
   std::vector<std::pair<double, std::string>> nouns;
   // A line that asks for more and names nothing of its own ("any tips?", "ideas?") asks about
@@ -1858,9 +1859,13 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       continue;
     const double rarity = TellingWord(word).rarity;
     // A word no record holds finds nothing. A noun of them names a topic of the line's own
-    // that her memory lacks ("i cooked biryani, it took ages"), not one of the lines before.
+    // that her memory lacks ("i cooked biryani, it took ages"), not one of the lines before:
+    // the lines after it that point back are about it, not about the topic before.
     if (rarity >= unheld) {
-      if (CanNameATopic(word)) best = unheld;
+      if (CanNameATopic(word)) {
+        best = unheld;
+        namesUnheld = true;
+      }
       continue;
     }
     best = std::max(best, rarity);
@@ -1877,6 +1882,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
     }
   }
+  if (namesUnheld) g.topicWords.clear();
   if (!nouns.empty()) {
     std::sort(nouns.begin(), nouns.end(), std::greater<>());
     g.topicWords.clear();

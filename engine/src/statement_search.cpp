@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -430,15 +431,31 @@ std::string WithoutAddress(const std::string& line) {
 // The line without the hedges that say how sure the user is, not what of: "its kind of
 // scary" is about being scared, not about kindness, and "did you know they never stop
 // swimming" about swimming, not about knowing. Each goes as whole words, whatever its case;
-// a line of hedges alone keeps them.
+// a kind that a word before it points to stays ("what kind of music", "my favourite sort of
+// day"), and a line of hedges alone keeps them.
 std::string WithoutHedges(const std::string& line) {
   static constexpr std::string_view kHedges[] = {"kind of", "sort of", "did you know that",
                                                  "did you know", "to be honest"};
+  static const std::set<std::string_view> kPointsToAKind = {
+      "what",     "which", "that", "this", "the",   "a",     "any",    "every", "some",
+      "same",     "one",   "no",   "my",   "your",  "other", "what's", "whats", "favourite",
+      "favorite", "his",   "her",  "our",  "their", "right", "wrong"};
+  const auto pointedTo = [](std::string_view text, size_t at) {
+    size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && text[begin - 1] != ' ') --begin;
+    return kPointsToAKind.contains(text.substr(begin, end - begin));
+  };
   std::string lowered = LowerCopy(line);
   std::string kept = line;
   for (const std::string_view hedge : kHedges) {
     for (size_t at = FindWords(lowered, hedge, 0); at != std::string::npos;
          at = FindWords(lowered, hedge, at)) {
+      if (hedge.ends_with(" of") && pointedTo(lowered, at)) {
+        at += hedge.size();
+        continue;
+      }
       size_t end = at + hedge.size();
       while (end < lowered.size() && (lowered[end] == ' ' || lowered[end] == ',')) ++end;
       lowered.erase(at, end - at);

@@ -728,7 +728,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "%kind{|kind|kind|\r\n%scary{|scary|scary|\r\n\r\n",
                   "its kind of scary",
                   "scary films are fun.",
-                  "1"}));
+                  "1"},
+        AlikeCase{"a kind a word points to is a word of the line's",
+                  {"my name is mira", "music is fun", "every kind of music has fans",
+                   "the weather is grey"},
+                  "%kind{|kind|kind|\r\n%music{|music|music|\r\n\r\n",
+                  "what kind of music is best",
+                  "every kind of music has fans.",
+                  "2"}));
 
 // "is it hard to learn?" tells too little of its own: it is about the guitar of the line
 // before. Alone, "hard" and "learn" find whatever is hard or learned.
@@ -744,6 +751,8 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
                   "hard rain today",
                   "hard work pays",
                   "guitar chords are hard for beginners",
+                  "thunder is loud",
+                  "guitar amps are loud",
                   "we learn something every day",
                   "raining again? stay dry",
                   "apples are red and sweet",
@@ -759,7 +768,7 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
                   "last record here"});
   engine_.Text("LoadDT2",
                "%learn{|learn|learn|learning|\r\n%hard{|hard|hard|\r\n%guitar{|guitar|guitar|"
-               "\r\n%tips{|tips|tips|\r\n\r\n");
+               "\r\n%tips{|tips|tips|\r\n%loud{|loud|loud|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"learn", "Vt"},
                                                  {"learning", "Vt"},
                                                  {"hard", "A"},
@@ -771,14 +780,17 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   engine_.Call("LearningEnable");
   engine_.Text("SetMemoryType", "shrt");
   EXPECT_EQ(engine_.Say("i bought a guitar"), "guitar strings are cheap.");
-  // A line that names a thing of its own, though her memory lacks it, is not about the guitar.
-  EXPECT_NE(engine_.Say("the theremin, is it hard to learn?"),
-            "learning guitar hurts the fingertips at first.");
   EXPECT_EQ(engine_.Say("is it hard to learn?"), "learning guitar hurts the fingertips at first.");
   // Asking for more asks about what was just said.
   EXPECT_EQ(engine_.Say("any tips?"), "guitar tips start with short daily practice.");
   // An opening "it" points back too, unless it stands for the weather or the time.
   EXPECT_EQ(engine_.Say("it was hard"), "guitar chords are hard for beginners.");
+  // A line that names a thing of its own, though her memory lacks it, is not about the guitar,
+  // nor is a line after it that points back.
+  const std::string theremin = engine_.Say("the theremin, is it hard to learn?");
+  EXPECT_EQ(theremin.find("guitar"), std::string::npos) << theremin;
+  const std::string after = engine_.Say("is it loud?");
+  EXPECT_EQ(after.find("guitar"), std::string::npos) << after;
 }
 
 // The topic taken from the line before chooses among the records that hold a telling word of
