@@ -1771,6 +1771,13 @@ bool PointsBack(std::string_view word, bool first, bool last) {
   return word == "that" && (first || last);
 }
 
+// A word that stands for a person named before: "she", "him", "his".
+bool StandsForSomeone(std::string_view word) {
+  static const std::set<std::string_view> kPeople = {"he",    "hes", "he's", "she", "shes",
+                                                     "she's", "him", "his",  "her"};
+  return kPeople.contains(word);
+}
+
 // The word before a "one" that stands for a thing of the lines before: "a huge one", "the
 // other one", "a new one" (not "one of them", "one day").
 bool StandsForAThing(std::string_view before) {
@@ -1834,6 +1841,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   if (g.fractalRelType == 0) GetMatchWordsMod(input);
   const double unheld = std::log(static_cast<double>(std::max<size_t>(g.memoryIndex.size(), 1)));
   bool pointsBack = false;
+  bool pointsToSomeone = false;
   bool namesUnheld = false;
   double best = 0;
   std::vector<std::pair<double, std::string>> nouns;
@@ -1846,6 +1854,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     const std::string_view word = line[k];
     if (PointsBack(word, k == 0, k + 1 == line.size()) ||
         (word == "one" && k > 0 && StandsForAThing(line[k - 1]))) {
+      pointsToSomeone = pointsToSomeone || StandsForSomeone(word);
       const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") && SaysWeatherOrTime(line);
       pointsBack = pointsBack || !opensAsWeatherOrTime;
       continue;
@@ -1878,7 +1887,13 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);
   std::vector<std::string> carried;
   if (pointsBack && best < kCarryBelow * unheld) {
+    // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
+    // from my neighbour", "she's really nice" is about the neighbour, not the lift.
+    const bool someoneNamed =
+        pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(),
+                                       [](const auto& w) { return IsSomeone(w); });
     for (const std::string& word : g.topicWords) {
+      if (someoneNamed && !IsSomeone(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
     }
   }

@@ -793,6 +793,20 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_EQ(after.find("guitar"), std::string::npos) << after;
 }
 
+// "she" stands for the mum, not for the umbrella.
+TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
+  engine_.Memory({"my name is mira", "an umbrella keeps you dry", "a mum can be a friend",
+                  "a nice mum is gold", "a nice umbrella lasts", "the sea looks blue",
+                  "cats sleep a lot", "music helps me think", "last record here"});
+  engine_.Text("LoadDT2",
+               "%umbrella{|umbrella|umbrella|\r\n%mum{|mum|mum|\r\n%nice{|nice|nice|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"umbrella", "N"}, {"mum", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\na\r\nan\r\nis\r\ni\r\nfrom\r\nmy\r\nshe\r\nyou\r\nyour\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("i borrowed an umbrella from my mum");
+  EXPECT_EQ(engine_.Say("she is nice"), "a nice mum is gold.");
+}
+
 // The topic taken from the line before chooses among the records that hold a telling word of
 // the line's own: after the guitar strings, "i miss it" finds the records that say "miss", and
 // not those that say only "guitar strings".
