@@ -1911,6 +1911,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
                      const std::vector<std::string>& topic) {
   std::erase(input, '.');
   g.recNumber = 0;
+  g.recordsFound = 0;
   g.perspectiveInput = input;
   const InputFlags in{MessageHasMe(input),
                       MessageHasYou(input),
@@ -2077,6 +2078,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
         g.candidateScores[0] = total;
         g.candidateOrder[0] = n;
         g.recNumber = static_cast<int16_t>(n + 1);
+        g.recordsFound = g.recNumber;
         g.ruleWorkSubject = workSubject.get();
         return;
       }
@@ -2099,6 +2101,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
     break;
   }
   g.ruleWorkSubject = workSubject.get();
+  g.recordsFound = g.recNumber;
 
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());

@@ -485,7 +485,15 @@ void SearchStatements() {
   std::string switched = WithoutHedges(WithoutAddress(g.currentInput));
   SwitchYouMeText(switched);
   g.perspectiveInput = switched;
-  ScoreStatements(switched, values, TopicPointedTo(switched));
+  const std::vector<std::string> carried = TopicPointedTo(switched);
+  ScoreStatements(switched, values, carried);
+  // A line that finds nothing of its own ("should i say no?") is met on the topic of the talk
+  // rather than from a random place of her memory.
+  if (g.recordsFound == 0 && carried.empty() && !g.topicWords.empty() &&
+      g.hostWaitsForSearch.load() == 0) {
+    const std::vector<std::string> topic = g.topicWords;
+    ScoreStatements(switched, values, topic);
+  }
 
   if (g.skipSortMessages == 1) {
     TakeRankZero();

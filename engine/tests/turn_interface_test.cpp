@@ -807,6 +807,22 @@ TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
   EXPECT_EQ(engine_.Say("she is nice"), "a nice mum is gold.");
 }
 
+// A line that finds nothing of its own is met on the topic of the talk, not by a record from a
+// random place of her memory.
+TEST_F(Turn, ALineThatFindsNothingIsMetOnTheTopic) {
+  std::vector<std::string> memory = {"my name is mira", "a guitar needs new strings",
+                                     "guitar strings snap in the cold"};
+  for (int k = 0; k < 30; ++k) memory.push_back("filler record number " + std::to_string(k));
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2", "%guitar{|guitar|guitar|\r\n%cold{|cold|cold|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"guitar", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\ni\r\nmy\r\nwhat\r\nnow\r\nyou\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  EXPECT_EQ(engine_.Say("my guitar is new"), "a guitar needs new strings.");
+  EXPECT_EQ(engine_.Say("what now"), "guitar strings snap in the cold.");
+}
+
 // The topic taken from the line before chooses among the records that hold a telling word of
 // the line's own: after the guitar strings, "i miss it" finds the records that say "miss", and
 // not those that say only "guitar strings".
