@@ -876,7 +876,8 @@ bool IsName(const std::vector<std::string_view>& line, size_t k, const TrivialWo
   if (k == 0 || trivial.Holds(line[k])) return false;
   const std::string_view before = line[k - 1];
   if (before == "called" || before == "named" ||
-      (k > 1 && before == "is" && line[k - 2].starts_with("name")))
+      (k > 1 && (before == "is" || before == "was" || before == "were") &&
+       line[k - 2].starts_with("name")))
     return true;
   return k > 1 && NamesSomeone(line[k - 2], before, line[k]);
 }
@@ -1863,7 +1864,11 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       asksForMore = true;
       continue;
     }
-    if (trivial.Holds(word) ||
+    // The word that gives a name ("her name was honey") is no more a topic than the name:
+    // the topic stays whoever the name is of.
+    const bool givesAName =
+        k + 2 < line.size() && word.starts_with("name") && IsName(line, k + 2, trivial);
+    if (trivial.Holds(word) || givesAName || IsName(line, k, trivial) ||
         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     const double rarity = TellingWord(word).rarity;

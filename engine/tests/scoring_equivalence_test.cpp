@@ -350,7 +350,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
   auto isName = [&](size_t i) {
     return i > 0 && !trivial(line[i]) &&
            (line[i - 1] == "called" || line[i - 1] == "named" ||
-            (i > 1 && line[i - 1] == "is" && line[i - 2].rfind("name", 0) == 0) ||
+            (i > 1 && (line[i - 1] == "is" || line[i - 1] == "was" || line[i - 1] == "were") &&
+             line[i - 2].rfind("name", 0) == 0) ||
             (i > 1 && xaro::NamesSomeone(line[i - 2], line[i - 1], line[i])));
   };
   // A verb that leads a verb's -ing form after it ("stop swimming", "gave up smoking").

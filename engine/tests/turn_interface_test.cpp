@@ -691,6 +691,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "my cat at home is called biscuit",
                   "what does your cat do when you come home.",
                   "3"},
+        // As the search reads it, "her name was honey" is "her name were honey".
+        AlikeCase{"a name the line gave in the past tells nothing of what it names",
+                  {"my name is mira", "honey is a sweet name", "a dog with a name is family",
+                   "the weather is grey"},
+                  "%dog{|dog|dog|dogs|\r\n%honey{|honey|honey|\r\n%name{|name|name|\r\n\r\n",
+                  "my dogs name was honey",
+                  "a dog with a name is family.",
+                  "2"},
         // Alike in all the line's words, the records differ in what else they bring in.
         AlikeCase{"the record whose opening brings in fewer other things",
                   {"my name is mira", "a puppy in the rain at midnight is the real test",
