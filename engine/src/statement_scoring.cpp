@@ -1203,6 +1203,14 @@ bool IsSomeone(std::string_view word) {
           PeopleAndPets().contains(word.substr(0, word.size() - 1)));
 }
 
+bool TellsOfLoss(std::string_view word) {
+  static const std::set<std::string_view> kLoss = {
+      "died",     "dead",     "death",   "dying",  "funeral",   "passed", "cancer",
+      "divorce",  "divorced", "fired",   "sacked", "redundant", "dumped", "failed",
+      "accident", "crashed",  "injured", "stolen", "burgled",   "robbed"};
+  return kLoss.contains(word);
+}
+
 bool IsLeadingVerb(std::string_view word) {
   static const std::set<std::string_view> kLeading = {
       "stop",     "stops", "stopped", "stopping",  "start",   "starts",  "started",
@@ -1514,8 +1522,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // is coming to stay?") presumes what the line does not say when its opening question brings
   // in two words that the line does not speak of, nor her reply before it (`herLast`: "mine is
   // green" after her question about a favourite colour may be met with "Favourite colour is
-  // green?"), or someone the line does not name: "i'm broke" is not met with "Broke a string?",
-  // "my mum is coming to stay" not with the grandson. One word brought in is enough where it
+  // green?"), or someone or a loss the line does not name: "i'm broke" is not met with "Broke a
+  // string?", "my mum is coming to stay" not with the grandson, "i'm going to be an uncle" not
+  // with "Uncle died?". One word brought in is enough where it
   // stands in the place of a word of the line the opening leaves out: "i joined a book club"
   // is not met with "Joined a rugby club?", "twelve years married" not with "Ten years
   // married?". An opening that asks ("What is it called?", "Do you ...") asks, and presumes
@@ -1546,7 +1555,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
              return NumberSaid(own) == number;
            })))
         continue;
-      brought += IsSomeone(word) ? 2 : 1;
+      brought += IsSomeone(word) || TellsOfLoss(word) ? 2 : 1;
       broughtAt = k;
     }
     if (brought != 1) return brought >= 2;

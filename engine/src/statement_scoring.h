@@ -47,6 +47,10 @@ bool SameOrFormOf(std::string_view a, std::string_view b);
 // line as the search reads it, lowered.
 bool AsksHowToDo(std::string_view lowered);
 
+// A word of loss or harm ("died", "fired", "accident"): an opening that asks it back of a line
+// that does not say it presumes bad news ("Uncle died?" for "i'm going to be an uncle").
+bool TellsOfLoss(std::string_view word);
+
 // A verb that can lead another verb's -ing form, which then tells what the line is about:
 // "stop" in "they never stop swimming", "gave" in "i gave up smoking".
 bool IsLeadingVerb(std::string_view word);

@@ -577,7 +577,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                     (numberOf(l) >= 0 && numberOf(l) == numberOf(w));
           for (const std::string& l : herLast) known = known || xaro::SameOrFormOf(l, w);
           if (!known) {
-            brought += xaro::IsSomeone(w) ? 2 : 1;
+            brought += xaro::IsSomeone(w) || xaro::TellsOfLoss(w) ? 2 : 1;
             at = k;
           }
         }

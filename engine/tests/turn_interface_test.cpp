@@ -699,6 +699,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "my dogs name was honey",
                   "a dog with a name is family.",
                   "2"},
+        AlikeCase{"an opening that asks back a loss the line does not tell presumes",
+                  {"my name is mira", "uncle died? so sorry", "uncle jokes are the best",
+                   "the weather is grey"},
+                  "%uncle{|uncle|uncle|\r\n\r\n",
+                  "i am going to be an uncle",
+                  "uncle jokes are the best.",
+                  "2"},
         // Alike in all the line's words, the records differ in what else they bring in.
         AlikeCase{"the record whose opening brings in fewer other things",
                   {"my name is mira", "a puppy in the rain at midnight is the real test",
