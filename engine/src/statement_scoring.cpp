@@ -992,14 +992,16 @@ class LineWordLookup {
  public:
   void Add(std::string_view word, uint32_t value) {
     entries_.push_back({std::string(word), Hash(word), value});
-    lengths_ |= LengthBit(word.size());
-    firsts_[static_cast<unsigned char>(word[0])] = true;
+    lengths_[static_cast<unsigned char>(word[0])] |= LengthBit(word.size());
   }
   // Whether `word` can be one of the line's words, by its length and first character: most
   // words of a record are not, and are passed over unhashed.
   bool MayHold(std::string_view word) const {
-    return (lengths_ & LengthBit(word.size())) != 0 && firsts_[static_cast<unsigned char>(word[0])];
+    return (lengths_[static_cast<unsigned char>(word[0])] & LengthBit(word.size())) != 0;
   }
+  // The lengths of the words beginning with `first`, a bit each (LengthBit).
+  uint64_t LengthsOf(char first) const { return lengths_[static_cast<unsigned char>(first)]; }
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
   void Build() {
     size_t size = 16;
     while (size < 2 * entries_.size()) size *= 2;
@@ -1026,10 +1028,8 @@ class LineWordLookup {
     size_t hash;
     uint32_t value;
   };
-  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
-  uint64_t lengths_ = 0;
-  std::array<bool, 256> firsts_{};
+  std::array<uint64_t, 256> lengths_{};  // by first character
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;
   size_t mask_ = 0;
@@ -1431,6 +1431,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   formsOfWords.Build();
   pairOpenings.Build();
+  // The record words worth a look in `standing`, by first character and length: a form, a
+  // form with "'s", or a pair's opening. The others are passed over at once.
+  std::array<uint64_t, 256> mayMatter{};
+  for (size_t c = 0; c < mayMatter.size(); ++c) {
+    const uint64_t forms = formsOfWords.LengthsOf(static_cast<char>(c));
+    // Two characters longer, as LengthBit counts every length from 63 on as 63.
+    const uint64_t possessive = (forms << 2) | (forms >> 61 ? uint64_t{1} << 63 : 0);
+    mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
+  }
   const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
@@ -1572,6 +1581,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     std::fill(saysPair.begin(), saysPair.end(), 0);
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
+      if ((mayMatter[static_cast<unsigned char>(word[0])] &
+           LineWordLookup::LengthBit(word.size())) == 0)
+        continue;
       const auto hold = [&](uint32_t w) { holds[w] = 1; };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
       if (word.size() > 2 && word.back() == 's' && word[word.size() - 2] == '\'') {
