@@ -393,23 +393,26 @@ class SearchWords {
       // their order. The work goes by the pieces' records, not by every record of the memory.
       size_t held = 0;
       for (const uint32_t piece : hitPieces_) held += index.RecordsWith(piece).cost();
-      heldPieces_.reserve(held);
+      heldPieces_.resize(held);
+      uint64_t* out = heldPieces_.data();
       for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
-        index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
-          heldPieces_.push_back(uint64_t{record} << 32 | place);
+        index.RecordsWith(hitPieces_[place]).ForEach([&out, place](uint32_t record) {
+          *out++ = uint64_t{record} << 32 | place;
         });
       }
+      heldPieces_.resize(static_cast<size_t>(out - heldPieces_.data()));
       SortByRecord(heldPieces_, index.size());
-      heldRecords_.reserve(heldPieces_.size());
-      heldPieceEnds_.reserve(heldPieces_.size());
+      // Each record once, with where its pieces end.
+      heldRecords_.resize(heldPieces_.size());
+      heldPieceEnds_.resize(heldPieces_.size());
+      size_t records = 0;
       for (size_t k = 0; k < heldPieces_.size(); ++k) {
         const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
-        if (heldRecords_.empty() || heldRecords_.back() != record) {
-          heldRecords_.push_back(record);
-          heldPieceEnds_.push_back(0);
-        }
-        heldPieceEnds_.back() = static_cast<uint32_t>(k + 1);
+        if (records == 0 || heldRecords_[records - 1] != record) heldRecords_[records++] = record;
+        heldPieceEnds_[records - 1] = static_cast<uint32_t>(k + 1);
       }
+      heldRecords_.resize(records);
+      heldPieceEnds_.resize(records);
       visits_ = heldRecords_;
       std::sort(firstPartPieces.begin(), firstPartPieces.end());
       firstPartPieces.erase(std::unique(firstPartPieces.begin(), firstPartPieces.end()),
