@@ -145,10 +145,16 @@ class TrivialWordSet {
   }
   // `Holds` for word `k` of `words`, a text cut into words (LoweredWords): a word whose
   // length and first characters no line has is not hashed.
+  // The answer is kept with the word: a record's first words are asked for more than once.
   template <class Words>
   bool HoldsWord(Words& words, size_t k) const {
-    const uint32_t bit = SieveBit(words.word(k));
-    return ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+    int8_t& known = words.trivial(k);
+    if (known < 0) {
+      const uint32_t bit = SieveBit(words.word(k));
+      known =
+          ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+    }
+    return known != 0;
   }
   // `Holds` for a word of no line break whose `Hash` is known.
   bool HoldsHashed(std::string_view word, size_t hash) const {
@@ -952,6 +958,7 @@ class LoweredWords {
     ends[ended] = static_cast<uint32_t>(n);
     size_ = started;
     hashes_.assign(size_, kUnhashed);
+    trivial_.assign(size_, -1);
   }
   std::string_view lowered() const { return lowered_; }
   size_t size() const { return size_; }
@@ -962,6 +969,9 @@ class LoweredWords {
     if (hashes_[k] == kUnhashed) hashes_[k] = Hash(word(k));
     return hashes_[k];
   }
+  // Whether word `k` is a trivial word, kept by TrivialWordSet::HoldsWord: -1 until it is
+  // asked.
+  int8_t& trivial(size_t k) { return trivial_[k]; }
   // Word `k + 1` follows word `k` behind a single blank.
   bool NextBehindBlank(size_t k) const {
     return k + 1 < size_ && starts_[k + 1] == ends_[k] + 1 && lowered_[ends_[k]] == ' ';
@@ -976,6 +986,7 @@ class LoweredWords {
   size_t size_ = 0;
   std::vector<uint32_t> starts_, ends_;  // per word: where it starts and ends in lowered_
   std::vector<size_t> hashes_;
+  std::vector<int8_t> trivial_;
 };
 
 // A word, or a run of words behind single blanks, is a `SaysPhrase` match in a lowered text
@@ -1523,14 +1534,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
-      const int number = NumberSaid(word);
       if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
           (herLastWords.MayMatch(word) &&
            std::any_of(herLast.begin(), herLast.end(),
-                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })) ||
-          (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
-             return NumberSaid(own) == number;
-           })))
+                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })))
+        continue;
+      if (const int number = NumberSaid(word);
+          number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
+            return NumberSaid(own) == number;
+          }))
         continue;
       brought += IsSomeone(word) ? 2 : 1;
       broughtAt = k;
