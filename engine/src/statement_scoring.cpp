@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,10 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "match_words.h"
 #include "memory_cursor.h"
@@ -946,14 +951,19 @@ class LoweredWords {
     uint32_t* const starts = starts_.data();
     uint32_t* const ends = ends_.data();
     size_t started = 0, ended = 0;
-    uint32_t inWord = 0;
-    for (size_t at = 0; at < n; ++at) {
-      const uint32_t here = kLowered.inWord[static_cast<unsigned char>(lowered[at])];
-      starts[started] = static_cast<uint32_t>(at);
-      started += here & (inWord ^ 1);
-      ends[ended] = static_cast<uint32_t>(at);
-      ended += inWord & (here ^ 1);
-      inWord = here;
+    uint32_t inWord = 0;  // the character before the block stands in a word
+    for (size_t base = 0; base < n; base += kBlock) {
+      const size_t count = std::min(kBlock, n - base);
+      const uint32_t here = WordCharacters(lowered.data() + base, count);
+      const uint32_t behind = here << 1 | inWord;  // bit i: character i - 1 is in a word
+      const auto at = [base](uint32_t edges) {
+        return static_cast<uint32_t>(base) + static_cast<uint32_t>(std::countr_zero(edges));
+      };
+      for (uint32_t edges = here & ~behind; edges != 0; edges &= edges - 1)
+        starts[started++] = at(edges);
+      for (uint32_t edges = ~here & behind & ((1u << count) - 1); edges != 0; edges &= edges - 1)
+        ends[ended++] = at(edges);
+      inWord = here >> (count - 1) & 1;
     }
     ends[ended] = static_cast<uint32_t>(n);
     size_ = started;
@@ -980,6 +990,30 @@ class LoweredWords {
  private:
   // Not yet hashed; a word whose hash is this is merely hashed again when asked.
   static constexpr size_t kUnhashed = SIZE_MAX;
+  // The text is cut a block at a time: a bit for each of its characters that stands in a word,
+  // and only the edges of the words are visited.
+  static constexpr size_t kBlock = 16;
+  // Bit i for characters[i] (i below `count`, at most kBlock) standing in a word.
+  static uint32_t WordCharacters(const char* characters, size_t count) {
+#if defined(__SSE2__)
+    if (count == kBlock) {
+      const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(characters));
+      // c - first <= last - first, unsigned, is c in first .. last.
+      const auto within = [text](char first, char last) {
+        const __m128i offset = _mm_sub_epi8(text, _mm_set1_epi8(first));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(last - first))),
+                              offset);
+      };
+      const __m128i in = _mm_or_si128(_mm_or_si128(within('a', 'z'), within('0', '9')),
+                                      _mm_cmpeq_epi8(text, _mm_set1_epi8('\'')));
+      return static_cast<uint32_t>(_mm_movemask_epi8(in));
+    }
+#endif
+    uint32_t bits = 0;
+    for (size_t i = 0; i < count; ++i)
+      bits |= uint32_t{kLowered.inWord[static_cast<unsigned char>(characters[i])]} << i;
+    return bits;
+  }
 
   std::string own_;  // the copy Read lowers
   std::string_view lowered_;
@@ -1523,9 +1557,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
         "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
     constexpr size_t kEchoWords = 16;
-    if (said.size() == 0 || kAsking.contains(said.word(0))) return false;
+    // Most openings ask nothing: that is read first.
     const size_t end = openingQuestionWords();
-    if (end == 0 || end > kEchoWords) return false;
+    if (end == 0 || end > kEchoWords || kAsking.contains(said.word(0))) return false;
     int brought = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
