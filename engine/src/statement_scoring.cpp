@@ -101,13 +101,14 @@ struct InputFlags {
 
 // What one needle is worth when a record holds it.
 struct NeedleWorth {
-  std::vector<int> rows;      // the match-word rows it stands in (from entry 2 on)
-  bool trivial = false;       // it is a line of the trivial-word lists
-  int64_t weightSum = 0;      // the word-weight counts of its entries
-  int64_t webSum = 0;         // the word-web counts of its entries
-  int32_t inputWords = 0;     // input words it is
-  int32_t inputPrefixes = 0;  // input words whose first five characters it is
-  bool pieceWord = false;     // found through the vocabulary's pieces (no blank, no pattern)
+  std::vector<int> rows;         // the match-word rows it stands in (from entry 2 on)
+  std::vector<int64_t> letters;  // per row: the letters it counts there (FormLetters)
+  bool trivial = false;          // it is a line of the trivial-word lists
+  int64_t weightSum = 0;         // the word-weight counts of its entries
+  int64_t webSum = 0;            // the word-web counts of its entries
+  int32_t inputWords = 0;        // input words it is
+  int32_t inputPrefixes = 0;     // input words whose first five characters it is
+  bool pieceWord = false;        // found through the vocabulary's pieces (no blank, no pattern)
 };
 
 // A word-web entry whose capitalised form could stand in a lower-cased record too.
@@ -265,6 +266,8 @@ class SearchWords {
         if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
         rowWords.push_back(id);
         Worth(id).rows.push_back(row);
+        Worth(id).letters.push_back(
+            static_cast<int64_t>(FormLetters(matcher_.needle(id), lineWords_.back())));
       }
       rowCount_ = row + 1;
     }
@@ -529,9 +532,9 @@ class SearchWords {
       const bool starts = pieceWord || WordStartIn(lowered, word);
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
-      for (const int row : worth.rows) {
-        const size_t letters = FormLetters(word, lineWords_[static_cast<size_t>(row)]);
-        const int64_t points = whole + (starts ? 2 * static_cast<int64_t>(letters) : 0);
+      for (size_t r = 0; r < worth.rows.size(); ++r) {
+        const int row = worth.rows[r];
+        const int64_t points = whole + (starts ? 2 * worth.letters[r] : 0);
         int64_t& best = rowBest_[static_cast<size_t>(row)];
         if (best < 0) touchedRows_.push_back(row);
         best = std::max(best, points);
