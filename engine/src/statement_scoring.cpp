@@ -1734,7 +1734,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (last - begin < 2) continue;
     run.clear();
     for (size_t r = begin; r < last; ++r) {
-      // The records lie apart in memory: the one read a few ranks on is asked for now.
+      // The records lie apart in memory: the one read a few ranks on is asked for now, and
+      // where the one after those lies, which the index tells, before that.
+      if (readFromIndex && r + 2 * kReadAhead < last) {
+        const size_t slot = static_cast<size_t>(g.candidateOrder[r + 2 * kReadAhead]);
+        const uint32_t record = g_candidateRecords.bySlot[slot];
+        __builtin_prefetch(&index.facts(record));
+        if (record + 1 < index.size()) __builtin_prefetch(&index.facts(record + 1));
+      }
       if (r + kReadAhead < last) {
         const auto slot = static_cast<size_t>(g.candidateOrder[r + kReadAhead]);
         const std::string_view ahead = readFromIndex
