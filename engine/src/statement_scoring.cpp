@@ -156,9 +156,13 @@ class TrivialWordSet {
   bool HoldsWord(Words& words, size_t k) const {
     int8_t& known = words.trivial(k);
     if (known < 0) {
-      const uint32_t bit = SieveBit(words.word(k));
-      known =
-          ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+      const std::string_view word = words.word(k);
+      if (word.size() <= kShort) {
+        known = HoldsShort(SieveKey(word));
+      } else {
+        const uint32_t bit = SieveBit(word);
+        known = ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(word, words.hash(k));
+      }
     }
     return known != 0;
   }
@@ -184,19 +188,28 @@ class TrivialWordSet {
     slots_.assign(size, std::string_view());
     mask_ = size - 1;
     sieve_.fill(0);
+    shortWords_.assign(size, 0);
     for (const std::string_view word : words) {
       const uint32_t bit = SieveBit(word);
       sieve_[bit / 64] |= uint64_t{1} << (bit % 64);
       size_t at = Hash(word) & mask_;
       while (slots_[at].data() != nullptr && slots_[at] != word) at = (at + 1) & mask_;
       slots_[at] = word;
+      if (word.size() <= kShort) {
+        const uint64_t key = SieveKey(word);
+        size_t slot = ShortSlot(key);
+        while (shortWords_[slot] != 0 && shortWords_[slot] != key) slot = (slot + 1) & mask_;
+        shortWords_[slot] = key;
+      }
     }
   }
 
  private:
   static constexpr int kSieveBitsLog = 12;
-  // A bit for the length and the first four characters (all of a shorter word).
-  static uint32_t SieveBit(std::string_view word) {
+  // The length and the first four characters (all of a shorter word): the whole of a word of
+  // kShort characters or fewer, and never 0 for a word that is not empty.
+  static constexpr size_t kShort = 4;
+  static uint64_t SieveKey(std::string_view word) {
     uint64_t key = static_cast<uint64_t>(std::min<size_t>(word.size(), 255)) << 32;
     if (word.size() >= 4) {
       uint32_t opening = 0;
@@ -206,13 +219,28 @@ class TrivialWordSet {
       for (size_t at = 0; at < word.size(); ++at)
         key |= static_cast<uint64_t>(static_cast<unsigned char>(word[at])) << (8 * at);
     }
-    return static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+    return key;
+  }
+  // A bit for the length and the first four characters.
+  static uint32_t SieveBit(std::string_view word) {
+    return static_cast<uint32_t>((SieveKey(word) * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+  }
+  // The short words are kept by their keys, and found without reading a text.
+  size_t ShortSlot(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask_;
+  }
+  bool HoldsShort(uint64_t key) const {
+    for (size_t at = ShortSlot(key);; at = (at + 1) & mask_) {
+      if (shortWords_[at] == key) return true;
+      if (shortWords_[at] == 0) return false;
+    }
   }
 
   std::string lists_;
   std::vector<std::string_view> slots_;
   size_t mask_ = 0;
   std::array<uint64_t, (size_t{1} << kSieveBitsLog) / 64> sieve_{};
+  std::vector<uint64_t> shortWords_;  // the keys of the words of kShort characters or fewer
 };
 
 // The set of the three trivial-word lists as they stand. One search runs at a time. (No
