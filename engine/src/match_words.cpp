@@ -226,18 +226,22 @@ class Extraction {
     const std::string word = table_.at(row_, count - 1);
     if (count < table_.columns) table_.at(row_, count).clear();
     auto cut = [&word](size_t n) { return word.substr(0, word.size() - n); };
-    if (LikeText(word, "*'s")) {
+    // The ending, after at least `before` characters of any kind.
+    auto endsIn = [&word](size_t before, std::string_view ending) {
+      return word.size() >= before + ending.size() && word.ends_with(ending);
+    };
+    if (endsIn(0, "'s")) {
       StoreMatchWord(cut(2));
       return;
     }
-    if (LikeText(word, "*??ing")) StoreUndoubledWord(cut(3));
-    if (LikeText(word, "*???y")) StoreUndoubledWord(cut(1));
-    if (LikeText(word, "*???iest")) StoreUndoubledWord(cut(4));
-    if (LikeText(word, "*??est")) StoreUndoubledWord(cut(3));
-    if (LikeText(word, "*???ed")) StoreUndoubledWord(cut(2));
-    if (LikeText(word, "*??s")) {
+    if (endsIn(2, "ing")) StoreUndoubledWord(cut(3));
+    if (endsIn(3, "y")) StoreUndoubledWord(cut(1));
+    if (endsIn(3, "iest")) StoreUndoubledWord(cut(4));
+    if (endsIn(2, "est")) StoreUndoubledWord(cut(3));
+    if (endsIn(3, "ed")) StoreUndoubledWord(cut(2));
+    if (endsIn(2, "s")) {
       StoreMatchWord(cut(1));
-    } else if (LikeText(word, "*???er")) {
+    } else if (endsIn(3, "er")) {
       StoreUndoubledWord(cut(2));
     }
   }

@@ -205,7 +205,7 @@ uint32_t MemoryRecordIndex::PieceId(std::string_view piece, uint64_t hash) {
   pieceTable_[slot] = id + 1;
   for (size_t at = 0; at < piece.size(); ++at)
     if (at == 0 || piece[at - 1] < 'a' || piece[at - 1] > 'z')
-      newWordStarts_.push_back({id, static_cast<uint32_t>(at)});
+      newWordStarts_.push_back({id, static_cast<uint32_t>(at), OpeningKey(piece.substr(at))});
   return id;
 }
 
@@ -214,6 +214,7 @@ void MemoryRecordIndex::SettleWordStarts() {
   constexpr size_t kUnsortedStarts = 256;
   if (newWordStarts_.size() <= kUnsortedStarts) return;
   const auto before = [this](const WordStart& a, const WordStart& b) {
+    if (a.key != b.key) return a.key < b.key;
     return VocabularyPiece(a.piece).substr(a.offset) < VocabularyPiece(b.piece).substr(b.offset);
   };
   std::sort(newWordStarts_.begin(), newWordStarts_.end(), before);

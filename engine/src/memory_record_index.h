@@ -144,9 +144,12 @@ class MemoryRecordIndex {
     const auto rest = [this](const WordStart& start) {
       return VocabularyPiece(start.piece).substr(start.offset);
     };
-    auto at = std::lower_bound(
-        wordStarts_.begin(), wordStarts_.end(), word,
-        [&rest](const WordStart& start, std::string_view w) { return rest(start) < w; });
+    const uint64_t key = OpeningKey(word);
+    auto at = std::lower_bound(wordStarts_.begin(), wordStarts_.end(), word,
+                               [&rest, key](const WordStart& start, std::string_view w) {
+                                 if (start.key != key) return start.key < key;
+                                 return rest(start) < w;
+                               });
     for (; at != wordStarts_.end(); ++at) {
       const std::string_view text = rest(*at);
       if (text.substr(0, word.size()) != word) break;
@@ -198,9 +201,19 @@ class MemoryRecordIndex {
   std::vector<uint32_t> alwaysVisited_;
   // The vocabulary's word starts: sorted by the text from there to the piece's end, and those
   // of the pieces added since, not yet sorted in.
+  // A start's first eight characters, as a number that orders as the texts do (a shorter text
+  // padded with zeros, which no record holds): the binary search over the starts reads the
+  // vocabulary only among starts that open alike.
   struct WordStart {
     uint32_t piece, offset;
+    uint64_t key;
   };
+  static uint64_t OpeningKey(std::string_view text) {
+    uint64_t key = 0;
+    for (size_t i = 0; i < 8; ++i)
+      key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return key;
+  }
   std::vector<WordStart> wordStarts_;
   std::vector<WordStart> newWordStarts_;
   // The pieces of the record being appended, with their hashes and then their ids: kept

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,10 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "match_words.h"
 #include "memory_cursor.h"
@@ -96,13 +101,14 @@ struct InputFlags {
 
 // What one needle is worth when a record holds it.
 struct NeedleWorth {
-  std::vector<int> rows;      // the match-word rows it stands in (from entry 2 on)
-  bool trivial = false;       // it is a line of the trivial-word lists
-  int64_t weightSum = 0;      // the word-weight counts of its entries
-  int64_t webSum = 0;         // the word-web counts of its entries
-  int32_t inputWords = 0;     // input words it is
-  int32_t inputPrefixes = 0;  // input words whose first five characters it is
-  bool pieceWord = false;     // found through the vocabulary's pieces (no blank, no pattern)
+  std::vector<int> rows;         // the match-word rows it stands in (from entry 2 on)
+  std::vector<int64_t> letters;  // per row: the letters it counts there (FormLetters)
+  bool trivial = false;          // it is a line of the trivial-word lists
+  int64_t weightSum = 0;         // the word-weight counts of its entries
+  int64_t webSum = 0;            // the word-web counts of its entries
+  int32_t inputWords = 0;        // input words it is
+  int32_t inputPrefixes = 0;     // input words whose first five characters it is
+  bool pieceWord = false;        // found through the vocabulary's pieces (no blank, no pattern)
 };
 
 // A word-web entry whose capitalised form could stand in a lower-cased record too.
@@ -145,10 +151,20 @@ class TrivialWordSet {
   }
   // `Holds` for word `k` of `words`, a text cut into words (LoweredWords): a word whose
   // length and first characters no line has is not hashed.
+  // The answer is kept with the word: a record's first words are asked for more than once.
   template <class Words>
   bool HoldsWord(Words& words, size_t k) const {
-    const uint32_t bit = SieveBit(words.word(k));
-    return ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(words.word(k), words.hash(k));
+    int8_t& known = words.trivial(k);
+    if (known < 0) {
+      const std::string_view word = words.word(k);
+      if (word.size() <= kShort) {
+        known = HoldsShort(SieveKey(word));
+      } else {
+        const uint32_t bit = SieveBit(word);
+        known = ((sieve_[bit / 64] >> (bit % 64)) & 1) != 0 && HoldsHashed(word, words.hash(k));
+      }
+    }
+    return known != 0;
   }
   // `Holds` for a word of no line break whose `Hash` is known.
   bool HoldsHashed(std::string_view word, size_t hash) const {
@@ -172,19 +188,28 @@ class TrivialWordSet {
     slots_.assign(size, std::string_view());
     mask_ = size - 1;
     sieve_.fill(0);
+    shortWords_.assign(size, 0);
     for (const std::string_view word : words) {
       const uint32_t bit = SieveBit(word);
       sieve_[bit / 64] |= uint64_t{1} << (bit % 64);
       size_t at = Hash(word) & mask_;
       while (slots_[at].data() != nullptr && slots_[at] != word) at = (at + 1) & mask_;
       slots_[at] = word;
+      if (word.size() <= kShort) {
+        const uint64_t key = SieveKey(word);
+        size_t slot = ShortSlot(key);
+        while (shortWords_[slot] != 0 && shortWords_[slot] != key) slot = (slot + 1) & mask_;
+        shortWords_[slot] = key;
+      }
     }
   }
 
  private:
   static constexpr int kSieveBitsLog = 12;
-  // A bit for the length and the first four characters (all of a shorter word).
-  static uint32_t SieveBit(std::string_view word) {
+  // The length and the first four characters (all of a shorter word): the whole of a word of
+  // kShort characters or fewer, and never 0 for a word that is not empty.
+  static constexpr size_t kShort = 4;
+  static uint64_t SieveKey(std::string_view word) {
     uint64_t key = static_cast<uint64_t>(std::min<size_t>(word.size(), 255)) << 32;
     if (word.size() >= 4) {
       uint32_t opening = 0;
@@ -194,13 +219,28 @@ class TrivialWordSet {
       for (size_t at = 0; at < word.size(); ++at)
         key |= static_cast<uint64_t>(static_cast<unsigned char>(word[at])) << (8 * at);
     }
-    return static_cast<uint32_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+    return key;
+  }
+  // A bit for the length and the first four characters.
+  static uint32_t SieveBit(std::string_view word) {
+    return static_cast<uint32_t>((SieveKey(word) * 0x9e3779b97f4a7c15ull) >> (64 - kSieveBitsLog));
+  }
+  // The short words are kept by their keys, and found without reading a text.
+  size_t ShortSlot(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask_;
+  }
+  bool HoldsShort(uint64_t key) const {
+    for (size_t at = ShortSlot(key);; at = (at + 1) & mask_) {
+      if (shortWords_[at] == key) return true;
+      if (shortWords_[at] == 0) return false;
+    }
   }
 
   std::string lists_;
   std::vector<std::string_view> slots_;
   size_t mask_ = 0;
   std::array<uint64_t, (size_t{1} << kSieveBitsLog) / 64> sieve_{};
+  std::vector<uint64_t> shortWords_;  // the keys of the words of kShort characters or fewer
 };
 
 // The set of the three trivial-word lists as they stand. One search runs at a time. (No
@@ -254,6 +294,8 @@ class SearchWords {
         if (std::find(rowWords.begin(), rowWords.end(), id) != rowWords.end()) continue;
         rowWords.push_back(id);
         Worth(id).rows.push_back(row);
+        Worth(id).letters.push_back(
+            static_cast<int64_t>(FormLetters(matcher_.needle(id), lineWords_.back())));
       }
       rowCount_ = row + 1;
     }
@@ -393,23 +435,26 @@ class SearchWords {
       // their order. The work goes by the pieces' records, not by every record of the memory.
       size_t held = 0;
       for (const uint32_t piece : hitPieces_) held += index.RecordsWith(piece).cost();
-      heldPieces_.reserve(held);
+      heldPieces_.resize(held);
+      uint64_t* out = heldPieces_.data();
       for (uint32_t place = 0; place < hitPieces_.size(); ++place) {
-        index.RecordsWith(hitPieces_[place]).ForEach([this, place](uint32_t record) {
-          heldPieces_.push_back(uint64_t{record} << 32 | place);
+        index.RecordsWith(hitPieces_[place]).ForEach([&out, place](uint32_t record) {
+          *out++ = uint64_t{record} << 32 | place;
         });
       }
+      heldPieces_.resize(static_cast<size_t>(out - heldPieces_.data()));
       SortByRecord(heldPieces_, index.size());
-      heldRecords_.reserve(heldPieces_.size());
-      heldPieceEnds_.reserve(heldPieces_.size());
+      // Each record once, with where its pieces end.
+      heldRecords_.resize(heldPieces_.size());
+      heldPieceEnds_.resize(heldPieces_.size());
+      size_t records = 0;
       for (size_t k = 0; k < heldPieces_.size(); ++k) {
         const auto record = static_cast<uint32_t>(heldPieces_[k] >> 32);
-        if (heldRecords_.empty() || heldRecords_.back() != record) {
-          heldRecords_.push_back(record);
-          heldPieceEnds_.push_back(0);
-        }
-        heldPieceEnds_.back() = static_cast<uint32_t>(k + 1);
+        if (records == 0 || heldRecords_[records - 1] != record) heldRecords_[records++] = record;
+        heldPieceEnds_[records - 1] = static_cast<uint32_t>(k + 1);
       }
+      heldRecords_.resize(records);
+      heldPieceEnds_.resize(records);
       visits_ = heldRecords_;
       std::sort(firstPartPieces.begin(), firstPartPieces.end());
       firstPartPieces.erase(std::unique(firstPartPieces.begin(), firstPartPieces.end()),
@@ -515,9 +560,9 @@ class SearchWords {
       const bool starts = pieceWord || WordStartIn(lowered, word);
       // Related words count for the rows that hold a word that is no trivial one.
       const int64_t worthRelated = worth.trivial ? 0 : 1;
-      for (const int row : worth.rows) {
-        const size_t letters = FormLetters(word, lineWords_[static_cast<size_t>(row)]);
-        const int64_t points = whole + (starts ? 2 * static_cast<int64_t>(letters) : 0);
+      for (size_t r = 0; r < worth.rows.size(); ++r) {
+        const int row = worth.rows[r];
+        const int64_t points = whole + (starts ? 2 * worth.letters[r] : 0);
         int64_t& best = rowBest_[static_cast<size_t>(row)];
         if (best < 0) touchedRows_.push_back(row);
         best = std::max(best, points);
@@ -938,18 +983,24 @@ class LoweredWords {
     uint32_t* const starts = starts_.data();
     uint32_t* const ends = ends_.data();
     size_t started = 0, ended = 0;
-    uint32_t inWord = 0;
-    for (size_t at = 0; at < n; ++at) {
-      const uint32_t here = kLowered.inWord[static_cast<unsigned char>(lowered[at])];
-      starts[started] = static_cast<uint32_t>(at);
-      started += here & (inWord ^ 1);
-      ends[ended] = static_cast<uint32_t>(at);
-      ended += inWord & (here ^ 1);
-      inWord = here;
+    uint32_t inWord = 0;  // the character before the block stands in a word
+    for (size_t base = 0; base < n; base += kBlock) {
+      const size_t count = std::min(kBlock, n - base);
+      const uint32_t here = WordCharacters(lowered.data() + base, count);
+      const uint32_t behind = here << 1 | inWord;  // bit i: character i - 1 is in a word
+      const auto at = [base](uint32_t edges) {
+        return static_cast<uint32_t>(base) + static_cast<uint32_t>(std::countr_zero(edges));
+      };
+      for (uint32_t edges = here & ~behind; edges != 0; edges &= edges - 1)
+        starts[started++] = at(edges);
+      for (uint32_t edges = ~here & behind & ((1u << count) - 1); edges != 0; edges &= edges - 1)
+        ends[ended++] = at(edges);
+      inWord = here >> (count - 1) & 1;
     }
     ends[ended] = static_cast<uint32_t>(n);
     size_ = started;
     hashes_.assign(size_, kUnhashed);
+    trivial_.assign(size_, -1);
   }
   std::string_view lowered() const { return lowered_; }
   size_t size() const { return size_; }
@@ -960,6 +1011,9 @@ class LoweredWords {
     if (hashes_[k] == kUnhashed) hashes_[k] = Hash(word(k));
     return hashes_[k];
   }
+  // Whether word `k` is a trivial word, kept by TrivialWordSet::HoldsWord: -1 until it is
+  // asked.
+  int8_t& trivial(size_t k) { return trivial_[k]; }
   // Word `k + 1` follows word `k` behind a single blank.
   bool NextBehindBlank(size_t k) const {
     return k + 1 < size_ && starts_[k + 1] == ends_[k] + 1 && lowered_[ends_[k]] == ' ';
@@ -968,12 +1022,37 @@ class LoweredWords {
  private:
   // Not yet hashed; a word whose hash is this is merely hashed again when asked.
   static constexpr size_t kUnhashed = SIZE_MAX;
+  // The text is cut a block at a time: a bit for each of its characters that stands in a word,
+  // and only the edges of the words are visited.
+  static constexpr size_t kBlock = 16;
+  // Bit i for characters[i] (i below `count`, at most kBlock) standing in a word.
+  static uint32_t WordCharacters(const char* characters, size_t count) {
+#if defined(__SSE2__)
+    if (count == kBlock) {
+      const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(characters));
+      // c - first <= last - first, unsigned, is c in first .. last.
+      const auto within = [text](char first, char last) {
+        const __m128i offset = _mm_sub_epi8(text, _mm_set1_epi8(first));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(last - first))),
+                              offset);
+      };
+      const __m128i in = _mm_or_si128(_mm_or_si128(within('a', 'z'), within('0', '9')),
+                                      _mm_cmpeq_epi8(text, _mm_set1_epi8('\'')));
+      return static_cast<uint32_t>(_mm_movemask_epi8(in));
+    }
+#endif
+    uint32_t bits = 0;
+    for (size_t i = 0; i < count; ++i)
+      bits |= uint32_t{kLowered.inWord[static_cast<unsigned char>(characters[i])]} << i;
+    return bits;
+  }
 
   std::string own_;  // the copy Read lowers
   std::string_view lowered_;
   size_t size_ = 0;
   std::vector<uint32_t> starts_, ends_;  // per word: where it starts and ends in lowered_
   std::vector<size_t> hashes_;
+  std::vector<int8_t> trivial_;
 };
 
 // A word, or a run of words behind single blanks, is a `SaysPhrase` match in a lowered text
@@ -993,14 +1072,16 @@ class LineWordLookup {
  public:
   void Add(std::string_view word, uint32_t value) {
     entries_.push_back({std::string(word), Hash(word), value});
-    lengths_ |= LengthBit(word.size());
-    firsts_[static_cast<unsigned char>(word[0])] = true;
+    lengths_[static_cast<unsigned char>(word[0])] |= LengthBit(word.size());
   }
   // Whether `word` can be one of the line's words, by its length and first character: most
   // words of a record are not, and are passed over unhashed.
   bool MayHold(std::string_view word) const {
-    return (lengths_ & LengthBit(word.size())) != 0 && firsts_[static_cast<unsigned char>(word[0])];
+    return (lengths_[static_cast<unsigned char>(word[0])] & LengthBit(word.size())) != 0;
   }
+  // The lengths of the words beginning with `first`, a bit each (LengthBit).
+  uint64_t LengthsOf(char first) const { return lengths_[static_cast<unsigned char>(first)]; }
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
   void Build() {
     size_t size = 16;
     while (size < 2 * entries_.size()) size *= 2;
@@ -1027,10 +1108,8 @@ class LineWordLookup {
     size_t hash;
     uint32_t value;
   };
-  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
-  uint64_t lengths_ = 0;
-  std::array<bool, 256> firsts_{};
+  std::array<uint64_t, 256> lengths_{};  // by first character
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;
   size_t mask_ = 0;
@@ -1465,6 +1544,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   formsOfWords.Build();
   pairOpenings.Build();
+  // The record words worth a look in `standing`, by first character and length: a form, a
+  // form with "'s", or a pair's opening. The others are passed over at once.
+  std::array<uint64_t, 256> mayMatter{};
+  for (size_t c = 0; c < mayMatter.size(); ++c) {
+    const uint64_t forms = formsOfWords.LengthsOf(static_cast<char>(c));
+    // Two characters longer, as LengthBit counts every length from 63 on as 63.
+    const uint64_t possessive = (forms << 2) | (forms >> 61 ? uint64_t{1} << 63 : 0);
+    mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
+  }
   const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
@@ -1535,9 +1623,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
         "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
     constexpr size_t kEchoWords = 16;
-    if (said.size() == 0 || kAsking.contains(said.word(0))) return false;
+    // Most openings ask nothing: that is read first.
     const size_t end = openingQuestionWords();
-    if (end == 0 || end > kEchoWords) return false;
+    if (end == 0 || end > kEchoWords || kAsking.contains(said.word(0))) return false;
     int brought = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
@@ -1546,14 +1634,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
-      const int number = NumberSaid(word);
       if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
           (herLastWords.MayMatch(word) &&
            std::any_of(herLast.begin(), herLast.end(),
-                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })) ||
-          (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
-             return NumberSaid(own) == number;
-           })))
+                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })))
+        continue;
+      if (const int number = NumberSaid(word);
+          number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
+            return NumberSaid(own) == number;
+          }))
         continue;
       brought += IsSomeone(word) || TellsOfLoss(word) ? 2 : 1;
       broughtAt = k;
@@ -1607,6 +1696,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     std::fill(saysPair.begin(), saysPair.end(), 0);
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
+      if ((mayMatter[static_cast<unsigned char>(word[0])] &
+           LineWordLookup::LengthBit(word.size())) == 0)
+        continue;
       const auto hold = [&](uint32_t w) { holds[w] = 1; };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
       if (word.size() > 2 && word.back() == 's' && word[word.size() - 2] == '\'') {
@@ -1705,7 +1797,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (last - begin < 2) continue;
     run.clear();
     for (size_t r = begin; r < last; ++r) {
-      // The records lie apart in memory: the one read a few ranks on is asked for now.
+      // The records lie apart in memory: the one read a few ranks on is asked for now, and
+      // where the one after those lies, which the index tells, before that.
+      if (readFromIndex && r + 2 * kReadAhead < last) {
+        const size_t slot = static_cast<size_t>(g.candidateOrder[r + 2 * kReadAhead]);
+        const uint32_t record = g_candidateRecords.bySlot[slot];
+        __builtin_prefetch(&index.facts(record));
+        if (record + 1 < index.size()) __builtin_prefetch(&index.facts(record + 1));
+      }
       if (r + kReadAhead < last) {
         const auto slot = static_cast<size_t>(g.candidateOrder[r + kReadAhead]);
         const std::string_view ahead = readFromIndex

@@ -73,17 +73,33 @@ Piece EndPiece(std::string_view text) { return PackPiece(text.substr(text.size()
 // selection hashes nothing and allocates once.
 class TextFirsts {
  public:
-  explicit TextFirsts(size_t entries) {
+  struct Slot {
+    const std::string* text = nullptr;
+    size_t hash = 0;
+    uint32_t k = 0;
+    uint32_t table = 0;  // the table that filled the slot: older ones are free
+  };
+  // Slots kept from one table to the next, so that a table neither allocates nor clears them:
+  // a slot an earlier table filled counts as free.
+  struct Slots {
+    std::vector<Slot> slots;
+    uint32_t tables = 0;  // the tables that used them
+  };
+  TextFirsts(size_t entries, Slots& kept) : slots_(kept.slots) {
     size_t capacity = 16;
     while (capacity < 4 * entries) capacity *= 2;
-    slots_.resize(capacity);
+    if (++kept.tables == 0 || slots_.size() != capacity) {
+      slots_.assign(capacity, Slot{});
+      kept.tables = 1;
+    }
+    table_ = kept.tables;
   }
   // Keeps the first k given for a text; `text` must outlive the table.
   void Add(const std::string& text, size_t hash, size_t k) {
     for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
       Slot& at = slots_[slot];
-      if (at.text == nullptr) {
-        at = Slot{&text, hash, k};
+      if (at.table != table_) {
+        at = Slot{&text, hash, static_cast<uint32_t>(k), table_};
         return;
       }
       if (at.hash == hash && *at.text == text) return;
@@ -93,18 +109,14 @@ class TextFirsts {
   size_t First(std::string_view text, size_t hash, size_t none) const {
     for (size_t slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
       const Slot& at = slots_[slot];
-      if (at.text == nullptr) return none;
+      if (at.table != table_) return none;
       if (at.hash == hash && *at.text == text) return at.k;
     }
   }
 
  private:
-  struct Slot {
-    const std::string* text = nullptr;
-    size_t hash = 0;
-    size_t k = 0;
-  };
-  std::vector<Slot> slots_;
+  std::vector<Slot>& slots_;
+  uint32_t table_ = 0;
 };
 
 size_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
@@ -242,8 +254,8 @@ class StatementSelection {
         comparePieces_(g.currentInput.size() > 4),
         inputEnd_(comparePieces_ ? EndPiece(g.currentInput) : 0),
         loweredSwitched_(LowerCopy(switchedInput)),
-        plainFirst_(2 * size_),
-        uncountedFirst_(size_) {
+        plainFirst_(2 * size_, PlainSlots()),
+        uncountedFirst_(size_, UncountedSlots()) {
     for (size_t k = 0; k < size_; ++k) {
       for (const RingPatterns* ring : {&ring2_, &ring_}) {
         // Every entry matches itself word for word, a pattern entry as well.
@@ -283,6 +295,17 @@ class StatementSelection {
     size_t k;
     const RingPatterns* ring;
   };
+
+  // The slots of the two tables, kept from one selection to the next. One search runs at a
+  // time.
+  static TextFirsts::Slots& PlainSlots() {
+    static TextFirsts::Slots slots;
+    return slots;
+  }
+  static TextFirsts::Slots& UncountedSlots() {
+    static TextFirsts::Slots slots;
+    return slots;
+  }
 
   static const RingPatterns& Refreshed(RingPatterns& patterns,
                                        const std::vector<std::string>& ring) {

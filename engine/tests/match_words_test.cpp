@@ -73,6 +73,16 @@ TEST_F(MatchWords, SuffixStripperDerivesStems) {
       {"dog's", {"dog's", "dog"}},
       {"cats", {"cats", "cat"}},
       {"tea", {"tea"}},
+      // Each ending strips only behind enough characters before it.
+      {"being", {"being", "be"}},
+      {"sing", {"sing"}},
+      {"tidy", {"tidy", "tid"}},
+      {"shy", {"shy"}},
+      {"used", {"used"}},
+      {"bus", {"bus", "bu"}},
+      {"nest", {"nest"}},
+      {"tallest", {"tallest", "tal"}},
+      {"ever", {"ever"}},
   };
   g.relatedWordsText = "\r\n";
   for (const Case& c : cases) {

@@ -296,9 +296,14 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
   };
   for (int round = 0; round < 3000; ++round) {
     xaro::ResetEngineState();
-    g.memoryText = round % 7 == 0 ? std::string() : "memory";
+    // Now and then a long memory, whose rings hold a hundred replies: the selections switch
+    // between tables of both sizes.
+    g.memoryText = round % 7 == 0   ? std::string()
+                   : round % 4 == 3 ? std::string(10001, 'm')
+                                    : "memory";
+    const int ringSize = g.memoryText.size() > 10000 ? 100 : 5;
     g.lastRawOutMessage = round % 5 == 0 ? text(12) : std::string();
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < ringSize; ++k) {
       g.recentReplies[static_cast<size_t>(k)] = text(9);
       g.recentReplies2[static_cast<size_t>(k)] = text(9);
     }
@@ -314,7 +319,7 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
     const std::string input = text(8) + " ";
     const std::string switched = round % 3 == 0 ? std::string(g.candidateStatements[1]) : text(8);
     g.currentInput = input;
-    const int expected = model::Select(input, switched, 5);
+    const int expected = model::Select(input, switched, ringSize);
     EXPECT_EQ(xaro::SelectForStatement(switched), expected) << "round " << round;
   }
 }
