@@ -38,6 +38,10 @@ struct MorphTarget {
   // blended after either was read; empty groups list none).
   std::vector<std::vector<irr::u32>> moved;
   bool movedKnown = false;
+  // Per group, where each face with a vertex in `moved` starts in the group's list, made for a
+  // list of `facesOf` indices (found again when `moved` is, or for a list of another length).
+  std::vector<std::vector<irr::u32>> movedFaces;
+  std::vector<irr::u32> facesOf;
 };
 
 // An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
@@ -252,6 +256,9 @@ struct PartCandidates {
 struct ShownShape {
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
   std::vector<std::vector<irr::u32>> moved;
+  // The shape's target weights as kept: only the vertices of the targets whose weights differ
+  // from these can have moved since.
+  std::vector<float> weights;
 };
 
 struct Viewport {
@@ -278,6 +285,9 @@ struct Viewport {
   // those now lie on the view.
   std::vector<char> movedVertices;
   std::vector<irr::core::vector2df> movedOnScreen;
+  // The vertices and the faces (where each starts) of that group that the targets whose
+  // weights changed move, with room for merging their lists.
+  std::vector<irr::u32> mayMove, mayMoveFaces, merging;
   PartCells cells;
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
