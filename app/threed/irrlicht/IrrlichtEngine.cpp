@@ -1194,8 +1194,10 @@ void IrrlichtEngine::markCells(Viewport& view, const core::rect<s32>& part) {
   cells.columns = (part.getWidth() + kPartCell - 1) / kPartCell;
   cells.rows = (part.getHeight() + kPartCell - 1) / kPartCell;
   cells.marked.assign(static_cast<size_t>(cells.columns) * cells.rows, false);
+  // A face covers the pixels whose centres it holds, all within half a pixel of its box: a
+  // box widened by a pixel takes in every pixel its move can change.
   for (const core::rect<f32>& face : view.movedFaces) {
-    const core::rect<s32> reach = cells.reach(part, face, 2);
+    const core::rect<s32> reach = cells.reach(part, face, 1);
     for (s32 row = reach.UpperLeftCorner.Y; row <= reach.LowerRightCorner.Y; ++row)
       for (s32 column = reach.UpperLeftCorner.X; column <= reach.LowerRightCorner.X; ++column)
         cells.marked[static_cast<size_t>(row) * cells.columns + column] = true;

@@ -203,8 +203,9 @@ struct DrawStep {
   }
 };
 
-// The side of the square cells a changed part is divided into.
-inline constexpr irr::s32 kPartCell = 8;
+// The side of the square cells a changed part is divided into: small, so that the hair beside a
+// moving jaw is drawn again only where the jaw moves under it.
+inline constexpr irr::s32 kPartCell = 4;
 
 // Which cells of a changed part the faces that moved reach, where they were or where they are,
 // row by row: only those are drawn again, so the faces that reach the part's rectangle but none
