@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -590,6 +591,45 @@ const scene::IMesh* DrawnMesh(const Shape& s) {
   return s.skinned && s.node ? s.node->getMesh() : nullptr;
 }
 
+// The shape's target weights kept with what a view shows of it.
+void KeepWeights(const Shape& s, ShownShape& kept) {
+  kept.weights.resize(s.targets.size());
+  for (size_t t = 0; t < s.targets.size(); ++t) kept.weights[t] = s.targets[t].weight;
+}
+
+// Where each face of the group `b` with a vertex that `target` moves starts in the group's
+// list, found once for the list as it stands (`marks` is room for the search).
+const std::vector<u32>& MovedFaces(MorphTarget& target, u32 b, const scene::IMeshBuffer& buffer,
+                                   std::vector<char>& marks) {
+  static const std::vector<u32> kNone;
+  if (b >= target.moved.size()) return kNone;
+  if (target.facesOf.size() != target.moved.size()) {
+    target.facesOf.assign(target.moved.size(), ~u32{0});
+    target.movedFaces.assign(target.moved.size(), {});
+  }
+  std::vector<u32>& faces = target.movedFaces[b];
+  if (target.facesOf[b] == buffer.getIndexCount()) return faces;
+  marks.assign(buffer.getVertexCount(), 0);
+  for (const u32 v : target.moved[b])
+    if (v < marks.size()) marks[v] = 1;
+  faces.clear();
+  const u16* indices = buffer.getIndices();
+  for (u32 i = 0; i + 2 < buffer.getIndexCount(); i += 3)
+    if ((indices[i] < marks.size() && marks[indices[i]]) ||
+        (indices[i + 1] < marks.size() && marks[indices[i + 1]]) ||
+        (indices[i + 2] < marks.size() && marks[indices[i + 2]]))
+      faces.push_back(i);
+  target.facesOf[b] = buffer.getIndexCount();
+  return faces;
+}
+
+// `list` (ascending) merged into the ascending `into`, each entry once; `spare` is room for it.
+void Merge(std::vector<u32>& into, const std::vector<u32>& list, std::vector<u32>& spare) {
+  spare.clear();
+  std::set_union(into.begin(), into.end(), list.begin(), list.end(), std::back_inserter(spare));
+  into.swap(spare);
+}
+
 // A vertex's place on the screen when it lies behind the camera.
 constexpr f32 kBehindCamera = -1e30f;
 
@@ -786,6 +826,7 @@ void IrrlichtEngine::keepShown(Viewport& view, bool partOnly) {
   // tells the vertices that moved from those that stand where they were kept.
   if (partOnly) {
     for (auto& [id, kept] : view.shown) {
+      KeepWeights(shapes_.at(id), kept);
       const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
       for (u32 b = 0; b < kept.moved.size(); ++b) {
         if (!mesh || b >= mesh->getMeshBufferCount()) break;
@@ -811,6 +852,7 @@ void IrrlichtEngine::keepShown(Viewport& view, bool partOnly) {
     const scene::IMesh* mesh = DrawnMesh(shapes_.at(id));
     if (!mesh) continue;
     ShownShape& kept = view.shown[id];
+    KeepWeights(shapes_.at(id), kept);
     kept.positions.resize(mesh->getMeshBufferCount());
     kept.normals.resize(mesh->getMeshBufferCount());
     kept.moved.resize(mesh->getMeshBufferCount());
@@ -1045,7 +1087,7 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
     bottom = std::max(bottom, at.Y);
   };
   for (const Id id : drawn) {
-    const Shape& s = shapes_.at(id);
+    Shape& s = shapes_.at(id);
     const scene::IMesh* mesh = DrawnMesh(s);
     if (!mesh) continue;
     const auto kept = view.shown.find(id);
@@ -1054,8 +1096,27 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
         kept->second.moved.size() != mesh->getMeshBufferCount() || screen == view.screen.end() ||
         screen->second.size() != mesh->getMeshBufferCount())
       return false;
+    // Only the vertices of the targets whose weights changed since the kept frame can have
+    // moved (each vertex is blended from the same sums whatever else changed), and only the
+    // faces with one of those can have moved with them: with the weights kept, only those are
+    // looked at, in the order of the group's lists.
+    std::vector<size_t> changedTargets;
+    const bool listed = kept->second.weights.size() == s.targets.size();
+    for (size_t t = 0; listed && t < s.targets.size(); ++t)
+      if (s.targets[t].weight != kept->second.weights[t]) changedTargets.push_back(t);
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
       const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      if (listed) {
+        view.mayMove.clear();
+        view.mayMoveFaces.clear();
+        for (const size_t t : changedTargets) {
+          MorphTarget& target = s.targets[t];
+          if (b >= target.moved.size()) continue;
+          Merge(view.mayMove, target.moved[b], view.merging);
+          Merge(view.mayMoveFaces, MovedFaces(target, b, *buffer, view.movedVertices),
+                view.merging);
+        }
+      }
       const auto& wasAt = kept->second.positions[b];
       const auto& wasNormal = kept->second.normals[b];
       std::vector<core::vector2df>& onScreen = screen->second[b];
@@ -1072,7 +1133,10 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       if (nowOnScreen.size() < wasAt.size()) nowOnScreen.resize(wasAt.size());
       std::vector<u32>& movedList = kept->second.moved[b];
       movedList.clear();
-      for (u32 v = 0; v < wasAt.size(); ++v) {
+      const auto looked = static_cast<u32>(listed ? view.mayMove.size() : wasAt.size());
+      for (u32 k = 0; k < looked; ++k) {
+        const u32 v = listed ? view.mayMove[k] : k;
+        if (v >= wasAt.size()) continue;
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
         if (!moved[v]) continue;
         movedList.push_back(v);
@@ -1083,7 +1147,10 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       if (movedList.empty()) continue;
       const u16* indices = buffer->getIndices();
       const u32 indexCount = buffer->getIndexCount();
-      for (u32 i = 0; i + 2 < indexCount; i += 3) {
+      const u32 faces = listed ? static_cast<u32>(view.mayMoveFaces.size()) : indexCount / 3;
+      for (u32 k = 0; k < faces; ++k) {
+        const u32 i = listed ? view.mayMoveFaces[k] : 3 * k;
+        if (i + 2 >= indexCount) continue;
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
         for (u32 k = i; k < i + 3; ++k) {
@@ -1127,8 +1194,10 @@ void IrrlichtEngine::markCells(Viewport& view, const core::rect<s32>& part) {
   cells.columns = (part.getWidth() + kPartCell - 1) / kPartCell;
   cells.rows = (part.getHeight() + kPartCell - 1) / kPartCell;
   cells.marked.assign(static_cast<size_t>(cells.columns) * cells.rows, false);
+  // A face covers the pixels whose centres it holds, all within half a pixel of its box: a
+  // box widened by a pixel takes in every pixel its move can change.
   for (const core::rect<f32>& face : view.movedFaces) {
-    const core::rect<s32> reach = cells.reach(part, face, 2);
+    const core::rect<s32> reach = cells.reach(part, face, 1);
     for (s32 row = reach.UpperLeftCorner.Y; row <= reach.LowerRightCorner.Y; ++row)
       for (s32 column = reach.UpperLeftCorner.X; column <= reach.LowerRightCorner.X; ++column)
         cells.marked[static_cast<size_t>(row) * cells.columns + column] = true;

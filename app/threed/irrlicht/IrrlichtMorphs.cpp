@@ -93,6 +93,7 @@ void FindReach(Shape& s) {
 // The vertices where `target` differs from the reference, per group.
 void FindMoved(const Shape& s, MorphTarget& target) {
   target.moved.assign(s.referencePositions.size(), {});
+  target.facesOf.clear();
   for (size_t b = 0; b < s.referencePositions.size(); ++b) {
     if (b >= target.positions.size()) break;
     const auto& from = s.referencePositions[b];

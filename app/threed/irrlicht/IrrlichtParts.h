@@ -38,6 +38,10 @@ struct MorphTarget {
   // blended after either was read; empty groups list none).
   std::vector<std::vector<irr::u32>> moved;
   bool movedKnown = false;
+  // Per group, where each face with a vertex in `moved` starts in the group's list, made for a
+  // list of `facesOf` indices (found again when `moved` is, or for a list of another length).
+  std::vector<std::vector<irr::u32>> movedFaces;
+  std::vector<irr::u32> facesOf;
 };
 
 // An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
@@ -199,8 +203,9 @@ struct DrawStep {
   }
 };
 
-// The side of the square cells a changed part is divided into.
-inline constexpr irr::s32 kPartCell = 8;
+// The side of the square cells a changed part is divided into: small, so that the hair beside a
+// moving jaw is drawn again only where the jaw moves under it.
+inline constexpr irr::s32 kPartCell = 4;
 
 // Which cells of a changed part the faces that moved reach, where they were or where they are,
 // row by row: only those are drawn again, so the faces that reach the part's rectangle but none
@@ -252,6 +257,9 @@ struct PartCandidates {
 struct ShownShape {
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
   std::vector<std::vector<irr::u32>> moved;
+  // The shape's target weights as kept: only the vertices of the targets whose weights differ
+  // from these can have moved since.
+  std::vector<float> weights;
 };
 
 struct Viewport {
@@ -278,6 +286,9 @@ struct Viewport {
   // those now lie on the view.
   std::vector<char> movedVertices;
   std::vector<irr::core::vector2df> movedOnScreen;
+  // The vertices and the faces (where each starts) of that group that the targets whose
+  // weights changed move, with room for merging their lists.
+  std::vector<irr::u32> mayMove, mayMoveFaces, merging;
   PartCells cells;
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
