@@ -124,3 +124,16 @@ TEST(DefaultDataRoot, TuningPresetIsAppliedByTheTuningWindow) {
   EXPECT_EQ(calls.size(), 5u);
   forms::unloadAllExcept("");
 }
+
+// A contraction says who, not what: a list that held "you'll" but not "i'll" let "i'll try
+// that" be searched for its own word, and records about being ill answered it.
+TEST(DefaultDataRoot, TrivialWordsHoldThePronounsContractions) {
+  const std::string list = "\r\n" + shipped("Data/TrivialWords.dat");
+  for (const char* pronoun : {"i", "you", "he", "she", "we", "they", "it"}) {
+    const std::string will = std::string(pronoun) + "'ll";
+    EXPECT_NE(list.find("\r\n" + will + "\r\n"), std::string::npos) << will;
+  }
+  for (const char* contraction : {"i'm", "i've", "i'd", "you're", "you've", "they're", "we're"})
+    EXPECT_NE(list.find(std::string("\r\n") + contraction + "\r\n"), std::string::npos)
+        << contraction;
+}
