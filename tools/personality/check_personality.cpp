@@ -61,7 +61,8 @@ void checkLine(Checker& check, const Record& record) {
       check.fault(record, "a character outside plain text");
       break;
     }
-  for (const char* forbidden : {"=", "#[", "]#", "$ZIZEDE", "|", "{", "}", "  "})
+  // The last three are a comma left before a sentence's end ("Salty or sweet,?").
+  for (const char* forbidden : {"=", "#[", "]#", "$ZIZEDE", "|", "{", "}", "  ", ",.", ",?", ",!"})
     if (personality::has(text, forbidden))
       check.fault(record, std::string("holds \"") + forbidden + "\"");
   const char last = text.empty() ? ' ' : text.back();

@@ -19,11 +19,12 @@ foreach(expected
     "faults.txt:13: holds \"=\""
     "faults.txt:14: the opening \"my favourite colour\" begins 2 records (at most 1)"
     "faults.txt:15: her pronoun repairs would say it as \"Moods pass through I like weather"
+    "faults.txt:16: holds \",?\""
     "related.dt2:2: a key that is not one lower-case word"
     "related.dt2:3: a key given twice: rain"
     "related.dt2:4: an empty entry"
     "related.dt2:5: not a \"%word{|one|two|\" line"
-    "14 records in 1 topics, 19 faults")
+    "15 records in 1 topics, 20 faults")
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the check did not say: ${expected}\nit said:\n${output}")
