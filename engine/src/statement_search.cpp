@@ -283,8 +283,11 @@ class StatementSelection {
     lowered_ = false;
     if (FirstPatternMatch() < size_) return false;
     if (!comparePieces_) return true;
+    // A line the user said this session that ends like the line is the line handed back; a
+    // record of hers that merely ends as the line does ("Thinking of getting a cat? ... an
+    // older cat?" for "im thinking of getting a cat") is an answer.
     if ((c.size() == loweredSwitched_.size() && LowerC() == loweredSwitched_) ||
-        (c.size() > 5 && inputEnd_ == EndPiece(c)))
+        (c.size() > 5 && inputEnd_ == EndPiece(c) && g.learnedThisSession.contains(c)))
       return false;
     const std::string uncounted = WithoutUseCounter(LowerC());
     return uncountedFirst_.First(uncounted, TextHash(uncounted), size_) >= size_;

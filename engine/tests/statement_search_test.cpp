@@ -85,6 +85,16 @@ TEST_F(Search, AnEchoOfTheUserIsRejected) {
   EXPECT_EQ(SearchFor("cherries are dark"), "dates are sweet");
 }
 
+// A record of hers that ends as the line does answers it; a line the user said this session
+// that ends so is the line handed back.
+TEST_F(Search, OnlyTheUsersOwnLineIsRejectedForEndingLikeTheLine) {
+  Memory({"thinking of getting a cat? an older cat?", "you are getting a cat.", "cats are great",
+          "last record"});
+  EXPECT_EQ(SearchFor("im thinking of getting a cat."), "thinking of getting a cat? an older cat?");
+  g.learnedThisSession.emplace("you are getting a cat.");
+  EXPECT_NE(SearchFor("im getting a cat."), "you are getting a cat.");
+}
+
 TEST_F(Search, WhenEveryCandidateIsRejectedRankZeroIsTheReply) {
   Memory({"apples are red", "bananas are yellow", "last record"});
   EXPECT_EQ(Replies("tell me more", 3),
@@ -273,9 +283,10 @@ int Select(const std::string& input, const std::string& switched, int ringSize) 
                  xaro::LikeText(Lower(c), Lower(ring2)) || xaro::LikeText(Lower(c), Lower(ring1))) {
         rejected = true;
       } else if (input.size() > 4) {
-        rejected = Lower(c) == Lower(switched) ||
-                   (c.size() > 5 && endPiece(input) == endPiece(c)) ||
-                   (!ring2.empty() && Uncounted(Lower(c)) == Uncounted(Lower(ring2)));
+        rejected =
+            Lower(c) == Lower(switched) ||
+            (c.size() > 5 && endPiece(input) == endPiece(c) && g.learnedThisSession.count(c) > 0) ||
+            (!ring2.empty() && Uncounted(Lower(c)) == Uncounted(Lower(ring2)));
       }
     }
     if (!rejected) return r;
@@ -316,6 +327,10 @@ TEST_F(Search, SelectionAgreesWithTheRulesTakenLiterally) {
                                     : pick < 10 ? g.recentReplies[static_cast<size_t>(pick - 5)]
                                                 : text(9));
     }
+    // Now and then a candidate is a line the user said this session.
+    for (int r = 0; r < g.recNumber; ++r)
+      if (std::uniform_int_distribution<int>(0, 2)(random) == 0)
+        g.learnedThisSession.emplace(g.candidateStatements[static_cast<size_t>(r)]);
     const std::string input = text(8) + " ";
     const std::string switched = round % 3 == 0 ? std::string(g.candidateStatements[1]) : text(8);
     g.currentInput = input;
