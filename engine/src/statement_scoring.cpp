@@ -1553,7 +1553,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const uint64_t possessive = (forms << 2) | (forms >> 61 ? uint64_t{1} << 63 : 0);
     mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
   }
-  const bool lineDenies = statement && std::any_of(line.begin(), line.end(), Denies);
+  const bool lineSaysNo = std::any_of(line.begin(), line.end(), Denies);
+  const bool lineDenies = statement && lineSaysNo;
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
   const std::vector<std::string_view> herLast = WordsOf(loweredLast);
@@ -1630,6 +1631,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
+      // A denial the line does not say, as the opening's first or second word, presumes the
+      // worst: "i got the job" is not met with "Didn't get the job?" (a tag at the end, "...,
+      // aren't they?", asks for agreement).
+      if (!lineSaysNo && k < 2 && Denies(word)) return true;
       if (trivial.HoldsWord(said, k)) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))

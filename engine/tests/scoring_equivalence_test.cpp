@@ -568,6 +568,9 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         size_t at = 0;
         for (size_t k = 0; k < opening.size(); ++k) {
           const std::string& w = opening[k];
+          // A denial the line does not say, as the opening's first or second word, presumes,
+          // whatever else the opening brings.
+          if (!denies(line) && k < 2 && denies({w})) brought = 2;
           if (trivial(w)) continue;
           bool known = lineDenies && denies({w});
           for (const auto& of : forms)

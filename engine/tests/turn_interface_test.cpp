@@ -838,6 +838,17 @@ TEST_F(Turn, ALineThatFindsNothingIsMetOnTheTopic) {
   EXPECT_EQ(engine_.Say("what now"), "guitar strings snap in the cold.");
 }
 
+// An opening that asks back a denial the line does not say presumes the worst: "i got the job"
+// is not met with "Didn't get the job?", though it says the line's pair "the job".
+TEST_F(Turn, AnOpeningThatAsksBackADenialTheLineDoesNotSayPresumes) {
+  engine_.Memory({"my name is mira", "didn't get the job? so sorry", "a new job is a big step",
+                  "the weather is grey"});
+  engine_.Text("LoadDT2", "%job{|job|job|\r\n\r\n");
+  engine_.Text("SetTrivs1", "i\r\nyou\r\nthe\r\ngot\r\nget\r\na\r\nis\r\nso\r\ndidn't\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i got the job"), "a new job is a big step.");
+}
+
 // The topic taken from the line before chooses among the records that hold a telling word of
 // the line's own: after the guitar strings, "i miss it" finds the records that say "miss", and
 // not those that say only "guitar strings".
