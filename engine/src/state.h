@@ -159,7 +159,6 @@ struct EngineState {
   std::string outputLog;        // chosen replies and sentences added to memory, each + CR LF
   double lastRelevance = 0;     // score of the chosen reply
   int16_t recNumber = 0;        // candidates collected by the last search
-  int16_t recordsFound = 0;     // of them, records the search found, not offered in their place
   std::string statementBuffer;  // ranks 0..99 of the last ranking, each + CR LF CR LF
   std::string lastReplyText;    // reply generation's repeat test
   std::array<Flag, 3> defaultReplyUsed{};  // cleared at each turn's start; nothing sets them

@@ -1613,11 +1613,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // green" after her question about a favourite colour may be met with "Favourite colour is
   // green?"), or someone or a loss the line does not name: "i'm broke" is not met with "Broke a
   // string?", "my mum is coming to stay" not with the grandson, "i'm going to be an uncle" not
-  // with "Uncle died?". One word brought in is enough where it
-  // stands in the place of a word of the line the opening leaves out: "i joined a book club"
-  // is not met with "Joined a rugby club?", "twelve years married" not with "Ten years
-  // married?". An opening that asks ("What is it called?", "Do you ...") asks, and presumes
-  // nothing. Read from `said`, the record as read.
+  // with "Uncle died?". One word brought in is enough where it stands in the place of a word
+  // of the line the opening leaves out: "i joined a book club" is not met with "Joined a rugby
+  // club?", "twelve years married" not with "Ten years married?". An opening that asks ("What is it
+  // called?", "Do you ...") asks, and presumes nothing. Read from `said`, the record as read.
   const auto openingPresumes = [&] {
     static const std::set<std::string_view> kAsking = {
         "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
@@ -1998,8 +1997,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     best = std::max(best, rarity);
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
-    if (rarity >= kOwnTopic * unheld && !IsName(line, k, trivial) && CanNameATopic(word) &&
-        !TellsWhenOrHowMany(word) && !LeadsAnotherVerb(line, k))
+    if (rarity >= kOwnTopic * unheld && CanNameATopic(word) && !TellsWhenOrHowMany(word) &&
+        !LeadsAnotherVerb(line, k))
       nouns.emplace_back(rarity, std::string(word));
   }
   pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);
@@ -2025,11 +2024,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   return carried;
 }
 
-void ScoreStatements(std::string input, const ScoringValues& values,
-                     const std::vector<std::string>& topic) {
+int ScoreStatements(std::string input, const ScoringValues& values,
+                    const std::vector<std::string>& topic) {
   std::erase(input, '.');
   g.recNumber = 0;
-  g.recordsFound = 0;
   g.perspectiveInput = input;
   const InputFlags in{MessageHasMe(input),
                       MessageHasYou(input),
@@ -2045,7 +2043,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   WordList words(kInputWordCapacity);
   SplitWords(input, words);
   if (!words[0].empty() && words[0] != "I" && words[0] != "You") words[0] = LowerCopy(words[0]);
-  if (input.empty()) return;
+  if (input.empty()) return 0;
 
   const bool weightsOn = !g.dt3Text.empty() && g.wordWeightsOn == 1;
   const int16_t relevanceType = g.fractalRelType;
@@ -2196,9 +2194,8 @@ void ScoreStatements(std::string input, const ScoringValues& values,
         g.candidateScores[0] = total;
         g.candidateOrder[0] = n;
         g.recNumber = static_cast<int16_t>(n + 1);
-        g.recordsFound = g.recNumber;
         g.ruleWorkSubject = workSubject.get();
-        return;
+        return g.recNumber;
       }
       if (total < values.minimumRelevance) continue;
       AddCandidate(record, d, total);
@@ -2219,7 +2216,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
     break;
   }
   g.ruleWorkSubject = workSubject.get();
-  g.recordsFound = g.recNumber;
+  const int found = g.recNumber;
 
   if (g.recNumber < 2) {
     g.memoryPosition = static_cast<double>(g.memoryText.size());
@@ -2265,6 +2262,7 @@ void ScoreStatements(std::string input, const ScoringValues& values,
   // "how do you keep slugs away" asks for a way, not for her own life.
   BreakTiesByWordOrder(input, in.hasMe && !in.hasYou && !asksHow, aboutTheUser, !in.isQuestion,
                        topic);
+  return found;
 }
 
 }  // namespace xaro

@@ -61,9 +61,10 @@ bool IsSomeone(std::string_view word);
 
 // Scores the memory for `input` (the user's line switched to the companion's perspective),
 // with the words of the `topic` it points back to. Afterwards ranks 0 .. recNumber - 1 of the
-// candidate tables hold the candidates, best first.
-void ScoreStatements(std::string input, const ScoringValues& values,
-                     const std::vector<std::string>& topic = {});
+// candidate tables hold the candidates, best first. Returns how many of them the search found,
+// before any record offered in the place of those it did not find.
+int ScoreStatements(std::string input, const ScoringValues& values,
+                    const std::vector<std::string>& topic = {});
 
 // The negation clean-up: cuts the text up to "is not", "isn't" or "isnt", takes the previous
 // input instead of a line that refuses to talk about something, and drops "you know.".

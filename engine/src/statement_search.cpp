@@ -512,11 +512,10 @@ void SearchStatements() {
   SwitchYouMeText(switched);
   g.perspectiveInput = switched;
   const std::vector<std::string> carried = TopicPointedTo(switched);
-  ScoreStatements(switched, values, carried);
-  // A line that finds nothing of its own ("should i say no?") is met on the topic of the talk
-  // rather than from a random place of her memory.
-  if (g.recordsFound == 0 && carried.empty() && !g.topicWords.empty() &&
-      g.hostWaitsForSearch.load() == 0) {
+  const int found = ScoreStatements(switched, values, carried);
+  // A line none of whose words a record holds is met on the topic of the talk rather than from
+  // a random place of her memory.
+  if (found == 0 && carried.empty() && !g.topicWords.empty() && g.hostWaitsForSearch.load() == 0) {
     const std::vector<std::string> topic = g.topicWords;
     ScoreStatements(switched, values, topic);
   }
