@@ -134,6 +134,10 @@ TEST_F(ChatTurnBindings, RulesAndSpellingListComeFromTheirFiles) {
   EXPECT_EQ(g.InMessage, "the morning sun!");
   g.InMessagePlain = g.InMessage;
   ISayUSay2();
+  // "the" and "sun" are two words of the line's own beside the trigger.
+  EXPECT_EQ(g.OutMessage, "");
+  ParseTriv("the\r\n", 1);  // the trivial-word lists say what is none
+  ISayUSay2();
   EXPECT_EQ(g.OutMessage, "Good morning to you");
   EXPECT_EQ(g.LastISayReply, "Good morning to you");
 }

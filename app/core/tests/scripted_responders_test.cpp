@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Turn {
   int drawCount = 0;
   int secondsSinceMidnight = 10 * 3600;
   std::vector<std::string> shownNames;
+  // A few words of the shipped trivial-word lists.
+  std::set<std::string, std::less<>> trivial = {
+      "a",    "i",    "you", "it",   "is",  "oh", "to", "there", "well", "can",
+      "tell", "this", "him", "told", "the", "ok", "so", "much",  "for"};
 
   ResponderContext Context() {
     return ResponderContext{InMessage,
@@ -48,7 +53,8 @@ struct Turn {
                               return r;
                             },
                             [this] { return secondsSinceMidnight; },
-                            [this](const std::string& name) { shownNames.push_back(name); }};
+                            [this](const std::string& name) { shownNames.push_back(name); },
+                            [this](std::string_view word) { return trivial.contains(word); }};
   }
   void Say(const std::string& line) { InMessage = InMessagePlain = line; }
   void Rules(const std::string& fileText) { ReadISayRules(ISayTextOf(fileText), rules); }
@@ -331,6 +337,32 @@ TEST(ISayUSay2, TriggerAsWholeWordsAnywhereInThePlainLine) {
   EXPECT_EQ(turn.Run(ISayUSay2), "");
   turn.InMessagePlain = "HELLO";
   EXPECT_EQ(turn.Run(ISayUSay2), "Greeting");
+}
+
+TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
+  Turn turn;
+  turn.Rules("thanks#You're welcome\r\nmaybe#Could be\r\nwhat do you like to eat#Strawberries\r\n");
+  struct Case {
+    const char* line;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"thanks", "You're welcome"},
+      {"ok thanks so much", "You're welcome"},
+      {"thanks morvek", "You're welcome"},  // her name is no word of the line's own
+      {"thanks mate", "You're welcome"},    // a short line may hold one
+      {"thanks to the rain the match was cancelled", ""},
+      {"maybe later", "Could be"},
+      {"maybe i should get a dog", ""},
+      {"maybe it is so for you", ""},  // a longer line of trivial words
+      {"what do you like to eat for breakfast", "Strawberries"},
+      {"what do you like to eat when the weather turns cold", ""},
+  };
+  for (const Case& c : cases) {
+    turn.Say(c.line);
+    EXPECT_EQ(turn.Run(ISayUSay2), c.reply) << c.line;
+    turn.OutMessage.clear();
+  }
 }
 
 TEST(ISayUSay2, NeverRepeatsAReplyOfATwoReplyRule) {

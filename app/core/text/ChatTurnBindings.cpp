@@ -3,6 +3,7 @@
 #include "core/text/ChatTurnBindings.h"
 
 #include "core/Globals.h"
+#include "core/TextFunctions.h"
 #include "core/TrivialWords.h"
 #include "core/Views.h"
 #include "core/text/DreamTextFixes.h"
@@ -21,23 +22,30 @@ auto OnProgramValues(Respond respond) {
   const std::string nameBefore = usersName;
   const std::string botsName = g.BotsName.text();
   int mindTweakShown = g.MindTweakActivated.equals(1) ? 1 : 0;
-  ResponderContext turn{g.InMessage,
-                        g.InMessagePlain,
-                        g.OutMessage,
-                        g.PreviousReply,
-                        g.LastOutMessage,
-                        usersName,
-                        botsName,
-                        g.GreetingGiven,
-                        g.MemoryText,
-                        g.Teaching,
-                        g.ISayRules.ISayTable,
-                        g.ISayRules.USayTable,
-                        g.LastISayReply,
-                        mindTweakShown,
-                        [] { return static_cast<double>(Rnd()); },
-                        [] { return static_cast<int>(SecondsSinceMidnight()); },
-                        [](const std::string& name) { views::settings().showUserName(name); }};
+  ResponderContext turn{
+      g.InMessage,
+      g.InMessagePlain,
+      g.OutMessage,
+      g.PreviousReply,
+      g.LastOutMessage,
+      usersName,
+      botsName,
+      g.GreetingGiven,
+      g.MemoryText,
+      g.Teaching,
+      g.ISayRules.ISayTable,
+      g.ISayRules.USayTable,
+      g.LastISayReply,
+      mindTweakShown,
+      [] { return static_cast<double>(Rnd()); },
+      [] { return static_cast<int>(SecondsSinceMidnight()); },
+      [](const std::string& name) { views::settings().showUserName(name); },
+      [](std::string_view word) {
+        for (const TrivialArray* list : {&g.TrivialArray1, &g.TrivialArray2, &g.TrivialArray3})
+          for (const auto& entry : *list)
+            if (entry && LCase(*entry) == word) return true;
+        return false;
+      }};
   const auto finish = [&] {
     if (usersName != nameBefore) g.UsersName = usersName;
     if (mindTweakShown == 1) g.MindTweakActivated = 1;

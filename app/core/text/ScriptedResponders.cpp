@@ -164,6 +164,51 @@ class LoweredMemory {
 
 void MemoryTextEdited() { ++g_memoryEdits; }
 
+namespace {
+
+// The words of a lowered line: runs of letters, digits and apostrophes.
+std::vector<std::string_view> WordsOfLine(std::string_view line) {
+  std::vector<std::string_view> words;
+  const auto inWord = [](char c) { return IsWordCharacter(c) || c == '\''; };
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && !inWord(line[at])) ++at;
+    const std::size_t begin = at;
+    while (at < line.size() && inWord(line[at])) ++at;
+    if (at > begin) words.push_back(line.substr(begin, at - begin));
+  }
+  return words;
+}
+
+// A rule answers a line that says its trigger and little else: "thanks" answers "ok thanks"
+// but not "thanks to the rain the match was cancelled", and "maybe" answers "maybe later" but
+// not "maybe i should get a dog", which are for her memory to answer. Beside any trigger the
+// line may hold one word of its own (a word of none of the trivial-word lists, nor her name);
+// a trigger of one word answers a line of four words at most ("night" answers "night night"
+// but not "he keeps me up at night with it lol").
+bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::string_view trigger) {
+  const std::vector<std::string_view> words = WordsOfLine(line);
+  std::vector<std::string_view> said = WordsOfLine(trigger);
+  const std::string botsName = LCase(turn.BotsName);
+  std::size_t own = 0, named = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    // The trigger's own words, where they stand in a row.
+    if (!said.empty() && k + said.size() <= words.size() &&
+        std::equal(said.begin(), said.end(), words.begin() + static_cast<std::ptrdiff_t>(k))) {
+      k += said.size() - 1;
+      said.clear();
+      continue;
+    }
+    if (words[k] == botsName) {
+      ++named;
+      continue;
+    }
+    if (!turn.IsTrivial || !turn.IsTrivial(words[k])) ++own;
+  }
+  return own <= 1 && (WordsOfLine(trigger).size() > 1 || words.size() - named <= 4);
+}
+
+}  // namespace
+
 void ISayUSay2(ResponderContext& turn) {
   const std::string line = LCase(turn.InMessagePlain);
   const auto& triggers = turn.ISayTable;
@@ -172,7 +217,9 @@ void ISayUSay2(ResponderContext& turn) {
     if (triggers[i][0].empty()) return;  // the list has ended
     for (const std::string& trigger : triggers[i]) {
       // A trigger is said in so many words: "hi" does not fire on "this".
-      if (trigger.size() > 1 && ContainsWords(line, LCase(trigger))) {
+      const std::string lowered = LCase(trigger);
+      if (trigger.size() > 1 && ContainsWords(line, lowered) &&
+          SaysLittleElse(turn, line, lowered)) {
         rule = i;
         break;
       }

@@ -43,6 +43,8 @@ struct ResponderContext {
   std::function<double()> Rnd;                // uniform in [0, 1)
   std::function<int()> SecondsSinceMidnight;  // local time of day, to the second
   std::function<void(const std::string&)> ShowUsersName;  // the options window's name box
+  // A word of the trivial-word lists (lowered); none is trivial where it is not set.
+  std::function<bool(std::string_view)> IsTrivial;
 };
 
 // Tells the responders that a memory text changed other than by growing at its end (loaded,
