@@ -1256,6 +1256,13 @@ const std::set<std::string_view>& PeopleAndPets() {
   return kNamed;
 }
 
+// A word that stands for a person named before: "she", "him", "his".
+bool StandsForSomeone(std::string_view word) {
+  static const std::set<std::string_view> kPeople = {"he",    "hes", "he's", "she", "shes",
+                                                     "she's", "him", "his",  "her"};
+  return kPeople.contains(word);
+}
+
 }  // namespace
 
 bool SameOrFormOf(std::string_view a, std::string_view b) {
@@ -1554,6 +1561,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
   }
   const bool lineSaysNo = std::any_of(line.begin(), line.end(), Denies);
+  const bool namesSomeone =
+      std::any_of(
+          line.begin(), line.end(),
+          [](std::string_view word) { return IsSomeone(word) || StandsForSomeone(word); }) ||
+      std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
   const bool lineDenies = statement && lineSaysNo;
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
@@ -1626,6 +1638,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // Most openings ask nothing: that is read first.
     const size_t end = openingQuestionWords();
     if (end == 0 || end > kEchoWords || kAsking.contains(said.word(0))) return false;
+    // An opening about him or her where the line names nobody presumes someone: "im so
+    // nervous about it" is not met with "She was so nervous?".
+    if (StandsForSomeone(said.word(0)) && !namesSomeone) return true;
     int brought = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
@@ -1882,13 +1897,6 @@ bool PointsBack(std::string_view word, bool first, bool last) {
   if (word == "it") return true;
   if (word == "its" || word == "it's") return first;
   return word == "that" && (first || last);
-}
-
-// A word that stands for a person named before: "she", "him", "his".
-bool StandsForSomeone(std::string_view word) {
-  static const std::set<std::string_view> kPeople = {"he",    "hes", "he's", "she", "shes",
-                                                     "she's", "him", "his",  "her"};
-  return kPeople.contains(word);
 }
 
 // The word before a "one" that stands for a thing of the lines before: "a huge one", "the

@@ -585,6 +585,14 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           }
         }
         presumes = brought >= 2;
+        // An opening whose first word is "he", "she", "him", "his", "her" (or "hes", "he's",
+        // "shes", "she's") presumes where the line (with its topic) holds none of them and no
+        // person or pet of someone's.
+        static const std::set<std::string> kSomeone = {"he",    "hes", "he's", "she", "shes",
+                                                       "she's", "him", "his",  "her"};
+        bool named = false;
+        for (const std::string& l : line) named = named || kSomeone.count(l) || xaro::IsSomeone(l);
+        presumes = presumes || (kSomeone.count(opening[0]) && !named);
         // One word brought in presumes where it stands next to a word that is a form of a line's
         // word, on the side where the line has beside that word a word that is no trivial word
         // and no form of a word of the opening.

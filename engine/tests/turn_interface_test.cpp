@@ -840,13 +840,18 @@ TEST_F(Turn, ALineThatFindsNothingIsMetOnTheTopic) {
 
 // An opening that asks back a denial the line does not say presumes the worst: "i got the job"
 // is not met with "Didn't get the job?", though it says the line's pair "the job".
-TEST_F(Turn, AnOpeningThatAsksBackADenialTheLineDoesNotSayPresumes) {
+TEST_F(Turn, AnOpeningThatAsksBackADenialOrSomeoneTheLineDoesNotSayPresumes) {
   engine_.Memory({"my name is mira", "didn't get the job? so sorry", "a new job is a big step",
+                  "she was so nervous? it soon passes", "nervous? that is only natural",
                   "the weather is grey"});
-  engine_.Text("LoadDT2", "%job{|job|job|\r\n\r\n");
-  engine_.Text("SetTrivs1", "i\r\nyou\r\nthe\r\ngot\r\nget\r\na\r\nis\r\nso\r\ndidn't\r\n");
+  engine_.Text("LoadDT2", "%job{|job|job|\r\n%nervous{|nervous|nervous|\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "i\r\nyou\r\nthe\r\ngot\r\nget\r\na\r\nis\r\nso\r\ndidn't\r\nam\r\nshe\r\nwas\r\n"
+               "it\r\nthat\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   EXPECT_EQ(engine_.Say("i got the job"), "a new job is a big step.");
+  // "she" where the line names nobody.
+  EXPECT_EQ(engine_.Say("i am so nervous"), "nervous? That is only natural.");
 }
 
 // The topic taken from the line before chooses among the records that hold a telling word of
