@@ -136,4 +136,8 @@ TEST(DefaultDataRoot, TrivialWordsHoldThePronounsContractions) {
   for (const char* contraction : {"i'm", "i've", "i'd", "you're", "you've", "they're", "we're"})
     EXPECT_NE(list.find(std::string("\r\n") + contraction + "\r\n"), std::string::npos)
         << contraction;
+  // Nor does a filler: "anyway whats new with you" was met with "Love her anyway?".
+  const std::string fillers = "\r\n" + shipped("Data/TrivialWords3.dat");
+  for (const char* filler : {"anyway", "tbh", "btw", "haha", "lol", "omg"})
+    EXPECT_NE(fillers.find(std::string("\r\n") + filler + "\r\n"), std::string::npos) << filler;
 }
