@@ -454,14 +454,16 @@ std::string WithoutAddress(const std::string& line) {
   return kept.find_first_not_of(" ,.!?") == std::string::npos ? line : kept;
 }
 
-// The line without the hedges that say how sure the user is, not what of: "its kind of
-// scary" is about being scared, not about kindness, and "did you know they never stop
-// swimming" about swimming, not about knowing. Each goes as whole words, whatever its case;
+// The line without the hedges that say how sure the user is, or how much, not what of: "its
+// kind of scary" is about being scared, not about kindness, "did you know they never stop
+// swimming" about swimming, not about knowing, and "at least im home now" about being home.
+// Each goes as whole words, whatever its case;
 // a kind that a word before it points to stays ("what kind of music", "my favourite sort of
 // day"), and a line of hedges alone keeps them.
 std::string WithoutHedges(const std::string& line) {
-  static constexpr std::string_view kHedges[] = {"kind of", "sort of", "did you know that",
-                                                 "did you know", "to be honest"};
+  static constexpr std::string_view kHedges[] = {
+      "kind of",      "sort of",    "did you know that", "did you know",
+      "to be honest", "to be fair", "at least"};
   static const std::set<std::string_view> kPointsToAKind = {
       "what",     "which", "that", "this", "the",   "a",     "any",    "every", "some",
       "same",     "one",   "no",   "my",   "your",  "other", "what's", "whats", "favourite",
