@@ -354,7 +354,8 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
       {"thanks to the rain the match was cancelled", ""},
       {"maybe later", "Could be"},
       {"maybe i should get a dog", ""},
-      {"maybe it is so for you", ""},  // a longer line of trivial words
+      {"it is so, maybe, for you", ""},  // a longer line, the trigger inside it
+      {"maybe it is so for you", "Could be"},
       {"what do you like to eat for breakfast", "Strawberries"},
       {"what do you like to eat when the weather turns cold", ""},
   };

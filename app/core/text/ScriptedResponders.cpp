@@ -183,17 +183,20 @@ std::vector<std::string_view> WordsOfLine(std::string_view line) {
 // but not "thanks to the rain the match was cancelled", and "maybe" answers "maybe later" but
 // not "maybe i should get a dog", which are for her memory to answer. Beside any trigger the
 // line may hold one word of its own (a word of none of the trivial-word lists, nor her name);
-// a trigger of one word answers a line of four words at most ("night" answers "night night"
-// but not "he keeps me up at night with it lol").
+// a trigger of one word answers a longer line than of four words only where it opens or ends
+// it ("sorry i didnt mean that", but not "he keeps me up at night with it" for "night").
 bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::string_view trigger) {
   const std::vector<std::string_view> words = WordsOfLine(line);
   std::vector<std::string_view> said = WordsOfLine(trigger);
+  const bool oneWord = said.size() == 1;
   const std::string botsName = LCase(turn.BotsName);
   std::size_t own = 0, named = 0;
+  bool atAnEnd = false;
   for (std::size_t k = 0; k < words.size(); ++k) {
     // The trigger's own words, where they stand in a row.
     if (!said.empty() && k + said.size() <= words.size() &&
         std::equal(said.begin(), said.end(), words.begin() + static_cast<std::ptrdiff_t>(k))) {
+      atAnEnd = k == 0 || k + said.size() == words.size();
       k += said.size() - 1;
       said.clear();
       continue;
@@ -204,7 +207,7 @@ bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::st
     }
     if (!turn.IsTrivial || !turn.IsTrivial(words[k])) ++own;
   }
-  return own <= 1 && (WordsOfLine(trigger).size() > 1 || words.size() - named <= 4);
+  return own <= 1 && (!oneWord || atAnEnd || words.size() - named <= 4);
 }
 
 }  // namespace
