@@ -27,8 +27,8 @@ struct Turn {
   std::vector<std::string> shownNames;
   // A few words of the shipped trivial-word lists.
   std::set<std::string, std::less<>> trivial = {
-      "a",    "i",    "you", "it",   "is",  "oh", "to", "there", "well", "can",
-      "tell", "this", "him", "told", "the", "ok", "so", "much",  "for"};
+      "a",    "i",   "you",  "it",  "is", "oh", "to",   "there", "well", "can",    "tell",
+      "this", "him", "told", "the", "ok", "so", "much", "for",   "not",  "thanks", "maybe"};
 
   ResponderContext Context() {
     return ResponderContext{InMessage,
@@ -325,7 +325,7 @@ TEST(ISayUSay2, TriggerAsWholeWordsAnywhereInThePlainLine) {
       {"oh, hi there", "Hello you"},
       {"well hi", "Hello you"},
       {"can you tell me a story", "Ask away"},
-      {"tell meg hello", "Greeting"},  // "tell me" needs both words whole
+      {"tell meg", ""},  // "tell me" needs both words whole
       {"i told him", ""},
   };
   for (const Case& c : cases) {
@@ -341,7 +341,9 @@ TEST(ISayUSay2, TriggerAsWholeWordsAnywhereInThePlainLine) {
 
 TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
   Turn turn;
-  turn.Rules("thanks#You're welcome\r\nmaybe#Could be\r\nwhat do you like to eat#Strawberries\r\n");
+  turn.Rules(
+      "thanks#You're welcome\r\nsorry#No worries\r\nmaybe#Could be\r\nwhat do you like to "
+      "eat#Strawberries\r\n");
   struct Case {
     const char* line;
     const char* reply;
@@ -350,12 +352,14 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
       {"thanks", "You're welcome"},
       {"ok thanks so much", "You're welcome"},
       {"thanks morvek", "You're welcome"},  // her name is no word of the line's own
-      {"thanks mate", "You're welcome"},    // a short line may hold one
+      {"thanks mate", "You're welcome"},    // beside a trivial word, one of its own
+      {"sorry mate", "No worries"},         // or where it opens the line
+      {"a bad night, sorry", ""},           // none beside any other
       {"thanks to the rain the match was cancelled", ""},
-      {"maybe later", "Could be"},
+      {"maybe not", "Could be"},
       {"maybe i should get a dog", ""},
       {"it is so, maybe, for you", ""},  // a longer line, the trigger inside it
-      {"maybe it is so for you", "Could be"},
+      {"maybe it is not so for you", "Could be"},
       {"what do you like to eat for breakfast", "Strawberries"},
       {"what do you like to eat when the weather turns cold", ""},
   };

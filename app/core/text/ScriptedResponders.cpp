@@ -180,23 +180,25 @@ std::vector<std::string_view> WordsOfLine(std::string_view line) {
 }
 
 // A rule answers a line that says its trigger and little else: "thanks" answers "ok thanks"
-// but not "thanks to the rain the match was cancelled", and "maybe" answers "maybe later" but
-// not "maybe i should get a dog", which are for her memory to answer. Beside any trigger the
-// line may hold one word of its own (a word of none of the trivial-word lists, nor her name);
-// a trigger of one word answers a longer line than of four words only where it opens or ends
-// it ("sorry i didnt mean that", but not "he keeps me up at night with it" for "night").
+// but not "thanks to the rain the match was cancelled", and "maybe" answers "maybe not" but
+// not "maybe i should get a dog", which are for her memory to answer. Beside a trigger the
+// line may hold one word of its own (a word of none of the trivial-word lists, nor her name),
+// but none beside a trigger of one word that is no trivial word ("lol", "thanks") and does not
+// open the line: "night" does not answer "bad night". And a trigger of one word answers a line
+// of more than four words only where it opens it ("sorry i didnt mean that", but not "he keeps
+// me up at night with it").
 bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::string_view trigger) {
   const std::vector<std::string_view> words = WordsOfLine(line);
   std::vector<std::string_view> said = WordsOfLine(trigger);
   const bool oneWord = said.size() == 1;
   const std::string botsName = LCase(turn.BotsName);
   std::size_t own = 0, named = 0;
-  bool atAnEnd = false;
+  bool opens = false;
   for (std::size_t k = 0; k < words.size(); ++k) {
     // The trigger's own words, where they stand in a row.
     if (!said.empty() && k + said.size() <= words.size() &&
         std::equal(said.begin(), said.end(), words.begin() + static_cast<std::ptrdiff_t>(k))) {
-      atAnEnd = k == 0 || k + said.size() == words.size();
+      opens = k == 0;
       k += said.size() - 1;
       said.clear();
       continue;
@@ -207,7 +209,9 @@ bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::st
     }
     if (!turn.IsTrivial || !turn.IsTrivial(words[k])) ++own;
   }
-  return own <= 1 && (!oneWord || atAnEnd || words.size() - named <= 4);
+  if (!oneWord) return own <= 1;
+  const bool filler = turn.IsTrivial && turn.IsTrivial(trigger);
+  return own <= (filler || opens ? 1u : 0u) && (opens || words.size() - named <= 4);
 }
 
 }  // namespace
