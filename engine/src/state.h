@@ -146,6 +146,8 @@ struct EngineState {
   // with the lines it points back to.
   std::vector<std::string> topicWords;
   std::array<std::string, 3> recentUserLines;
+  // The names the user gave, each with the word of what it names ("mango", "cat").
+  std::vector<std::pair<std::string, std::string>> namesGiven;
   std::string rawReply;           // the reply under construction; emptied at every turn's end
   std::string rawOutMessage;      // raw reply of the last turn (GetRawOutMessage)
   std::string prevRawOutMessage;  // raw replies of the two turns before it

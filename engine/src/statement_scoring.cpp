@@ -2032,6 +2032,82 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   return carried;
 }
 
+namespace {
+
+// What the name that word `k` of a line gives names, or nothing where the line does not say:
+// the word before "called" or "named" ("a cat called biscuit", "my cats are called mango"),
+// whose name it is ("my dog's name is rex"), or the person named ("my brother tom"). A name
+// given to "one", "she" or "it" names the person or pet of the line before ("i have two
+// cats", then "one is called mango"), else the thing of the topic.
+std::string WhatIsNamed(const std::vector<std::string_view>& line, size_t k,
+                        const TrivialWordSet& trivial) {
+  static const std::set<std::string_view> kBeing = {"is", "are", "was", "were", "been", "be", "'s"};
+  const auto orTopic = [&](std::string_view word) -> std::string {
+    if (!word.empty() && !trivial.Holds(word) && word != "one" && CanNameATopic(word))
+      return std::string(word);
+    std::string before;
+    LowerAsciiInto(g.prevInput, before);
+    for (const std::string_view said : WordsOf(before))
+      if (IsSomeone(said)) return std::string(said);
+    return g.topicWords.empty() ? std::string() : g.topicWords.front();
+  };
+  const std::string_view before = line[k - 1];
+  if (before == "called" || before == "named") {
+    size_t j = k - 1;
+    while (j > 0 && kBeing.contains(line[j - 1])) --j;
+    return orTopic(j > 0 ? line[j - 1] : std::string_view());
+  }
+  if (k > 1 && line[k - 2].starts_with("name")) {
+    std::string_view whose = k > 2 ? line[k - 3] : std::string_view();
+    if (whose.ends_with("'s")) whose.remove_suffix(2);
+    return orTopic(whose);
+  }
+  return std::string(before);
+}
+
+}  // namespace
+
+std::string WithNamesGiven(const std::string& input) {
+  const TrivialWordSet& trivial = CurrentTrivialWords();
+  std::string lowered;
+  LowerAsciiInto(input, lowered);
+  const std::vector<std::string_view> line = WordsOf(lowered);
+  std::vector<char> naming(line.size());
+  const auto learn = [&](size_t k, const std::string& what) {
+    naming[k] = 1;
+    if (what.empty() || what == line[k]) return;
+    auto known = std::find_if(g.namesGiven.begin(), g.namesGiven.end(),
+                              [&](const auto& given) { return given.first == line[k]; });
+    if (known == g.namesGiven.end()) known = g.namesGiven.emplace(g.namesGiven.end());
+    *known = {std::string(line[k]), what};
+  };
+  for (size_t k = 1; k < line.size(); ++k) {
+    if (!IsName(line, k, trivial)) continue;
+    // Only a word the dictionary does not know is taken for the name of someone it follows
+    // ("my brother tom"); "my mum cooks" gives no name.
+    const bool called = line[k - 1] == "called" || line[k - 1] == "named" ||
+                        (k > 1 && line[k - 2].starts_with("name"));
+    if (!called && !RawWordFlags(line[k]).empty()) continue;
+    const std::string what = WhatIsNamed(line, k, trivial);
+    learn(k, what);
+    // "called mango and kiwi"
+    if (k + 2 < line.size() && line[k + 1] == "and" && !trivial.Holds(line[k + 2]))
+      learn(k + 2, what);
+  }
+  std::string named;
+  size_t from = 0;
+  for (size_t k = 0; k < line.size(); ++k) {
+    const auto given = std::find_if(g.namesGiven.begin(), g.namesGiven.end(),
+                                    [&](const auto& name) { return name.first == line[k]; });
+    if (naming[k] || given == g.namesGiven.end()) continue;
+    const size_t at = static_cast<size_t>(line[k].data() - lowered.data());
+    named.append(input, from, at - from);
+    named += given->second;
+    from = at + line[k].size();
+  }
+  return from == 0 ? input : named + input.substr(from);
+}
+
 int ScoreStatements(std::string input, const ScoringValues& values,
                     const std::vector<std::string>& topic) {
   std::erase(input, '.');

@@ -26,6 +26,11 @@ struct ScoringValues {
 // after it.
 std::vector<std::string> TopicPointedTo(const std::string& input);
 
+// `input` (the user's line switched to the companion's perspective) with each name the user
+// gave before standing as what it names: after "my cat is called mango", "mango is really
+// naughty" is about a naughty cat, not about the fruit. The names `input` gives are kept.
+std::string WithNamesGiven(const std::string& input);
+
 // A word of when or of how many: the day, a part of it, the week, the month or the year
 // ("yesterday", "tonight", "weeks", "june"), or a number ("nine", "20"). It tells when the
 // line's thing happened or how much of it there is, not what it is ("he's only nine" is not

@@ -512,6 +512,7 @@ void SearchStatements() {
 
   std::string switched = WithoutHedges(WithoutAddress(g.currentInput));
   SwitchYouMeText(switched);
+  switched = WithNamesGiven(switched);
   g.perspectiveInput = switched;
   const std::vector<std::string> carried = TopicPointedTo(switched);
   const int found = ScoreStatements(switched, values, carried);

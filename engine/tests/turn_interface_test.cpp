@@ -815,6 +815,27 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_EQ(after.find("guitar"), std::string::npos) << after;
 }
 
+// A name the user gave stands for what it names: after "my cat is called mango", "mango
+// sleeps all day" is about a cat, not about the fruit; the name of someone the line before
+// spoke of ("i have two dogs", then "one is called rex") names them.
+TEST_F(Turn, ANameTheUserGaveStandsForWhatItNames) {
+  engine_.Memory({"my name is mira", "a cat with a name is family",
+                  "mango sleeps in the fruit bowl all day",
+                  "a cat that sleeps all day is a happy cat", "two dogs are twice the fun",
+                  "rex is a fine name for a king", "dogs that bark all night keep the street awake",
+                  "the weather is grey"});
+  engine_.Text("LoadDT2",
+               "%mango{|mango|mango|\r\n%cat{|cat|cat|\r\n%sleeps{|sleeps|sleeps|\r\n"
+               "%rex{|rex|rex|\r\n%dogs{|dogs|dogs|\r\n%bark{|bark|bark|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my cat is called mango"), "a cat with a name is family.");
+  EXPECT_EQ(engine_.Say("mango sleeps all day"), "a cat that sleeps all day is a happy cat.");
+  EXPECT_EQ(engine_.Say("i have two dogs"), "two dogs are twice the fun.");
+  engine_.Say("one is called rex");
+  EXPECT_EQ(engine_.Say("rex can bark all night"),
+            "dogs that bark all night keep the street awake.");
+}
+
 // "she" stands for the mum, not for the umbrella.
 TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
   engine_.Memory({"my name is mira", "an umbrella keeps you dry", "a mum can be a friend",
