@@ -1522,12 +1522,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().howOrWhen =
         IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) || leading.contains(word);
   }
-  // The user's own things a question about the user asks of ("what are your cats called?"):
-  // the line the user told them in answers it before any record that says more of its words
-  // ("A group of cats is called a clowder"), however far below it scores.
+  // The user's own things or doings a question about the user asks of ("what are your cats
+  // called?", "what are you studying?"): the line the user told them in answers it before any
+  // record that says more of its words ("A group of cats is called a clowder", "Working nights
+  // and studying in the day sounds exhausting"), however far below it scores.
   std::vector<std::string> asked;
   for (size_t k = 0; aboutTheUser && k + 1 < line.size(); ++k) {
-    if (line[k] != "your" || trivial.Holds(line[k + 1])) continue;
+    if ((line[k] != "your" && line[k] != "you") || trivial.Holds(line[k + 1])) continue;
     for (std::string& form : FormsOf(line[k + 1])) asked.push_back(std::move(form));
   }
   if (aboutTheUser) telling.clear();

@@ -395,12 +395,21 @@ TEST_F(Turn, AReactionToTheHostsReplyIsAboutIt) {
 // record that says more of the question's words.
 TEST_F(Turn, AQuestionAboutTheUsersThingsGetsTheLineThatToldThem) {
   engine_.Memory({"cats purr", "cats nap", "cats sleep all day",
-                  "a group of cats is called a clowder", "the sea looks blue", "last record here"});
-  engine_.Text("LoadDT2", "%cats{|cats|cats|\r\n%called{|called|called|\r\n\r\n");
+                  "a group of cats is called a clowder",
+                  "working nights and studying by day is hard", "nursing is a calling",
+                  "the sea looks blue", "last record here"});
+  engine_.Text("LoadDT2",
+               "%cats{|cats|cats|\r\n%called{|called|called|\r\n%nursing{|nursing|nursing|\r\n%"
+               "studying{|studying|studying|"
+               "study|\r\n\r\n");
   Learn(engine_, "shrt");
   engine_.Say("i have two cats, milo and luna");
   engine_.Say("i have two cats, milo and luna");
   EXPECT_EQ(engine_.Say("what are my cats called?"), "You have two cats, milo and luna.");
+  // What the user does, as well as what the user has; "you" tells nothing of whose it is.
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\nyou\r\nwhat\r\ni\r\nam\r\n");
+  engine_.Say("i study nursing");
+  EXPECT_EQ(engine_.Say("what am i studying?"), "You study nursing.");
 }
 
 // A question put to her is hers to answer: what the user said is not handed back to it.
