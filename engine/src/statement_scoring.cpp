@@ -1857,8 +1857,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       g.candidateScores[begin + k] = run[k].score;
     }
   }
-  // The first line the user told of the things asked about comes first, whatever it scores.
-  for (size_t r = 0; !asked.empty() && r < std::min(n, kTieGroupRanks); ++r) {
+  // The first line the user told of the things asked about comes first, whatever it scores
+  // and however many records say the things too ("what is my dogs name?").
+  for (size_t r = 0; !asked.empty() && r < n; ++r) {
     const int32_t slot = g.candidateOrder[r];
     const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
     if (!g.learnedThisSession.contains(record)) continue;
@@ -1965,7 +1966,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool pointsBack = false;
   bool pointsToSomeone = false;
   bool namesUnheld = false;
-  double best = 0;
+  double best = 0, heldBest = 0;  // of all its words, and of those a record holds
   std::vector<std::pair<double, std::string>> nouns;
   // A line that asks for more and names nothing of its own ("any tips?", "ideas?") asks about
   // what was just said.
@@ -2004,6 +2005,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       continue;
     }
     best = std::max(best, rarity);
+    heldBest = std::max(heldBest, rarity);
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
     if (rarity >= kOwnTopic * unheld && CanNameATopic(word) && !TellsWhenOrHowMany(word) &&
@@ -2012,12 +2014,14 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   }
   pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);
   std::vector<std::string> carried;
-  if (pointsBack && best < kCarryBelow * unheld) {
-    // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
-    // from my neighbour", "she's really nice" is about the neighbour, not the lift.
-    const bool someoneNamed =
-        pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(),
-                                       [](const auto& w) { return IsSomeone(w); });
+  // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
+  // from my neighbour", "she's really nice" is about the neighbour, not the lift; and after
+  // "my dog buster", "hes a spaniel" is about the dog, though her memory lacks spaniels.
+  const bool someoneNamed =
+      pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(),
+                                     [](const auto& w) { return IsSomeone(w); });
+  const double telling = someoneNamed ? heldBest : best;
+  if (pointsBack && telling < kCarryBelow * unheld) {
     for (const std::string& word : g.topicWords) {
       if (someoneNamed && !IsSomeone(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
@@ -2084,11 +2088,6 @@ std::string WithNamesGiven(const std::string& input) {
   };
   for (size_t k = 1; k < line.size(); ++k) {
     if (!IsName(line, k, trivial)) continue;
-    // Only a word the dictionary does not know is taken for the name of someone it follows
-    // ("my brother tom"); "my mum cooks" gives no name.
-    const bool called = line[k - 1] == "called" || line[k - 1] == "named" ||
-                        (k > 1 && line[k - 2].starts_with("name"));
-    if (!called && !RawWordFlags(line[k]).empty()) continue;
     const std::string what = WhatIsNamed(line, k, trivial);
     learn(k, what);
     // "called mango and kiwi"

@@ -517,10 +517,18 @@ void SearchStatements() {
   const std::vector<std::string> carried = TopicPointedTo(switched);
   const int found = ScoreStatements(switched, values, carried);
   // A line none of whose words a record holds is met on the topic of the talk rather than from
-  // a random place of her memory.
-  if (found == 0 && carried.empty() && !g.topicWords.empty() && g.hostWaitsForSearch.load() == 0) {
-    const std::vector<std::string> topic = g.topicWords;
-    ScoreStatements(switched, values, topic);
+  // a random place of her memory; one that points back to the topic ("she is a florist", of a
+  // mum), on what it points back to.
+  if (found == 0 && g.hostWaitsForSearch.load() == 0) {
+    if (!carried.empty()) {
+      std::string topic;
+      for (const std::string& word : carried) topic += (topic.empty() ? "" : " ") + word;
+      ScoreStatements(topic, values, {});
+      g.perspectiveInput = switched;
+    } else if (!g.topicWords.empty()) {
+      const std::vector<std::string> topic = g.topicWords;
+      ScoreStatements(switched, values, topic);
+    }
   }
 
   if (g.skipSortMessages == 1) {

@@ -412,6 +412,20 @@ TEST_F(Turn, AQuestionAboutTheUsersThingsGetsTheLineThatToldThem) {
   EXPECT_EQ(engine_.Say("what am i studying?"), "You study nursing.");
 }
 
+// However many records say the thing asked about, the line that told it is found.
+TEST_F(Turn, AQuestionAboutTheUsersThingsFindsTheirLineAmongManyRecords) {
+  std::vector<std::string> memory = {"my name is mira"};
+  for (int k = 0; k < 200; ++k)
+    memory.push_back("your dogs name can be anything at all " + std::to_string(k));
+  memory.push_back("last record here");
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2", "%dogs{|dogs|dogs|dog|\r\n%name{|name|name|\r\n\r\n");
+  Learn(engine_, "shrt");
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  engine_.Say("i walk with my dog buster");
+  EXPECT_EQ(engine_.Say("what is my dogs name?"), "You walk with your dog buster.");
+}
+
 // A question put to her is hers to answer: what the user said is not handed back to it.
 TEST_F(Turn, AQuestionPutToHerGetsNoneOfTheUsersLinesBack) {
   engine_.Memory({"trail mix has nuts and raisins", "raisins are dried grapes",
@@ -853,10 +867,15 @@ TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
   engine_.Text("LoadDT2",
                "%umbrella{|umbrella|umbrella|\r\n%mum{|mum|mum|\r\n%nice{|nice|nice|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"umbrella", "N"}, {"mum", "N"}}));
-  engine_.Text("SetTrivs1", "the\r\na\r\nan\r\nis\r\ni\r\nfrom\r\nmy\r\nshe\r\nyou\r\nyour\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\na\r\nan\r\nis\r\ni\r\nfrom\r\nmy\r\nshe\r\nshes\r\nyou\r\nyour\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Say("i borrowed an umbrella from my mum");
   EXPECT_EQ(engine_.Say("she is nice"), "a nice mum is gold.");
+  // Also where the line names a thing her memory lacks, by what it points back to alone.
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  engine_.Say("i borrowed an umbrella from my mum");
+  EXPECT_EQ(engine_.Say("shes a florist"), "a mum can be a friend.");
 }
 
 // A line that finds nothing of its own is met on the topic of the talk, not by a record from a
