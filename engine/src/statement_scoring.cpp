@@ -1289,6 +1289,20 @@ bool IsSomeone(std::string_view word) {
           PeopleAndPets().contains(word.substr(0, word.size() - 1)));
 }
 
+// A verb of the past that tells what happened: "went", "was", "did".
+bool ToldInThePast(std::string_view word) {
+  static const std::set<std::string_view> kPast = {"went", "was", "were", "did", "had"};
+  return kPast.contains(word);
+}
+
+// A word of liking or disliking: "love", "hates", "enjoyed".
+bool FeelsAbout(std::string_view word) {
+  static const std::set<std::string_view> kFeelings = {
+      "love",  "loves",  "loved",   "hate",  "hates",  "hated",   "like",     "likes", "liked",
+      "enjoy", "enjoys", "enjoyed", "adore", "adores", "dislike", "dislikes", "miss",  "misses"};
+  return kFeelings.contains(word);
+}
+
 bool TellsOfLoss(std::string_view word) {
   static const std::set<std::string_view> kLoss = {
       "died",     "dead",     "death",   "dying",  "funeral",   "passed", "cancer",
@@ -1562,6 +1576,19 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
   }
   const bool lineSaysNo = std::any_of(line.begin(), line.end(), Denies);
+  // The line speaks of what is to come ("tomorrow", "we might", "i'm going to") and of nothing
+  // past.
+  bool lineAhead = false;
+  for (size_t k = 0; k < line.size(); ++k) {
+    static const std::set<std::string_view> kAhead = {"tomorrow", "soon",  "next", "will",
+                                                      "gonna",    "might", "later"};
+    if (ToldInThePast(line[k]) || line[k] == "yesterday" || line[k] == "ago" || line[k] == "last") {
+      lineAhead = false;
+      break;
+    }
+    lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
+                (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to");
+  }
   const bool namesSomeone =
       std::any_of(
           line.begin(), line.end(),
@@ -1650,6 +1677,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // worst: "i got the job" is not met with "Didn't get the job?" (a tag at the end, "...,
       // aren't they?", asks for agreement).
       if (!lineSaysNo && k < 2 && Denies(word)) return true;
+      // So does a past the line, which speaks of what is to come, does not tell: "we're going
+      // to the beach on sunday" is not met with "You went to the beach today?".
+      if (lineAhead && ToldInThePast(word)) return true;
+      // So does an opening feeling the line does not say: "i think its gonna snow" is not met
+      // with "Hate snow?" (though "Legs like jelly?" compares).
+      if (k == 0 && FeelsAbout(word) &&
+          std::none_of(line.begin(), line.end(),
+                       [word](std::string_view own) { return SameOrFormOf(own, word); }))
+        return true;
       if (trivial.HoldsWord(said, k)) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))

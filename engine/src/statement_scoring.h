@@ -60,6 +60,12 @@ bool TellsOfLoss(std::string_view word);
 // "stop" in "they never stop swimming", "gave" in "i gave up smoking".
 bool IsLeadingVerb(std::string_view word);
 
+// A verb of the past that tells what happened: "went", "was", "did".
+bool ToldInThePast(std::string_view word);
+
+// A word of liking or disliking: "love", "hates", "enjoyed".
+bool FeelsAbout(std::string_view word);
+
 // A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
 // and the words for children ("kids", "children").
 bool IsSomeone(std::string_view word);

@@ -593,6 +593,25 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         bool named = false;
         for (const std::string& l : line) named = named || kSomeone.count(l) || xaro::IsSomeone(l);
         presumes = presumes || (kSomeone.count(opening[0]) && !named);
+        // So does a first word of liking or disliking (`FeelsAbout`) of which the line holds no
+        // form, and a word of the past (`ToldInThePast`) where the line speaks of what is to
+        // come ("tomorrow", "soon", "next", "will", "gonna", "might", "later", a word ending in
+        // "'ll", "going to") and holds no word of the past, nor "yesterday", "ago" or "last".
+        bool feltByLine = false;
+        for (const std::string& l : line)
+          feltByLine = feltByLine || xaro::SameOrFormOf(l, opening[0]);
+        presumes = presumes || (xaro::FeelsAbout(opening[0]) && !feltByLine);
+        static const std::set<std::string> kAhead = {"tomorrow", "soon",  "next", "will",
+                                                     "gonna",    "might", "later"};
+        bool ahead = false, past = false;
+        for (size_t k = 0; k < line.size(); ++k) {
+          const std::string& l = line[k];
+          past = past || xaro::ToldInThePast(l) || l == "yesterday" || l == "ago" || l == "last";
+          ahead = ahead || kAhead.count(l) || l.ends_with("'ll") ||
+                  (l == "going" && k + 1 < line.size() && line[k + 1] == "to");
+        }
+        for (const std::string& w : opening)
+          presumes = presumes || (ahead && !past && xaro::ToldInThePast(w));
         // One word brought in presumes where it stands next to a word that is a form of a line's
         // word, on the side where the line has beside that word a word that is no trivial word
         // and no form of a word of the opening.

@@ -908,6 +908,16 @@ TEST_F(Turn, AnOpeningThatAsksBackADenialOrSomeoneTheLineDoesNotSayPresumes) {
   EXPECT_EQ(engine_.Say("i got the job"), "a new job is a big step.");
   // "she" where the line names nobody.
   EXPECT_EQ(engine_.Say("i am so nervous"), "nervous? That is only natural.");
+  // A feeling, or a past, the line does not tell.
+  engine_.Memory({"my name is mira", "hate snow? it stops everything", "snow makes the world quiet",
+                  "went to the beach? how lovely", "the beach is best early",
+                  "the weather is grey"});
+  engine_.Text("LoadDT2", "%snow{|snow|snow|\r\n%beach{|beach|beach|\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "i\r\nyou\r\nthe\r\na\r\nis\r\nit\r\nhate\r\nwent\r\nto\r\nwe\r\nare\r\n"
+               "think\r\nmight\r\ngoing\r\n");
+  EXPECT_EQ(engine_.Say("i think it might snow"), "snow makes the world quiet.");
+  EXPECT_EQ(engine_.Say("we are going to the beach"), "the beach is best early.");
 }
 
 // The topic taken from the line before chooses among the records that hold a telling word of
