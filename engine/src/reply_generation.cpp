@@ -54,8 +54,9 @@ void RandomRecordFallback() {
   }
   g.lastReplyText = g.rawReply;
   g.inputLog += g.currentInput + "\r\n";
-  SwapIamYouAre(g.rawReply);
-  ChangeYouMyText(g.rawReply);
+  // A record stands in her own words, as those the search gives do (the user's lines are
+  // learned from her side): turned round, "Welcome! I am glad you started me up" would come
+  // out as "...you started I up".
   FinishSentence(g.rawReply);
 }
 

@@ -204,17 +204,17 @@ TEST_F(Generation, TeachingIsAnsweredAndNotLearned) {
 }
 
 TEST_F(Generation, AFallbackRecordRaisesItsUseCounter) {
-  g.memoryText = "xx\r\n\r\nI like tea #[3]#\r\n\r\nyy zz\r\n\r\n";
-  g_clock = ClockLandingIn(26, 31, g.memoryText.size());  // inside "yy zz"
+  g.memoryText = "xx\r\n\r\nI am glad you started me up #[3]#\r\n\r\nyy zz\r\n\r\n";
+  g_clock = ClockLandingIn(44, 49, g.memoryText.size());  // inside "yy zz"
   xaro::SetFallbackClock(&FixedClock);
   // The search offers the last record, which repeats the last fallback reply: the fallback runs.
   g.lastReplyText = "yy zz";
   const std::string reply = Generate("tell me more");
-  EXPECT_EQ(g.memoryText, "xx\r\n\r\nI like tea #[4]#\r\n\r\nyy zz\r\n\r\n");
-  EXPECT_EQ(g.lastReplyText, "I like tea");
+  EXPECT_EQ(g.memoryText, "xx\r\n\r\nI am glad you started me up #[4]#\r\n\r\nyy zz\r\n\r\n");
+  EXPECT_EQ(g.lastReplyText, "I am glad you started me up");
   EXPECT_EQ(g.inputLog, "tell me more\r\n");
-  EXPECT_NE(reply.find("tea"), std::string::npos);
-  EXPECT_EQ(reply.back(), '.');
+  // In her own words, as the record stands.
+  EXPECT_EQ(reply, "I am glad you started me up.");
 }
 
 TEST_F(Generation, AFallbackPositionInTheFirstRecordGivesTheEmptyReply) {
