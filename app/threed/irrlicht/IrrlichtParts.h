@@ -298,6 +298,11 @@ struct Viewport {
   std::vector<PartCandidates> candidates;
   irr::core::rect<irr::s32> candidatesFor;
   bool candidatesHold = false;
+  // Under OpenGL, the pictures a whole frame drew behind its scene (over the covered corner's
+  // depth), kept for its parts, which put them back where they would draw them again; while
+  // `backdropHolds`, the frame it was kept from is the last whole frame.
+  StillLayer backdrop;
+  bool backdropHolds = false;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // For a frame with a land or copies in it: the moves of shapes counted when it was presented,
