@@ -33,6 +33,7 @@ irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight);
 struct MorphTarget {
   std::string name;
   float weight = 0;
+  float blendedWeight = 0;  // the weight the shape's last blend took
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
   // Per group, the vertices where the target differs from the reference (made when first
   // blended after either was read; empty groups list none).
@@ -67,6 +68,10 @@ struct Shape {
   std::vector<std::vector<irr::core::vector3df>> blendedPositions, blendedNormals;
   std::vector<std::vector<irr::u32>> morphReach;
   std::vector<std::pair<irr::u32, irr::u32>> morphReachWeights;
+  // Per group, the vertices a blend after the first works out again (those of the targets whose
+  // weights changed), and a mark on each of them while it does.
+  std::vector<std::vector<irr::u32>> blendRedo;
+  std::vector<std::vector<char>> blendMarks;
   const irr::scene::IMesh* blendedWhole = nullptr;
   struct Range {
     std::string name;
