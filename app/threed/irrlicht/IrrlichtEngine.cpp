@@ -175,7 +175,10 @@ IrrlichtEngine::IrrlichtEngine(IrrlichtDevice* device, std::unique_ptr<HiddenXWi
 IrrlichtEngine::~IrrlichtEngine() {
   if (logReceiver().engine == this) logReceiver().engine = nullptr;
   const ContextTurn turn = ownContext();
-  for (Viewport& view : viewports_) view.still.drop();
+  for (Viewport& view : viewports_) {
+    view.still.drop();
+    view.backdrop.drop();
+  }
   dropAllCopies();
   for (auto& [id, s] : shapes_) {
     if (s.loaded) s.loaded->drop();
@@ -580,6 +583,14 @@ void CopyCells(video::ITexture& target, QImage& frame, const QRect& into, const 
     }
   target.unlock();
 }
+// Whether a frame draws pictures behind its scene, which its parts can take from a backdrop.
+bool BackdropDrawn(const std::vector<DrawStep>& steps) {
+  const auto scene = std::find_if(steps.begin(), steps.end(), [](const DrawStep& step) {
+    return step.kind == DrawStep::Scene;
+  });
+  return scene != steps.begin() && scene != steps.end();
+}
+
 // A changed part covering more than this share of the view is drawn with the whole view.
 constexpr double kLargestPart = 0.5;
 
@@ -1380,8 +1391,15 @@ void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core
   const core::vector2di shift = part ? -part->UpperLeftCorner : core::vector2di();
   driver_->beginScene(false, false);
   const bool overStill = layer == Layer::Moving;
-  driver_->setRenderTarget(&into, clearColour_ && !overStill, !overStill,
-                           video::SColor(255, 0, 0, 0));
+  // A frame without a land is drawn in part over its backdrop where the whole frame before it
+  // kept one; a whole frame keeps it anew.
+  const bool plain = layer == Layer::All && !landOrCopiesDrawn();
+  const bool overBackdrop = part && plain && view.backdropHolds;
+  const bool keepBackdrop =
+      !part && plain && driver_->getDriverType() == video::EDT_OPENGL && BackdropDrawn(steps_);
+  if (!part) view.backdropHolds = false;
+  const bool clear = !overStill && !overBackdrop;
+  driver_->setRenderTarget(&into, clearColour_ && clear, clear, video::SColor(255, 0, 0, 0));
   const auto size = into.getSize();
   if (overStill) {
     if (part)
@@ -1389,6 +1407,9 @@ void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core
                      part->getHeight());
     else
       view.still.put(0, 0, static_cast<int>(size.Width), static_cast<int>(size.Height));
+  } else if (overBackdrop) {
+    view.backdrop.put(part->UpperLeftCorner.X, part->UpperLeftCorner.Y, part->getWidth(),
+                      part->getHeight());
   } else if (!part) {
     coverDepth(view, size);
   }
@@ -1396,6 +1417,9 @@ void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core
   bool sceneDrawn = false;
   for (const DrawStep& step : steps_) {
     if (step.kind == DrawStep::Scene) {
+      if (!sceneDrawn && keepBackdrop)
+        view.backdropHolds =
+            view.backdrop.keep(static_cast<int>(size.Width), static_cast<int>(size.Height));
       if (!sceneDrawn && layer == Layer::Both) {
         renderScene(view, part, false, false, Layer::Still);
         // Where the layer cannot be kept, the land is drawn whole from then on.
@@ -1408,6 +1432,8 @@ void IrrlichtEngine::drawSteps(Viewport& view, video::ITexture& into, const core
       sceneDrawn = true;
       continue;
     }
+    // The pictures behind the scene are the backdrop's.
+    if (overBackdrop && !sceneDrawn) continue;
     const auto found = textures_.find(step.texture);
     if (found == textures_.end()) continue;
     driver_->draw2DImage(found->second.texture, step.to + shift, step.from, nullptr, step.corners,

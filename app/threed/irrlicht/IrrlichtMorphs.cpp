@@ -186,18 +186,34 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
   for (MorphTarget& target : s.targets)
     if (!target.movedKnown) FindMoved(s, target);
   // After a whole blend without a shift, every vertex that no target moves holds its reference
-  // already: a blend touches only the others. Both ways do the same sums in the same order, so
-  // a vertex comes out the same whichever way it was blended.
+  // already, and every other one the sum of its targets at the weights the blend took: a blend
+  // after it works out again only the vertices of the targets whose weights changed since. Both
+  // ways do the same sums in the same order, so a vertex comes out the same whichever way it
+  // was blended.
   const bool whole = s.blendedWhole != mesh || shift != core::vector3df();
   auto& positions = s.blendedPositions;
   auto& normals = s.blendedNormals;
+  auto& redo = s.blendRedo;
+  auto& marks = s.blendMarks;
   if (whole) {
     positions = s.referencePositions;
     normals = s.referenceNormals;
     FindReach(s);
+    redo.assign(positions.size(), {});
+    marks.resize(positions.size());
+    for (size_t b = 0; b < positions.size(); ++b) marks[b].assign(positions[b].size(), 0);
   } else {
-    for (size_t b = 0; b < s.morphReach.size(); ++b)
-      for (const u32 v : s.morphReach[b]) {
+    for (const MorphTarget& target : s.targets) {
+      if (target.weight == target.blendedWeight) continue;
+      for (size_t b = 0; b < redo.size() && b < target.moved.size(); ++b)
+        for (const u32 v : target.moved[b])
+          if (!marks[b][v]) {
+            marks[b][v] = 1;
+            redo[b].push_back(v);
+          }
+    }
+    for (size_t b = 0; b < redo.size(); ++b)
+      for (const u32 v : redo[b]) {
         positions[b][v] = s.referencePositions[b][v];
         normals[b][v] = s.referenceNormals[b][v];
       }
@@ -209,10 +225,12 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
     if (target.weight == 0) continue;
     for (size_t b = 0; b < positions.size() && b < target.moved.size(); ++b)
       for (const u32 v : target.moved[b]) {
+        if (!whole && !marks[b][v]) continue;
         positions[b][v] += (target.positions[b][v] - s.referencePositions[b][v]) * target.weight;
         normals[b][v] += (target.normals[b][v] - s.referenceNormals[b][v]) * target.weight;
       }
   }
+  for (MorphTarget& target : s.targets) target.blendedWeight = target.weight;
   const auto finish = [&](size_t b, size_t v) {
     positions[b][v] += shift;
     normals[b][v].normalize();
@@ -221,7 +239,7 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
     if (whole)
       for (size_t v = 0; v < positions[b].size(); ++v) finish(b, v);
     else
-      for (const u32 v : s.morphReach[b]) finish(b, v);
+      for (const u32 v : redo[b]) finish(b, v);
   for (u32 b = 0; b < mesh->getMeshBufferCount() && b < positions.size(); ++b) {
     scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
     const u32 count = std::min(buffer->getVertexCount(), static_cast<u32>(positions[b].size()));
@@ -232,7 +250,7 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
     if (whole)
       for (u32 v = 0; v < count; ++v) write(v);
     else
-      for (const u32 v : s.morphReach[b])
+      for (const u32 v : redo[b])
         if (v < count) write(v);
     buffer->recalculateBoundingBox();
     buffer->setDirty(scene::EBT_VERTEX);
@@ -252,8 +270,17 @@ void IrrlichtEngine::blendMorphs(Shape& s) {
       for (u32 j = 0; j < joints.size(); ++j)
         for (u32 w = 0; w < joints[j]->Weights.size(); ++w) pose(joints[j]->Weights[w]);
     else
-      for (const auto& [j, w] : s.morphReachWeights)
-        if (j < joints.size() && w < joints[j]->Weights.size()) pose(joints[j]->Weights[w]);
+      for (const auto& [j, w] : s.morphReachWeights) {
+        if (j >= joints.size() || w >= joints[j]->Weights.size()) continue;
+        Weight& weight = joints[j]->Weights[w];
+        if (weight.buffer_id < marks.size() && weight.vertex_id < marks[weight.buffer_id].size() &&
+            marks[weight.buffer_id][weight.vertex_id])
+          pose(weight);
+      }
+  }
+  for (size_t b = 0; b < redo.size(); ++b) {
+    for (const u32 v : redo[b]) marks[b][v] = 0;
+    redo[b].clear();
   }
   mesh->setDirty(scene::EBT_VERTEX);
   if (s.own) s.own->recalculateBoundingBox();

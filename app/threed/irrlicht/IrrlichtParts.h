@@ -33,6 +33,7 @@ irr::core::vector3df& StaticNormalOf(irr::scene::ISkinnedMesh::SWeight& weight);
 struct MorphTarget {
   std::string name;
   float weight = 0;
+  float blendedWeight = 0;  // the weight the shape's last blend took
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
   // Per group, the vertices where the target differs from the reference (made when first
   // blended after either was read; empty groups list none).
@@ -67,6 +68,10 @@ struct Shape {
   std::vector<std::vector<irr::core::vector3df>> blendedPositions, blendedNormals;
   std::vector<std::vector<irr::u32>> morphReach;
   std::vector<std::pair<irr::u32, irr::u32>> morphReachWeights;
+  // Per group, the vertices a blend after the first works out again (those of the targets whose
+  // weights changed), and a mark on each of them while it does.
+  std::vector<std::vector<irr::u32>> blendRedo;
+  std::vector<std::vector<char>> blendMarks;
   const irr::scene::IMesh* blendedWhole = nullptr;
   struct Range {
     std::string name;
@@ -298,6 +303,11 @@ struct Viewport {
   std::vector<PartCandidates> candidates;
   irr::core::rect<irr::s32> candidatesFor;
   bool candidatesHold = false;
+  // Under OpenGL, the pictures a whole frame drew behind its scene (over the covered corner's
+  // depth), kept for its parts, which put them back where they would draw them again; while
+  // `backdropHolds`, the frame it was kept from is the last whole frame.
+  StillLayer backdrop;
+  bool backdropHolds = false;
   // The render targets of such parts, by size.
   std::map<std::pair<irr::u32, irr::u32>, irr::video::ITexture*> parts;
   // For a frame with a land or copies in it: the moves of shapes counted when it was presented,

@@ -795,6 +795,71 @@ TEST_P(EngineRenderTest, TheFrameShowsEveryPixelTheViewWasDrawnWith) {
   EXPECT_EQ(qAlpha(frame.pixel(127, 63)), 255);
 }
 
+TEST_P(EngineRenderTest, APartFrameShowsThePictureBehindTheSceneThatTheWholeFrameBeforeItDrew) {
+  // A square whose corner rises with a morph over pictures whose every pixel differs from its
+  // neighbours: where a part frame shows no square, it shows the picture of its own frame,
+  // pixel for pixel, also after the picture changed. The software renderer spreads a part's
+  // picture a little differently from the whole view's (see renderScene).
+  if (GetParam() == threed::Renderer::Software) GTEST_SKIP() << "pictures in parts are rounded";
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  WriteFile(folder.filePath("Models/tall.x"), QByteArray::fromStdString(SquareModel({1, 2.5f, 0})));
+  const Id square = engine().CreateActor("square");
+  ASSERT_TRUE(engine().LoadActorFile(square, "models/square.x", false, false));
+  const Id tall = engine().CreateMesh("tall");
+  ASSERT_TRUE(engine().LoadMeshFile(tall, "models/tall.x", false, false));
+  const QColor red(220, 30, 30), green(30, 200, 60);
+  engine().SetActorTexture(square, texture("red.dds", DdsFile(1, 1, {red}, 32)), 0);
+  engine().SetActorTexture(square, texture("green.dds", DdsFile(1, 1, {green}, 24)), 1);
+  threed::SetMorphTargets(engine(), square, {{"square", 0}, {"tall", tall}});
+  struct Case {
+    const char* name;
+    int shift;  // of the picture's pattern
+    float weights[2];
+  };
+  const Case cases[] = {{"first picture", 0, {0.2f, 0.5f}}, {"another picture", 37, {0.7f, 0.3f}}};
+  for (const Case& c : cases) {
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y,
+                         qRgb((x + c.shift) * 3 % 256, (y + c.shift) * 5 % 256,
+                              (x * 7 + y * 13 + c.shift) % 256));
+    const Id behind = engine().CreateTexture(picture, c.name);
+    const auto frame = [&] {
+      return draw([&] {
+        engine().DrawTexture(behind, 1, 1, 160, 120, kAsItIs, kAsItIs, kAsItIs, kAsItIs, 0, 0, 1,
+                             1);
+        engine().DrawActor(square, true);
+      });
+    };
+    engine().SetMorphWeightByIndex(square, 0, c.weights[0]);
+    const int wholeBefore = scene.surface.wholeFrames;
+    frame();
+    EXPECT_EQ(scene.surface.wholeFrames, wholeBefore + 1) << c.name;
+    scene.surface.parts.clear();
+    engine().SetMorphWeightByIndex(square, 0, c.weights[1]);
+    const QImage part = frame();
+    ASSERT_EQ(scene.surface.parts.size(), 1u) << c.name;
+    const QRect changed = scene.surface.parts.front();
+    const auto near = [](QRgb p, QColor q) {
+      return std::abs(qRed(p) - q.red()) + std::abs(qGreen(p) - q.green()) +
+                 std::abs(qBlue(p) - q.blue()) <=
+             24;
+    };
+    int pictureShown = 0, neither = 0;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+      for (int x = changed.left(); x <= changed.right(); ++x) {
+        const QRgb p = part.pixel(x, y);
+        if (p == picture.pixel(x, y))
+          ++pictureShown;
+        else if (!near(p, red) && !near(p, green))
+          ++neither;
+      }
+    EXPECT_GT(pictureShown, 20) << c.name;
+    EXPECT_LE(neither, changed.width() + changed.height()) << c.name << ": the square's edges";
+  }
+}
+
 namespace {
 
 // A shiny square facing the camera (its normals toward it, drawn from either side) in front of

@@ -298,14 +298,16 @@ TEST_F(HeadRenderTest, TextureSetAndHairColourChangeThePicture) {
 TEST_F(HeadRenderTest, MovedMouthAndEyesRedrawOnlyTheirPart) { expectPartsAsWholeFrames(); }
 
 // A face whose weights moved through many shapes, each drawn, is the face the last of them
-// gives when set straight from rest: no step leaves anything of itself behind.
+// gives when set straight from rest: no step leaves anything of itself behind, nor loses what
+// a weight it held adds.
 TEST_F(HeadRenderTest, FaceBlendedStepByStepIsTheFaceSetAtOnce) {
   struct Weights {
     float ahh, ooh, blink;
   };
-  const std::vector<Weights> steps = {{0.2f, 0, 0},    {0.6f, 0.1f, 0}, {1, 0.3f, 0.33f},
-                                      {0.4f, 0.9f, 1}, {0, 1, 0.66f},   {0.7f, 0.2f, 0},
-                                      {0.3f, 0, 0.33f}};
+  // Some steps hold a weight while another one moves the same lips.
+  const std::vector<Weights> steps = {
+      {0.2f, 0, 0},    {0.6f, 0.1f, 0},     {1, 0.3f, 0.33f},    {0.4f, 0.9f, 1},    {0, 1, 0.66f},
+      {0.7f, 0.2f, 0}, {0.3f, 0.2f, 0.33f}, {0.8f, 0.2f, 0.33f}, {0.8f, 0.6f, 0.33f}};
   const auto set = [this](const Weights& w) {
     weigh("Face1Ahh", w.ahh);
     weigh("Face1Ooh", w.ooh);
