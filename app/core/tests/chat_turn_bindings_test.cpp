@@ -132,11 +132,11 @@ TEST_F(ChatTurnBindings, RulesAndSpellingListComeFromTheirFiles) {
   g.InMessage = "teh  MORNIN sun !";
   SpellCheckInMessage();
   EXPECT_EQ(g.InMessage, "the morning sun!");
-  g.InMessagePlain = g.InMessage;
+  // "the" is a word of the line's own beside the trigger, unless the trivial-word lists hold it.
+  g.InMessagePlain = "the morning!";
   ISayUSay2();
-  // "the" and "sun" are two words of the line's own beside the trigger.
   EXPECT_EQ(g.OutMessage, "");
-  ParseTriv("the\r\n", 1);  // the trivial-word lists say what is none
+  ParseTriv("the\r\n", 1);
   ISayUSay2();
   EXPECT_EQ(g.OutMessage, "Good morning to you");
   EXPECT_EQ(g.LastISayReply, "Good morning to you");

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/text/ChatTurnBindings.h"
 #include "core/turn/TurnDriver.h"
 #include "drives_fixture.h"
 #include "editors/SequenceFile.h"
@@ -343,8 +344,10 @@ TEST_F(SequencerWindowTest, ChatTurnsMoveTheScheduleThroughTheRealLoaders) {
   state.entry(2) = {"Lively", 1, "Beach"};
   ASSERT_TRUE(SwitchSequencerOn());
   EXPECT_TRUE(g.Love.equals(2));
-  // A turn an I-say/you-say rule answers is not counted.
+  // A turn an I-say/you-say rule answers is not counted. (The rule answers a line that says
+  // its trigger and no word of its own beside it: the trivial-word lists say which those are.)
   ReadISayRules(ISayTextOf("rivers#Rivers run far.\r\n"), g.ISayRules);
+  ParseTriv("tell\r\nme\r\nabout\r\n", 1);
   g.InMessage = g.InMessagePlain = "Tell me about rivers.";
   CPPEngineStart("Tell me about rivers.");
   EXPECT_EQ(g.LastOutMessage, "Rivers run far.");
