@@ -17,6 +17,7 @@
 
 #include "numbers.h"
 #include "perspective.h"
+#include "pos_lookup.h"
 #include "random_source.h"
 #include "state.h"
 #include "statement_scoring.h"
@@ -493,6 +494,40 @@ std::string WithoutHedges(const std::string& line) {
   return kept.find_first_not_of(" ,.!?") == std::string::npos ? line : kept;
 }
 
+// The line with "ill" typed for "i'll" written out again: at the line's start or after a word
+// that leads a thought ("maybe", "i think"), and before a verb ("ill try that", "maybe ill
+// visit next summer", "i think ill stay in"). Else the search meets them with records about
+// being ill; "i feel ill", "im ill today" and "ill with flu" keep the word.
+std::string WithIllAsIWill(const std::string& line) {
+  static const std::set<std::string_view> kLeadsAThought = {
+      "maybe", "think",   "guess", "hope",  "probably", "then",   "and",     "but",
+      "so",    "ok",      "okay",  "yeah",  "well",     "bet",    "suppose", "reckon",
+      "said",  "promise", "now",   "today", "tomorrow", "perhaps"};
+  const std::string lowered = LowerCopy(line);
+  std::string kept = line;
+  size_t shift = 0;
+  for (size_t at = FindWords(lowered, "ill", 0); at != std::string::npos;
+       at = FindWords(lowered, "ill", at + 3)) {
+    size_t end = at;
+    while (end > 0 && (lowered[end - 1] == ' ' || lowered[end - 1] == ',')) --end;
+    size_t begin = end;
+    while (begin > 0 && lowered[begin - 1] != ' ' && lowered[begin - 1] != ',') --begin;
+    const std::string_view before = std::string_view(lowered).substr(begin, end - begin);
+    size_t next = at + 3;
+    while (next < lowered.size() && lowered[next] == ' ') ++next;
+    size_t nextEnd = next;
+    while (nextEnd < lowered.size() && lowered[nextEnd] >= 'a' && lowered[nextEnd] <= 'z')
+      ++nextEnd;
+    const std::string after = lowered.substr(next, nextEnd - next);
+    if ((!before.empty() && !kLeadsAThought.contains(before)) || after.empty() ||
+        RawWordFlags(after).find('V') == std::string::npos)
+      continue;
+    kept.replace(at + shift, 3, "i'll");
+    ++shift;
+  }
+  return kept;
+}
+
 }  // namespace
 
 void SearchStatements() {
@@ -510,7 +545,7 @@ void SearchStatements() {
     g.askQuestion = 1;
   if (g.currentInput.empty()) return;
 
-  std::string switched = WithoutHedges(WithoutAddress(g.currentInput));
+  std::string switched = WithoutHedges(WithIllAsIWill(WithoutAddress(g.currentInput)));
   SwitchYouMeText(switched);
   switched = WithNamesGiven(switched);
   g.perspectiveInput = switched;

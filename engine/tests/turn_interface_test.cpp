@@ -878,6 +878,18 @@ TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
   EXPECT_EQ(engine_.Say("shes a florist"), "a mum can be a friend.");
 }
 
+// "ill" typed for "i'll" before a verb is no illness; "i feel ill" is.
+TEST_F(Turn, IllTypedForIWillIsNoIllness) {
+  engine_.Memory({"my name is mira", "being ill is no fun, try to rest",
+                  "try it and see how it goes", "the weather is grey"});
+  engine_.Text("LoadDT2", "%ill{|ill|ill|\r\n%try{|try|try|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"try", "NV"}, {"ill", "A"}}));
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\ni\r\ni'll\r\nthat\r\nfeel\r\nmaybe\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("maybe ill try that"), "try it and see how it goes.");
+  EXPECT_EQ(engine_.Say("i feel ill"), "being ill is no fun, try to rest.");
+}
+
 // A line that finds nothing of its own is met on the topic of the talk, not by a record from a
 // random place of her memory.
 TEST_F(Turn, ALineThatFindsNothingIsMetOnTheTopic) {
