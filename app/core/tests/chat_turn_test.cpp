@@ -3,6 +3,7 @@
 // self-talk gate. The turn's logic alone is tested in turn_logic_test.cpp.
 #include <QTest>
 
+#include "core/text/ChatTurnBindings.h"
 #include "core/turn/ChatLogging.h"
 #include "core/turn/EngineReply.h"
 #include "core/turn/TurnDriver.h"
@@ -21,6 +22,7 @@ using TurnDriverTest = TurnFixture;
 
 TEST_F(TurnDriverTest, MeaningfulWordsFillTheRingAcrossTurns) {
   g.TrivialWords1 = "how\r\nare\r\nyou\r\nshe\r\n";
+  ParseTriv(g.TrivialWords1, 1);
   ProgramHighRelRing() = HighRelRing{};
   ProgramHighRelRing().HighRelIndex = 3;
   PushHighRelWords("Hello, how are you?");

@@ -22,30 +22,24 @@ auto OnProgramValues(Respond respond) {
   const std::string nameBefore = usersName;
   const std::string botsName = g.BotsName.text();
   int mindTweakShown = g.MindTweakActivated.equals(1) ? 1 : 0;
-  ResponderContext turn{
-      g.InMessage,
-      g.InMessagePlain,
-      g.OutMessage,
-      g.PreviousReply,
-      g.LastOutMessage,
-      usersName,
-      botsName,
-      g.GreetingGiven,
-      g.MemoryText,
-      g.Teaching,
-      g.ISayRules.ISayTable,
-      g.ISayRules.USayTable,
-      g.LastISayReply,
-      mindTweakShown,
-      [] { return static_cast<double>(Rnd()); },
-      [] { return static_cast<int>(SecondsSinceMidnight()); },
-      [](const std::string& name) { views::settings().showUserName(name); },
-      [](std::string_view word) {
-        for (const TrivialArray* list : {&g.TrivialArray1, &g.TrivialArray2, &g.TrivialArray3})
-          for (const auto& entry : *list)
-            if (entry && LCase(*entry) == word) return true;
-        return false;
-      }};
+  ResponderContext turn{g.InMessage,
+                        g.InMessagePlain,
+                        g.OutMessage,
+                        g.PreviousReply,
+                        g.LastOutMessage,
+                        usersName,
+                        botsName,
+                        g.GreetingGiven,
+                        g.MemoryText,
+                        g.Teaching,
+                        g.ISayRules.ISayTable,
+                        g.ISayRules.USayTable,
+                        g.LastISayReply,
+                        mindTweakShown,
+                        [] { return static_cast<double>(Rnd()); },
+                        [] { return static_cast<int>(SecondsSinceMidnight()); },
+                        [](const std::string& name) { views::settings().showUserName(name); },
+                        IsTrivialWord};
   const auto finish = [&] {
     if (usersName != nameBefore) g.UsersName = usersName;
     if (mindTweakShown == 1) g.MindTweakActivated = 1;
@@ -104,6 +98,14 @@ void ChangeYourForMyEtc(std::string& text) { ChangeYourForMyEtc(text, ProgramDic
 
 void ParseTriv(std::string_view text, int listNumber) {
   ParseTriv(text, listNumber, g.TrivialArray1, g.TrivialArray2, g.TrivialArray3);
+}
+
+bool IsTrivialWord(std::string_view word) {
+  const std::string lowered = LCase(word);
+  for (const TrivialArray* list : {&g.TrivialArray1, &g.TrivialArray2, &g.TrivialArray3})
+    for (const auto& entry : *list)
+      if (entry && LCase(*entry) == lowered) return true;
+  return false;
 }
 
 std::string ChangeYouForUser(std::string_view text) {

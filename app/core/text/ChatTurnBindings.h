@@ -33,5 +33,8 @@ std::optional<std::string> GetWordFlags(std::string_view word);
 void ChangeYourForMyEtc(std::string& text);
 // Fills TrivialArray1, TrivialArray2 or TrivialArray3.
 void ParseTriv(std::string_view text, int listNumber);
+// A word of the trivial-word lists: a line of TrivialArray1, 2 or 3 is the word, whatever its
+// case ("he" is not trivial for "she").
+bool IsTrivialWord(std::string_view word);
 // The dream sentence told about the user, by the user's name.
 std::string ChangeYouForUser(std::string_view text);

@@ -1,8 +1,6 @@
 // The turn driver and the high-relevance ring.
 #include "core/turn/TurnDriver.h"
 
-#include <QByteArray>
-
 #include "core/Engine.h"
 #include "core/Globals.h"
 #include "core/Views.h"
@@ -30,11 +28,6 @@ void setHighRelWord(int slot, const std::string& word) {
   }
 }
 
-// Lower-cased for the case-blind look-up in the trivial lists.
-std::string lowered(const std::string& text) {
-  return QByteArray::fromStdString(text).toLower().toStdString();
-}
-
 }  // namespace
 
 HighRelRing& ProgramHighRelRing() {
@@ -52,14 +45,10 @@ bool TurnRunning() { return g_turnRunning; }
 void PushHighRelWords(const std::string& line) {
   WordArray words = MakeWordArray(100);
   BreakUpSentence(line, words);
-  // Each listed line starts behind a line break, the first behind the one put before the lists.
-  const std::string trivial = "\n" + lowered(g.TrivialWords1 + g.TrivialWords2 + g.TrivialWords3);
   HighRelRing& ring = ProgramHighRelRing();
   for (const std::string& word : words) {
     if (word.empty()) break;
-    // A word is trivial when a listed line is the word: "he" is not trivial for "she".
-    const bool isTrivial = trivial.find("\n" + lowered(word) + "\r\n") != std::string::npos;
-    if (isTrivial || word == ".") continue;
+    if (IsTrivialWord(word) || word == ".") continue;
     ring.HighRelWords[ring.HighRelIndex] = word;
     setHighRelWord(ring.HighRelIndex, word);
     ring.HighRelIndex = (ring.HighRelIndex + 1) % 5;
