@@ -2002,7 +2002,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool pointsBack = false;
   bool pointsToSomeone = false;
   bool namesUnheld = false;
-  double best = 0, heldBest = 0;  // of all its words, and of those a record holds
+  double best = 0;  // the most telling of its words that a record holds
   std::vector<std::pair<double, std::string>> nouns;
   // A line that asks for more and names nothing of its own ("any tips?", "ideas?") asks about
   // what was just said.
@@ -2034,21 +2034,19 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     // that her memory lacks ("i cooked biryani, it took ages"), not one of the lines before:
     // the lines after it that point back are about it, not about the topic before.
     if (rarity >= unheld) {
-      if (CanNameATopic(word)) {
-        best = unheld;
-        namesUnheld = true;
-      }
+      namesUnheld = namesUnheld || CanNameATopic(word);
       continue;
     }
     best = std::max(best, rarity);
-    heldBest = std::max(heldBest, rarity);
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
     if (rarity >= kOwnTopic * unheld && CanNameATopic(word) && !TellsWhenOrHowMany(word) &&
         !LeadsAnotherVerb(line, k))
       nouns.emplace_back(rarity, std::string(word));
   }
-  pointsBack = pointsBack || (asksForMore && best < kOwnTopic * unheld);
+  // A thing her memory lacks tells the most a word can.
+  const double lineBest = namesUnheld ? unheld : best;
+  pointsBack = pointsBack || (asksForMore && lineBest < kOwnTopic * unheld);
   std::vector<std::string> carried;
   // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
   // from my neighbour", "she's really nice" is about the neighbour, not the lift; and after
@@ -2056,7 +2054,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const bool someoneNamed =
       pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(),
                                      [](const auto& w) { return IsSomeone(w); });
-  const double telling = someoneNamed ? heldBest : best;
+  const double telling = someoneNamed ? best : lineBest;
   if (pointsBack && telling < kCarryBelow * unheld) {
     for (const std::string& word : g.topicWords) {
       if (someoneNamed && !IsSomeone(word)) continue;
