@@ -1281,12 +1281,16 @@ bool SameOrFormOf(std::string_view a, std::string_view b) {
   return ending(a.substr(common)) && ending(b.substr(common));
 }
 
+bool NamesPersonOrPet(std::string_view word) {
+  return PeopleAndPets().contains(word) ||
+         (word.size() > 3 && word.ends_with('s') &&
+          PeopleAndPets().contains(word.substr(0, word.size() - 1)));
+}
+
 bool IsSomeone(std::string_view word) {
   static const std::set<std::string_view> kChildren = {"kid", "kids", "child", "children",
                                                        "grandchildren"};
-  return PeopleAndPets().contains(word) || kChildren.contains(word) ||
-         (word.size() > 3 && word.ends_with('s') &&
-          PeopleAndPets().contains(word.substr(0, word.size() - 1)));
+  return NamesPersonOrPet(word) || kChildren.contains(word);
 }
 
 // A verb of the past that tells what happened: "went", "was", "did".
@@ -1594,6 +1598,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           line.begin(), line.end(),
           [](std::string_view word) { return IsSomeone(word) || StandsForSomeone(word); }) ||
       std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
+  const bool personKnown =
+      std::any_of(line.begin(), line.end(),
+                  [](std::string_view word) { return IsSomeone(word); }) ||
+      std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
   const bool lineDenies = statement && lineSaysNo;
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
@@ -1740,6 +1748,26 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return you && verb;
   };
+  // Where the line or its topic names a person or a pet, a record whose opening sentence names
+  // another presumes just as well: after "my daughter is at university", "she calls me every
+  // sunday" is not met with "A grandad who calls every Sunday is a treasure", and "my partner
+  // snores so loud" not with a record about snoring dogs. Read from `said`, the record as read.
+  const auto namesAnotherPerson = [&] {
+    if (!personKnown) return false;
+    const std::string_view opening = OpeningSentence(said.lowered());
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
+      // A friend is said of anything ("conditioner is your friend", "a sister is a friend
+      // for life"): it names nobody in particular.
+      if (!NamesPersonOrPet(word) || word.starts_with("friend") || lineSpeaksOf(word)) continue;
+      bool form = false;
+      if (formsOfWords.MayHold(word))
+        formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
+      if (!form) return true;
+    }
+    return false;
+  };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
   // statement comes first only among such records: one that holds a word fewer is no answer
@@ -1805,7 +1833,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "name"))) ||
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes = openingPresumes();
+    const bool presumes = openingPresumes() || namesAnotherPerson();
     return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -
            (asksTheName || asksWhatWasDone() ? kAskingWhatWasTold : 0) -
@@ -2061,12 +2089,21 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
     }
   }
+  const std::vector<std::string> before = someoneNamed ? g.topicWords : std::vector<std::string>{};
   if (namesUnheld) g.topicWords.clear();
   if (!nouns.empty()) {
     std::sort(nouns.begin(), nouns.end(), std::greater<>());
     g.topicWords.clear();
     for (size_t k = 0; k < std::min<size_t>(nouns.size(), 2); ++k)
       g.topicWords.push_back(nouns[k].second);
+    // The person "she" or "him" stood for stays in the topic beside the line's own: after "my
+    // daughter is at university", "she studies biology", "i miss her a lot" is about the
+    // daughter still.
+    if (someoneNamed)
+      for (const std::string& word : before)
+        if (IsSomeone(word) &&
+            std::find(g.topicWords.begin(), g.topicWords.end(), word) == g.topicWords.end())
+          g.topicWords.push_back(word);
   }
   return carried;
 }

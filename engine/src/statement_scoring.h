@@ -66,6 +66,9 @@ bool ToldInThePast(std::string_view word);
 // A word of liking or disliking: "love", "hates", "enjoyed".
 bool FeelsAbout(std::string_view word);
 
+// A word that names a person by what they are to someone, or a pet: "grandad", "sisters".
+bool NamesPersonOrPet(std::string_view word);
+
 // A person or a pet of someone's: "sister", "boss", "cat"; also a plural of one ("sisters")
 // and the words for children ("kids", "children").
 bool IsSomeone(std::string_view word);

@@ -635,6 +635,23 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
       }
     }
+    // Where the line (with its topic) holds a person or a pet of someone's, a record whose
+    // opening holds a word that names a person or a pet (`NamesPersonOrPet`; a friend names
+    // nobody), of which no word of the line is a form and which is none of the forms of the line's
+    // telling words, presumes too.
+    bool personKnown = false;
+    for (const std::string& l : line) personKnown = personKnown || xaro::IsSomeone(l);
+    if (personKnown) {
+      char mark = 0;
+      for (const std::string& w : openingOf(record, mark)) {
+        if (!xaro::NamesPersonOrPet(w) || w.starts_with("friend")) continue;
+        bool known = false;
+        for (const auto& of : forms)
+          known = known || std::find(of.begin(), of.end(), w) != of.end();
+        for (const std::string& l : line) known = known || xaro::SameOrFormOf(l, w);
+        presumes = presumes || !known;
+      }
+    }
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
            (asksTheName ? 100 : 0) - (presumes ? 100 : 0);
   };

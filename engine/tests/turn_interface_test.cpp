@@ -729,6 +729,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "i am going to be an uncle",
                   "uncle jokes are the best.",
                   "2"},
+        // The line speaks of a partner: the record about a grandad presumes another person.
+        AlikeCase{"a record that names another person than the line's presumes",
+                  {"my name is mira", "a grandad who snores so loud wakes the house",
+                   "snoring is no joke when you need sleep", "the weather is grey"},
+                  "%snores{|snores|snores|snoring|\r\n%loud{|loud|loud|\r\n"
+                  "%partner{|partner|partner|\r\n\r\n",
+                  "my partner snores so loud",
+                  "snoring is no joke when you need sleep."},
         // Alike in all the line's words, the records differ in what else they bring in.
         AlikeCase{"the record whose opening brings in fewer other things",
                   {"my name is mira", "a puppy in the rain at midnight is the real test",
@@ -876,6 +884,24 @@ TEST_F(Turn, APersonsPronounTakesThePersonOfTheTopic) {
   engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
   engine_.Say("i borrowed an umbrella from my mum");
   EXPECT_EQ(engine_.Say("shes a florist"), "a mum can be a friend.");
+}
+
+// The person "she" stands for stays the topic while the lines name other things of theirs.
+TEST_F(Turn, APersonStaysTheTopicWhileThePronounStandsForThem) {
+  engine_.Memory({"my name is mira", "a daughter at university calls home less",
+                  "biology is the study of life", "missing biology class is common",
+                  "missing a daughter is hard", "the sea looks blue", "cats sleep a lot",
+                  "last record here"});
+  engine_.Text("LoadDT2",
+               "%daughter{|daughter|daughter|\r\n%university{|university|university|\r\n"
+               "%biology{|biology|biology|\r\n%miss{|miss|miss|missing|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"daughter", "N"}, {"university", "N"}, {"biology", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\ni\r\nat\r\nmy\r\nshe\r\nher\r\nyou\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my daughter is at university");
+  EXPECT_EQ(engine_.Say("she studies biology"), "biology is the study of life.");
+  EXPECT_EQ(engine_.Say("i miss her"), "missing a daughter is hard.");
 }
 
 // "ill" typed for "i'll" before a verb is no illness; "i feel ill" is.
