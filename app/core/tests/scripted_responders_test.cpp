@@ -362,6 +362,9 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
       {"maybe it is not so for you", "Could be"},
       {"what do you like to eat for breakfast", "Strawberries"},
       {"what do you like to eat when the weather turns cold", ""},
+      {"no thanks", ""},  // a denial before the trigger turns it round
+      {"i'm not sorry", ""},
+      {"i don't like what do you like to eat", ""},
   };
   for (const Case& c : cases) {
     turn.Say(c.line);

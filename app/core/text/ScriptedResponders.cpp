@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "core/TextFunctions.h"
@@ -179,6 +181,14 @@ std::vector<std::string_view> WordsOfLine(std::string_view line) {
   return words;
 }
 
+// A word that says no: "not", "never", "don't", "cant".
+bool Denies(std::string_view word) {
+  static const std::set<std::string_view> kNo = {"no",     "not",   "never", "nothing",
+                                                 "nobody", "cant",  "dont",  "didnt",
+                                                 "isnt",   "wasnt", "wont",  "aint"};
+  return kNo.contains(word) || word.ends_with("n't");
+}
+
 // A rule answers a line that says its trigger and little else: "thanks" answers "ok thanks"
 // but not "thanks to the rain the match was cancelled", and "maybe" answers "maybe not" but
 // not "maybe i should get a dog", which are for her memory to answer. Beside a trigger the
@@ -203,6 +213,9 @@ bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::st
       said.clear();
       continue;
     }
+    // A denial before the trigger turns it round: "im not very good with computers" is not met
+    // with "Good! I'm glad", nor "i don't feel good" (after it, "maybe not", it does not).
+    if (!said.empty() && Denies(words[k])) return false;
     if (words[k] == botsName) {
       ++named;
       continue;
