@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -2007,6 +2008,19 @@ void StripNegation(std::string& text) {
   for (const auto& negation : negations) {
     const size_t at = text.find(negation.word);
     if (at == std::string::npos) continue;
+    // A tag that asks agreement ("so cold today, isn't it?") denies nothing: the tag goes, the
+    // line stays.
+    static const std::set<std::string_view> kTagged = {"it",  "he", "she",   "they",
+                                                       "you", "we", "there", "that"};
+    std::string_view rest = std::string_view(text).substr(at + negation.word.size());
+    while (!rest.empty() && !std::isalpha(static_cast<unsigned char>(rest.front())))
+      rest.remove_prefix(1);
+    while (!rest.empty() && !std::isalpha(static_cast<unsigned char>(rest.back())))
+      rest.remove_suffix(1);
+    if (kTagged.contains(rest)) {
+      text.erase(at);
+      continue;
+    }
     const std::string head = text.substr(0, at + negation.cut);
     text = ReplaceNoCase(text, head, "");
   }

@@ -419,6 +419,8 @@ TEST(StripNegation, CutsNegationsAndRefusals) {
   } cases[] = {
       {"the sky is not blue", "blue"},
       {"it isn't red", "red"},
+      {"so cold today, isn't it?", "so cold today, "},  // a tag asking agreement denies nothing
+      {"its cold isnt it", "its cold "},
       {"i dont want to talk about it", "earlier line"},
       {"you know. fine", " fine"},
       {"plain", "plain"},
