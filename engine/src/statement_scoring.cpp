@@ -1264,6 +1264,31 @@ bool StandsForSomeone(std::string_view word) {
   return kPeople.contains(word);
 }
 
+// Which of "he" and "she" the words say.
+struct Pronouns {
+  bool he = false, she = false;
+  template <class Words>
+  explicit Pronouns(const Words& words) {
+    static const std::set<std::string_view> kHe = {"he", "hes", "he's", "him", "his"};
+    static const std::set<std::string_view> kShe = {"she", "shes", "she's", "her"};
+    for (const auto& word : words) {
+      he = he || kHe.contains(word);
+      she = she || kShe.contains(word);
+    }
+  }
+  // A person "he" or "she" cannot stand for: "he loves football" is not about a daughter.
+  bool CannotBe(std::string_view person) const {
+    static const std::set<std::string_view> kWomen = {
+        "sister", "daughter", "mum", "mom",           "mother",  "wife", "girlfriend",
+        "aunt",   "niece",    "nan", "granddaughter", "grandma", "gran"};
+    static const std::set<std::string_view> kMen = {"brother",  "son",       "dad",    "father",
+                                                    "husband",  "boyfriend", "uncle",  "nephew",
+                                                    "grandson", "grandpa",   "grandad"};
+    if (person.size() > 3 && person.ends_with('s')) person.remove_suffix(1);
+    return (he && !she && kWomen.contains(person)) || (she && !he && kMen.contains(person));
+  }
+};
+
 }  // namespace
 
 bool SameOrFormOf(std::string_view a, std::string_view b) {
@@ -1599,6 +1624,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           line.begin(), line.end(),
           [](std::string_view word) { return IsSomeone(word) || StandsForSomeone(word); }) ||
       std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
+  const Pronouns pronouns(line);
   const bool personKnown =
       std::any_of(line.begin(), line.end(),
                   [](std::string_view word) { return IsSomeone(word); }) ||
@@ -1761,7 +1787,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (word.data() >= opening.data() + opening.size()) break;
       // A friend is said of anything ("conditioner is your friend", "a sister is a friend
       // for life"): it names nobody in particular.
-      if (!NamesPersonOrPet(word) || word.starts_with("friend") || lineSpeaksOf(word)) continue;
+      if (!NamesPersonOrPet(word) || word.starts_with("friend")) continue;
+      // The topic's daughter is no answer to "he loves football".
+      if (pronouns.CannotBe(word) &&
+          std::none_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
+                       [word](std::string_view own) { return own == word; }))
+        return true;
+      if (lineSpeaksOf(word)) continue;
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
@@ -2093,13 +2125,18 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
   // from my neighbour", "she's really nice" is about the neighbour, not the lift; and after
   // "my dog buster", "hes a spaniel" is about the dog, though her memory lacks spaniels.
+  // (Not a person "he" or "she" cannot stand for: after "my daughter brings the kids", "he
+  // loves football" is about the kids.)
+  const Pronouns pronouns(line);
+  const auto standsFor = [&pronouns](const std::string& w) {
+    return IsSomeone(w) && !pronouns.CannotBe(w);
+  };
   const bool someoneNamed =
-      pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(),
-                                     [](const auto& w) { return IsSomeone(w); });
+      pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
   const double telling = someoneNamed ? best : lineBest;
   if (pointsBack && telling < kCarryBelow * unheld) {
     for (const std::string& word : g.topicWords) {
-      if (someoneNamed && !IsSomeone(word)) continue;
+      if (someoneNamed && !standsFor(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
     }
   }
@@ -2115,7 +2152,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     // daughter still.
     if (someoneNamed)
       for (const std::string& word : before)
-        if (IsSomeone(word) &&
+        if (standsFor(word) &&
             std::find(g.topicWords.begin(), g.topicWords.end(), word) == g.topicWords.end())
           g.topicWords.push_back(word);
   }

@@ -904,6 +904,26 @@ TEST_F(Turn, APersonStaysTheTopicWhileThePronounStandsForThem) {
   EXPECT_EQ(engine_.Say("i miss her"), "missing a daughter is hard.");
 }
 
+// "he" cannot stand for a daughter: after "my daughter brings the kids", "he loves football"
+// is about the kids.
+TEST_F(Turn, APronounStandsOnlyForAPersonItCanBe) {
+  engine_.Memory({"my name is mira", "your daughter quit football? the kids miss it",
+                  "a daughter is a joy", "kids play football on saturdays", "kids grow up fast",
+                  "the sea looks blue", "cats sleep a lot", "music helps me think",
+                  "the park is green", "last record here"});
+  engine_.Text("LoadDT2",
+               "%daughter{|daughter|daughter|\r\n%kids{|kids|kids|\r\n"
+               "%football{|football|football|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"daughter", "N"}, {"kids", "N"}, {"football", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\na\r\nis\r\ni\r\nmy\r\nhe\r\nshe\r\nyou\r\nyour\r\nbrings\r\n"
+               "loves\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my daughter brings the kids");
+  EXPECT_EQ(engine_.Say("he loves football"), "kids play football on saturdays.");
+}
+
 // "ill" typed for "i'll" before a verb is no illness; "i feel ill" is.
 TEST_F(Turn, IllTypedForIWillIsNoIllness) {
   engine_.Memory({"my name is mira", "being ill is no fun, try to rest",
