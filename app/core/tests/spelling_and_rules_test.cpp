@@ -152,9 +152,10 @@ TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
   EXPECT_EQ(tables.ISayTable[0][0], "");
 }
 
-// The rules the default data root ships: every rule has a trigger and a reply, and every
-// trigger can fire. The first rule whose trigger the line holds answers, so a trigger that
-// holds an earlier rule's trigger ("what are you doing" after "what are you") never would.
+// The rules the default data root ships: every rule has a trigger and a reply that holds no
+// trigger, and every trigger can fire. The first rule whose trigger the line holds answers, so a
+// trigger that holds an earlier rule's trigger ("what are you doing" after "what are you") never
+// would.
 TEST(ISayRules, EveryShippedRuleCanFire) {
   const auto file = files::readWhole(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
                                      "/data/Data/ISayYouSay.dat");
@@ -164,6 +165,9 @@ TEST(ISayRules, EveryShippedRuleCanFire) {
   ASSERT_GT(rules, 0u);
   for (std::size_t row = 0; row < rules; ++row) {
     EXPECT_FALSE(tables.USayTable[row][0].empty()) << tables.ISayDisplay[row];
+    // A line holds at most three triggers: a fourth would be read as the reply.
+    for (const std::string& reply : tables.USayTable[row])
+      EXPECT_EQ(reply.find('#'), std::string::npos) << reply;
     for (const std::string& trigger : tables.ISayTable[row]) {
       if (trigger.empty()) continue;
       EXPECT_EQ(trigger, LCase(trigger)) << "rules are matched on the lower-cased line";
