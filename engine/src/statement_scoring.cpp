@@ -1180,6 +1180,20 @@ constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 constexpr double kPresuming = 100;          // below every record that does not
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 
+// The first word of a lowered text that is no trivial word, or nothing.
+std::string_view FirstUntrivialWord(std::string_view lowered, const TrivialWordSet& trivial) {
+  const auto inWord = [](char c) { return kLowered.inWord[static_cast<unsigned char>(c)] != 0; };
+  for (size_t at = 0; at < lowered.size();) {
+    while (at < lowered.size() && !inWord(lowered[at])) ++at;
+    size_t end = at;
+    while (end < lowered.size() && inWord(lowered[end])) ++end;
+    if (end > at && !trivial.Holds(lowered.substr(at, end - at)))
+      return lowered.substr(at, end - at);
+    at = end;
+  }
+  return {};
+}
+
 // How many records of the memory hold `form` (lowered) as a word: no letter before it, and no
 // letter, digit or apostrophe behind it. Counted once for each form, and kept until the memory
 // changes: most lines share their words with the lines before.
@@ -1895,6 +1909,40 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return !statement || denies == lineDenies;
   };
+  // Whether a record takes up the line in its first telling word, read from its opening.
+  std::string openingLowered;
+  const auto takesUpTheLine = [&](int32_t slot) {
+    std::string_view text;
+    if (readFromIndex) {
+      text = index.Lowered(g_candidateRecords.bySlot[static_cast<size_t>(slot)]);
+    } else {
+      const std::string_view record = g.candidateStatements[static_cast<size_t>(slot)];
+      LowerAsciiInto(record.substr(0, std::min<size_t>(record.size(), 96)), openingLowered);
+      text = openingLowered;
+    }
+    const std::string_view word = FirstUntrivialWord(text, trivial);
+    return !word.empty() && tellingWords.MayMatch(word) &&
+           std::any_of(telling.begin(), telling.end(),
+                       [word](const auto& told) { return SameOrFormOf(told, word); });
+  };
+  std::vector<int32_t> takingUp, others;
+  const auto TakingUpFirstAtTheCut = [&](size_t begin, size_t end) {
+    const double cut = g.candidateScores[begin + kTieGroupRanks - 1];
+    size_t from = begin + kTieGroupRanks - 1, to = from + 1;
+    while (from > begin && g.candidateScores[from - 1] == cut) --from;
+    while (to < end && g.candidateScores[to] == cut) ++to;
+    // Enough records that take up the line to fill the ranks kept are enough.
+    const size_t wanted = begin + kTieGroupRanks - from;
+    takingUp.clear();
+    others.clear();
+    size_t r = from;
+    for (; r < to && takingUp.size() < wanted; ++r)
+      (takesUpTheLine(g.candidateOrder[r]) ? takingUp : others).push_back(g.candidateOrder[r]);
+    if (takingUp.empty()) return;
+    size_t at = from;
+    for (const int32_t slot : takingUp) g.candidateOrder[at++] = slot;
+    for (const int32_t slot : others) g.candidateOrder[at++] = slot;
+  };
   struct Ranked {
     double key;
     int32_t slot;
@@ -1910,6 +1958,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const double lowest =
         std::max(first - kOneWordFewer, std::min(first - kAlikeScores, kOneWholeWord));
     while (end < n && g.candidateScores[end] >= lowest) ++end;
+    // A run longer than its ranks ordered is cut among the records that score as the last
+    // rank kept: of those, the records that take up the line in their first telling word go
+    // first ("I like rain more than any other weather" for "do you like rain", which stood
+    // beyond the cut among hundreds that hold "rain" somewhere), the others after them in
+    // the order they came.
+    if (end - begin > kTieGroupRanks) TakingUpFirstAtTheCut(begin, end);
     const size_t last = std::min(end, begin + kTieGroupRanks);
     if (last - begin < 2) continue;
     run.clear();

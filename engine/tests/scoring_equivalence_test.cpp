@@ -692,6 +692,31 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     const double lowest = first >= 130 ? std::max(first - 130, 100.0) : first - 30;
     for (end = begin + 1;
          end < g.recNumber && g.candidateScores[static_cast<size_t>(end)] >= lowest; ++end) {}
+    // A run of more than 128 ranks: of the ranks that score as its 128th, those whose first
+    // word that is no trivial word is a telling word of the line or a form of one come first,
+    // as many as fill the run's first 128 ranks, in their order; the rest follow in theirs.
+    if (end - begin > 128) {
+      const double cut = g.candidateScores[static_cast<size_t>(begin + 127)];
+      int from = begin;
+      while (g.candidateScores[static_cast<size_t>(from)] != cut) ++from;
+      std::vector<int32_t> taking, rest;
+      for (int r = from; r < end && g.candidateScores[static_cast<size_t>(r)] == cut; ++r) {
+        const int32_t slot = g.candidateOrder[static_cast<size_t>(r)];
+        bool takes = false;
+        if (static_cast<int>(taking.size()) < begin + 128 - from) {
+          for (const std::string& w :
+               wordsOf(lower(std::string(g.candidateStatements[static_cast<size_t>(slot)])))) {
+            if (trivial(w)) continue;
+            for (const std::string& t : telling) takes = takes || xaro::SameOrFormOf(t, w);
+            break;
+          }
+        }
+        (takes ? taking : rest).push_back(slot);
+      }
+      int at = from;
+      for (const auto* part : {&taking, &rest})
+        for (const int32_t slot : *part) g.candidateOrder[static_cast<size_t>(at++)] = slot;
+    }
     const int last = std::min(end, begin + 128);
     for (bool swapped = true; swapped;) {
       swapped = false;

@@ -904,6 +904,21 @@ TEST_F(Turn, APersonStaysTheTopicWhileThePronounStandsForThem) {
   EXPECT_EQ(engine_.Say("i miss her"), "missing a daughter is hard.");
 }
 
+// Of more records alike than a run orders, those that take up the line in their first telling
+// word are among the ones it orders, wherever they stand in memory.
+TEST_F(Turn, ARecordThatTakesUpTheLineIsOrderedBeyondALongRunOfAlikeRecords) {
+  std::vector<std::string> memory = {"my name is mira"};
+  for (int week = 0; week < 140; ++week)
+    memory.push_back("gardens need rain in week " + std::to_string(week));
+  memory.push_back("rain is lovely");
+  memory.push_back("the weather is grey");
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2", "%rain{|rain|rain|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\ni\r\nin\r\nweek\r\nlike\r\nyou\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i like rain"), "rain is lovely.");
+}
+
 // "he" cannot stand for a daughter: after "my daughter brings the kids", "he loves football"
 // is about the kids.
 TEST_F(Turn, APronounStandsOnlyForAPersonItCanBe) {
