@@ -1179,6 +1179,12 @@ constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 constexpr double kPresuming = 100;          // below every record that does not
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
+// Each thing the opening of a record that holds a telling word of the line brings in, that the
+// line does not speak of, lowers its standing a little (up to six of them): of records that
+// hold the line's words alike, "Sad today?
+// Sorry to hear that" answers "i feel sad today" before "Always feel sad on your birthday?".
+constexpr double kBringsWorth = 0.05;
+constexpr int kBringsCounted = 6;
 
 // The first word of a lowered text that is no trivial word, or nothing.
 std::string_view FirstUntrivialWord(std::string_view lowered, const TrivialWordSet& trivial) {
@@ -1400,7 +1406,7 @@ bool NamesSomeone(std::string_view whose, std::string_view who, std::string_view
 
 namespace {
 
-bool TellsWhen(std::string_view word) {
+const std::set<std::string_view>& WordsOfWhen() {
   static const std::set<std::string_view> kWhen = {
       "today",     "tonight",  "tomorrow", "yesterday", "morning", "mornings",  "afternoon",
       "evening",   "evenings", "night",    "nights",    "day",     "days",      "week",
@@ -1409,20 +1415,26 @@ bool TellsWhen(std::string_view word) {
       "wednesday", "thursday", "friday",   "saturday",  "sunday",  "january",   "february",
       "march",     "april",    "june",     "july",      "august",  "september", "october",
       "november",  "december"};
-  return kWhen.contains(word);
+  return kWhen;
+}
+
+bool TellsWhen(std::string_view word) { return WordsOfWhen().contains(word); }
+
+const std::set<std::string_view>& WordsOfHowMany() {
+  static const std::set<std::string_view> kHowMany = {
+      "two",    "three",  "four",   "five",   "six",   "seven", "eight",   "nine",     "ten",
+      "eleven", "twelve", "twenty", "thirty", "forty", "fifty", "hundred", "thousand", "dozen"};
+  return kHowMany;
 }
 
 }  // namespace
 
 bool TellsWhenOrHowMany(std::string_view word) {
-  static const std::set<std::string_view> kHowMany = {
-      "two",    "three",  "four",   "five",   "six",   "seven", "eight",   "nine",     "ten",
-      "eleven", "twelve", "twenty", "thirty", "forty", "fifty", "hundred", "thousand", "dozen"};
   const bool number = word.find_first_of("0123456789") != std::string_view::npos &&
                       std::all_of(word.begin(), word.end(), [](char c) {
                         return (c >= '0' && c <= '9') || c == '.' || c == ',';
                       });
-  return number || kHowMany.contains(word) || TellsWhen(word);
+  return number || WordsOfHowMany().contains(word) || TellsWhen(word);
 }
 
 namespace {
@@ -1815,6 +1827,49 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // Of the record as read (`said`): whether its opening keeps to the line, and how many things
+  // it brings in that the line does not speak of.
+  struct Opening {
+    bool keepsTo;
+    int brings;
+  };
+  const auto openingKeepsTo = [&]() -> Opening {
+    const std::string_view opening = OpeningSentence(said.lowered());
+    bool denies = false;
+    int brings = 0;
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
+      denies = denies || Denies(word);
+      if (aboutTheUser || trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
+      // A time or a number the line does not speak of is another occasion: "i hate the
+      // dentist" is not met with "Going to the dentist tomorrow?".
+      brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;
+    }
+    return {!statement || denies == lineDenies, brings};
+  };
+  // How many things the opening of the record as read brings in, as `openingKeepsTo` counts
+  // them, counted no further than kBringsCounted.
+  static const FormSieve kWhenOrHowMany = [] {
+    FormSieve sieve;
+    sieve.Add(WordsOfWhen());
+    sieve.Add(WordsOfHowMany());
+    return sieve;
+  }();
+  const auto openingBrings = [&] {
+    if (aboutTheUser) return 0;
+    const std::string_view opening = OpeningSentence(said.lowered());
+    int brings = 0;
+    for (size_t k = 0; k < said.size() && brings < kBringsCounted; ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
+      if (trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
+      const bool when = (kWhenOrHowMany.MayMatch(word) || (word[0] >= '0' && word[0] <= '9')) &&
+                        TellsWhenOrHowMany(word);
+      brings += when ? kAnotherTime : 1;
+    }
+    return std::min(brings, kBringsCounted);
+  };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
   // statement comes first only among such records: one that holds a word fewer is no answer
@@ -1881,7 +1936,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson();
-    return (herOwn ? kHerOwnFirst : 0) + held + kPairWorth * pairsSaid +
+    const double brought = held > 0 ? kBringsWorth * openingBrings() : 0;
+    return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -
            (asksTheName || asksWhatWasDone() ? kAskingWhatWasTold : 0) -
            (presumes ? kPresuming : 0);
@@ -1895,19 +1951,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // apart; the memory's order, which any new record redraws, no longer decides so many.
   const auto keepsTo = [&](int32_t slot, int& brings) {
     read(slot);
-    const std::string_view opening = OpeningSentence(said.lowered());
-    bool denies = false;
-    brings = 0;
-    for (size_t k = 0; k < said.size(); ++k) {
-      const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
-      denies = denies || Denies(word);
-      if (aboutTheUser || trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
-      // A time or a number the line does not speak of is another occasion: "i hate the
-      // dentist" is not met with "Going to the dentist tomorrow?".
-      brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;
-    }
-    return !statement || denies == lineDenies;
+    const Opening opening = openingKeepsTo();
+    brings = opening.brings;
+    return opening.keepsTo;
   };
   // Whether a record takes up the line in its first telling word, read from its opening.
   std::string openingLowered;

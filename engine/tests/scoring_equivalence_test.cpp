@@ -440,6 +440,26 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
       "had",  "can",   "could", "will",  "would", "should", "shall", "may",  "might",
       "what", "which", "who",   "whose", "how",   "why",    "where", "when"};
+  // Of the run's first and the records that stand alike with it above 0, the one whose opening (up
+  // to its first ".", "!" or "?" behind a word character and before a space or the end) denies
+  // something (a word "not", "no", "never", ... or one ending "n't") as a statement of the line
+  // does comes first; then the higher score; then, but for a question about the user, the opening
+  // with the fewer words that are no trivial word and share no form with a word of the line (a word
+  // of when or how many counting three).
+  const auto opening = [&](int rank, int& brings) {
+    const std::string record = lower(std::string(
+        g.candidateStatements[static_cast<size_t>(g.candidateOrder[static_cast<size_t>(rank)])]));
+    char mark = 0;
+    const std::vector<std::string> words = openingOf(record, mark);
+    brings = 0;
+    for (const std::string& w : words) {
+      if (aboutTheUser || trivial(w)) continue;
+      bool own = false;
+      for (const std::string& l : line) own = own || xaro::SameOrFormOf(l, w);
+      if (!own) brings += xaro::TellsWhenOrHowMany(w) ? 3 : 1;
+    }
+    return inIsQuestion || denies(words) == lineDenies;
+  };
   auto said = [&](int rank, double runFirst) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
@@ -652,29 +672,15 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         presumes = presumes || !known;
       }
     }
+    // Where it holds a telling word, each thing its opening brings in (as below, at most six)
+    // lowers it by 0.05.
+    int brings = 0;
+    opening(rank, brings);
     return (herOwn ? 1e6 : 0) + held + 0.5 * count + (takesUp ? 0.25 : 0) + soon -
-           (asksTheName ? 100 : 0) - (presumes ? 100 : 0);
+           (held > 0 ? 0.05 * std::min(brings, 6) : 0) - (asksTheName ? 100 : 0) -
+           (presumes ? 100 : 0);
   };
-  // Of the run's first and the records that stand alike with it above 0, the one whose opening (up
-  // to its first ".", "!" or "?" behind a word character and before a space or the end) denies
-  // something (a word "not", "no", "never", ... or one ending "n't") as a statement of the line
-  // does comes first; then the higher score; then, but for a question about the user, the opening
-  // with the fewer words that are no trivial word and share no form with a word of the line (a word
-  // of when or how many counting three).
-  const auto opening = [&](int rank, int& brings) {
-    const std::string record = lower(std::string(
-        g.candidateStatements[static_cast<size_t>(g.candidateOrder[static_cast<size_t>(rank)])]));
-    char mark = 0;
-    const std::vector<std::string> words = openingOf(record, mark);
-    brings = 0;
-    for (const std::string& w : words) {
-      if (aboutTheUser || trivial(w)) continue;
-      bool own = false;
-      for (const std::string& l : line) own = own || xaro::SameOrFormOf(l, w);
-      if (!own) brings += xaro::TellsWhenOrHowMany(w) ? 3 : 1;
-    }
-    return inIsQuestion || denies(words) == lineDenies;
-  };
+
   // Of the run's first and the records alike with it, rank a before rank b.
   const auto before = [&](int a, int b) {
     int ba = 0, bb = 0;

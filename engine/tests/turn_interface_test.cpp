@@ -919,6 +919,20 @@ TEST_F(Turn, ARecordThatTakesUpTheLineIsOrderedBeyondALongRunOfAlikeRecords) {
   EXPECT_EQ(engine_.Say("i like rain"), "rain is lovely.");
 }
 
+// A little more telling a word is ("apples", held by three records here, against "bread",
+// held by four) does not outweigh an opening that brings in half a dozen things the line
+// does not speak of.
+TEST_F(Turn, AnOpeningThatBringsInManyThingsStandsLower) {
+  engine_.Memory({"my name is mira", "apples with pears plums figs dates limes melons. yes",
+                  "bright red apples", "crisp green apples", "bread is good", "fresh warm bread",
+                  "soft white bread", "brown seeded bread", "the sea looks blue",
+                  "cats sleep a lot", "music helps me think", "last record here"});
+  engine_.Text("LoadDT2", "%apples{|apples|apples|\r\n%bread{|bread|bread|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\na\r\nis\r\ni\r\nand\r\ngood\r\nyes\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i want apples or bread"), "bread is good.");
+}
+
 // "he" cannot stand for a daughter: after "my daughter brings the kids", "he loves football"
 // is about the kids.
 TEST_F(Turn, APronounStandsOnlyForAPersonItCanBe) {
