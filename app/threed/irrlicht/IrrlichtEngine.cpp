@@ -631,6 +631,7 @@ const std::vector<u32>& MovedFaces(MorphTarget& target, u32 b, const scene::IMes
         (indices[i + 2] < marks.size() && marks[indices[i + 2]]))
       faces.push_back(i);
   target.facesOf[b] = buffer.getIndexCount();
+  StampLists(target);
   return faces;
 }
 
@@ -1115,18 +1116,34 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
     const bool listed = kept->second.weights.size() == s.targets.size();
     for (size_t t = 0; listed && t < s.targets.size(); ++t)
       if (s.targets[t].weight != kept->second.weights[t]) changedTargets.push_back(t);
+    if (listed) kept->second.mayMove.resize(mesh->getMeshBufferCount());
     for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
       const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      static const std::vector<u32> kNoList;
+      const std::vector<u32>* mayMove = &kNoList;
+      const std::vector<u32>* mayMoveFaces = &kNoList;
       if (listed) {
-        view.mayMove.clear();
-        view.mayMoveFaces.clear();
+        // The lists merged for a frame before still hold when the same targets changed and
+        // none of their lists was made again since.
+        view.mergedFrom.clear();
         for (const size_t t : changedTargets) {
           MorphTarget& target = s.targets[t];
           if (b >= target.moved.size()) continue;
-          Merge(view.mayMove, target.moved[b], view.merging);
-          Merge(view.mayMoveFaces, MovedFaces(target, b, *buffer, view.movedVertices),
-                view.merging);
+          MovedFaces(target, b, *buffer, view.movedVertices);
+          view.mergedFrom.emplace_back(t, target.listsMade);
         }
+        ShownShape::MayMove& merged = kept->second.mayMove[b];
+        if (merged.from != view.mergedFrom) {
+          merged.from = view.mergedFrom;
+          merged.vertices.clear();
+          merged.faces.clear();
+          for (const auto& [t, stamp] : view.mergedFrom) {
+            Merge(merged.vertices, s.targets[t].moved[b], view.merging);
+            Merge(merged.faces, s.targets[t].movedFaces[b], view.merging);
+          }
+        }
+        mayMove = &merged.vertices;
+        mayMoveFaces = &merged.faces;
       }
       const auto& wasAt = kept->second.positions[b];
       const auto& wasNormal = kept->second.normals[b];
@@ -1144,9 +1161,9 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       if (nowOnScreen.size() < wasAt.size()) nowOnScreen.resize(wasAt.size());
       std::vector<u32>& movedList = kept->second.moved[b];
       movedList.clear();
-      const auto looked = static_cast<u32>(listed ? view.mayMove.size() : wasAt.size());
+      const auto looked = static_cast<u32>(listed ? mayMove->size() : wasAt.size());
       for (u32 k = 0; k < looked; ++k) {
-        const u32 v = listed ? view.mayMove[k] : k;
+        const u32 v = listed ? (*mayMove)[k] : k;
         if (v >= wasAt.size()) continue;
         moved[v] = buffer->getPosition(v) != wasAt[v] || buffer->getNormal(v) != wasNormal[v];
         if (!moved[v]) continue;
@@ -1158,9 +1175,9 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
       if (movedList.empty()) continue;
       const u16* indices = buffer->getIndices();
       const u32 indexCount = buffer->getIndexCount();
-      const u32 faces = listed ? static_cast<u32>(view.mayMoveFaces.size()) : indexCount / 3;
+      const u32 faces = listed ? static_cast<u32>(mayMoveFaces->size()) : indexCount / 3;
       for (u32 k = 0; k < faces; ++k) {
-        const u32 i = listed ? view.mayMoveFaces[k] : 3 * k;
+        const u32 i = listed ? (*mayMoveFaces)[k] : 3 * k;
         if (i + 2 >= indexCount) continue;
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);

@@ -103,6 +103,7 @@ void FindMoved(const Shape& s, MorphTarget& target) {
         target.moved[b].push_back(static_cast<u32>(v));
   }
   target.movedKnown = true;
+  StampLists(target);
 }
 
 }  // namespace

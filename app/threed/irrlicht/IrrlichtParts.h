@@ -43,7 +43,16 @@ struct MorphTarget {
   // list of `facesOf` indices (found again when `moved` is, or for a list of another length).
   std::vector<std::vector<irr::u32>> movedFaces;
   std::vector<irr::u32> facesOf;
+  // Stamped anew (from one count for every target) whenever `moved` or a group's `movedFaces`
+  // is made, so that lists merged from them can tell they still hold.
+  unsigned long listsMade = 0;
 };
+
+// A new stamp on the target's lists of moved vertices and faces.
+inline void StampLists(MorphTarget& target) {
+  static unsigned long made = 0;
+  target.listsMade = ++made;
+}
 
 // An actor or a mesh: what was loaded, the scene node that draws it, its morph set and clips.
 struct Shape {
@@ -262,6 +271,15 @@ struct PartCandidates {
 struct ShownShape {
   std::vector<std::vector<irr::core::vector3df>> positions, normals;
   std::vector<std::vector<irr::u32>> moved;
+  // Per group, the vertices and the faces (where each starts) that the targets whose weights
+  // changed move, merged from those targets' lists, which `from` names (each target's place in
+  // the shape's list and its lists' stamp): kept while speech changes the same targets frame
+  // after frame, so that a part frame merges nothing again.
+  struct MayMove {
+    std::vector<std::pair<size_t, unsigned long>> from;
+    std::vector<irr::u32> vertices, faces;
+  };
+  std::vector<MayMove> mayMove;
   // The shape's target weights as kept: only the vertices of the targets whose weights differ
   // from these can have moved since.
   std::vector<float> weights;
@@ -291,9 +309,10 @@ struct Viewport {
   // those now lie on the view.
   std::vector<char> movedVertices;
   std::vector<irr::core::vector2df> movedOnScreen;
-  // The vertices and the faces (where each starts) of that group that the targets whose
-  // weights changed move, with room for merging their lists.
-  std::vector<irr::u32> mayMove, mayMoveFaces, merging;
+  // Room for merging the lists of the targets whose weights changed, and the targets whose
+  // lists a group asks for.
+  std::vector<irr::u32> merging;
+  std::vector<std::pair<size_t, unsigned long>> mergedFrom;
   PartCells cells;
   // The faces handed to the renderer for such a part, one list per group drawn, swapped with
   // the groups' own lists while it is drawn: kept from part to part, so that no part allocates.
