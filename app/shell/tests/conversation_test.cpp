@@ -262,7 +262,7 @@ TEST_F(ConversationTest, ReplyModesThroughTheWindowWithTheRealEngine) {
     const char* line;
   };
   for (const Case& turn :
-       {Case{"1", "Do you like music?"}, Case{"2", "I like the rain."},
+       {Case{"1", "Do you like cats?"}, Case{"2", "I like the rain."},
         Case{"R", "The weather is cold today."}, Case{"R", "Tell me about the sea."}}) {
     g.Elaborate = turn.elaborate;
     g.SecondReply = Variant();
