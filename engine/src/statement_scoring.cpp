@@ -1730,7 +1730,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // An opening about him or her where the line names nobody presumes someone: "im so
     // nervous about it" is not met with "She was so nervous?".
     if (StandsForSomeone(said.word(0)) && !namesSomeone) return true;
-    int brought = 0;
+    int brought = 0, untrivial = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
@@ -1748,6 +1748,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                        [word](std::string_view own) { return SameOrFormOf(own, word); }))
         return true;
       if (trivial.HoldsWord(said, k)) continue;
+      ++untrivial;
       bool form = false;
       if (formsOfWords.MayHold(word))
         formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
@@ -1765,6 +1766,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       broughtAt = k;
     }
     if (brought != 1) return brought >= 2;
+    // An opening that asks back nothing but the one thing it brings in presumes it:
+    // "Psychology?" for "i study law at uni".
+    if (untrivial == 1) return true;
     // The one word stands beside a word of the line, on the side where the line has a telling
     // word of its own that the opening leaves out: "rugby" before "club" where the line says
     // "book club". (The words of the topic follow the line's own.)

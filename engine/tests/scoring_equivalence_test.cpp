@@ -584,7 +584,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       char mark = 0;
       const std::vector<std::string> opening = openingOf(record, mark);
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
-        int brought = 0;
+        int brought = 0, untrivial = 0;
         size_t at = 0;
         for (size_t k = 0; k < opening.size(); ++k) {
           const std::string& w = opening[k];
@@ -592,6 +592,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           // whatever else the opening brings.
           if (!denies(line) && k < 2 && denies({w})) brought = 2;
           if (trivial(w)) continue;
+          ++untrivial;
           bool known = lineDenies && denies({w});
           for (const auto& of : forms)
             known = known || std::find(of.begin(), of.end(), w) != of.end();
@@ -604,7 +605,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
             at = k;
           }
         }
-        presumes = brought >= 2;
+        // So does one brought in that is the opening's only word that is no trivial word.
+        presumes = brought >= 2 || (brought == 1 && untrivial == 1);
         // An opening whose first word is "he", "she", "him", "his", "her" (or "hes", "he's",
         // "shes", "she's") presumes where the line (with its topic) holds none of them and no
         // person or pet of someone's.

@@ -681,6 +681,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "i joined a book club",
                   "a club for books is a great way to meet people.",
                   "2"},
+        AlikeCase{"an opening question of nothing but a thing the line does not say",
+                  {"my name is mira", "psychology? what a subject to study at uni",
+                   "it is a big brave step, studying at uni", "the weather is grey"},
+                  "%study{|study|study|studying|\r\n%uni{|uni|uni|\r\n%law{|law|law|\r\n\r\n",
+                  "i study law at uni",
+                  "it is a big brave step, studying at uni."},
         // "ninety" says the line's "90": the question asks back what was said.
         AlikeCase{"an opening question that says the line's number in words",
                   {"my name is mira", "losing a grandpa at any age is hard",
