@@ -1268,12 +1268,13 @@ namespace {
 
 const std::set<std::string_view>& PeopleAndPets() {
   static const std::set<std::string_view> kNamed = {
-      "brother",       "sister",    "friend",  "son",   "daughter", "mum",       "mom",
-      "dad",           "mother",    "father",  "wife",  "husband",  "boyfriend", "girlfriend",
-      "partner",       "cousin",    "uncle",   "aunt",  "nephew",   "niece",     "grandson",
-      "granddaughter", "grandma",   "grandpa", "nan",   "gran",     "grandad",   "boss",
-      "neighbour",     "colleague", "teacher", "cat",   "dog",      "puppy",     "kitten",
-      "rabbit",        "hamster",   "parrot",  "horse", "baby",     "flatmate",  "roommate"};
+      "brother",       "sister",      "friend",  "son",      "daughter", "mum",       "mom",
+      "dad",           "mother",      "father",  "wife",     "husband",  "boyfriend", "girlfriend",
+      "partner",       "cousin",      "uncle",   "aunt",     "nephew",   "niece",     "grandson",
+      "granddaughter", "grandma",     "grandpa", "nan",      "gran",     "grandad",   "boss",
+      "neighbour",     "colleague",   "teacher", "cat",      "dog",      "puppy",     "kitten",
+      "parent",        "grandparent", "sibling", "stepmum",  "stepdad",  "rabbit",    "hamster",
+      "parrot",        "horse",       "baby",    "flatmate", "roommate"};
   return kNamed;
 }
 
