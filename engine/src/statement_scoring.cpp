@@ -1356,9 +1356,10 @@ bool FeelsAbout(std::string_view word) {
 
 bool TellsOfLoss(std::string_view word) {
   static const std::set<std::string_view> kLoss = {
-      "died",     "dead",     "death",   "dying",  "funeral",   "passed", "cancer",
-      "divorce",  "divorced", "fired",   "sacked", "redundant", "dumped", "failed",
-      "accident", "crashed",  "injured", "stolen", "burgled",   "robbed"};
+      "died",     "dead",     "death",       "dying",   "funeral",   "passed", "cancer",
+      "divorce",  "divorced", "fired",       "sacked",  "redundant", "dumped", "failed",
+      "accident", "crashed",  "injured",     "stolen",  "burgled",   "robbed", "widowed",
+      "widow",    "widower",  "miscarriage", "evicted", "bankrupt",  "cheated"};
   return kLoss.contains(word);
 }
 
