@@ -9,8 +9,10 @@ void DoEvents();
 
 namespace events {
 
-// Services events until `done` answers true or `timeoutMs` has passed; true when done.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+// Services events until `done` answers true or `timeoutMs` has passed; true when done. `done`
+// is asked after each pass, and the passes come every `pollMs`; with `pollMs` 0 (for a `done`
+// that only the window thread's events change) the wait sleeps from one event to the next.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 5);
 // Services events for `ms` milliseconds.
 void pause(int ms);
 

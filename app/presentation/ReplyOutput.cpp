@@ -26,7 +26,8 @@ SceneWorld& world() { return sceneworld::current(); }
 bool isVersion(const Variant& value, int version) { return value.equals(version); }
 
 // Services events until the voice has finished or the bound for `text` has passed; `pass`
-// runs on every pass and may end the wait early by returning false.
+// runs on every pass and may end the wait early by returning false. Only the voice's events
+// end its speech, so the wait sleeps from one event to the next.
 bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
                    const std::function<bool()>& pass = {}) {
   bool stopped = false;
@@ -38,7 +39,7 @@ bool waitForSpeech(platform::SpeechVoice& voice, const std::string& text,
         }
         return !voice.isSpeaking();
       },
-      SpeechWaitBoundMs(text));
+      SpeechWaitBoundMs(text), 0);
   return !stopped;
 }
 
