@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -1181,8 +1182,8 @@ constexpr double kPresuming = 100;          // below every record that does not
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 // Each thing the opening of a record that holds a telling word of the line brings in, that the
 // line does not speak of, lowers its standing a little (up to six of them): of records that
-// hold the line's words alike, "Sad today?
-// Sorry to hear that" answers "i feel sad today" before "Always feel sad on your birthday?".
+// hold the line's words alike, "Sad today? Sorry to hear that" answers "i feel sad today"
+// before "Always feel sad on your birthday?".
 constexpr double kBringsWorth = 0.05;
 constexpr int kBringsCounted = 6;
 
@@ -1647,16 +1648,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
                 (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to");
   }
-  const bool namesSomeone =
-      std::any_of(
-          line.begin(), line.end(),
-          [](std::string_view word) { return IsSomeone(word) || StandsForSomeone(word); }) ||
-      std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
-  const Pronouns pronouns(line);
+  // The line or its topic names a person or a pet; or the line stands for someone ("she").
   const bool personKnown =
       std::any_of(line.begin(), line.end(),
                   [](std::string_view word) { return IsSomeone(word); }) ||
       std::any_of(topic.begin(), topic.end(), [](const auto& word) { return IsSomeone(word); });
+  const bool namesSomeone = personKnown || std::any_of(line.begin(), line.end(), StandsForSomeone);
+  const Pronouns pronouns(line);
   const bool lineDenies = statement && lineSaysNo;
   std::string loweredLast;
   LowerAsciiInto(g.rawOutMessage, loweredLast);
@@ -1693,6 +1691,19 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   lineOrTopic.Add(topic);
   herLastWords.Add(herLast);
   tellingWords.Add(telling);
+  // Word `k` of `said`, the record as read, is a form of one of the line's telling words.
+  const auto formOfTellingWord = [&](size_t k) {
+    bool form = false;
+    if (formsOfWords.MayHold(said.word(k)))
+      formsOfWords.ForEach(said.word(k), said.hash(k), [&form](uint32_t) { form = true; });
+    return form;
+  };
+  // A telling word of the line, or a form of one.
+  const auto tellsOfTheLine = [&](std::string_view word) {
+    return tellingWords.MayMatch(word) &&
+           std::any_of(telling.begin(), telling.end(),
+                       [word](const auto& told) { return SameOrFormOf(told, word); });
+  };
   const auto lineSpeaksOf = [&](std::string_view word) {
     if (!lineOrTopic.MayMatch(word)) return false;
     return std::any_of(line.begin(), line.end(),
@@ -1751,10 +1762,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         return true;
       if (trivial.HoldsWord(said, k)) continue;
       ++untrivial;
-      bool form = false;
-      if (formsOfWords.MayHold(word))
-        formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
-      if (form || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
+      if (formOfTellingWord(k) || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
           (herLastWords.MayMatch(word) &&
            std::any_of(herLast.begin(), herLast.end(),
                        [word](std::string_view hers) { return SameOrFormOf(hers, word); })))
@@ -1825,48 +1833,24 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           std::none_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
                        [word](std::string_view own) { return own == word; }))
         return true;
-      if (lineSpeaksOf(word)) continue;
-      bool form = false;
-      if (formsOfWords.MayHold(word))
-        formsOfWords.ForEach(word, said.hash(k), [&form](uint32_t) { form = true; });
-      if (!form) return true;
+      if (!lineSpeaksOf(word) && !formOfTellingWord(k)) return true;
     }
     return false;
   };
-  // Of the record as read (`said`): whether its opening keeps to the line, and how many things
-  // it brings in that the line does not speak of.
-  struct Opening {
-    bool keepsTo;
-    int brings;
-  };
-  const auto openingKeepsTo = [&]() -> Opening {
-    const std::string_view opening = OpeningSentence(said.lowered());
-    bool denies = false;
-    int brings = 0;
-    for (size_t k = 0; k < said.size(); ++k) {
-      const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
-      denies = denies || Denies(word);
-      if (aboutTheUser || trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
-      // A time or a number the line does not speak of is another occasion: "i hate the
-      // dentist" is not met with "Going to the dentist tomorrow?".
-      brings += TellsWhenOrHowMany(word) ? kAnotherTime : 1;
-    }
-    return {!statement || denies == lineDenies, brings};
-  };
-  // How many things the opening of the record as read brings in, as `openingKeepsTo` counts
-  // them, counted no further than kBringsCounted.
+  // How many things the opening of `said`, the record as read, brings in that the line does not
+  // speak of, counted no further than `most`: a time or a number counts thrice, as another
+  // occasion ("i hate the dentist" is not met with "Going to the dentist tomorrow?").
   static const FormSieve kWhenOrHowMany = [] {
     FormSieve sieve;
     sieve.Add(WordsOfWhen());
     sieve.Add(WordsOfHowMany());
     return sieve;
   }();
-  const auto openingBrings = [&] {
+  const auto openingBrings = [&](int most) {
     if (aboutTheUser) return 0;
     const std::string_view opening = OpeningSentence(said.lowered());
     int brings = 0;
-    for (size_t k = 0; k < said.size() && brings < kBringsCounted; ++k) {
+    for (size_t k = 0; k < said.size() && brings < most; ++k) {
       const std::string_view word = said.word(k);
       if (word.data() >= opening.data() + opening.size()) break;
       if (trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
@@ -1874,7 +1858,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                         TellsWhenOrHowMany(word);
       brings += when ? kAnotherTime : 1;
     }
-    return std::min(brings, kBringsCounted);
+    return std::min(brings, most);
   };
   std::string lowered;
   // `closeToFirst`: the record's score lies within kAlikeScores of the run's first. Her own
@@ -1922,10 +1906,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (k == said.size()) {
         before = kSoonWithin;
       } else if (const std::string_view word = said.word(k); !trivial.HoldsWord(said, k)) {
-        if (tellingWords.MayMatch(word) &&
-            std::any_of(telling.begin(), telling.end(),
-                        [word](const auto& told) { return SameOrFormOf(told, word); }))
-          break;
+        if (tellsOfTheLine(word)) break;
         ++before;
       }
     }
@@ -1942,7 +1923,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson();
-    const double brought = held > 0 ? kBringsWorth * openingBrings() : 0;
+    const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -
            (asksTheName || asksWhatWasDone() ? kAskingWhatWasTold : 0) -
@@ -1957,9 +1938,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // apart; the memory's order, which any new record redraws, no longer decides so many.
   const auto keepsTo = [&](int32_t slot, int& brings) {
     read(slot);
-    const Opening opening = openingKeepsTo();
-    brings = opening.brings;
-    return opening.keepsTo;
+    brings = openingBrings(std::numeric_limits<int>::max());
+    if (!statement) return true;
+    const std::string_view opening = OpeningSentence(said.lowered());
+    bool denies = false;
+    for (size_t k = 0; k < said.size() && !denies; ++k) {
+      if (said.word(k).data() >= opening.data() + opening.size()) break;
+      denies = Denies(said.word(k));
+    }
+    return denies == lineDenies;
   };
   // Whether a record takes up the line in its first telling word, read from its opening.
   std::string openingLowered;
@@ -1973,9 +1960,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       text = openingLowered;
     }
     const std::string_view word = FirstUntrivialWord(text, trivial);
-    return !word.empty() && tellingWords.MayMatch(word) &&
-           std::any_of(telling.begin(), telling.end(),
-                       [word](const auto& told) { return SameOrFormOf(told, word); });
+    return !word.empty() && tellsOfTheLine(word);
   };
   std::vector<int32_t> takingUp, others;
   const auto TakingUpFirstAtTheCut = [&](size_t begin, size_t end) {
