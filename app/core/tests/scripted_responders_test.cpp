@@ -139,7 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Goodbye words are whole words.
         PatternCase{"ByeBye", ByeBye, "The byelaws are strict.", 0.0, ""},
         PatternCase{"ByeBye", ByeBye, "We talked with youth relaters.", 0.0, ""},
-        PatternCase{"ByeBye", ByeBye, "I oversee yards.", 0.0, ""}));
+        PatternCase{"ByeBye", ByeBye, "I oversee yards.", 0.0, ""},
+        // A line that ends by taking leave says goodbye; going somewhere does not.
+        PatternCase{"ByeBye", ByeBye, "shes waking up i have to go.", Pick(6, 10),
+                    "Do you have to go?"},
+        PatternCase{"ByeBye", ByeBye, "I should go now, thanks.", Pick(2, 10),
+                    "Talk to you tomorrow."},
+        PatternCase{"ByeBye", ByeBye, "ok i gotta go!", 0.0, "Please don't go."},
+        PatternCase{"ByeBye", ByeBye, "i have to go to work.", 0.0, ""},
+        PatternCase{"ByeBye", ByeBye, "I should go running more often.", 0.0, ""},
+        PatternCase{"ByeBye", ByeBye, "I have to goad him.", 0.0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     HowAreYous, PatternTable,
@@ -237,6 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Hi Bob smith, sir!. Where have you been?", "Bob smith, sir!"},
         NameCase{"User", "", "my name is .", 0.0, "Hi . Where have you been?", ""},
         NameCase{"User", "", "I like cheese.", 0.0, "", "User"},
+        // A user who introduces themselves with a given name is taken at their word; "i'm"
+        // before anything else tells something else.
+        NameCase{"User", "", "im sam btw.", 0.0, "Hi Sam. Where have you been?", "Sam"},
+        NameCase{"User", "", "hi, I'm Chloe and i work in a bank.", Pick(1, 12),
+                 "Hi Chloe. I am glad you are here.", "Chloe"},
+        NameCase{"User", kQuestion, "hello i am raj.", 0.0, "Hi Raj. Where have you been?", "Raj"},
+        NameCase{"Sam", "", "i'm sam!", 0.0, "And my name is Morvek.", "Sam"},
+        NameCase{"User", "", "im tired.", 0.0, "", "User"},
+        NameCase{"User", "", "i'm frank with you.", 0.0, "", "User"},
+        NameCase{"User", "", "my friend said im sam.", 0.0, "", "User"},
+        NameCase{"User", "", "im samantha's mum.", 0.0, "", "User"},
         // Wildcard characters in the stored name stand for themselves.
         NameCase{"B*", "", "it is Bob.", 0.0, "", "B*"},
         NameCase{"[Bob", "", "It is [Bob.", 0.0, "And my name is Morvek.", "[Bob"},

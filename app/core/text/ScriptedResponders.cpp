@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/TextFunctions.h"
 #include "core/text/ReplyFormatting.h"
@@ -105,11 +108,14 @@ constexpr std::array<std::string_view, 11> kWelcomePhrases = {" Where have you b
                                                               " Thanks for stopping by.",
                                                               " I can't wait to talk with you."};
 
+std::optional<std::string> IntroducedName(std::string_view line);
+
 // The name the line tells, by the first rule that fits; nothing when none fits.
 std::optional<std::string> ToldName(const ResponderContext& turn) {
   const std::string& line = turn.InMessage;
   if (LikeWords(line, "*[Yy]ou are speaking to *")) return WordsBetween("speaking to", ".", line);
   if (LikeWords(line, "*[Mm]y name is *")) return WordsBetween("name is", ".", line);
+  if (auto name = IntroducedName(line)) return name;
   if (LikeWords(line, "*[Ii]t is me *")) return WordsBetween("is me", ".", line);
   // The stored name is pasted in as literal text: wildcard characters in it match themselves.
   const std::string name = LikeLiteral(turn.UsersName);
@@ -179,6 +185,94 @@ std::vector<std::string_view> WordsOfLine(std::string_view line) {
     if (at > begin) words.push_back(line.substr(begin, at - begin));
   }
   return words;
+}
+
+// Given names, lowered: a word of these after "i'm" is a name ("im sam btw"), where "im tired"
+// or "i'm new here" tells something else. Names that are ordinary words there ("will", "frank",
+// "hope", "sunny") are left out.
+constexpr std::string_view kGivenNames[] = {
+    "aaron",     "abby",      "abdul",     "abigail",   "adam",      "adele",       "adrian",
+    "ahmed",     "aidan",     "aisha",     "alan",      "albert",    "alex",        "alexa",
+    "alexander", "alexis",    "alfie",     "ali",       "alice",     "alicia",      "alison",
+    "amanda",    "amber",     "amelia",    "amir",      "amy",       "ana",         "andre",
+    "andrea",    "andrew",    "andy",      "angela",    "angelo",    "anita",       "ann",
+    "anna",      "anne",      "annie",     "anthony",   "anton",     "antonio",     "archie",
+    "arjun",     "arthur",    "ashley",    "aurora",    "austin",    "ava",         "barbara",
+    "ben",       "benjamin",  "beth",      "bethany",   "betty",     "bianca",      "bob",
+    "bobby",     "brad",      "brandon",   "brenda",    "brian",     "bridget",     "brooke",
+    "bruce",     "bryan",     "caleb",     "callum",    "cameron",   "camila",      "carl",
+    "carla",     "carlos",    "carol",     "caroline",  "carrie",    "casey",       "catherine",
+    "cathy",     "charles",   "charlie",   "charlotte", "chelsea",   "chen",        "chiara",
+    "chloe",     "chris",     "christian", "christina", "christine", "christopher", "claire",
+    "clara",     "colin",     "connor",    "craig",     "cynthia",   "daisy",       "dan",
+    "daniel",    "daniela",   "danny",     "darren",    "dave",      "david",       "dawn",
+    "debbie",    "deborah",   "denise",    "dennis",    "derek",     "diana",       "diane",
+    "diego",     "dimitri",   "dominic",   "donna",     "dora",      "doug",        "dylan",
+    "eddie",     "edward",    "elaine",    "eleanor",   "elena",     "eli",         "elias",
+    "elijah",    "elizabeth", "ella",      "ellie",     "emily",     "emma",        "enzo",
+    "eric",      "erica",     "erin",      "ethan",     "eva",       "evan",        "evelyn",
+    "faith",     "fatima",    "felix",     "fernando",  "finn",      "fiona",       "florence",
+    "francesca", "francis",   "freddie",   "freya",     "gabriel",   "gabriella",   "gail",
+    "gary",      "gavin",     "gemma",     "george",    "georgia",   "gerald",      "gina",
+    "giulia",    "giuseppe",  "glen",      "gordon",    "grace",     "greg",        "gregory",
+    "hannah",    "harold",    "harper",    "harriet",   "harry",     "harvey",      "hassan",
+    "hayley",    "heather",   "hector",    "helen",     "henry",     "holly",       "hugo",
+    "ian",       "imogen",    "irene",     "isaac",     "isabel",    "isabella",    "isla",
+    "ivan",      "jack",      "jacob",     "jade",      "jake",      "james",       "jamie",
+    "jan",       "jane",      "janet",     "jasmine",   "jason",     "javier",      "jay",
+    "jean",      "jeff",      "jennifer",  "jenny",     "jeremy",    "jess",        "jessica",
+    "jim",       "jimmy",     "joan",      "joanna",    "joe",       "joel",        "john",
+    "johnny",    "jon",       "jonathan",  "jordan",    "jorge",     "jose",        "joseph",
+    "josh",      "joshua",    "joy",       "juan",      "julia",     "julian",      "julie",
+    "justin",    "kai",       "karen",     "kate",      "katherine", "kathy",       "katie",
+    "keith",     "kelly",     "ken",       "kenny",     "kevin",     "khalid",      "kim",
+    "kirsty",    "kyle",      "laura",     "lauren",    "layla",     "leah",        "lee",
+    "leo",       "leon",      "liam",      "lily",      "linda",     "lisa",        "logan",
+    "lola",      "louis",     "louise",    "lucas",     "lucia",     "lucy",        "luis",
+    "luke",      "luna",      "lydia",     "maddie",    "marco",     "marcus",      "margaret",
+    "maria",     "mariam",    "marie",     "mario",     "mark",      "marta",       "martin",
+    "mary",      "mason",     "matt",      "matteo",    "matthew",   "max",         "maya",
+    "megan",     "mehmet",    "mei",       "mia",       "michael",   "michelle",    "miguel",
+    "mike",      "mila",      "milo",      "mohammed",  "molly",     "monica",      "muhammad",
+    "nadia",     "naomi",     "natalie",   "nathan",    "neil",      "niamh",       "nick",
+    "nicola",    "nicole",    "nina",      "noah",      "nora",      "oliver",      "olivia",
+    "omar",      "oscar",     "owen",      "pablo",     "paige",     "pamela",      "paolo",
+    "patrick",   "paul",      "paula",     "pedro",     "peter",     "phil",        "philip",
+    "phoebe",    "piotr",     "poppy",     "priya",     "rachel",    "rahul",       "raj",
+    "rebecca",   "rhys",      "ricardo",   "richard",   "rob",       "robert",      "robin",
+    "roger",     "rosa",      "rose",      "rosie",     "ross",      "ruby",        "ruth",
+    "ryan",      "sally",     "sam",       "samantha",  "samuel",    "sandra",      "sara",
+    "sarah",     "scott",     "sean",      "sebastian", "sergio",    "shannon",     "sharon",
+    "sienna",    "simon",     "sofia",     "sophie",    "spencer",   "stella",      "stephanie",
+    "stephen",   "steve",     "steven",    "stuart",    "susan",     "suzanne",     "tara",
+    "tessa",     "thomas",    "tim",       "timothy",   "tina",      "toby",        "tom",
+    "tommy",     "tony",      "tyler",     "valentina", "vanessa",   "victor",      "victoria",
+    "vincent",   "wendy",     "william",   "yasmin",    "yusuf",     "zach",        "zara",
+    "zoe"};
+static_assert(std::is_sorted(std::begin(kGivenNames), std::end(kGivenNames)));
+
+// The name a user gives by introducing themselves: "im sam btw", "hi, i'm chloe!", "hello i am
+// raj and i work in a bank". The line starts with it, after a greeting at most.
+std::optional<std::string> IntroducedName(std::string_view line) {
+  const std::string lowered = LCase(line);
+  const std::vector<std::string_view> words = WordsOfLine(lowered);
+  static const std::set<std::string_view> kGreeting = {"hi", "hey",  "hello", "hiya", "yo",
+                                                       "oh", "well", "ok",    "okay", "so"};
+  std::size_t k = 0;
+  while (k < words.size() && kGreeting.contains(words[k])) ++k;
+  if (k + 1 < words.size() && words[k] == "i" && words[k + 1] == "am") {
+    k += 2;
+  } else if (k < words.size() && (words[k] == "i'm" || words[k] == "im")) {
+    ++k;
+  } else {
+    return std::nullopt;
+  }
+  if (k == words.size() ||
+      !std::binary_search(std::begin(kGivenNames), std::end(kGivenNames), words[k]))
+    return std::nullopt;
+  std::string name(words[k]);
+  Capitalise(name);
+  return name;
 }
 
 // A word that says no: "not", "never", "don't", "cant".
@@ -301,10 +395,29 @@ void Hellos(ResponderContext& turn) {
   turn.GreetingGiven = true;
 }
 
+namespace {
+
+// The line ends by taking leave: "shes waking up i have to go", "i should go now", but not "i
+// have to go to work" or "i should go running more".
+bool TakesLeave(std::string_view line) {
+  static constexpr std::array<std::string_view, 9> kLeaving = {
+      "[Ii] have to go", "[Ii] should go",        "[Ii] need to go",
+      "[Ii] must go",    "[Ii] better go",        "[Ii] gotta go",
+      "[Ii] got to go",  "[Ii] should get going", "[Ii] have to get going"};
+  for (const std::string_view leaving : kLeaving) {
+    const std::string at = "*" + std::string(leaving);
+    if (LikeAny(line, {at, at + "[,.!]*", at + " now*"})) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ByeBye(ResponderContext& turn) {
   // "Goodbye." and "Good bye." start with a capital, which "*bye*" no longer finds inside them.
   if (LikeAny(turn.InMessage, {"*bye*", "*cya*", "*talk*you*later*", "*goodnight*", "*[Gg]oodbye*",
-                               "*see*ya*", "*see*you*later*", "*[Gg]ood*bye*"}))
+                               "*see*ya*", "*see*you*later*", "*[Gg]ood*bye*"}) ||
+      TakesLeave(turn.InMessage))
     turn.OutMessage = DrawFrom(turn, kGoodbyeReplies);
 }
 
