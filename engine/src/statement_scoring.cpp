@@ -1743,7 +1743,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // An opening about him or her where the line names nobody presumes someone: "im so
     // nervous about it" is not met with "She was so nervous?".
     if (StandsForSomeone(said.word(0)) && !namesSomeone) return true;
-    int brought = 0, untrivial = 0;
+    int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
@@ -1765,8 +1765,16 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (formOfTellingWord(k) || (lineDenies && Denies(word)) || lineSpeaksOf(word) ||
           (herLastWords.MayMatch(word) &&
            std::any_of(herLast.begin(), herLast.end(),
-                       [word](std::string_view hers) { return SameOrFormOf(hers, word); })))
+                       [word](std::string_view hers) { return SameOrFormOf(hers, word); }))) {
+        // A light verb of the line keeps none of what it told: "she says no a lot" is not met
+        // with "Your daughter says she is fat?".
+        static const std::set<std::string_view> kLight = {
+            "say",  "says",  "said",   "saying", "think", "thinks", "thought", "keep",  "keeps",
+            "want", "wants", "wanted", "get",    "gets",  "got",    "make",    "makes", "made",
+            "lot",  "lots",  "go",     "goes",   "going", "come",   "comes",   "came"};
+        if (!kLight.contains(word)) ++(IsSomeone(word) ? heldSomeone : heldOther);
         continue;
+      }
       if (const int number = NumberSaid(word);
           number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
             return NumberSaid(own) == number;
@@ -1775,6 +1783,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       brought += IsSomeone(word) || TellsOfLoss(word) ? 2 : 1;
       broughtAt = k;
     }
+    // An opening that keeps only the line's person or pet and says something else of them
+    // presumes it: "my dog is back at my parents house" is not met with "Your dog has to have a
+    // tooth out?", "my dad loves them" not with "Your dad was a builder and so are you?".
+    if (brought >= 1 && heldOther == 0 && heldSomeone > 0) return true;
     if (brought != 1) return brought >= 2;
     // An opening that asks back nothing but the one thing it brings in presumes it:
     // "Psychology?" for "i study law at uni".

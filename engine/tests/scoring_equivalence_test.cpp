@@ -584,7 +584,7 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       char mark = 0;
       const std::vector<std::string> opening = openingOf(record, mark);
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
-        int brought = 0, untrivial = 0;
+        int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
         size_t at = 0;
         for (size_t k = 0; k < opening.size(); ++k) {
           const std::string& w = opening[k];
@@ -603,10 +603,20 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           if (!known) {
             brought += xaro::IsSomeone(w) || xaro::TellsOfLoss(w) ? 2 : 1;
             at = k;
+          } else if (!std::set<std::string>{"say",     "says", "said",  "saying", "think", "thinks",
+                                            "thought", "keep", "keeps", "want",   "wants", "wanted",
+                                            "get",     "gets", "got",   "make",   "makes", "made",
+                                            "lot",     "lots", "go",    "goes",   "going", "come",
+                                            "comes",   "came"}
+                          .count(w)) {
+            ++(xaro::IsSomeone(w) ? heldSomeone : heldOther);
           }
         }
-        // So does one brought in that is the opening's only word that is no trivial word.
-        presumes = brought >= 2 || (brought == 1 && untrivial == 1);
+        // So does one brought in that is the opening's only word that is no trivial word, and
+        // any brought in where the only words it keeps of the line (no light verb: "says",
+        // "wants", "got") name a person or a pet.
+        presumes = brought >= 2 || (brought == 1 && untrivial == 1) ||
+                   (brought >= 1 && heldOther == 0 && heldSomeone > 0);
         // An opening whose first word is "he", "she", "him", "his", "her" (or "hes", "he's",
         // "shes", "she's") presumes where the line (with its topic) holds none of them and no
         // person or pet of someone's.

@@ -687,6 +687,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "%study{|study|study|studying|\r\n%uni{|uni|uni|\r\n%law{|law|law|\r\n\r\n",
                   "i study law at uni",
                   "it is a big brave step, studying at uni."},
+        // Dad is all the opening keeps of the line, though it takes the line up at once; a
+        // light verb ("says") keeps nothing of what was said.
+        AlikeCase{"an opening question that keeps only the line's person and says another thing",
+                  {"my name is mira", "dad builder? we visited dad at home",
+                   "oh, we visited dad? lovely", "the weather is grey"},
+                  "%dad{|dad|dad|\r\n%visited{|visited|visited|visit|\r\n\r\n",
+                  "we visited dad",
+                  "oh, we visited dad? Lovely.",
+                  "2"},
+        AlikeCase{"an opening question that keeps only a light verb and the line's person",
+                  {"my name is mira", "dad builder says? well, dad says hello",
+                   "oh, dad says hello? how sweet", "the weather is grey"},
+                  "%dad{|dad|dad|\r\n%says{|says|says|say|\r\n%hello{|hello|hello|\r\n\r\n",
+                  "dad says hello",
+                  "oh, dad says hello? How sweet.",
+                  "2"},
         // "ninety" says the line's "90": the question asks back what was said.
         AlikeCase{"an opening question that says the line's number in words",
                   {"my name is mira", "losing a grandpa at any age is hard",
