@@ -1364,6 +1364,22 @@ bool TellsOfLoss(std::string_view word) {
   return kLoss.contains(word);
 }
 
+namespace {
+
+// The words of grave harm or loss: "died", "cancer", "suicide", "abuse". Words that also say
+// lesser things ("dead tired", "passed the exam", "failed", "fired up") are left out.
+const std::set<std::string_view>& HarmWords() {
+  static const std::set<std::string_view> kHarm = {
+      "suicide", "suicidal", "kill",    "killed",   "killing", "abuse",  "abused",
+      "abusive", "overdose", "died",    "dying",    "death",   "cancer", "miscarriage",
+      "widowed", "widow",    "widower", "accident", "injured", "crisis"};
+  return kHarm;
+}
+
+bool TellsOfHarm(std::string_view word) { return HarmWords().contains(word); }
+
+}  // namespace
+
 bool IsLeadingVerb(std::string_view word) {
   static const std::set<std::string_view> kLeading = {
       "stop",     "stops", "stopped", "stopping",  "start",   "starts",  "started",
@@ -1831,6 +1847,42 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // another presumes just as well: after "my daughter is at university", "she calls me every
   // sunday" is not met with "A grandad who calls every Sunday is a treasure", and "my partner
   // snores so loud" not with a record about snoring dogs. Read from `said`, the record as read.
+  // Where neither the line nor its topic tells of harm, loss or illness, a record whose opening
+  // sentence tells of grave harm presumes it: "my friend says i overthink everything" is not met
+  // with "If a friend says they want to hurt themselves, take it seriously", nor "i want a small
+  // car" with "A car accident is so frightening". The line is read broadly ("hurts", "dead",
+  // "ill"), so that what it may mean keeps its answers.
+  static const std::set<std::string_view> kHarmOrIll = {
+      "hurt", "hurts",    "hurting", "harm", "harming", "die",      "dies", "dead",   "ill",
+      "sick", "hospital", "lost",    "loss", "grief",   "grieving", "miss", "missing"};
+  const auto harmOrIll = [](std::string_view word) {
+    return TellsOfHarm(word) || TellsOfLoss(word) || kHarmOrIll.contains(word);
+  };
+  const bool lineTellsOfHarm = std::any_of(line.begin(), line.end(), harmOrIll) ||
+                               std::any_of(topic.begin(), topic.end(), harmOrIll);
+  static const FormSieve kHarmSieve = [] {
+    FormSieve sieve;
+    sieve.Add(HarmWords());
+    sieve.Add(std::vector<std::string_view>{"hurt", "hurting", "harm", "harming"});
+    return sieve;
+  }();
+  const auto tellsOfHarmUnsaid = [&] {
+    if (lineTellsOfHarm) return false;
+    const std::string_view opening = OpeningSentence(said.lowered());
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string_view word = said.word(k);
+      if (word.data() >= opening.data() + opening.size()) break;
+      if (!kHarmSieve.MayMatch(word)) continue;
+      if (TellsOfHarm(word)) return true;
+      // Harm done to oneself: "hurt themselves", "harming herself".
+      static const std::set<std::string_view> kSelf = {"themselves", "himself", "herself",
+                                                       "yourself", "myself"};
+      static const std::set<std::string_view> kHurt = {"hurt", "hurting", "harm", "harming"};
+      if (k + 1 < said.size() && kHurt.contains(word) && kSelf.contains(said.word(k + 1)))
+        return true;
+    }
+    return false;
+  };
   const auto namesAnotherPerson = [&] {
     if (!personKnown) return false;
     const std::string_view opening = OpeningSentence(said.lowered());
@@ -1934,7 +1986,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "name"))) ||
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes = openingPresumes() || namesAnotherPerson();
+    const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -

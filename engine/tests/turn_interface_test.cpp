@@ -703,6 +703,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "dad says hello",
                   "oh, dad says hello? How sweet.",
                   "2"},
+        // Grave harm the line does not tell of is no answer to it, however well the record
+        // takes the line up; a line that tells of it is answered with it.
+        AlikeCase{
+            "a record that tells of harm the line does not",
+            {"my name is mira", "friend says they want to hurt themselves: call a crisis line",
+             "oh, a friend who says that knows you well", "the weather is grey"},
+            "%friend{|friend|friend|\r\n%says{|says|says|say|\r\n\r\n",
+            "my friend says i overthink",
+            "oh, a friend who says that knows you well.",
+            "2"},
+        AlikeCase{
+            "a record that tells of the harm the line tells of",
+            {"my name is mira", "friend says they want to hurt themselves: call a crisis line",
+             "oh, a friend who says that knows you well", "the weather is grey"},
+            "%friend{|friend|friend|\r\n%says{|says|says|say|\r\n%hurt{|hurt|hurt|\r\n\r\n",
+            "my friend says she wants to hurt herself",
+            "friend says they want to hurt themselves: call a crisis line.",
+            "2"},
         // "ninety" says the line's "90": the question asks back what was said.
         AlikeCase{"an opening question that says the line's number in words",
                   {"my name is mira", "losing a grandpa at any age is hard",
