@@ -1757,8 +1757,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const size_t end = openingQuestionWords();
     if (end == 0 || end > kEchoWords || kAsking.contains(said.word(0))) return false;
     // An opening about him or her where the line names nobody presumes someone: "im so
-    // nervous about it" is not met with "She was so nervous?".
-    if (StandsForSomeone(said.word(0)) && !namesSomeone) return true;
+    // nervous about it" is not met with "She was so nervous?", "i feel really anxious today"
+    // not with "Anxious that he'll go off you?".
+    if (!namesSomeone) {
+      static const std::set<std::string_view> kWillOrWould = {"he'll", "she'll", "he'd", "she'd"};
+      for (size_t k = 0; k < end; ++k)
+        if (StandsForSomeone(said.word(k)) || kWillOrWould.contains(said.word(k))) return true;
+    }
     int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {

@@ -617,14 +617,16 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         // "wants", "got") name a person or a pet.
         presumes = brought >= 2 || (brought == 1 && untrivial == 1) ||
                    (brought >= 1 && heldOther == 0 && heldSomeone > 0);
-        // An opening whose first word is "he", "she", "him", "his", "her" (or "hes", "he's",
-        // "shes", "she's") presumes where the line (with its topic) holds none of them and no
-        // person or pet of someone's.
+        // An opening that holds "he", "she", "him", "his", "her" (or "hes", "he's", "shes",
+        // "she's", "he'll", "she'll", "he'd", "she'd") presumes where the line (with its topic)
+        // holds none of the first nine and no person or pet of someone's.
         static const std::set<std::string> kSomeone = {"he",    "hes", "he's", "she", "shes",
                                                        "she's", "him", "his",  "her"};
+        static const std::set<std::string> kWillOrWould = {"he'll", "she'll", "he'd", "she'd"};
         bool named = false;
         for (const std::string& l : line) named = named || kSomeone.count(l) || xaro::IsSomeone(l);
-        presumes = presumes || (kSomeone.count(opening[0]) && !named);
+        for (const std::string& w : opening)
+          presumes = presumes || ((kSomeone.count(w) || kWillOrWould.count(w)) && !named);
         // So does a first word of liking or disliking (`FeelsAbout`) of which the line holds no
         // form, and a word of the past (`ToldInThePast`) where the line speaks of what is to
         // come ("tomorrow", "soon", "next", "will", "gonna", "might", "later", a word ending in

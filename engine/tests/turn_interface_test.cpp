@@ -703,6 +703,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "dad says hello",
                   "oh, dad says hello? How sweet.",
                   "2"},
+        AlikeCase{"an opening question that speaks of him where the line names nobody",
+                  {"my name is mira", "anxious and tense is he? it is common",
+                   "anxious and tense days pass. breathe slowly", "the weather is grey"},
+                  "%anxious{|anxious|anxious|\r\n%tense{|tense|tense|\r\n\r\n",
+                  "i feel anxious and tense",
+                  "anxious and tense days pass. Breathe slowly",
+                  "2"},
         // Grave harm the line does not tell of is no answer to it, however well the record
         // takes the line up; a line that tells of it is answered with it.
         AlikeCase{
