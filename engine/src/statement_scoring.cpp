@@ -1687,11 +1687,28 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         });
       });
   LoweredWords said;
+  // The opening sentence of `said` and how many of its words it holds, worked out once for
+  // each record read.
+  std::string_view saidOpening;
+  size_t saidOpeningWords = 0;
+  bool openingRead = false;
   const auto read = [&](int32_t slot) {
     if (readFromIndex)
       said.Cut(index.Lowered(g_candidateRecords.bySlot[static_cast<size_t>(slot)]));
     else
       said.Read(g.candidateStatements[static_cast<size_t>(slot)]);
+    openingRead = false;
+  };
+  const auto openingWords = [&] {
+    if (!openingRead) {
+      saidOpening = OpeningSentence(said.lowered());
+      const char* const end = saidOpening.data() + saidOpening.size();
+      saidOpeningWords = 0;
+      while (saidOpeningWords < said.size() && said.word(saidOpeningWords).data() < end)
+        ++saidOpeningWords;
+      openingRead = true;
+    }
+    return saidOpeningWords;
   };
   // A statement of her own: she is in it, and it asks nothing.
   const auto herStatement = [&](int32_t slot, std::string_view record) {
@@ -1731,10 +1748,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   const auto openingQuestionWords = [&]() -> size_t {
     const std::string_view lowered = said.lowered();
     if (lowered.find('?') == std::string_view::npos) return 0;
-    const std::string_view opening = OpeningSentence(lowered);
-    if (opening.size() >= lowered.size() || lowered[opening.size()] != '?') return 0;
-    size_t end = 0;
-    while (end < said.size() && said.word(end).data() < opening.data() + opening.size()) ++end;
+    const size_t end = openingWords();
+    if (saidOpening.size() >= lowered.size() || lowered[saidOpening.size()] != '?') return 0;
     return end;
   };
   // A record that opens by asking back what the user said ("Broke a string?", "Your grandson
@@ -1761,8 +1776,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // not with "Anxious that he'll go off you?".
     if (!namesSomeone) {
       static const std::set<std::string_view> kWillOrWould = {"he'll", "she'll", "he'd", "she'd"};
-      for (size_t k = 0; k < end; ++k)
-        if (StandsForSomeone(said.word(k)) || kWillOrWould.contains(said.word(k))) return true;
+      for (size_t k = 0; k < end; ++k) {
+        const std::string_view word = said.word(k);
+        if ((word[0] == 'h' || word[0] == 's') &&
+            (StandsForSomeone(word) || kWillOrWould.contains(word)))
+          return true;
+      }
     }
     int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
     size_t broughtAt = 0;
@@ -1873,10 +1892,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }();
   const auto tellsOfHarmUnsaid = [&] {
     if (lineTellsOfHarm) return false;
-    const std::string_view opening = OpeningSentence(said.lowered());
-    for (size_t k = 0; k < said.size(); ++k) {
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
       if (!kHarmSieve.MayMatch(word)) continue;
       if (TellsOfHarm(word)) return true;
       // Harm done to oneself: "hurt themselves", "harming herself".
@@ -1890,10 +1908,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   };
   const auto namesAnotherPerson = [&] {
     if (!personKnown) return false;
-    const std::string_view opening = OpeningSentence(said.lowered());
-    for (size_t k = 0; k < said.size(); ++k) {
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
       // A friend is said of anything ("conditioner is your friend", "a sister is a friend
       // for life"): it names nobody in particular.
       if (!NamesPersonOrPet(word) || word.starts_with("friend")) continue;
@@ -1917,11 +1934,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }();
   const auto openingBrings = [&](int most) {
     if (aboutTheUser) return 0;
-    const std::string_view opening = OpeningSentence(said.lowered());
+    const size_t end = openingWords();
     int brings = 0;
-    for (size_t k = 0; k < said.size() && brings < most; ++k) {
+    for (size_t k = 0; k < end && brings < most; ++k) {
       const std::string_view word = said.word(k);
-      if (word.data() >= opening.data() + opening.size()) break;
       if (trivial.HoldsWord(said, k) || lineSpeaksOf(word)) continue;
       const bool when = (kWhenOrHowMany.MayMatch(word) || (word[0] >= '0' && word[0] <= '9')) &&
                         TellsWhenOrHowMany(word);
@@ -2009,12 +2025,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     read(slot);
     brings = openingBrings(std::numeric_limits<int>::max());
     if (!statement) return true;
-    const std::string_view opening = OpeningSentence(said.lowered());
+    const size_t end = openingWords();
     bool denies = false;
-    for (size_t k = 0; k < said.size() && !denies; ++k) {
-      if (said.word(k).data() >= opening.data() + opening.size()) break;
-      denies = Denies(said.word(k));
-    }
+    for (size_t k = 0; k < end && !denies; ++k) denies = Denies(said.word(k));
     return denies == lineDenies;
   };
   // Whether a record takes up the line in its first telling word, read from its opening.
