@@ -1784,6 +1784,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       }
     }
     int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
+    bool deniesUnsaid = false;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
@@ -1791,6 +1792,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // worst: "i got the job" is not met with "Didn't get the job?" (a tag at the end, "...,
       // aren't they?", asks for agreement).
       if (!lineSaysNo && k < 2 && Denies(word)) return true;
+      deniesUnsaid = deniesUnsaid || (!lineSaysNo && k + 2 < end && Denies(word));
       // So does a past the line, which speaks of what is to come, does not tell: "we're going
       // to the beach on sunday" is not met with "You went to the beach today?".
       if (lineAhead && ToldInThePast(word)) return true;
@@ -1823,10 +1825,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       brought += IsSomeone(word) || TellsOfLoss(word) ? 2 : 1;
       broughtAt = k;
     }
-    // An opening that keeps only the line's person or pet and says something else of them
-    // presumes it: "my dog is back at my parents house" is not met with "Your dog has to have a
-    // tooth out?", "my dad loves them" not with "Your dad was a builder and so are you?".
-    if (brought >= 1 && heldOther == 0 && heldSomeone > 0) return true;
+    // An opening that keeps only the line's person or pet and says something else of them, or
+    // denies what the line does not (before a closing tag), presumes it: "my dog is back at my
+    // parents house" is not met with "Your dog has to have a tooth out?", "my dad loves them"
+    // not with "Your dad was a builder and so are you?", "my parents are over the moon" not
+    // with "Your parents don't know yet?".
+    if ((brought >= 1 || deniesUnsaid) && heldOther == 0 && heldSomeone > 0) return true;
     if (brought != 1) return brought >= 2;
     // An opening that asks back nothing but the one thing it brings in presumes it:
     // "Psychology?" for "i study law at uni".

@@ -585,12 +585,14 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
       const std::vector<std::string> opening = openingOf(record, mark);
       if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
         int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
+        bool deniedUnsaid = false;
         size_t at = 0;
         for (size_t k = 0; k < opening.size(); ++k) {
           const std::string& w = opening[k];
           // A denial the line does not say, as the opening's first or second word, presumes,
           // whatever else the opening brings.
           if (!denies(line) && k < 2 && denies({w})) brought = 2;
+          deniedUnsaid = deniedUnsaid || (!denies(line) && k + 2 < opening.size() && denies({w}));
           if (trivial(w)) continue;
           ++untrivial;
           bool known = lineDenies && denies({w});
@@ -613,10 +615,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           }
         }
         // So does one brought in that is the opening's only word that is no trivial word, and
-        // any brought in where the only words it keeps of the line (no light verb: "says",
-        // "wants", "got") name a person or a pet.
+        // any brought in, or a denial the line does not say before the opening's last two
+        // words, where the only words it keeps of the line (no light verb: "says", "wants",
+        // "got") name a person or a pet.
         presumes = brought >= 2 || (brought == 1 && untrivial == 1) ||
-                   (brought >= 1 && heldOther == 0 && heldSomeone > 0);
+                   ((brought >= 1 || deniedUnsaid) && heldOther == 0 && heldSomeone > 0);
         // An opening that holds "he", "she", "him", "his", "her" (or "hes", "he's", "shes",
         // "she's", "he'll", "she'll", "he'd", "she'd") presumes where the line (with its topic)
         // holds none of the first nine and no person or pet of someone's.

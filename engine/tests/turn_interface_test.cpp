@@ -551,6 +551,20 @@ TEST_P(AlikeReplies, TheOneThatAnswersTheLineBestIsTaken) {
   EXPECT_EQ(engine_.Copy("GetRecNumber"), GetParam().candidates);
 }
 
+// With the everyday trivial words, all the opening keeps of "my mum says thanks" is the mum, and
+// it denies what the line does not.
+TEST_F(Turn, AnOpeningThatKeepsOnlyThePersonAndDeniesWhatTheLineDoesNotPresumes) {
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\nare\r\nshe\r\ndoes\r\nnot\r\nwant\r\nanything\r\n");
+  engine_.Memory({"my name is mira", "mum says she does not want anything? then mum says thanks",
+                  "a mum who says thanks means it", "the weather is grey"});
+  engine_.Text("LoadDT2",
+               "%mum{|mum|mum|\r\n%says{|says|says|say|\r\n%thanks{|thanks|thanks|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  EXPECT_EQ(engine_.Say("my mum says thanks"), "a mum who says thanks means it.");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Turn, AlikeReplies,
     ::testing::Values(
