@@ -1330,6 +1330,15 @@ bool SameOrFormOf(std::string_view a, std::string_view b) {
 }
 
 bool NamesPersonOrPet(std::string_view word) {
+  // Most words a search reads are none of them: their first letters rule them out at once.
+  static const FormSieve kSieve = [] {
+    FormSieve sieve;
+    sieve.Add(PeopleAndPets());
+    for (const std::string_view person : PeopleAndPets())
+      sieve.Add(std::vector<std::string>{std::string(person) + "s"});
+    return sieve;
+  }();
+  if (!kSieve.MayMatch(word)) return false;
   return PeopleAndPets().contains(word) ||
          (word.size() > 3 && word.ends_with('s') &&
           PeopleAndPets().contains(word.substr(0, word.size() - 1)));
