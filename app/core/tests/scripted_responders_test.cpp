@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The words asked for are whole words.
         PatternCase{"HowAreYous", HowAreYous, "Now are you happy?", 0.0, ""},
         PatternCase{"HowAreYous", HowAreYous, "I love Thanksgiving.", 0.0, ""},
+        // Thanks that come first thank her; thanks inside an answer do not.
+        PatternCase{"HowAreYous", HowAreYous, "ok thanks for listening.", Pick(4, 5),
+                    "You are so nice to me."},
+        PatternCase{"HowAreYous", HowAreYous, "im good thanks, just got home from work.", 0.0, ""},
+        PatternCase{"HowAreYous", HowAreYous, "i'm fine thank you.", 0.0, ""},
         PatternCase{"HowAreYous", HowAreYous, "So how's it going?", Pick(6, 16),
                     "Its a wonderful day."}));
 

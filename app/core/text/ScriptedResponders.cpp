@@ -397,6 +397,20 @@ void Hellos(ResponderContext& turn) {
 
 namespace {
 
+// The line thanks her: its thanks come first, or after a word that only leads in ("ok thanks",
+// "aw thank you"). "im good thanks, just got home" answers how the user is and tells more.
+bool OpensWithThanks(std::string_view line) {
+  static const std::set<std::string_view> kLeadIn = {"oh",    "ok",  "okay", "well", "aw",   "aww",
+                                                     "ah",    "yes", "yeah", "yep",  "no",   "cool",
+                                                     "great", "lol", "haha", "hey",  "many", "big"};
+  const std::string lowered = LCase(line);
+  for (const std::string_view word : WordsOfLine(lowered)) {
+    if (word == "thanks" || word == "thank" || word == "thankyou") return true;
+    if (!kLeadIn.contains(word)) return false;
+  }
+  return false;
+}
+
 // The line ends by taking leave: "shes waking up i have to go", "i should go now", but not "i
 // have to go to work" or "i should go running more".
 bool TakesLeave(std::string_view line) {
@@ -428,7 +442,8 @@ void HowAreYous(ResponderContext& turn) {
                "*[Hh]ow are you this * morning[?]*", "*[Aa]re you ok[?]*", "*[Yy]ou ok[?]*",
                "*[Hh]ow* it going[?]*", "*[Hh]ow* it hanging[?]*", "*[Hh]ow goes it[?]*"})) {
     turn.OutMessage = DrawFrom(turn, kHowAreYouReplies);
-  } else if (LikeAny(turn.InMessage, {"*[Tt]hanks*", "*[Tt]hank you*"})) {
+  } else if (LikeAny(turn.InMessage, {"*[Tt]hanks*", "*[Tt]hank you*"}) &&
+             OpensWithThanks(turn.InMessage)) {
     const std::array<std::string, 5> thanks = {
         "Grin.", "You are so welcomed " + turn.UsersName + ".", "I mean it.", "Its only the truth.",
         "You are so nice to me."};
