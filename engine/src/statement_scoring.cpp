@@ -1269,13 +1269,16 @@ namespace {
 
 const std::set<std::string_view>& PeopleAndPets() {
   static const std::set<std::string_view> kNamed = {
-      "brother",       "sister",      "friend",  "son",      "daughter", "mum",       "mom",
-      "dad",           "mother",      "father",  "wife",     "husband",  "boyfriend", "girlfriend",
-      "partner",       "cousin",      "uncle",   "aunt",     "nephew",   "niece",     "grandson",
-      "granddaughter", "grandma",     "grandpa", "nan",      "gran",     "grandad",   "boss",
-      "neighbour",     "colleague",   "teacher", "cat",      "dog",      "puppy",     "kitten",
-      "parent",        "grandparent", "sibling", "stepmum",  "stepdad",  "rabbit",    "hamster",
-      "parrot",        "horse",       "baby",    "flatmate", "roommate"};
+      "brother",     "sister",       "friend",      "son",           "daughter",  "mum",
+      "mom",         "dad",          "mother",      "father",        "wife",      "husband",
+      "boyfriend",   "girlfriend",   "partner",     "cousin",        "uncle",     "aunt",
+      "nephew",      "niece",        "grandson",    "granddaughter", "grandma",   "grandpa",
+      "nan",         "gran",         "grandad",     "boss",          "neighbour", "colleague",
+      "teacher",     "cat",          "dog",         "puppy",         "kitten",    "parent",
+      "grandparent", "sibling",      "stepmum",     "stepdad",       "rabbit",    "hamster",
+      "parrot",      "horse",        "baby",        "flatmate",      "roommate",  "housemate",
+      "toddler",     "grandmother",  "grandfather", "granny",        "fiance",    "fiancee",
+      "stepson",     "stepdaughter", "classmate"};
   return kNamed;
 }
 
