@@ -1676,6 +1676,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
                 (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to");
   }
+  // The line tells what was done ("i got a new job", "we went camping").
+  bool lineBehind = false;
+  if (!lineAhead)
+    for (const std::string_view word : line)
+      lineBehind = lineBehind || ToldInThePast(word) || word == "got" || word == "just";
   // The line or its topic names a person or a pet; or the line stands for someone ("she").
   const bool personKnown =
       std::any_of(line.begin(), line.end(),
@@ -1808,6 +1813,16 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // So does a past the line, which speaks of what is to come, does not tell: "we're going
       // to the beach on sunday" is not met with "You went to the beach today?".
       if (lineAhead && ToldInThePast(word)) return true;
+      // And one of what is to come, where the line tells what was done: "i got a new job" is not
+      // met with "Going for the new job, then?".
+      if (lineBehind) {
+        static const std::set<std::string_view> kAheadWords = {
+            "tomorrow", "soon", "next", "will", "gonna", "later", "planning", "thinking"};
+        static const std::set<std::string_view> kGoingWhere = {"to", "for", "on"};
+        if (kAheadWords.contains(word) ||
+            (word == "going" && k + 1 < end && kGoingWhere.contains(said.word(k + 1))))
+          return true;
+      }
       // So does an opening feeling the line does not say: "i think its gonna snow" is not met
       // with "Hate snow?" (though "Legs like jelly?" compares).
       if (k == 0 && FeelsAbout(word) &&

@@ -649,6 +649,21 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         }
         for (const std::string& w : opening)
           presumes = presumes || (ahead && !past && xaro::ToldInThePast(w));
+        // Where the line tells what was done (a word of the past, "got", "just") and does not
+        // speak of what is to come, so does an opening word of what is to come ("tomorrow",
+        // "soon", "next", "will", "gonna", "later", "planning", "thinking", "going" before "to",
+        // "for" or "on").
+        bool behind = false;
+        for (const std::string& l : line)
+          behind = behind || xaro::ToldInThePast(l) || l == "got" || l == "just";
+        behind = behind && !(ahead && !past);
+        static const std::set<std::string> kComing = {"tomorrow", "soon",  "next",     "will",
+                                                      "gonna",    "later", "planning", "thinking"};
+        for (size_t k = 0; k < opening.size() && behind; ++k)
+          presumes =
+              presumes || kComing.count(opening[k]) ||
+              (opening[k] == "going" && k + 1 < opening.size() &&
+               (opening[k + 1] == "to" || opening[k + 1] == "for" || opening[k + 1] == "on"));
         // One word brought in presumes where it stands next to a word that is a form of a line's
         // word, on the side where the line has beside that word a word that is no trivial word
         // and no form of a word of the opening.

@@ -565,6 +565,19 @@ TEST_F(Turn, AnOpeningThatKeepsOnlyThePersonAndDeniesWhatTheLineDoesNotPresumes)
   EXPECT_EQ(engine_.Say("my mum says thanks"), "a mum who says thanks means it.");
 }
 
+// What was done is not asked back as what is to come, though the record holds more of the line.
+TEST_F(Turn, AnOpeningOfWhatIsToComePresumesWhereTheLineTellsWhatWasDone) {
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\nfor\r\nnew\r\nat\r\n");
+  engine_.Memory({"my name is mira", "going for the new job? banks pay well",
+                  "oh, a new job? congratulations", "the weather is grey"});
+  engine_.Text("LoadDT2", "%job{|job|job|jobs|\r\n%bank{|bank|bank|banks|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  EXPECT_EQ(engine_.Say("i got a new job at the bank"), "oh, a new job? Congratulations.");
+  EXPECT_EQ(engine_.Say("i am applying for a new job at the bank"),
+            "going for the new job? Banks pay well.");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Turn, AlikeReplies,
     ::testing::Values(
