@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ByeBye", ByeBye, "I should go now, thanks.", Pick(2, 10),
                     "Talk to you tomorrow."},
         PatternCase{"ByeBye", ByeBye, "ok i gotta go!", 0.0, "Please don't go."},
+        PatternCase{"ByeBye", ByeBye, "anyway i'd better go.", 0.0, "Please don't go."},
         PatternCase{"ByeBye", ByeBye, "i have to go to work.", 0.0, ""},
         PatternCase{"ByeBye", ByeBye, "I should go running more often.", 0.0, ""},
         PatternCase{"ByeBye", ByeBye, "I have to goad him.", 0.0, ""}));
@@ -262,6 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"User", "", "i'm frank with you.", 0.0, "", "User"},
         NameCase{"User", "", "my friend said im sam.", 0.0, "", "User"},
         NameCase{"User", "", "im samantha's mum.", 0.0, "", "User"},
+        NameCase{"User", "", "my names dan.", 0.0, "Hi Dan. Where have you been?", "Dan"},
+        NameCase{"User", "", "hey, call me jess.", 0.0, "Hi Jess. Where have you been?", "Jess"},
+        NameCase{"User", "", "tom here.", 0.0, "Hi Tom. Where have you been?", "Tom"},
+        NameCase{"User", "", "tom here is my brother.", 0.0, "", "User"},
+        NameCase{"User", "", "call me later.", 0.0, "", "User"},
         // Wildcard characters in the stored name stand for themselves.
         NameCase{"B*", "", "it is Bob.", 0.0, "", "B*"},
         NameCase{"[Bob", "", "It is [Bob.", 0.0, "And my name is Morvek.", "[Bob"},

@@ -252,7 +252,8 @@ constexpr std::string_view kGivenNames[] = {
 static_assert(std::is_sorted(std::begin(kGivenNames), std::end(kGivenNames)));
 
 // The name a user gives by introducing themselves: "im sam btw", "hi, i'm chloe!", "hello i am
-// raj and i work in a bank". The line starts with it, after a greeting at most.
+// raj and i work in a bank", "my names dan", "call me jo", "sam here". The line starts with it,
+// after a greeting at most.
 std::optional<std::string> IntroducedName(std::string_view line) {
   const std::string lowered = LCase(line);
   const std::vector<std::string_view> words = WordsOfLine(lowered);
@@ -260,16 +261,24 @@ std::optional<std::string> IntroducedName(std::string_view line) {
                                                        "oh", "well", "ok",    "okay", "so"};
   std::size_t k = 0;
   while (k < words.size() && kGreeting.contains(words[k])) ++k;
-  if (k + 1 < words.size() && words[k] == "i" && words[k + 1] == "am") {
+  const auto isName = [&](std::size_t at) {
+    return at < words.size() &&
+           std::binary_search(std::begin(kGivenNames), std::end(kGivenNames), words[at]);
+  };
+  const auto says = [&](std::initializer_list<std::string_view> lead) {
+    return k + lead.size() <= words.size() &&
+           std::equal(lead.begin(), lead.end(), words.begin() + static_cast<std::ptrdiff_t>(k));
+  };
+  // "i'm sam", "my names sam", "call me sam", or "sam here".
+  if (says({"i", "am"}) || says({"my", "name's"}) || says({"my", "names"}) ||
+      says({"call", "me"})) {
     k += 2;
-  } else if (k < words.size() && (words[k] == "i'm" || words[k] == "im")) {
+  } else if (says({"i'm"}) || says({"im"})) {
     ++k;
-  } else {
+  } else if (!(isName(k) && k + 2 == words.size() && words[k + 1] == "here")) {
     return std::nullopt;
   }
-  if (k == words.size() ||
-      !std::binary_search(std::begin(kGivenNames), std::end(kGivenNames), words[k]))
-    return std::nullopt;
+  if (!isName(k)) return std::nullopt;
   std::string name(words[k]);
   Capitalise(name);
   return name;
@@ -414,10 +423,10 @@ bool OpensWithThanks(std::string_view line) {
 // The line ends by taking leave: "shes waking up i have to go", "i should go now", but not "i
 // have to go to work" or "i should go running more".
 bool TakesLeave(std::string_view line) {
-  static constexpr std::array<std::string_view, 9> kLeaving = {
-      "[Ii] have to go", "[Ii] should go",        "[Ii] need to go",
-      "[Ii] must go",    "[Ii] better go",        "[Ii] gotta go",
-      "[Ii] got to go",  "[Ii] should get going", "[Ii] have to get going"};
+  static constexpr std::array<std::string_view, 12> kLeaving = {
+      "[Ii] have to go", "[Ii] should go",   "[Ii] need to go",       "[Ii] must go",
+      "[Ii] better go",  "[Ii]'d better go", "[Ii]d better go",       "[Ii] had better go",
+      "[Ii] gotta go",   "[Ii] got to go",   "[Ii] should get going", "[Ii] have to get going"};
   for (const std::string_view leaving : kLeaving) {
     const std::string at = "*" + std::string(leaving);
     if (LikeAny(line, {at, at + "[,.!]*", at + " now*"})) return true;
