@@ -783,6 +783,15 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
             candidates.reaches.push_back(onScreen ? under : core::rect<s32>(-1, -1, -1, -1));
         }
       }
+      // A face with a vertex that moved for this part reaches marked cells: its box, where it
+      // was and where it is, marked them (markCells). Only whether it is culled is asked.
+      std::vector<char>& movedNow = view.movedForPart;
+      movedNow.assign(still ? 0 : at.size(), 0);
+      if (!still)
+        if (const auto kept = view.shown.find(id);
+            kept != view.shown.end() && b < kept->second.moved.size())
+          for (const u32 v : kept->second.moved[b])
+            if (v < movedNow.size()) movedNow[v] = 1;
       if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
       core::array<u16>& kept = view.partFaces[swapped.size()];
       kept.set_used(faces.size());
@@ -794,6 +803,8 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
         if (still) {
           const core::rect<s32>& under = candidates.reaches[k];
           if (under.UpperLeftCorner.X >= 0 && !cells.anyMarked(under)) continue;
+        } else if (movedNow[a] || movedNow[b2] || movedNow[c]) {
+          if (culled(a, b2, c)) continue;
         } else {
           core::rect<s32> under;
           if (faceCells(a, b2, c, under) &&
@@ -1181,17 +1192,20 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
         if (i + 2 >= indexCount) continue;
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
+        const auto widen = [&face](core::vector2df at) {
+          face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
+          face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
+          face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
+          face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
+        };
         for (u32 k = i; k < i + 3; ++k) {
           const u16 v = indices[k];
           if (onScreen[v].X == kBehindCamera) return false;
-          for (const core::vector2df& at : {onScreen[v], moved[v] ? nowOnScreen[v] : onScreen[v]}) {
-            include(at);
-            face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
-            face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
-            face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
-            face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
-          }
+          widen(onScreen[v]);
+          if (moved[v]) widen(nowOnScreen[v]);
         }
+        include(face.UpperLeftCorner);
+        include(face.LowerRightCorner);
         view.movedFaces.push_back(face);
       }
       for (const u32 v : movedList) onScreen[v] = nowOnScreen[v];

@@ -309,6 +309,8 @@ struct Viewport {
   // those now lie on the view.
   std::vector<char> movedVertices;
   std::vector<irr::core::vector2df> movedOnScreen;
+  // While one group's faces are cut to a part: which of its vertices moved for it.
+  std::vector<char> movedForPart;
   // Room for merging the lists of the targets whose weights changed, and the targets whose
   // lists a group asks for.
   std::vector<irr::u32> merging;
