@@ -470,7 +470,8 @@ void IrrlichtEngine::renderScene(Viewport& view, const core::rect<s32>* part, bo
                part->LowerRightCorner.Y - static_cast<s32>(view.target->getSize().Height),
                static_cast<GLsizei>(view.target->getSize().Width),
                static_cast<GLsizei>(view.target->getSize().Height));
-  scene_->drawAll();
+  if (!(part && cutFaces && around.empty() && drawSeeThroughOverSolids(view, *part)))
+    scene_->drawAll();
   for (scene::ISceneNode* node : around) {
     node->setVisible(true);
     node->render();
@@ -645,6 +646,10 @@ void Merge(std::vector<u32>& into, const std::vector<u32>& list, std::vector<u32
 // A vertex's place on the screen when it lies behind the camera.
 constexpr f32 kBehindCamera = -1e30f;
 
+// How much farther than a solid a see-through face must lie to be left out as hidden: many
+// steps of a 24-bit depth buffer, far more than a depth worked out here differs from OpenGL's.
+constexpr f32 kHiddenDepth = 1e-5f;
+
 // Where a point of the world lies on a view of `size` pixels, as its camera sees it: none for a
 // point behind the camera.
 class ScreenPlace {
@@ -783,6 +788,15 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
             candidates.reaches.push_back(onScreen ? under : core::rect<s32>(-1, -1, -1, -1));
         }
       }
+      // A face with a vertex that moved for this part reaches marked cells: its box, where it
+      // was and where it is, marked them (markCells). Only whether it is culled is asked.
+      std::vector<char>& movedNow = view.movedForPart;
+      movedNow.assign(still ? 0 : at.size(), 0);
+      if (!still)
+        if (const auto kept = view.shown.find(id);
+            kept != view.shown.end() && b < kept->second.moved.size())
+          for (const u32 v : kept->second.moved[b])
+            if (v < movedNow.size()) movedNow[v] = 1;
       if (view.partFaces.size() <= swapped.size()) view.partFaces.emplace_back();
       core::array<u16>& kept = view.partFaces[swapped.size()];
       kept.set_used(faces.size());
@@ -794,6 +808,8 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
         if (still) {
           const core::rect<s32>& under = candidates.reaches[k];
           if (under.UpperLeftCorner.X >= 0 && !cells.anyMarked(under)) continue;
+        } else if (movedNow[a] || movedNow[b2] || movedNow[c]) {
+          if (culled(a, b2, c)) continue;
         } else {
           core::rect<s32> under;
           if (faceCells(a, b2, c, under) &&
@@ -810,6 +826,112 @@ std::vector<core::array<u16>*> IrrlichtEngine::keepFacesIn(Viewport& view,
     }
   }
   return swapped;
+}
+
+bool IrrlichtEngine::drawSeeThroughOverSolids(Viewport& view, const core::rect<s32>& part) {
+  if (driver_->getDriverType() != video::EDT_OPENGL) return false;
+  // The shapes whose every group is see-through, and the solid ones: a shape with groups of
+  // both kinds is drawn as the scene draws it.
+  std::vector<std::pair<Id, Shape*>> blended;
+  std::vector<scene::ISceneNode*> solid;
+  for (auto& [id, s] : shapes_) {
+    scene::ISceneNode* shown = s.shown();
+    if (!s.drawThisFrame || !s.node || !shown || !shown->isVisible()) continue;
+    u32 seeThrough = 0;
+    for (u32 i = 0; i < s.node->getMaterialCount(); ++i)
+      seeThrough += IsSeeThrough(*driver_, s.node->getMaterial(i)) ? 1 : 0;
+    if (seeThrough == 0) {
+      solid.push_back(shown);
+      continue;
+    }
+    if (seeThrough != s.node->getMaterialCount() || (!s.own && !s.skinned) ||
+        view.screen.find(id) == view.screen.end())
+      return false;
+    blended.emplace_back(id, &s);
+  }
+  if (blended.empty() || solid.empty()) return false;
+  for (const auto& [id, s] : blended) s->shown()->setVisible(false);
+  scene_->drawAll();
+  for (const auto& [id, s] : blended) s->shown()->setVisible(true);
+  // The depth the solid shapes left in the part's target.
+  const s32 width = part.getWidth(), height = part.getHeight();
+  std::vector<f32>& depth = view.solidDepth;
+  depth.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  while (glGetError() != GL_NO_ERROR) {}
+  glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  const bool depthRead = glGetError() == GL_NO_ERROR;
+  // OpenGL counts the rows from the foot.
+  const auto solidAt = [&](s32 x, s32 y) {
+    return depth[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
+                 static_cast<size_t>(x)];
+  };
+  for (const auto& [id, s] : blended) {
+    if (!depthRead) break;
+    const auto& screen = view.screen.at(id);
+    scene::IMesh* mesh = s->own ? static_cast<scene::IMesh*>(s->own) : s->node->getMesh();
+    for (u32 b = 0; b < mesh->getMeshBufferCount() && b < screen.size(); ++b) {
+      scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+      const u8 test = s->node->getMaterial(b).ZBuffer;
+      const std::vector<core::vector2df>& at = screen[b];
+      if ((test != static_cast<u8>(video::ECFN_LESSEQUAL) &&
+           test != static_cast<u8>(video::ECFN_LESS)) ||
+          buffer->getIndexType() != video::EIT_16BIT || at.size() != buffer->getVertexCount())
+        continue;
+      core::matrix4 clip = view.camera->getProjectionMatrix();
+      clip *= view.camera->getViewMatrix();
+      clip *= BufferPlace(*s, b);
+      const f32* m = clip.pointer();
+      // A vertex's depth as the depth buffer holds it: the projection's, 0 at the near plane
+      // and 1 at the far one, taken by OpenGL as running from -1 to 1. Below 0 behind the eye.
+      const auto depthOf = [&](u16 v) {
+        const core::vector3df& p = buffer->getPosition(v);
+        const f32 z = m[2] * p.X + m[6] * p.Y + m[10] * p.Z + m[14];
+        const f32 w = m[3] * p.X + m[7] * p.Y + m[11] * p.Z + m[15];
+        return w > 0 ? 0.5f + 0.5f * z / w : -1.0f;
+      };
+      // A face is left out where a solid lies nearer at every pixel its box on the view
+      // reaches, widened by a pixel: none of its pixels would pass the depth test (a face
+      // wholly off the part draws none either).
+      const auto hidden = [&](u16 a, u16 b2, u16 c) {
+        if (at[a].X == kBehindCamera || at[b2].X == kBehindCamera || at[c].X == kBehindCamera)
+          return false;
+        const f32 nearest = std::min({depthOf(a), depthOf(b2), depthOf(c)}) - kHiddenDepth;
+        if (nearest <= 0) return false;
+        // The column or row of the part a place along the view lies in; far off it, soundly.
+        const auto cell = [](f32 v, s32 origin) {
+          return static_cast<s32>(std::floor(std::clamp(v, -1e6f, 1e6f))) - origin;
+        };
+        const s32 left =
+            std::max(0, cell(std::min({at[a].X, at[b2].X, at[c].X}) - 1, part.UpperLeftCorner.X));
+        const s32 right = std::min(
+            width - 1, cell(std::max({at[a].X, at[b2].X, at[c].X}) + 1, part.UpperLeftCorner.X));
+        const s32 top =
+            std::max(0, cell(std::min({at[a].Y, at[b2].Y, at[c].Y}) - 1, part.UpperLeftCorner.Y));
+        const s32 bottom = std::min(
+            height - 1, cell(std::max({at[a].Y, at[b2].Y, at[c].Y}) + 1, part.UpperLeftCorner.Y));
+        for (s32 y = top; y <= bottom; ++y)
+          for (s32 x = left; x <= right; ++x)
+            if (solidAt(x, y) >= nearest) return false;
+        return true;
+      };
+      core::array<u16>& faces = s->own ? static_cast<scene::SMeshBuffer*>(buffer)->Indices
+                                       : static_cast<scene::SSkinMeshBuffer*>(buffer)->Indices;
+      u32 kept = 0;
+      for (u32 i = 0; i + 2 < faces.size(); i += 3) {
+        const u16 a = faces[i], b2 = faces[i + 1], c = faces[i + 2];
+        if (hidden(a, b2, c)) continue;
+        faces[kept++] = a;
+        faces[kept++] = b2;
+        faces[kept++] = c;
+      }
+      faces.set_used(kept);
+      buffer->setDirty(scene::EBT_INDEX);
+    }
+  }
+  for (scene::ISceneNode* node : solid) node->setVisible(false);
+  scene_->drawAll();
+  for (scene::ISceneNode* node : solid) node->setVisible(true);
+  return true;
 }
 
 void IrrlichtEngine::projectShown(Viewport& view, core::dimension2du size) {
@@ -1181,17 +1303,20 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
         if (i + 2 >= indexCount) continue;
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
+        const auto widen = [&face](core::vector2df at) {
+          face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
+          face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
+          face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
+          face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
+        };
         for (u32 k = i; k < i + 3; ++k) {
           const u16 v = indices[k];
           if (onScreen[v].X == kBehindCamera) return false;
-          for (const core::vector2df& at : {onScreen[v], moved[v] ? nowOnScreen[v] : onScreen[v]}) {
-            include(at);
-            face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
-            face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
-            face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
-            face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
-          }
+          widen(onScreen[v]);
+          if (moved[v]) widen(nowOnScreen[v]);
         }
+        include(face.UpperLeftCorner);
+        include(face.LowerRightCorner);
         view.movedFaces.push_back(face);
       }
       for (const u32 v : movedList) onScreen[v] = nowOnScreen[v];

@@ -309,6 +309,10 @@ struct Viewport {
   // those now lie on the view.
   std::vector<char> movedVertices;
   std::vector<irr::core::vector2df> movedOnScreen;
+  // While one group's faces are cut to a part: which of its vertices moved for it.
+  std::vector<char> movedForPart;
+  // The depth a part's solid shapes left, read back before its see-through shapes are drawn.
+  std::vector<irr::f32> solidDepth;
   // Room for merging the lists of the targets whose weights changed, and the targets whose
   // lists a group asks for.
   std::vector<irr::u32> merging;
@@ -603,6 +607,12 @@ class IrrlichtEngine final : public ScreenLayer {
   // order of the lists returned, to be swapped back once drawn.
   std::vector<irr::core::array<irr::u16>*> keepFacesIn(Viewport& view,
                                                        const irr::core::rect<irr::s32>& part);
+  // Under OpenGL, the scene of a part whose shapes are each wholly solid or wholly see-through
+  // drawn in two: the solid ones, then the see-through ones without their faces that a solid
+  // hides at every pixel they reach (hair behind a face), by the depth the solids left. The
+  // scene draws all that is see-through after all that is solid, so each pixel is what one
+  // drawing of the scene gives. False, having drawn nothing, when the scene is not such.
+  bool drawSeeThroughOverSolids(Viewport& view, const irr::core::rect<irr::s32>& part);
   // Where the vertices of the shapes the view now shows lie on it.
   void projectShown(Viewport& view, irr::core::dimension2du size);
   // The vertices of the view's morphing shapes kept as now drawn: after a part frame, only

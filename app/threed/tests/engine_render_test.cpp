@@ -860,6 +860,90 @@ TEST_P(EngineRenderTest, APartFrameShowsThePictureBehindTheSceneThatTheWholeFram
   }
 }
 
+// A square of `cells` by `cells` small squares from -1 to 1, each wound both ways, in one group.
+std::string GridModel(int cells) {
+  std::string x =
+      "xof 0303txt 0032\n\nMesh grid {\n " + std::to_string((cells + 1) * (cells + 1)) + ";\n";
+  for (int row = 0; row <= cells; ++row)
+    for (int column = 0; column <= cells; ++column)
+      x += " " + std::to_string(-1 + 2.0f * column / cells) + ";" +
+           std::to_string(-1 + 2.0f * row / cells) + ";0;" +
+           (row == cells && column == cells ? ";\n" : ",\n");
+  x += " " + std::to_string(4 * cells * cells) + ";\n";
+  for (int row = 0; row < cells; ++row)
+    for (int column = 0; column < cells; ++column) {
+      const int a = row * (cells + 1) + column, b = a + 1, c = a + cells + 2, d = a + cells + 1;
+      for (const auto& t : {std::array<int, 3>{a, b, c}, {a, c, d}, {c, b, a}, {d, c, a}})
+        x += " 3;" + std::to_string(t[0]) + "," + std::to_string(t[1]) + "," +
+             std::to_string(t[2]) + ";" +
+             (row == cells - 1 && column == cells - 1 && t[0] == d ? ";\n" : ",\n");
+    }
+  return x + "}\n";
+}
+
+TEST_P(EngineRenderTest, APartShowsASeeThroughShapeWhereverTheSolidShapeInFrontOfItMovedAway) {
+  // A veil of many small faces, blended over a blue wall, half behind a square whose corner a
+  // morph raises and lowers: a part frame, which leaves out of the veil the faces the square
+  // hides, shows the veil where the square's corner no longer stands, and leaves it out where
+  // the corner now stands, as the whole frame does. The software renderer rounds a part's
+  // edges a little differently from the whole view's (see renderScene).
+  if (GetParam() == threed::Renderer::Software) GTEST_SKIP() << "parts are rounded";
+  WriteFile(folder.filePath("Models/square.x"), QByteArray::fromStdString(SquareModel()));
+  WriteFile(folder.filePath("Models/tall.x"), QByteArray::fromStdString(SquareModel({2, 2.5f, 0})));
+  WriteFile(folder.filePath("Models/grid.x"), QByteArray::fromStdString(GridModel(16)));
+  const Id square = engine().CreateActor("square"), veil = engine().CreateActor("veil"),
+           wall = engine().CreateActor("wall");
+  ASSERT_TRUE(engine().LoadActorFile(square, "models/square.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(veil, "models/grid.x", false, false));
+  ASSERT_TRUE(engine().LoadActorFile(wall, "models/square.x", false, false));
+  const Id tall = engine().CreateMesh("tall");
+  ASSERT_TRUE(engine().LoadMeshFile(tall, "models/tall.x", false, false));
+  threed::SetMorphTargets(engine(), square, {{"square", 0}, {"tall", tall}});
+  engine().SetActorTexture(square, texture("green.dds", DdsFile(1, 1, {QColor(30, 200, 60)}, 24)),
+                           -1);
+  engine().SetActorTexture(veil, texture("red.dds", DdsFile(1, 1, {QColor(220, 30, 30)}, 32)), -1);
+  engine().SetActorTexture(wall, texture("blue.dds", DdsFile(1, 1, {QColor(20, 40, 200)}, 24)), -1);
+  const Id material = engine().CreateMaterial("veil");
+  engine().SetActorMaterial(veil, material, -1);
+  engine().SetMaterialOpacity(material, 0.5f);
+  engine().SetActorPosition(veil, {0.5f, 0.5f, 3});
+  engine().SetActorScale(veil, {2, 2, 2});
+  engine().SetActorPosition(wall, {0, 0, 6});
+  engine().SetActorScale(wall, {4, 4, 4});
+  const auto frame = [&] {
+    return draw([&] {
+      engine().DrawActor(square, true);
+      engine().DrawActor(veil, true);
+      engine().DrawActor(wall, true);
+    });
+  };
+  engine().SetMorphWeightByIndex(square, 0, 0.3f);
+  frame();
+  // Up, down past where it stood, and up again: each part follows another.
+  for (const float weight : {0.9f, 0.1f, 0.6f}) {
+    SCOPED_TRACE(weight);
+    scene.surface.parts.clear();
+    engine().SetMorphWeightByIndex(square, 0, weight);
+    const QImage part = frame();
+    ASSERT_EQ(scene.surface.parts.size(), 1u);
+    // Something that is not a weight: the whole view is drawn.
+    const int wholeBefore = scene.surface.wholeFrames;
+    engine().SetLighting(false);
+    const QImage whole = frame();
+    ASSERT_EQ(scene.surface.wholeFrames, wholeBefore + 1);
+    const QRect changed = scene.surface.parts.front();
+    int veiled = 0, differing = 0;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+      for (int x = changed.left(); x <= changed.right(); ++x) {
+        const QRgb p = part.pixel(x, y), q = whole.pixel(x, y);
+        differing += p != q;
+        veiled += qRed(q) > 45 && qGreen(q) < 100;  // neither the wall nor the square
+      }
+    EXPECT_GT(veiled, 40) << "the veil shows in the part";
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 namespace {
 
 // A shiny square facing the camera (its normals toward it, drawn from either side) in front of
