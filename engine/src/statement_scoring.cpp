@@ -1915,10 +1915,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   };
   const bool lineTellsOfHarm = std::any_of(line.begin(), line.end(), harmOrIll) ||
                                std::any_of(topic.begin(), topic.end(), harmOrIll);
+  // Harm done to oneself: "hurt themselves", "harming herself".
+  static const std::set<std::string_view> kHurt = {"hurt", "hurting", "harm", "harming"};
+  static const std::set<std::string_view> kSelf = {"themselves", "himself", "herself", "yourself",
+                                                   "myself"};
   static const FormSieve kHarmSieve = [] {
     FormSieve sieve;
     sieve.Add(HarmWords());
-    sieve.Add(std::vector<std::string_view>{"hurt", "hurting", "harm", "harming"});
+    sieve.Add(kHurt);
     return sieve;
   }();
   const auto tellsOfHarmUnsaid = [&] {
@@ -1928,10 +1932,6 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view word = said.word(k);
       if (!kHarmSieve.MayMatch(word)) continue;
       if (TellsOfHarm(word)) return true;
-      // Harm done to oneself: "hurt themselves", "harming herself".
-      static const std::set<std::string_view> kSelf = {"themselves", "himself", "herself",
-                                                       "yourself", "myself"};
-      static const std::set<std::string_view> kHurt = {"hurt", "hurting", "harm", "harming"};
       if (k + 1 < said.size() && kHurt.contains(word) && kSelf.contains(said.word(k + 1)))
         return true;
     }

@@ -1303,17 +1303,11 @@ bool IrrlichtEngine::changedPart(Viewport& view, core::dimension2du size, core::
         if (i + 2 >= indexCount) continue;
         if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
         core::rect<f32> face(1e9f, 1e9f, -1e9f, -1e9f);
-        const auto widen = [&face](core::vector2df at) {
-          face.UpperLeftCorner.X = std::min(face.UpperLeftCorner.X, at.X);
-          face.UpperLeftCorner.Y = std::min(face.UpperLeftCorner.Y, at.Y);
-          face.LowerRightCorner.X = std::max(face.LowerRightCorner.X, at.X);
-          face.LowerRightCorner.Y = std::max(face.LowerRightCorner.Y, at.Y);
-        };
         for (u32 k = i; k < i + 3; ++k) {
           const u16 v = indices[k];
           if (onScreen[v].X == kBehindCamera) return false;
-          widen(onScreen[v]);
-          if (moved[v]) widen(nowOnScreen[v]);
+          face.addInternalPoint(onScreen[v]);
+          if (moved[v]) face.addInternalPoint(nowOnScreen[v]);
         }
         include(face.UpperLeftCorner);
         include(face.LowerRightCorner);
