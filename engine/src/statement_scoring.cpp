@@ -1864,14 +1864,20 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     if (untrivial == 1) return true;
     // The one word stands beside a word of the line, on the side where the line has a telling
     // word of its own that the opening leaves out: "rugby" before "club" where the line says
-    // "book club". (The words of the topic follow the line's own.)
+    // "book club", "roses" before "coming" where it says "the tomatoes are coming on nicely" (a
+    // form of "be" between stands beside nothing). (The words of the topic follow the line's
+    // own.)
+    static const std::set<std::string_view> kBe = {"is", "are", "was", "were", "am", "be", "been"};
     for (const int side : {-1, 1}) {
-      const size_t beside = broughtAt + static_cast<size_t>(side);
+      const size_t step = static_cast<size_t>(side);
+      size_t beside = broughtAt + step;
+      while (beside < end && kBe.contains(said.word(beside))) beside += step;
       if (beside >= end || trivial.HoldsWord(said, beside)) continue;
       for (size_t j = 0; j < lineOwn; ++j) {
-        const size_t own = j - static_cast<size_t>(side);
-        if (own >= lineOwn || !SameOrFormOf(line[j], said.word(beside)) || trivial.Holds(line[own]))
-          continue;
+        if (!SameOrFormOf(line[j], said.word(beside))) continue;
+        size_t own = j - step;
+        while (own < lineOwn && kBe.contains(line[own])) own -= step;
+        if (own >= lineOwn || trivial.Holds(line[own])) continue;
         bool left = true;
         for (size_t k = 0; k < end && left; ++k) left = !SameOrFormOf(line[own], said.word(k));
         if (left) return true;

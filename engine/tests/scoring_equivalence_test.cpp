@@ -666,17 +666,25 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
                (opening[k + 1] == "to" || opening[k + 1] == "for" || opening[k + 1] == "on"));
         // One word brought in presumes where it stands next to a word that is a form of a line's
         // word, on the side where the line has beside that word a word that is no trivial word
-        // and no form of a word of the opening.
+        // and no form of a word of the opening; a form of "be" between stands beside nothing.
+        static const std::set<std::string> kBe = {"is", "are", "was", "were", "am", "be", "been"};
+        const auto skipBe = [](const std::vector<std::string>& words, long at, long step) {
+          while (at >= 0 && at < static_cast<long>(words.size()) &&
+                 kBe.count(words[static_cast<size_t>(at)]))
+            at += step;
+          return at;
+        };
         for (const int side : {-1, 1}) {
-          const long beside = static_cast<long>(at) + side;
+          const long beside = skipBe(opening, static_cast<long>(at) + side, side);
           if (brought != 1 || beside < 0 || beside >= static_cast<long>(opening.size()) ||
               trivial(opening[static_cast<size_t>(beside)]))
             continue;
           for (long j = 0; j < static_cast<long>(line.size()); ++j) {
-            const long own = j - side;
+            if (!xaro::SameOrFormOf(line[static_cast<size_t>(j)],
+                                    opening[static_cast<size_t>(beside)]))
+              continue;
+            const long own = skipBe(line, j - side, -side);
             if (own < 0 || own >= static_cast<long>(line.size()) ||
-                !xaro::SameOrFormOf(line[static_cast<size_t>(j)],
-                                    opening[static_cast<size_t>(beside)]) ||
                 trivial(line[static_cast<size_t>(own)]))
               continue;
             bool echoed = false;

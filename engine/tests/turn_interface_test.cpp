@@ -708,6 +708,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "i joined a book club",
                   "a club for books is a great way to meet people.",
                   "2"},
+        // "tulips" stands where the line says "tomatoes", forms of "be" between.
+        AlikeCase{"an opening question that puts a word of its own in the place of the line's, "
+                  "past a be",
+                  {"my name is mira", "tulips are ripening? a greenhouse is magic",
+                   "a greenhouse full of tomatoes is a joy", "the weather is grey"},
+                  "%tomatoes{|tomatoes|tomatoes|\r\n%ripening{|ripening|ripening|\r\n"
+                  "%greenhouse{|greenhouse|greenhouse|\r\n\r\n",
+                  "the tomatoes are ripening in the greenhouse",
+                  "a greenhouse full of tomatoes is a joy.",
+                  "2"},
         AlikeCase{"an opening question of nothing but a thing the line does not say",
                   {"my name is mira", "psychology? what a subject to study at uni",
                    "it is a big brave step, studying at uni", "the weather is grey"},
