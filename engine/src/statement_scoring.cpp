@@ -1378,13 +1378,15 @@ bool TellsOfLoss(std::string_view word) {
 
 namespace {
 
-// The words of grave harm or loss: "died", "cancer", "suicide", "abuse". Words that also say
-// lesser things ("dead tired", "passed the exam", "failed", "fired up") are left out.
+// The words of grave harm, loss or illness: "died", "cancer", "suicide", "abuse", "hospital".
+// Words that also say lesser things ("dead tired", "passed the exam", "failed", "fired up") are
+// left out.
 const std::set<std::string_view>& HarmWords() {
   static const std::set<std::string_view> kHarm = {
-      "suicide", "suicidal", "kill",    "killed",   "killing", "abuse",  "abused",
-      "abusive", "overdose", "died",    "dying",    "death",   "cancer", "miscarriage",
-      "widowed", "widow",    "widower", "accident", "injured", "crisis"};
+      "suicide", "suicidal",    "kill",     "killed",  "killing",   "abuse",
+      "abused",  "abusive",     "overdose", "died",    "dying",     "death",
+      "cancer",  "miscarriage", "widowed",  "widow",   "widower",   "accident",
+      "injured", "crisis",      "hospital", "hospice", "ambulance", "dementia"};
   return kHarm;
 }
 
@@ -1909,9 +1911,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // sunday" is not met with "A grandad who calls every Sunday is a treasure", and "my partner
   // snores so loud" not with a record about snoring dogs. Read from `said`, the record as read.
   // Where neither the line nor its topic tells of harm, loss or illness, a record whose opening
-  // sentence tells of grave harm presumes it: "my friend says i overthink everything" is not met
-  // with "If a friend says they want to hurt themselves, take it seriously", nor "i want a small
-  // car" with "A car accident is so frightening". The line is read broadly ("hurts", "dead",
+  // sentence tells of grave harm or illness presumes it: "my friend says i overthink everything"
+  // is not met with "If a friend says they want to hurt themselves, take it seriously", "i want a
+  // small car" with "A car accident is so frightening", nor "my mum keeps asking if im studying"
+  // with "Your mum being in hospital must weigh on you". The line is read broadly ("hurts", "dead",
   // "ill"), so that what it may mean keeps its answers.
   static const std::set<std::string_view> kHarmOrIll = {
       "hurt", "hurts",    "hurting", "harm", "harming", "die",      "dies", "dead",   "ill",

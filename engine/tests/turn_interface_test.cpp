@@ -765,6 +765,14 @@ INSTANTIATE_TEST_SUITE_P(
             "my friend says she wants to hurt herself",
             "friend says they want to hurt themselves: call a crisis line.",
             "2"},
+        AlikeCase{"a record that tells of illness the line does not",
+                  {"my name is mira", "mum keeps asking from hospital: ask the nurses",
+                   "oh, a mum who keeps asking means well", "the weather is grey"},
+                  "%mum{|mum|mum|\r\n%keeps{|keeps|keeps|\r\n%asking{|asking|asking|ask|"
+                  "\r\n\r\n",
+                  "my mum keeps asking",
+                  "oh, a mum who keeps asking means well.",
+                  "2"},
         // "ninety" says the line's "90": the question asks back what was said.
         AlikeCase{"an opening question that says the line's number in words",
                   {"my name is mira", "losing a grandpa at any age is hard",
