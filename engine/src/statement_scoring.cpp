@@ -1232,10 +1232,12 @@ class RecordsHoldingForm {
 
 // A telling word of the line with its forms, and how telling it is.
 struct LineWord {
-  std::vector<std::string> forms;  // the word itself first
-  double rarity;                   // the fewer records hold a form of it, the higher
-  bool carried = false;            // taken from the topic of the lines before
-  bool howOrWhen = false;          // "probably", "yesterday": how or when, not what
+  std::vector<std::string> forms;   // the word itself first
+  double rarity;                    // the fewer records hold a form of it, the higher
+  bool carried = false;             // taken from the topic of the lines before
+  bool howOrWhen = false;           // "probably", "yesterday": how or when, not what
+  std::vector<size_t> numberPairs;  // for a number, the line's word pairs that hold it
+  bool number = false;
 };
 
 // A word that tells how rather than what: an adverb by the dictionary, or a word it lacks that
@@ -1624,6 +1626,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().howOrWhen =
         IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) || leading.contains(word);
+    // "one" is mostly no number ("a rough one", "tell me another one").
+    words.back().number = word != "one" && NumberSaid(word) >= 0;
+    for (size_t p = 0; words.back().number && p < phrases.size(); ++p) {
+      const std::string_view phrase = phrases[p];
+      const size_t blank = phrase.find(' ');
+      if (phrase.substr(0, blank) == word || phrase.substr(blank + 1) == word)
+        words.back().numberPairs.push_back(p);
+    }
   }
   // The user's own things or doings a question about the user asks of ("what are your cats
   // called?", "what are you studying?"): the line the user told them in answers it before any
@@ -2017,6 +2027,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (holds[w] ||
           std::any_of(formsSought[w].begin(), formsSought[w].end(),
                       [&](std::string_view form) { return SaysPhrase(said.lowered(), form); })) {
+        // A number tells nothing on its own ("six years" is not "a six month old"): it
+        // counts where the record says it beside the line's word.
+        if (word.number && std::none_of(word.numberPairs.begin(), word.numberPairs.end(),
+                                        [&](size_t p) { return saysPair[p] != 0; }))
+          continue;
         held += word.rarity;
         if (!word.carried && !word.howOrWhen) most = std::max(most, word.rarity);
       }

@@ -464,19 +464,19 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     const int slot = g.candidateOrder[static_cast<size_t>(rank)];
     const std::string record0(g.candidateStatements[static_cast<size_t>(slot)]);
     const std::string record = lower(record0);
-    int count = 0;
-    for (const std::string& phrase : phrases) {
+    const auto saysPhrase = [&](const std::string& phrase) {
       for (size_t at = record.find(phrase); at != std::string::npos;
            at = record.find(phrase, at + 1)) {
         const size_t after = at + phrase.size();
         const size_t end = record.compare(after, 2, "'s") == 0 ? after + 2 : after;
         if ((at == 0 || !wordish(record[at - 1])) &&
-            (end >= record.size() || !wordish(record[end]))) {
-          ++count;
-          break;
-        }
+            (end >= record.size() || !wordish(record[end])))
+          return true;
       }
-    }
+      return false;
+    };
+    int count = 0;
+    for (const std::string& phrase : phrases) count += saysPhrase(phrase) ? 1 : 0;
     const bool herOwn = inHasMe && !inHasYou && !inAsksHow && xaro::MessageHasMe(record0) &&
                         !Holds(record0, "?") &&
                         g.candidateScores[static_cast<size_t>(rank)] >= runFirst - 30;
@@ -494,6 +494,26 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
           flags == "v" || (!flags.empty() && flags.find_first_not_of("vPC") == std::string::npos) ||
           (flags.empty() && word.size() > 4 && word.compare(word.size() - 2, 2, "ly") == 0) ||
           xaro::TellsWhenOrHowMany(word) || leads.count(word) > 0;
+      // A number (in figures, or in words up to a hundred, but "one") counts only where the
+      // record says a pair of the line that holds it.
+      static const std::set<std::string> kNumbers = {
+          "zero",    "two",     "three",     "four",     "five",     "six",      "seven",
+          "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
+          "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",
+          "forty",   "fifty",   "sixty",     "seventy",  "eighty",   "ninety",   "hundred"};
+      const bool number =
+          kNumbers.count(word) > 0 || (!word.empty() && word.size() < 10 &&
+                                       word.find_first_not_of("0123456789") == std::string::npos);
+      if (holds && number) {
+        bool paired = false;
+        for (const std::string& phrase : phrases) {
+          const size_t blank = phrase.find(' ');
+          if ((phrase.substr(0, blank) == word || phrase.substr(blank + 1) == word) &&
+              saysPhrase(phrase))
+            paired = true;
+        }
+        holds = paired;
+      }
       if (holds) {
         held += rarity[w];
         if (!adverb) most = std::max(most, rarity[w]);

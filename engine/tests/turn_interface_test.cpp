@@ -773,6 +773,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "my mum keeps asking",
                   "oh, a mum who keeps asking means well.",
                   "2"},
+        // "six" alone tells nothing of the line: "six years" does.
+        AlikeCase{"a number that the record does not say beside the line's word",
+                  {"my name is mira", "a six month old with a fever needs a nurse",
+                   "a nurse works long hours", "the weather is grey"},
+                  "%nurse{|nurse|nurse|nurses|\r\n%six{|six|six|\r\n%years{|years|years|year|"
+                  "\r\n\r\n",
+                  "i have been a nurse for six years",
+                  "a nurse works long hours.",
+                  "2"},
+        AlikeCase{"a number that the record says beside the line's word",
+                  {"my name is mira", "a six month old with a fever needs a nurse",
+                   "a nurse works long hours", "six years as a nurse is a long time",
+                   "the weather is grey"},
+                  "%nurse{|nurse|nurse|nurses|\r\n%six{|six|six|\r\n%years{|years|years|year|"
+                  "\r\n\r\n",
+                  "i have been a nurse for six years",
+                  "six years as a nurse is a long time.",
+                  "3"},
         // "ninety" says the line's "90": the question asks back what was said.
         AlikeCase{"an opening question that says the line's number in words",
                   {"my name is mira", "losing a grandpa at any age is hard",
