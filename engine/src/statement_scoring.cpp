@@ -1271,16 +1271,20 @@ namespace {
 
 const std::set<std::string_view>& PeopleAndPets() {
   static const std::set<std::string_view> kNamed = {
-      "brother",     "sister",       "friend",      "son",           "daughter",  "mum",
-      "mom",         "dad",          "mother",      "father",        "wife",      "husband",
-      "boyfriend",   "girlfriend",   "partner",     "cousin",        "uncle",     "aunt",
-      "nephew",      "niece",        "grandson",    "granddaughter", "grandma",   "grandpa",
-      "nan",         "gran",         "grandad",     "boss",          "neighbour", "colleague",
-      "teacher",     "cat",          "dog",         "puppy",         "kitten",    "parent",
-      "grandparent", "sibling",      "stepmum",     "stepdad",       "rabbit",    "hamster",
-      "parrot",      "horse",        "baby",        "flatmate",      "roommate",  "housemate",
-      "toddler",     "grandmother",  "grandfather", "granny",        "fiance",    "fiancee",
-      "stepson",     "stepdaughter", "classmate"};
+      "brother",      "sister",        "friend",    "son",        "daughter",
+      "mum",          "mom",           "dad",       "mother",     "father",
+      "wife",         "husband",       "boyfriend", "girlfriend", "partner",
+      "cousin",       "uncle",         "aunt",      "nephew",     "niece",
+      "grandson",     "granddaughter", "grandma",   "grandpa",    "nan",
+      "gran",         "grandad",       "boss",      "neighbour",  "colleague",
+      "teacher",      "cat",           "dog",       "puppy",      "kitten",
+      "parent",       "grandparent",   "sibling",   "stepmum",    "stepdad",
+      "rabbit",       "hamster",       "parrot",    "horse",      "baby",
+      "flatmate",     "roommate",      "housemate", "toddler",    "grandmother",
+      "grandfather",  "granny",        "fiance",    "fiancee",    "stepson",
+      "stepdaughter", "classmate",     "ex",        "manager",    "coworker",
+      "workmate",     "landlord",      "landlady",  "stepmom",    "nana",
+      "grandchild"};
   return kNamed;
 }
 
