@@ -374,7 +374,7 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
   Turn turn;
   turn.Rules(
       "thanks#You're welcome\r\nsorry#No worries\r\nmaybe#Could be\r\nwhat do you like to "
-      "eat#Strawberries\r\n");
+      "eat#Strawberries\r\nnot really#Fair enough\r\n");
   struct Case {
     const char* line;
     const char* reply;
@@ -396,6 +396,10 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
       {"no thanks", ""},  // a denial before the trigger turns it round
       {"i'm not sorry", ""},
       {"i don't like what do you like to eat", ""},
+      // A trigger that says no answers a line of at most two words more.
+      {"not really", "Fair enough"},
+      {"not really, no", "Fair enough"},
+      {"not really, there is so much to tell", ""},
   };
   for (const Case& c : cases) {
     turn.Say(c.line);

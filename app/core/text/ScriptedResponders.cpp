@@ -302,7 +302,8 @@ bool Denies(std::string_view word) {
 // me up at night with it").
 bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::string_view trigger) {
   const std::vector<std::string_view> words = WordsOfLine(line);
-  std::vector<std::string_view> said = WordsOfLine(trigger);
+  const std::vector<std::string_view> triggerWords = WordsOfLine(trigger);
+  std::vector<std::string_view> said = triggerWords;
   const bool oneWord = said.size() == 1;
   const std::string botsName = LCase(turn.BotsName);
   std::size_t own = 0, named = 0;
@@ -325,7 +326,11 @@ bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::st
     }
     if (!turn.IsTrivial || !turn.IsTrivial(words[k])) ++own;
   }
-  if (!oneWord) return own <= 1;
+  // A trigger that says no ("not really", "nothing much") answers a line of at most two words
+  // more: "not really sure what to do about my job" goes on to tell something of its own.
+  if (!oneWord)
+    return own <= 1 && (std::none_of(triggerWords.begin(), triggerWords.end(), Denies) ||
+                        words.size() - named <= triggerWords.size() + 2);
   const bool filler = turn.IsTrivial && turn.IsTrivial(trigger);
   return own <= (filler || opens ? 1u : 0u) && (opens || words.size() - named <= 4);
 }
