@@ -396,7 +396,7 @@ TEST(ISayUSay2, ARuleAnswersOnlyALineThatSaysLittleElse) {
       {"no thanks", ""},  // a denial before the trigger turns it round
       {"i'm not sorry", ""},
       {"i don't like what do you like to eat", ""},
-      // A trigger that says no answers a line of at most two words more.
+      // A trigger that says no answers a line of at most four words more.
       {"not really", "Fair enough"},
       {"not really, no", "Fair enough"},
       {"not really, there is so much to tell", ""},

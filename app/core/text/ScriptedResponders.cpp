@@ -326,11 +326,11 @@ bool SaysLittleElse(const ResponderContext& turn, std::string_view line, std::st
     }
     if (!turn.IsTrivial || !turn.IsTrivial(words[k])) ++own;
   }
-  // A trigger that says no ("not really", "nothing much") answers a line of at most two words
+  // A trigger that says no ("not really", "nothing much") answers a line of at most four words
   // more: "not really sure what to do about my job" goes on to tell something of its own.
   if (!oneWord)
     return own <= 1 && (std::none_of(triggerWords.begin(), triggerWords.end(), Denies) ||
-                        words.size() - named <= triggerWords.size() + 2);
+                        words.size() - named <= triggerWords.size() + 4);
   const bool filler = turn.IsTrivial && turn.IsTrivial(trigger);
   return own <= (filler || opens ? 1u : 0u) && (opens || words.size() - named <= 4);
 }
