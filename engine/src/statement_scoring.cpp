@@ -1679,8 +1679,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     mayMatter[c] = forms | possessive | pairOpenings.LengthsOf(static_cast<char>(c));
   }
   const bool lineSaysNo = std::any_of(line.begin(), line.end(), Denies);
-  // The line speaks of what is to come ("tomorrow", "we might", "i'm going to") and of nothing
-  // past.
+  // The line speaks of what is to come ("tomorrow", "we might", "i'm going to", "on friday") and
+  // of nothing past.
   bool lineAhead = false;
   for (size_t k = 0; k < line.size(); ++k) {
     static const std::set<std::string_view> kAhead = {"tomorrow", "soon",  "next", "will",
@@ -1689,8 +1689,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       lineAhead = false;
       break;
     }
+    static const std::set<std::string_view> kDays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                     "friday", "saturday", "sunday",    "weekend"};
     lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
-                (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to");
+                (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to") ||
+                ((line[k] == "on" || line[k] == "this") && k + 1 < line.size() &&
+                 kDays.contains(line[k + 1]));
   }
   // The line tells what was done ("i got a new job", "we went camping").
   bool lineBehind = false;
@@ -1803,7 +1807,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     constexpr size_t kEchoWords = 16;
     // Most openings ask nothing: that is read first.
     const size_t end = openingQuestionWords();
-    if (end == 0 || end > kEchoWords || kAsking.contains(said.word(0))) return false;
+    // "Had a job interview today?" asks back what was had; "Had you heard?" asks.
+    static const std::set<std::string_view> kWho = {
+        "you", "i", "we", "they", "he", "she", "it", "your", "there", "anyone", "someone"};
+    const bool hadAskedBack = said.word(0) == "had" && end > 1 && !kWho.contains(said.word(1));
+    if (end == 0 || end > kEchoWords || (kAsking.contains(said.word(0)) && !hadAskedBack))
+      return false;
     // An opening about him or her where the line names nobody presumes someone: "im so
     // nervous about it" is not met with "She was so nervous?", "i feel really anxious today"
     // not with "Anxious that he'll go off you?".

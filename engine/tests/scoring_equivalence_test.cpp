@@ -603,7 +603,12 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
     {
       char mark = 0;
       const std::vector<std::string> opening = openingOf(record, mark);
-      if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asking.count(opening[0])) {
+      // "Had" asks only before who is asked: "Had a job interview today?" asks back.
+      static const std::set<std::string> kWho = {"you", "i",    "we",    "they",   "he",     "she",
+                                                 "it",  "your", "there", "anyone", "someone"};
+      const bool asks = !opening.empty() && asking.count(opening[0]) &&
+                        !(opening[0] == "had" && opening.size() > 1 && !kWho.count(opening[1]));
+      if (mark == '?' && !opening.empty() && opening.size() <= 16 && !asks) {
         int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
         bool deniedUnsaid = false;
         size_t at = 0;
@@ -653,7 +658,8 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         // So does a first word of liking or disliking (`FeelsAbout`) of which the line holds no
         // form, and a word of the past (`ToldInThePast`) where the line speaks of what is to
         // come ("tomorrow", "soon", "next", "will", "gonna", "might", "later", a word ending in
-        // "'ll", "going to") and holds no word of the past, nor "yesterday", "ago" or "last".
+        // "'ll", "going to", "on" or "this" before a day of the week or "weekend") and holds no
+        // word of the past, nor "yesterday", "ago" or "last".
         bool feltByLine = false;
         for (const std::string& l : line)
           feltByLine = feltByLine || xaro::SameOrFormOf(l, opening[0]);
@@ -664,8 +670,11 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         for (size_t k = 0; k < line.size(); ++k) {
           const std::string& l = line[k];
           past = past || xaro::ToldInThePast(l) || l == "yesterday" || l == "ago" || l == "last";
+          static const std::set<std::string> kDays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                      "friday", "saturday", "sunday",    "weekend"};
           ahead = ahead || kAhead.count(l) || l.ends_with("'ll") ||
-                  (l == "going" && k + 1 < line.size() && line[k + 1] == "to");
+                  (l == "going" && k + 1 < line.size() && line[k + 1] == "to") ||
+                  ((l == "on" || l == "this") && k + 1 < line.size() && kDays.count(line[k + 1]));
         }
         for (const std::string& w : opening)
           presumes = presumes || (ahead && !past && xaro::ToldInThePast(w));
