@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdlib>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +151,47 @@ TEST(ISayRules, ReadsRuleLinesInFileOrderAndSkipsOthers) {
   EXPECT_EQ(tables.ISayTable[2][0], "");
   EXPECT_EQ(ReadISayRules(ISayTextOf(""), tables), 0u);
   EXPECT_EQ(tables.ISayTable[0][0], "");
+}
+
+// The spelling list the default data root ships: each misspelling is one lower-case word, listed
+// once, and no fix holds a word the list would change again.
+TEST(SpellingList, EveryShippedFixIsFinal) {
+  const auto file = files::readWhole(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
+                                     "/data/Data/Spellchecker.dat");
+  ASSERT_TRUE(file.has_value());
+  SpellingTables tables;
+  const SpellingRead read = ReadSpellingText(LineBreakCleanUp(*file), tables);
+  ASSERT_GT(read.pairs, 40u);
+  ASSERT_FALSE(read.overflowed);
+  std::set<std::string> wrong;
+  for (std::size_t k = 0; k < read.pairs; ++k) {
+    const std::string& misspelt = tables.WrongSpellings[k];
+    EXPECT_EQ(misspelt, LCase(misspelt));
+    EXPECT_EQ(misspelt.find(' '), std::string::npos) << misspelt;
+    EXPECT_TRUE(wrong.insert(misspelt).second) << misspelt << " is listed twice";
+  }
+  for (std::size_t k = 0; k < read.pairs; ++k) {
+    std::string fix = tables.RightSpellings[k];
+    SpellCheckInMessage(fix, tables);
+    EXPECT_EQ(fix, tables.RightSpellings[k]) << tables.WrongSpellings[k];
+  }
+  // The rules see the line as the spelling fix left it: a trigger the fix would change never
+  // fires unless its fixed form is a trigger too ("what r u doing", "what are you doing").
+  const auto rulesFile = files::readWhole(QString::fromLocal8Bit(std::getenv("MORVEK_SOURCE_DIR")) +
+                                          "/data/Data/ISayYouSay.dat");
+  ASSERT_TRUE(rulesFile.has_value());
+  ISayRuleTables rules;
+  const std::size_t count = ReadISayRules(ISayTextOf(*rulesFile), rules);
+  std::set<std::string> triggers;
+  for (std::size_t row = 0; row < count; ++row)
+    for (const std::string& trigger : rules.ISayTable[row])
+      if (!trigger.empty()) triggers.insert(trigger);
+  for (const std::string& trigger : triggers) {
+    std::string fixed = trigger;
+    SpellCheckInMessage(fixed, tables);
+    EXPECT_TRUE(fixed == trigger || triggers.contains(fixed))
+        << '"' << trigger << "\" reaches the rules as \"" << fixed << '"';
+  }
 }
 
 // The rules the default data root ships: every rule has a trigger and a reply that holds no
