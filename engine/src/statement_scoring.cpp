@@ -1969,6 +1969,20 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // Where the line says nothing of a thing new or just got, a record whose opening tells of a new
+  // one presumes it: "my laptop keeps freezing" is not met with "A new laptop! Exciting.", nor "i
+  // like painting" with "Started a new painting?".
+  const bool lineSaysNew = std::any_of(line.begin(), line.end(), [](std::string_view word) {
+    return word == "new" || word == "got" || word == "bought" || word == "just" ||
+           word == "getting";
+  });
+  const auto newUnsaid = [&] {
+    if (lineSaysNew) return false;
+    const size_t end = std::min<size_t>(openingWords(), 3);
+    for (size_t k = 0; k < end; ++k)
+      if (said.word(k) == "new") return true;
+    return false;
+  };
   const auto namesAnotherPerson = [&] {
     if (!personKnown) return false;
     const size_t end = openingWords();
@@ -2075,7 +2089,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "name"))) ||
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid();
+    const bool presumes =
+        openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() || newUnsaid();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -

@@ -578,6 +578,18 @@ TEST_F(Turn, AnOpeningOfWhatIsToComePresumesWhereTheLineTellsWhatWasDone) {
             "going for the new job? Banks pay well.");
 }
 
+// "new" is a trivial word, yet an opening of a new thing presumes one where the line has none.
+TEST_F(Turn, AnOpeningOfANewThingPresumesWhereTheLineSaysNothingNew) {
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\nnew\r\nmy\r\ngot\r\n");
+  engine_.Memory({"my name is mira", "a new laptop! is it slow already",
+                  "slow laptops are such a pain", "the weather is grey"});
+  engine_.Text("LoadDT2", "%laptop{|laptop|laptop|laptops|\r\n%slow{|slow|slow|\r\n\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  EXPECT_EQ(engine_.Say("my laptop is slow"), "slow laptops are such a pain.");
+  EXPECT_EQ(engine_.Say("i got a new laptop and it is slow"), "a new laptop! Is it slow already.");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Turn, AlikeReplies,
     ::testing::Values(
