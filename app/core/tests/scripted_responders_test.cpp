@@ -258,6 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"User", "", "hi, I'm Chloe and i work in a bank.", Pick(1, 12),
                  "Hi Chloe. I am glad you are here.", "Chloe"},
         NameCase{"User", kQuestion, "hello i am raj.", 0.0, "Hi Raj. Where have you been?", "Raj"},
+        NameCase{"User", "", "nice to meet you, im sam.", 0.0, "Hi Sam. Where have you been?",
+                 "Sam"},
+        NameCase{"User", "", "nice to meet you sam.", 0.0, "", "User"},
         NameCase{"Sam", "", "i'm sam!", 0.0, "And my name is Morvek.", "Sam"},
         NameCase{"User", "", "im tired.", 0.0, "", "User"},
         NameCase{"User", "", "i'm frank with you.", 0.0, "", "User"},
@@ -273,7 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"[Bob", "", "It is [Bob.", 0.0, "And my name is Morvek.", "[Bob"},
         NameCase{"B?b", "", "It is Bob.", 0.0, "", "B?b"},
         // Enter on an empty box replays the question itself: it is not taken as the name.
-        NameCase{"User", kQuestion, kQuestion, 0.0, "", "User"}));
+        NameCase{"User", kQuestion, kQuestion, 0.0, "", "User"},
+        // Nor is a greeting, or a question of the user's own.
+        NameCase{"User", kQuestion, "hello.", 0.0, "", "User"},
+        NameCase{"User", kQuestion, "hi there morvek!", 0.0, "", "User"},
+        NameCase{"User", kQuestion, "who are you?", 0.0, "", "User"},
+        NameCase{"User", kQuestion, "what is your name.", 0.0, "", "User"}));
 
 TEST(MyNameIs, NameLearnedOverTwoTurns) {
   Turn turn;
@@ -283,6 +291,24 @@ TEST(MyNameIs, NameLearnedOverTwoTurns) {
   turn.Say("anna.");
   EXPECT_EQ(turn.Run(MyNameIs), "Hi Anna. Where have you been?");
   EXPECT_EQ(turn.UsersName, "Anna");
+}
+
+// "hello" for the name question is greeted back with the question again, which the next
+// line answers.
+TEST(MyNameIs, AGreetingForTheNameIsMetByAskingAgain) {
+  Turn turn;
+  turn.PreviousReply = turn.LastReplyShown = kQuestion;
+  turn.Say("hello.");
+  EXPECT_EQ(turn.Run(MyNameIs), "");
+  EXPECT_EQ(turn.Run(Hellos), kNameAskedAgain);
+  turn.PreviousReply.clear();  // her greeting was no engine reply
+  turn.LastReplyShown = kNameAskedAgain;
+  turn.Say("anna.");
+  EXPECT_EQ(turn.Run(MyNameIs), "Hi Anna. Where have you been?");
+  // Once the name is told, a greeting is only a greeting.
+  turn.LastReplyShown = "Hi Anna. Where have you been?";
+  turn.Say("hello.");
+  EXPECT_NE(turn.Run(Hellos), kNameAskedAgain);
 }
 
 TEST(Hellos, AccessWordSetsMindTweakButNotTheGreeting) {
@@ -509,10 +535,16 @@ TEST(OfferToResponders, FirstAnswerInTheFixedOrderEndsTheChain) {
     EXPECT_EQ(turn.OutMessage, "");
     return reply.value_or("<none>");
   };
-  turn.Rules("goodbye#Rule reply\r\n");
+  turn.Rules("goodbye#Rule reply\r\nnice to meet you#Nice to meet you too.\r\n");
   turn.MemoryText = "hello there my name is bob thanks how are you later goodbye ? . , !";
   EXPECT_EQ(offer("goodbye."), "Rule reply");  // the rules come first...
   EXPECT_EQ(sequenceTurns, 0);                 // ...and skip the sequencer's turn step
+  // ...but for a new name told in so many words
+  EXPECT_EQ(offer("nice to meet you, i'm tom."), "Hi Tom. Where have you been?");
+  EXPECT_EQ(turn.UsersName, "Tom");
+  EXPECT_EQ(offer("nice to meet you."), "Nice to meet you too.");
+  EXPECT_EQ(sequenceTurns, 1);
+  sequenceTurns = 0;
   EXPECT_EQ(offer("hello, my name is bob."),
             "Hi Bob. Where have you been?");  // names before greetings
   EXPECT_EQ(sequenceTurns, 1);

@@ -109,23 +109,60 @@ constexpr std::array<std::string_view, 11> kWelcomePhrases = {" Where have you b
                                                               " I can't wait to talk with you."};
 
 std::optional<std::string> IntroducedName(std::string_view line);
+std::vector<std::string_view> WordsOfLine(std::string_view line);
 
-// The name the line tells, by the first rule that fits; nothing when none fits.
-std::optional<std::string> ToldName(const ResponderContext& turn) {
-  const std::string& line = turn.InMessage;
+// Her last line asked the user's name.
+bool NameAsked(const ResponderContext& turn) {
+  return turn.PreviousReply == kNameQuestion || turn.LastReplyShown == kNameAskedAgain;
+}
+
+// The line greets and says nothing else: "hello", "hi there", "good morning", "hi mira".
+bool OnlyGreets(const ResponderContext& turn) {
+  static const std::set<std::string_view> kGreeting = {
+      "hi",   "hello",   "hey",       "hiya",    "heya",      "hullo", "howdy", "yo",
+      "good", "morning", "afternoon", "evening", "greetings", "there", "oh"};
+  const std::string lowered = LCase(turn.InMessage), botsName = LCase(turn.BotsName);
+  const std::vector<std::string_view> words = WordsOfLine(lowered);
+  return !words.empty() && std::all_of(words.begin(), words.end(), [&](std::string_view word) {
+    return kGreeting.contains(word) || word == botsName;
+  });
+}
+
+// The line asks something: it ends with a question mark or opens with a word that asks.
+bool Asks(std::string_view line) {
+  static const std::set<std::string_view> kAsking = {
+      "who", "what", "whats", "what's", "where", "when", "why", "how", "are",
+      "do",  "does", "can",   "could",  "would", "will", "is",  "did"};
+  const std::string lowered = LCase(line);
+  const std::vector<std::string_view> words = WordsOfLine(lowered);
+  return line.find('?') != std::string_view::npos ||
+         (!words.empty() && kAsking.contains(words.front()));
+}
+
+// The name the line gives in so many words: "my name is ann", "im sam btw".
+std::optional<std::string> IntroducedInSoManyWords(const std::string& line) {
   if (LikeWords(line, "*[Yy]ou are speaking to *")) return WordsBetween("speaking to", ".", line);
   if (LikeWords(line, "*[Mm]y name is *")) return WordsBetween("name is", ".", line);
   if (auto name = IntroducedName(line)) return name;
   if (LikeWords(line, "*[Ii]t is me *")) return WordsBetween("is me", ".", line);
+  return std::nullopt;
+}
+
+// The name the line tells, by the first rule that fits; nothing when none fits.
+std::optional<std::string> ToldName(const ResponderContext& turn) {
+  const std::string& line = turn.InMessage;
+  if (auto name = IntroducedInSoManyWords(line)) return name;
   // The stored name is pasted in as literal text: wildcard characters in it match themselves.
   const std::string name = LikeLiteral(turn.UsersName);
   if (LikeAny(line, {"*[Ii]t is " + name + "[!a-z]*", "*[Tt]hat is " + name + "[!a-z]*"}))
     return turn.UsersName;
   // Right after the name question the whole line is the name, unless the line is the question
-  // itself, replayed because the user pressed Enter on an empty box.
+  // itself, replayed because the user pressed Enter on an empty box, a greeting ("hello") or a
+  // question of the user's own ("who are you?").
   const bool replayed =
       turn.InMessage == turn.PreviousReply || turn.InMessagePlain == turn.PreviousReply;
-  if (turn.PreviousReply == kNameQuestion && !replayed) return turn.InMessage;
+  if (NameAsked(turn) && !replayed && !OnlyGreets(turn) && !Asks(turn.InMessage))
+    return turn.InMessage;
   return std::nullopt;
 }
 
@@ -259,8 +296,13 @@ std::optional<std::string> IntroducedName(std::string_view line) {
   const std::vector<std::string_view> words = WordsOfLine(lowered);
   static const std::set<std::string_view> kGreeting = {"hi", "hey",  "hello", "hiya", "yo",
                                                        "oh", "well", "ok",    "okay", "so"};
+  static const std::set<std::string_view> kMeeting = {"nice", "pleased", "good", "lovely", "great"};
   std::size_t k = 0;
   while (k < words.size() && kGreeting.contains(words[k])) ++k;
+  // "nice to meet you, i'm tom"
+  if (k + 4 <= words.size() && kMeeting.contains(words[k]) && words[k + 1] == "to" &&
+      words[k + 2] == "meet" && (words[k + 3] == "you" || words[k + 3] == "u"))
+    k += 4;
   const auto isName = [&](std::size_t at) {
     return at < words.size() &&
            std::binary_search(std::begin(kGivenNames), std::end(kGivenNames), words[at]);
@@ -405,7 +447,9 @@ void Hellos(ResponderContext& turn) {
     return;
   }
   if (!LikeAny(LCase(turn.InMessage), {"hello*", "hi*", "greets*", "hey*"})) return;
-  turn.OutMessage = DrawFrom(turn, kGreetingReplies);
+  // A greeting given for the name question is greeted back, and the name asked again.
+  const bool forTheName = NameAsked(turn) && OnlyGreets(turn);
+  turn.OutMessage = forTheName ? std::string(kNameAskedAgain) : DrawFrom(turn, kGreetingReplies);
   turn.GreetingGiven = true;
 }
 
@@ -513,6 +557,14 @@ std::optional<std::string> OfferToResponders(ResponderContext& turn,
     if (turn.OutMessage.empty()) return std::nullopt;
     return std::exchange(turn.OutMessage, std::string());
   };
+  // A line that gives a new name in so many words is met as one before any rule that its other
+  // words fire: "nice to meet you, i'm tom" is not only nice to meet.
+  if (const auto name = IntroducedInSoManyWords(turn.InMessage);
+      name && LCase(*name) != LCase(turn.UsersName)) {
+    if (checkSequenceTurn) checkSequenceTurn();
+    MyNameIs(turn);
+    if (auto reply = answered()) return reply;
+  }
   ISayUSay2(turn);
   if (auto reply = answered()) return reply;
   if (checkSequenceTurn) checkSequenceTurn();

@@ -19,6 +19,8 @@
 // The opening line's name question; while it is the previous reply, the next line names the user.
 inline constexpr std::string_view kNameQuestion =
     "This is our first time talking. I am so excited. What is your name?";
+// Her answer to a greeting given for the name question; the next line names the user too.
+inline constexpr std::string_view kNameAskedAgain = "Hello! And what is your name?";
 
 // The values the responders read and write, and the services they use. The program points
 // these at its own program-wide values; tests point them at their own.
