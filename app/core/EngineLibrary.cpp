@@ -3,6 +3,11 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +30,42 @@ Library& library() {
   return state;
 }
 
+// A message box the engine gave on the background thread, shown once the work is waited for.
+struct HeldBox {
+  std::string text, caption;
+  int style;
+};
+
+struct Background {
+  std::mutex waiting;  // one waiter joins the thread
+  std::thread thread;
+  std::atomic<bool> pending{false};
+  std::vector<HeldBox> boxes;  // written by the thread alone until it is joined
+  ~Background() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Background& background() {
+  static Background state;
+  return state;
+}
+
+thread_local bool t_backgroundThread = false;
+
 // The engine's message boxes go through the program's dialog service.
 void hostMessageBox(const char* text, const char* caption, int32_t style) {
+  if (t_backgroundThread) {
+    background().boxes.push_back({text ? text : "", caption ? caption : "", style});
+    return;
+  }
   MsgBox(text ? text : "", static_cast<int>(style), caption ? caption : "");
 }
 
-void hostMessagePump() { DoEvents(); }
+// The program's events belong to its window thread.
+void hostMessagePump() {
+  if (!t_backgroundThread) DoEvents();
+}
 
 void installHostServices(void* handle) {
   using SetBox = void (*)(void (*)(const char*, const char*, int32_t));
@@ -70,6 +105,7 @@ QString libraryPath() {
 }
 
 void setLibraryPath(const QString& path) {
+  waitForBackgroundWork();
   Library& state = library();
   if (state.handle) dlclose(state.handle);
   state.handle = nullptr;
@@ -91,10 +127,38 @@ std::function<void(const char*)>& callObserver() {
 }
 
 void setCallObserver(std::function<void(const char* name)> observer) {
+  waitForBackgroundWork();
   callObserver() = std::move(observer);
 }
 
+void startBackgroundWork(std::function<void()> work) {
+  waitForBackgroundWork();
+  Background& state = background();
+  const std::lock_guard<std::mutex> lock(state.waiting);
+  state.thread = std::thread([work = std::move(work)] {
+    t_backgroundThread = true;
+    try {
+      work();
+    } catch (...) {}
+  });
+  state.pending = true;
+}
+
+void waitForBackgroundWork() {
+  Background& state = background();
+  if (t_backgroundThread || !state.pending.load(std::memory_order_acquire)) return;
+  std::vector<HeldBox> boxes;
+  {
+    const std::lock_guard<std::mutex> lock(state.waiting);
+    if (state.thread.joinable()) state.thread.join();
+    boxes.swap(state.boxes);
+    state.pending = false;
+  }
+  for (const HeldBox& box : boxes) hostMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
+}
+
 void* ExportSlot::address() {
+  waitForBackgroundWork();
   if (callObserver()) callObserver()(name_);
   if (!address_ || generation_ != library().generation) {
     address_ = exportAddress(name_);

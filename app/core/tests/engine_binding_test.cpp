@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/EngineLibrary.h"
@@ -47,6 +51,34 @@ TEST_F(FixtureLibrary, HostMessageBoxAndPumpAreInstalled) {
   EXPECT_EQ(dialogs.shown()[0].caption, "xarocore");
   EXPECT_EQ(dialogs.shown()[0].style, 0x30);
   EXPECT_TRUE(pumped);
+}
+
+// Work on a thread of its own is whole before the window thread's next engine call, which the
+// engine meets after it; the box it gives is shown once it has been waited for, and its pump
+// services none of the window thread's events.
+TEST_F(FixtureLibrary, BackgroundWorkEndsBeforeTheNextCallAndLeavesTheWindowsToTheirThread) {
+  auto& dialogs = ScriptedDialogs::install();
+  std::vector<std::string> calls;
+  engine::setCallObserver([&](const char* name) { calls.emplace_back(name); });
+  bool pumped = false;
+  QTimer::singleShot(0, [&] { pumped = true; });
+  engine::startBackgroundWork([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::SetBotsName("from the background");
+    engine::DeliverMessage("Shown later.");
+  });
+  EXPECT_EQ(engine::GetBotsName(), "from the background");
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetBotsName", "DeliverMessage", "GetBotsName",
+                                             "GetBotsNameLength"}));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Shown later.");
+  EXPECT_FALSE(pumped);
+  // A failure of the work ends the work alone; waiting again, or with nothing begun, is a no-op.
+  engine::startBackgroundWork([] { throw RuntimeError(5, "Invalid procedure call"); });
+  engine::waitForBackgroundWork();
+  engine::waitForBackgroundWork();
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  engine::setCallObserver({});
 }
 
 TEST_F(FixtureLibrary, MissingExportFailsAtTheCallWithTheErrorReport) {
