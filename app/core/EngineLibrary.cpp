@@ -4,8 +4,13 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -40,7 +45,9 @@ struct Background {
   std::mutex waiting;  // one waiter joins the thread
   std::thread thread;
   std::atomic<bool> pending{false};
-  std::vector<HeldBox> boxes;  // written by the thread alone until it is joined
+  // Written by the thread alone until it is joined.
+  std::vector<HeldBox> boxes;
+  std::exception_ptr failure;  // what escaped the work, for its waiter
   ~Background() {
     if (thread.joinable()) thread.join();
   }
@@ -49,6 +56,13 @@ struct Background {
 Background& background() {
   static Background state;
   return state;
+}
+
+// The program may end while the work runs (exit() from anywhere): registered at each start, the
+// join comes before the objects made before the start, which the work uses, are destroyed.
+void joinAtExit() {
+  Background& state = background();
+  if (state.thread.joinable()) state.thread.join();
 }
 
 thread_local bool t_backgroundThread = false;
@@ -114,6 +128,7 @@ void setLibraryPath(const QString& path) {
 }
 
 void* exportAddress(const char* name) {
+  waitForBackgroundWork();
   void* handle = openLibrary();
   void* address = dlsym(handle, name);
   if (!address)
@@ -134,27 +149,48 @@ void setCallObserver(std::function<void(const char* name)> observer) {
 void startBackgroundWork(std::function<void()> work) {
   waitForBackgroundWork();
   Background& state = background();
-  const std::lock_guard<std::mutex> lock(state.waiting);
-  state.thread = std::thread([work = std::move(work)] {
-    t_backgroundThread = true;
+  // The library is opened here, so that its objects outlive the join at the program's end.
+  try {
+    openLibrary();
+  } catch (const RuntimeError&) {
+    // A library that does not open fails the work's own call, as it would fail any other.
+  }
+  std::atexit(&joinAtExit);
+  auto body = std::make_shared<std::function<void()>>(std::move(work));
+  {
+    const std::lock_guard<std::mutex> lock(state.waiting);
     try {
-      work();
-    } catch (...) {}
-  });
-  state.pending = true;
+      state.thread = std::thread([body, &state] {
+        t_backgroundThread = true;
+        try {
+          (*body)();
+        } catch (...) {
+          state.failure = std::current_exception();
+        }
+      });
+      state.pending = true;
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: the work is done below, here and now, as before it had one.
+    }
+  }
+  (*body)();
 }
 
 void waitForBackgroundWork() {
   Background& state = background();
   if (t_backgroundThread || !state.pending.load(std::memory_order_acquire)) return;
   std::vector<HeldBox> boxes;
+  std::exception_ptr failure;
   {
     const std::lock_guard<std::mutex> lock(state.waiting);
     if (state.thread.joinable()) state.thread.join();
     boxes.swap(state.boxes);
+    failure = std::exchange(state.failure, nullptr);
     state.pending = false;
   }
   for (const HeldBox& box : boxes) hostMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
+  if (failure) std::rethrow_exception(failure);
 }
 
 void* ExportSlot::address() {

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
@@ -156,11 +158,13 @@ void ForgetFileText() {
   platform::ReleaseFreedMemory();
 }
 
-// A load begun and not yet ended, with the cleaned memory text the engine reads meanwhile.
+// A load begun and not yet ended, with the cleaned memory text the engine reads meanwhile and
+// what made the engine's half fail.
 struct BackgroundLoad {
   bool begun = false;
   bool withEngine = false;
   std::string memory;
+  std::exception_ptr failure;
 };
 
 BackgroundLoad& backgroundLoad() {
@@ -168,14 +172,17 @@ BackgroundLoad& backgroundLoad() {
   return load;
 }
 
+// A load begun before and not yet ended is superseded: the next one's texts stand.
+void SupersedeBegunLoad() {
+  if (!backgroundLoad().begun) return;
+  engine::waitForBackgroundWork();
+  backgroundLoad() = BackgroundLoad{};
+}
+
 }  // namespace
 
 void LoadPersonalitySub(std::string& memoryText) {
-  // A load begun before and not yet ended is superseded: this one's texts stand.
-  if (backgroundLoad().begun) {
-    engine::waitForBackgroundWork();
-    backgroundLoad() = BackgroundLoad{};
-  }
+  SupersedeBegunLoad();
   ReadSetForLoad(memoryText);
   if (g.UseCPPEngine) {
     // Nothing reads the file's text after the load: it becomes the memory text itself.
@@ -192,18 +199,23 @@ void LoadPersonalityFileText() {
 }
 
 void BeginPersonalityFileText() {
+  SupersedeBegunLoad();
+  // A failure here leaves the load not begun, as it leaves the whole load unfinished.
+  ReadSetForLoad(g.PersonalityFileText);
   BackgroundLoad& load = backgroundLoad();
   load.begun = true;
-  load.withEngine = false;
-  ReadSetForLoad(g.PersonalityFileText);
   if (!g.UseCPPEngine) return;
   load.withEngine = true;
   load.memory = std::move(g.PersonalityFileText);
   // The engine reads texts of its own: the window thread may change the shared ones meanwhile.
   // The memory text is the background's alone until the end, which ends it there too.
-  engine::startBackgroundWork([relatedWords = g.MatchWordsText, &memory = load.memory] {
-    HandToEngine(relatedWords, memory);
-    EndMemoryText(memory);
+  engine::startBackgroundWork([relatedWords = g.MatchWordsText, &load] {
+    try {
+      HandToEngine(relatedWords, load.memory);
+      EndMemoryText(load.memory);
+    } catch (...) {
+      load.failure = std::current_exception();
+    }
   });
 }
 
@@ -211,11 +223,14 @@ void EndPersonalityFileText() {
   engine::waitForBackgroundWork();
   BackgroundLoad& load = backgroundLoad();
   if (!load.begun) return;
-  if (load.withEngine)
-    g.MemoryText = std::move(load.memory);
+  BackgroundLoad ended = std::exchange(load, BackgroundLoad{});
+  if (ended.withEngine)
+    g.MemoryText = std::move(ended.memory);
   else
     EndMemoryText(g.MemoryText);
-  load = BackgroundLoad{};
+  // A failed engine's half stops the load where the whole load stops at that failure: the
+  // personality is not taken for loaded, so nothing is saved under its name.
+  if (ended.failure) std::rethrow_exception(ended.failure);
   FinishLoad();
   ForgetFileText();
 }

@@ -73,11 +73,32 @@ TEST_F(FixtureLibrary, BackgroundWorkEndsBeforeTheNextCallAndLeavesTheWindowsToT
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text, "Shown later.");
   EXPECT_FALSE(pumped);
-  // A failure of the work ends the work alone; waiting again, or with nothing begun, is a no-op.
-  engine::startBackgroundWork([] { throw RuntimeError(5, "Invalid procedure call"); });
-  engine::waitForBackgroundWork();
-  engine::waitForBackgroundWork();
-  EXPECT_EQ(dialogs.shown().size(), 1u);
+
+  // An export looked up by hand waits as well.
+  calls.clear();
+  engine::startBackgroundWork([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::SetBotsName("later still");
+  });
+  EXPECT_NE(engine::exportAddress("GetBotsName"), nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"SetBotsName"});
+
+  // A failure that escapes the work reaches its waiter, after the boxes the work gave; it is
+  // thrown once, and waiting again, or with nothing begun, is a no-op.
+  engine::startBackgroundWork([] {
+    engine::DeliverMessage("Before the failure.");
+    throw RuntimeError(5, "Invalid procedure call");
+  });
+  try {
+    engine::waitForBackgroundWork();
+    ADD_FAILURE() << "the work's failure was dropped";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 5);
+  }
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].text, "Before the failure.");
+  EXPECT_NO_THROW(engine::waitForBackgroundWork());
+  EXPECT_NO_THROW(engine::waitForBackgroundWork());
   engine::setCallObserver({});
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "core/DataFolder.h"
@@ -201,6 +202,27 @@ TEST_F(PersonalityFiles, LoadInTwoHalvesEndsAsTheWholeLoadDoes) {
   EXPECT_EQ(g.LoadedPersonality, "Bert");
   EXPECT_EQ(g.MemoryText, "A short memory." + kBlank);
   EXPECT_EQ(engine::GetMemoryString().find("Record"), std::string::npos);
+}
+
+// The program may end while the engine loads a memory on its thread (a quit during the start):
+// it ends as it would without the thread, not in the load's objects destroyed under it.
+TEST_F(PersonalityFiles, ProgramEndDuringTheEnginesHalfEndsCleanly) {
+  std::string memory;
+  for (int i = 0; i < 100000; ++i)
+    memory += "Record " + std::to_string(i) + " tells of a walk by the river." + kBlank;
+  put("Anna.mem", memory);
+  put("Anna.dt2", "%walk{|stroll|\r\n");
+  g.CurrentPersonality = "Anna";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // The engine is open before the load begins, as the start's engine feed opens it.
+        engine::SetBotsName("Anna");
+        g.PersonalityFileText = *ReadPersonalityMemory("Anna");
+        BeginPersonalityFileText();
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(PersonalityFiles, SizeLabelShowsThousandsOfCharacters) {
