@@ -3,6 +3,16 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +35,51 @@ Library& library() {
   return state;
 }
 
+// A message box the engine gave on the background thread, shown once the work is waited for.
+struct HeldBox {
+  std::string text, caption;
+  int style;
+};
+
+struct Background {
+  std::mutex waiting;  // one waiter joins the thread
+  std::thread thread;
+  std::atomic<bool> pending{false};
+  // Written by the thread alone until it is joined.
+  std::vector<HeldBox> boxes;
+  std::exception_ptr failure;  // what escaped the work, for its waiter
+  ~Background() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Background& background() {
+  static Background state;
+  return state;
+}
+
+// The program may end while the work runs (exit() from anywhere): registered at each start, the
+// join comes before the objects made before the start, which the work uses, are destroyed.
+void joinAtExit() {
+  Background& state = background();
+  if (state.thread.joinable()) state.thread.join();
+}
+
+thread_local bool t_backgroundThread = false;
+
 // The engine's message boxes go through the program's dialog service.
 void hostMessageBox(const char* text, const char* caption, int32_t style) {
+  if (t_backgroundThread) {
+    background().boxes.push_back({text ? text : "", caption ? caption : "", style});
+    return;
+  }
   MsgBox(text ? text : "", static_cast<int>(style), caption ? caption : "");
 }
 
-void hostMessagePump() { DoEvents(); }
+// The program's events belong to its window thread.
+void hostMessagePump() {
+  if (!t_backgroundThread) DoEvents();
+}
 
 void installHostServices(void* handle) {
   using SetBox = void (*)(void (*)(const char*, const char*, int32_t));
@@ -70,6 +119,7 @@ QString libraryPath() {
 }
 
 void setLibraryPath(const QString& path) {
+  waitForBackgroundWork();
   Library& state = library();
   if (state.handle) dlclose(state.handle);
   state.handle = nullptr;
@@ -78,6 +128,7 @@ void setLibraryPath(const QString& path) {
 }
 
 void* exportAddress(const char* name) {
+  waitForBackgroundWork();
   void* handle = openLibrary();
   void* address = dlsym(handle, name);
   if (!address)
@@ -91,10 +142,59 @@ std::function<void(const char*)>& callObserver() {
 }
 
 void setCallObserver(std::function<void(const char* name)> observer) {
+  waitForBackgroundWork();
   callObserver() = std::move(observer);
 }
 
+void startBackgroundWork(std::function<void()> work) {
+  waitForBackgroundWork();
+  Background& state = background();
+  // The library is opened here, so that its objects outlive the join at the program's end.
+  try {
+    openLibrary();
+  } catch (const RuntimeError&) {
+    // A library that does not open fails the work's own call, as it would fail any other.
+  }
+  std::atexit(&joinAtExit);
+  auto body = std::make_shared<std::function<void()>>(std::move(work));
+  {
+    const std::lock_guard<std::mutex> lock(state.waiting);
+    try {
+      state.thread = std::thread([body, &state] {
+        t_backgroundThread = true;
+        try {
+          (*body)();
+        } catch (...) {
+          state.failure = std::current_exception();
+        }
+      });
+      state.pending = true;
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: the work is done below, here and now, as before it had one.
+    }
+  }
+  (*body)();
+}
+
+void waitForBackgroundWork() {
+  Background& state = background();
+  if (t_backgroundThread || !state.pending.load(std::memory_order_acquire)) return;
+  std::vector<HeldBox> boxes;
+  std::exception_ptr failure;
+  {
+    const std::lock_guard<std::mutex> lock(state.waiting);
+    if (state.thread.joinable()) state.thread.join();
+    boxes.swap(state.boxes);
+    failure = std::exchange(state.failure, nullptr);
+    state.pending = false;
+  }
+  for (const HeldBox& box : boxes) hostMessageBox(box.text.c_str(), box.caption.c_str(), box.style);
+  if (failure) std::rethrow_exception(failure);
+}
+
 void* ExportSlot::address() {
+  waitForBackgroundWork();
   if (callObserver()) callObserver()(name_);
   if (!address_ || generation_ != library().generation) {
     address_ = exportAddress(name_);

@@ -22,6 +22,19 @@ void setLibraryPath(const QString& path);
 // tests record the order of the program's engine calls); an empty function removes it.
 void setCallObserver(std::function<void(const char* name)> observer);
 
+// Engine work on a thread of its own, while the calling thread goes on with work that needs no
+// engine: until it has been waited for, an engine call from any other thread first waits for it,
+// so the engine meets every call in the order the program made them and nothing reads what the
+// work has half built. On that thread the engine's message pump does nothing, and a message
+// box the engine gives is shown once the work has been waited for. One such work at a time: a
+// start waits for the one before. Without a thread to run it the work is done before the start
+// returns. The work's failures are its own to catch: one that escapes it is thrown again to
+// whoever waits for it first.
+void startBackgroundWork(std::function<void()> work);
+// Waits for the background work to end, shows its message boxes and throws what escaped it;
+// nothing when none runs.
+void waitForBackgroundWork();
+
 // The address of the export `name`; throws RuntimeError when the library or the export is
 // missing.
 void* exportAddress(const char* name);

@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
+#include "core/EngineLibrary.h"
 #include "core/Globals.h"
 #include "core/TextFunctions.h"
 #include "core/personality/PersonalityLoadDisplay.h"
@@ -89,7 +92,10 @@ std::optional<std::string> ReadPersonalityMemory(const std::string& name) {
   return files::readWhole(*path);
 }
 
-void LoadPersonalitySub(std::string& memoryText) {
+namespace {
+
+// The cleaning of the memory text and the set's other files, up to the engine's related words.
+void ReadSetForLoad(std::string& memoryText) {
   using errorreport::trySilently;
   Replace(memoryText, "\r\n #[1]#", "\r\n");
   Replace(memoryText, "\r\n\r\n\r\n", "\r\n\r\n");
@@ -120,28 +126,113 @@ void LoadPersonalitySub(std::string& memoryText) {
     ShowGeneratorStatus(anyTable ? "NLG Kit has been processed for this personality. Reprocess?"
                                  : "Next Step: NLG Kit needs to be processed.");
   });
-  if (g.UseCPPEngine) {
-    trySilently([] { engine::LoadDT2(g.MatchWordsText); });
-    Replace(memoryText, kTrailerLine, "");
-    // Nothing reads the file's text after the load: it becomes the memory text itself.
-    g.MemoryText = std::move(memoryText);
-    trySilently([] { engine::LoadMemory(g.MemoryText); });
-  }
-  FinishMemoryEnd(g.MemoryText);
+  if (g.UseCPPEngine) Replace(memoryText, kTrailerLine, "");
+}
+
+// The engine's part of a load: the related words, then the memory.
+void HandToEngine(const std::string& relatedWords, const std::string& memory) {
+  using errorreport::trySilently;
+  trySilently([&] { engine::LoadDT2(relatedWords); });
+  trySilently([&] { engine::LoadMemory(memory); });
+}
+
+// The memory text after the engine's part: its end finished, with room to grow.
+void EndMemoryText(std::string& memory) {
+  FinishMemoryEnd(memory);
   // Room for the lines the turns add, so that the first of them does not copy the whole text
   // (a large memory kept both copies' pages).
-  g.MemoryText.reserve(g.MemoryText.size() + g.MemoryText.size() / 8 + 4096);
+  memory.reserve(memory.size() + memory.size() / 8 + 4096);
+}
+
+// The load's end, once `MemoryText` holds the ended memory text.
+void FinishLoad() {
   MemoryTextEdited();
   g.LoadedPersonality = g.CurrentPersonality;
-  trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
+  errorreport::trySilently([] { ShowLoadedPersonality(g.CurrentPersonality); });
+}
+
+// Nothing reads the file's text after the load: the memory lives on in `MemoryText` and in
+// the engine. Freed with the copies the clean-up and the engine's load made of it.
+void ForgetFileText() {
+  std::string().swap(g.PersonalityFileText);
+  platform::ReleaseFreedMemory();
+}
+
+// A load begun and not yet ended, with the cleaned memory text the engine reads meanwhile and
+// what made the engine's half fail.
+struct BackgroundLoad {
+  bool begun = false;
+  bool withEngine = false;
+  std::string memory;
+  std::exception_ptr failure;
+};
+
+BackgroundLoad& backgroundLoad() {
+  static BackgroundLoad load;
+  return load;
+}
+
+// A load begun before and not yet ended is superseded: the next one's texts stand.
+void SupersedeBegunLoad() {
+  if (!backgroundLoad().begun) return;
+  engine::waitForBackgroundWork();
+  backgroundLoad() = BackgroundLoad{};
+}
+
+}  // namespace
+
+void LoadPersonalitySub(std::string& memoryText) {
+  SupersedeBegunLoad();
+  ReadSetForLoad(memoryText);
+  if (g.UseCPPEngine) {
+    // Nothing reads the file's text after the load: it becomes the memory text itself.
+    g.MemoryText = std::move(memoryText);
+    HandToEngine(g.MatchWordsText, g.MemoryText);
+  }
+  EndMemoryText(g.MemoryText);
+  FinishLoad();
 }
 
 void LoadPersonalityFileText() {
   LoadPersonalitySub(g.PersonalityFileText);
-  // Nothing reads the file's text after the load: the memory lives on in `MemoryText` and in
-  // the engine. Freed with the copies the clean-up and the engine's load made of it.
-  std::string().swap(g.PersonalityFileText);
-  platform::ReleaseFreedMemory();
+  ForgetFileText();
+}
+
+void BeginPersonalityFileText() {
+  SupersedeBegunLoad();
+  // A failure here leaves the load not begun, as it leaves the whole load unfinished.
+  ReadSetForLoad(g.PersonalityFileText);
+  BackgroundLoad& load = backgroundLoad();
+  load.begun = true;
+  if (!g.UseCPPEngine) return;
+  load.withEngine = true;
+  load.memory = std::move(g.PersonalityFileText);
+  // The engine reads texts of its own: the window thread may change the shared ones meanwhile.
+  // The memory text is the background's alone until the end, which ends it there too.
+  engine::startBackgroundWork([relatedWords = g.MatchWordsText, &load] {
+    try {
+      HandToEngine(relatedWords, load.memory);
+      EndMemoryText(load.memory);
+    } catch (...) {
+      load.failure = std::current_exception();
+    }
+  });
+}
+
+void EndPersonalityFileText() {
+  engine::waitForBackgroundWork();
+  BackgroundLoad& load = backgroundLoad();
+  if (!load.begun) return;
+  BackgroundLoad ended = std::exchange(load, BackgroundLoad{});
+  if (ended.withEngine)
+    g.MemoryText = std::move(ended.memory);
+  else
+    EndMemoryText(g.MemoryText);
+  // A failed engine's half stops the load where the whole load stops at that failure: the
+  // personality is not taken for loaded, so nothing is saved under its name.
+  if (ended.failure) std::rethrow_exception(ended.failure);
+  FinishLoad();
+  ForgetFileText();
 }
 
 bool LoadPersonalityNamed(const std::string& name) {

@@ -36,6 +36,16 @@ void LoadPersonalitySub(std::string& memoryText);
 // read), which is emptied after: the memory is kept in `MemoryText` and the engine.
 void LoadPersonalityFileText();
 
+// LoadPersonalityFileText in two halves, for a start that has other work to do while the
+// engine loads: the first reads the set's files and hands the related words and the memory to
+// the engine on a thread of its own (engine::startBackgroundWork); the second waits for the
+// engine and ends the load as LoadPersonalityFileText does, failures included: what failed on
+// the thread is thrown from it, with the personality not taken for loaded. Until the second
+// half, `MemoryText` keeps what it held and `LoadedPersonality` is not set; the shared texts may
+// be changed meanwhile, and nothing reaches the engine before the load has.
+void BeginPersonalityFileText();
+void EndPersonalityFileText();
+
 // Loads the personality `name` from its file set: reads its memory file into
 // `PersonalityFileText`, makes it `CurrentPersonality` and runs LoadPersonalityFileText. A name
 // that is refused or whose memory file cannot be read changes nothing and gives false, so the

@@ -142,13 +142,20 @@ void loadReadPersonality(const std::string& name) {
   loadLastReplies();
 }
 
+// How the start loads the memory it read.
+enum class MemoryLoad {
+  kNone,          // loaded already, or not at all
+  kInBackground,  // the engine loads it while the windows are made ready (see LoadSettings)
+  kAfterPaint,    // it waits for the main window to be painted
+};
+
 // Steps 16 to 20: the personality's memory, the word-relations library, the personality.
 // The personality name is a file name: one that fails the name check names no file, and the
 // memory then counts as missing; no other folder is searched. A personality whose memory file
 // was not read is not loaded either, so nothing is ever saved under its name. A memory large
-// enough to show the loading notice goes to the engine once the main window is on the screen
-// (see LoadSettings); the result tells whether it waits.
-bool loadPersonality() {
+// enough to show the loading notice goes to the engine once the main window is on the screen;
+// a smaller one while the skin and the scene are loaded (see LoadSettings).
+MemoryLoad loadPersonality() {
   bool memoryRead = false;
   if (!g.SceneHasPersonality) {
     trySilently([&] {
@@ -180,14 +187,15 @@ bool loadPersonality() {
       }
     });
   }
-  if (g.SceneHasPersonality || !memoryRead) return false;
+  if (g.SceneHasPersonality || !memoryRead) return MemoryLoad::kNone;
   if (static_cast<int64_t>(g.PersonalityFileText.size()) >= MemoryLoadScope::kNoticedMemoryBytes) {
     g.MemoryLoading = true;
-    return true;
+    return MemoryLoad::kAfterPaint;
   }
-  const MemoryLoadScope loading(g.CurrentPersonality);
-  trySilently([] { LoadPersonalityFileText(); });
-  return false;
+  // Turns wait while it loads, as under MemoryLoadScope (no notice for a memory this size).
+  g.MemoryLoading = true;
+  trySilently([] { BeginPersonalityFileText(); });
+  return MemoryLoad::kInBackground;
 }
 
 // Steps 21 to 26: the skin name, the voice, the skin, the main window's geometry, the scene.
@@ -209,7 +217,7 @@ void present() {
 }
 
 // Steps 27 to 34: the end of start-up and the windows shown; the last replies (step 31) wait
-// with a memory that waits.
+// with a memory that waits and follow one the engine loads meanwhile.
 void finish(bool memoryWaits) {
   if (g.StartingUp) g.StartingUp = false;
   trySilently([] { view().showSceneWindow(); });
@@ -233,13 +241,20 @@ void LoadSettings() {
   prepare();
   trySilently([] { ReadSettings(); });
   feedEngine();
-  const bool memoryWaits = loadPersonality();
+  const MemoryLoad memory = loadPersonality();
+  // The skin, the scene and the windows call on no engine: they are made ready while the
+  // engine loads the memory, which is whole before the start ends.
   present();
-  finish(memoryWaits);
+  finish(memory != MemoryLoad::kNone);
+  if (memory == MemoryLoad::kInBackground) {
+    trySilently([] { EndPersonalityFileText(); });
+    g.MemoryLoading = false;
+    loadLastReplies();
+  }
   // What the start read and built only to pass on (the scene's and skin's pictures among them).
   platform::ReleaseFreedMemory();
   // A large memory takes the engine a noticeable while: the main window is painted first, and
   // the memory is loaded right after, under its loading notice.
-  if (memoryWaits)
+  if (memory == MemoryLoad::kAfterPaint)
     view().afterMainWindowPainted([name = g.CurrentPersonality] { loadReadPersonality(name); });
 }

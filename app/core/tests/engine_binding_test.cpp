@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/EngineLibrary.h"
@@ -47,6 +51,55 @@ TEST_F(FixtureLibrary, HostMessageBoxAndPumpAreInstalled) {
   EXPECT_EQ(dialogs.shown()[0].caption, "xarocore");
   EXPECT_EQ(dialogs.shown()[0].style, 0x30);
   EXPECT_TRUE(pumped);
+}
+
+// Work on a thread of its own is whole before the window thread's next engine call, which the
+// engine meets after it; the box it gives is shown once it has been waited for, and its pump
+// services none of the window thread's events.
+TEST_F(FixtureLibrary, BackgroundWorkEndsBeforeTheNextCallAndLeavesTheWindowsToTheirThread) {
+  auto& dialogs = ScriptedDialogs::install();
+  std::vector<std::string> calls;
+  engine::setCallObserver([&](const char* name) { calls.emplace_back(name); });
+  bool pumped = false;
+  QTimer::singleShot(0, [&] { pumped = true; });
+  engine::startBackgroundWork([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::SetBotsName("from the background");
+    engine::DeliverMessage("Shown later.");
+  });
+  EXPECT_EQ(engine::GetBotsName(), "from the background");
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetBotsName", "DeliverMessage", "GetBotsName",
+                                             "GetBotsNameLength"}));
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Shown later.");
+  EXPECT_FALSE(pumped);
+
+  // An export looked up by hand waits as well.
+  calls.clear();
+  engine::startBackgroundWork([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::SetBotsName("later still");
+  });
+  EXPECT_NE(engine::exportAddress("GetBotsName"), nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"SetBotsName"});
+
+  // A failure that escapes the work reaches its waiter, after the boxes the work gave; it is
+  // thrown once, and waiting again, or with nothing begun, is a no-op.
+  engine::startBackgroundWork([] {
+    engine::DeliverMessage("Before the failure.");
+    throw RuntimeError(5, "Invalid procedure call");
+  });
+  try {
+    engine::waitForBackgroundWork();
+    ADD_FAILURE() << "the work's failure was dropped";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 5);
+  }
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].text, "Before the failure.");
+  EXPECT_NO_THROW(engine::waitForBackgroundWork());
+  EXPECT_NO_THROW(engine::waitForBackgroundWork());
+  engine::setCallObserver({});
 }
 
 TEST_F(FixtureLibrary, MissingExportFailsAtTheCallWithTheErrorReport) {

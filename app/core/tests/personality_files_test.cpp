@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "core/DataFolder.h"
 #include "core/Engine.h"
+#include "core/EngineLibrary.h"
 #include "core/personality/PersonalityFiles.h"
 #include "core/personality/PersonalityLoadDisplay.h"
 #include "core/settings/SettingsWriter.h"
@@ -153,6 +155,74 @@ TEST_F(PersonalityFiles, ALargeMemoryLoadsUnderANoticeWithEventsServiced) {
   EXPECT_EQ(notices, (std::vector<std::string>{"Anna " + std::to_string(memory.size()), "gone"}));
   ASSERT_TRUE(LoadPersonalityNamed("Bert"));
   EXPECT_EQ(notices.size(), 2u);
+}
+
+// The load in two halves leaves what the load in one does, in the program and in the engine,
+// down to the reply to a line. Between the halves the memory is not taken for loaded, and an
+// engine call waits for the engine's half.
+TEST_F(PersonalityFiles, LoadInTwoHalvesEndsAsTheWholeLoadDoes) {
+  std::string memory = "My name is Anna." + kBlank;
+  for (int i = 0; i < 20000; ++i)
+    memory += "Record " + std::to_string(i) + " tells of a walk by the river." + kBlank;
+  put("Anna.mem", memory + "$ZIZEDE DERODODI VERSION 3.07\r\n" + kBlank);
+  put("Anna.dt2", "%walk{|stroll|\r\n\r\n\r\n%river{|stream|\r\n");
+  put("Bert.mem", "A short memory." + kBlank);
+  g.CurrentPersonality = "Anna";
+  const auto state = [] {
+    engine::DeliverMessage("tell me about a stroll");
+    return std::vector<std::string>{g.MemoryText,
+                                    g.MatchWordsText,
+                                    g.LoadedPersonality,
+                                    g.PersonalityFileText,
+                                    engine::GetDT2String(),
+                                    engine::GetMemoryString(),
+                                    engine::GetFinalOutMessage()};
+  };
+  g.PersonalityFileText = *ReadPersonalityMemory("Anna");
+  LoadPersonalityFileText();
+  const std::vector<std::string> whole = state();
+  ASSERT_NE(whole[6], "");
+
+  engine::setLibraryPath(engine::libraryPath());  // a fresh engine, as a new process has
+  g.MemoryText = "before";
+  g.LoadedPersonality.clear();
+  g.PersonalityFileText = *ReadPersonalityMemory("Anna");
+  BeginPersonalityFileText();
+  EXPECT_EQ(g.MemoryText, "before");
+  EXPECT_EQ(g.LoadedPersonality, "");
+  EXPECT_NE(engine::GetMemoryString().find("Record 19999 tells"), std::string::npos);
+  EndPersonalityFileText();
+  EXPECT_EQ(state(), whole);
+
+  // A load made between the halves stands: the end leaves it as it is.
+  g.PersonalityFileText = *ReadPersonalityMemory("Anna");
+  BeginPersonalityFileText();
+  ASSERT_TRUE(LoadPersonalityNamed("Bert"));
+  EndPersonalityFileText();
+  EXPECT_EQ(g.LoadedPersonality, "Bert");
+  EXPECT_EQ(g.MemoryText, "A short memory." + kBlank);
+  EXPECT_EQ(engine::GetMemoryString().find("Record"), std::string::npos);
+}
+
+// The program may end while the engine loads a memory on its thread (a quit during the start):
+// it ends as it would without the thread, not in the load's objects destroyed under it.
+TEST_F(PersonalityFiles, ProgramEndDuringTheEnginesHalfEndsCleanly) {
+  std::string memory;
+  for (int i = 0; i < 100000; ++i)
+    memory += "Record " + std::to_string(i) + " tells of a walk by the river." + kBlank;
+  put("Anna.mem", memory);
+  put("Anna.dt2", "%walk{|stroll|\r\n");
+  g.CurrentPersonality = "Anna";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // The engine is open before the load begins, as the start's engine feed opens it.
+        engine::SetBotsName("Anna");
+        g.PersonalityFileText = *ReadPersonalityMemory("Anna");
+        BeginPersonalityFileText();
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(PersonalityFiles, SizeLabelShowsThousandsOfCharacters) {
