@@ -128,15 +128,9 @@ bool OnlyGreets(const ResponderContext& turn) {
   });
 }
 
-// The line asks something: it ends with a question mark or opens with a word that asks.
-bool Asks(std::string_view line) {
-  static const std::set<std::string_view> kAsking = {
-      "who", "what", "whats", "what's", "where", "when", "why", "how", "are",
-      "do",  "does", "can",   "could",  "would", "will", "is",  "did"};
-  const std::string lowered = LCase(line);
-  const std::vector<std::string_view> words = WordsOfLine(lowered);
-  return line.find('?') != std::string_view::npos ||
-         (!words.empty() && kAsking.contains(words.front()));
+// The line asks something: it holds a question mark or opens the way a question does.
+bool Asks(const std::string& line) {
+  return line.find('?') != std::string::npos || OpensAsQuestion(line);
 }
 
 // The name the line gives in so many words: "my name is ann", "im sam btw".

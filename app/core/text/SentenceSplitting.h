@@ -22,3 +22,8 @@ void BreakUpSentence(std::string_view sentence, WordArray& words);
 // Stores a finished token in slot count and empties it, unless the token is empty or the array
 // has no room left before its last slot.
 void GetWord(std::size_t& count, std::string& word, WordArray& words);
+
+// Whether a line opens the way a question does: with a question word ("what", "hows"), or
+// with a verb that asks when a subject follows it ("do you", "is it", "can we"). People often
+// leave out the question mark.
+bool OpensAsQuestion(const std::string& line);
