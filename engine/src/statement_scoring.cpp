@@ -2000,6 +2000,52 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // The line tells of someone else and not of the user ("my dad has been unwell", "my friend is
+  // getting married next year", "he's a bit nervous" said of a son; here, as the search reads
+  // it, "your dad..."): a record whose opening says it of the user presumes the user ("How
+  // long have you been unwell now?"). One that names anyone or says "he", "she" or "they" is
+  // left to the rules above.
+  static const std::set<std::string_view> kUser = {"you",      "you're", "youre", "you've", "youve",
+                                                   "yourself", "we",     "us",    "our"};
+  static const std::set<std::string_view> kHeOrShe = {"he", "she", "he's", "she's", "hes", "shes"};
+  const bool ofSomeoneElse =
+      statement && lineOwn > 2 &&
+      ((line[0] == "your" && IsSomeone(line[1]) && line[2] != "and") ||
+       (kHeOrShe.contains(line[0]) && personKnown)) &&
+      std::none_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
+                   [](std::string_view own) { return kUser.contains(own); });
+  static const std::set<std::string_view> kSomeoneSaid = {"he",    "she",  "him",   "her",
+                                                          "his",   "hers", "they",  "them",
+                                                          "their", "he's", "she's", "they're"};
+  const auto presumesTheUser = [&] {
+    if (!ofSomeoneElse) return false;
+    const size_t end = openingWords();
+    // An opening that asks back in the line's own words ("Stalled about ten times?" for "she
+    // stalled about ten times") may be said of them; one in words of its own asks the user
+    // ("Feeling unwell?").
+    bool addressed = false;
+    if (openingQuestionWords() > 0) {
+      static const std::set<std::string_view> kLeadIns = {"a", "an", "the", "so", "oh", "still"};
+      size_t k = 0;
+      while (k < end && kLeadIns.contains(said.word(k))) ++k;
+      addressed =
+          k < end && std::find(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
+                               said.word(k)) == line.begin() + static_cast<ptrdiff_t>(lineOwn);
+    }
+    std::vector<std::string_view> opening;
+    for (size_t k = 0; k < end; ++k) opening.push_back(said.word(k));
+    // "She was so nervous?" is not said of him.
+    const Pronouns theirs(opening);
+    if ((pronouns.he && !pronouns.she && theirs.she && !theirs.he) ||
+        (pronouns.she && !pronouns.he && theirs.he && !theirs.she))
+      return true;
+    for (size_t k = 0; k < end; ++k) {
+      const std::string_view word = opening[k];
+      if (IsSomeone(word) || kSomeoneSaid.contains(word)) return false;
+      addressed = addressed || (k < 4 && kUser.contains(word));
+    }
+    return addressed;
+  };
   // How many things the opening of `said`, the record as read, brings in that the line does not
   // speak of, counted no further than `most`: a time or a number counts thrice, as another
   // occasion ("i hate the dentist" is not met with "Going to the dentist tomorrow?").
@@ -2089,8 +2135,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "name"))) ||
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes =
-        openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() || newUnsaid();
+    const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
+                          newUnsaid() || presumesTheUser();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -
@@ -2254,12 +2300,21 @@ bool PointsBack(std::string_view word, bool first, bool last) {
   return word == "that" && (first || last);
 }
 
+bool CanNameATopic(std::string_view word);
+
 // The word before a "one" that stands for a thing of the lines before: "a huge one", "the
-// other one", "a new one" (not "one of them", "one day").
-bool StandsForAThing(std::string_view before) {
+// other one", "a new one", "i had one" (not "one of them", "one day").
+bool StandsForAThing(std::string_view before, std::string_view after) {
   static const std::set<std::string_view> kDeterminers = {"a",    "the",   "this",
                                                           "that", "other", "which"};
   if (kDeterminers.contains(before)) return true;
+  // What is had or wanted: "i had one last night", "she wants to give me one".
+  static const std::set<std::string_view> kHaving = {
+      "had", "have", "has",  "got",  "get",   "want",  "wants", "wanted", "bought",
+      "buy", "made", "make", "need", "needs", "found", "me",    "us",     "ordered"};
+  if (kHaving.contains(before))
+    // Not "i have one brother".
+    return after.empty() || TellsWhen(after) || !CanNameATopic(after);
   const std::string flags = RawWordFlags(before);
   return !flags.empty() && flags[0] == 'A';
 }
@@ -2276,6 +2331,18 @@ bool SaysWeatherOrTime(const std::vector<std::string_view>& line) {
   return std::any_of(line.begin(), line.end(), [](std::string_view word) {
     return kWeather.contains(word) || TellsWhen(word);
   });
+}
+
+// The word after an opening "it" of the weather or the time: "it is", "it keeps raining", "it
+// rained all day". After any other ("it takes over an hour each way", "it broke yesterday") the
+// "it" is a thing of the lines before.
+bool SaysWhatItIs(std::string_view next) {
+  static const std::set<std::string_view> kWeatherVerbs = {
+      "is",    "was",    "s",     "will",  "would",   "be",     "been",  "keeps",   "kept",
+      "has",   "had",    "gets",  "got",   "getting", "feels",  "felt",  "looks",   "looked",
+      "seems", "might",  "may",   "could", "should",  "rained", "rains", "raining", "snowed",
+      "snows", "poured", "pours", "never", "always",  "just",   "still", "really",  "so"};
+  return kWeatherVerbs.contains(next);
 }
 
 // A word that can name a topic: a noun, or a word the dictionary does not know (a name) and
@@ -2331,6 +2398,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const double unheld = std::log(static_cast<double>(std::max<size_t>(g.memoryIndex.size(), 1)));
   bool pointsBack = false;
   bool pointsToSomeone = false;
+  bool pointsToAThing = false;
   bool namesUnheld = false;
   double best = 0;  // the most telling of its words that a record holds
   std::vector<std::pair<double, std::string>> nouns;
@@ -2342,9 +2410,14 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
     if (PointsBack(word, k == 0, k + 1 == line.size()) ||
-        (word == "one" && k > 0 && StandsForAThing(line[k - 1]))) {
+        (word == "one" && k > 0 &&
+         StandsForAThing(line[k - 1], k + 1 < line.size() ? line[k + 1] : std::string_view()))) {
       pointsToSomeone = pointsToSomeone || StandsForSomeone(word);
-      const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") && SaysWeatherOrTime(line);
+      pointsToAThing =
+          pointsToAThing || word.starts_with("it") || word.starts_with("that") || word == "one";
+      const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") &&
+                                        SaysWeatherOrTime(line) &&
+                                        (word != "it" || line.size() < 2 || SaysWhatItIs(line[1]));
       pointsBack = pointsBack || !opensAsWeatherOrTime;
       continue;
     }
@@ -2387,8 +2460,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const auto standsFor = [&pronouns](const std::string& w) {
     return IsSomeone(w) && !pronouns.CannotBe(w);
   };
-  const bool someoneNamed =
-      pointsToSomeone && std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
+  // (Where the line points to a thing as well, "he's really down about it" after "my brother
+  // lost his job", it is about the whole topic.)
+  const bool someoneNamed = pointsToSomeone && !pointsToAThing &&
+                            std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
   const double telling = someoneNamed ? best : lineBest;
   if (pointsBack && telling < kCarryBelow * unheld) {
     for (const std::string& word : g.topicWords) {

@@ -984,6 +984,44 @@ TEST_F(Turn, ALineThatPointsBackTakesTheTopicOfTheLineBefore) {
   EXPECT_EQ(after.find("guitar"), std::string::npos) << after;
 }
 
+// A "one" that is had or wanted stands for the thing of the line before, and an opening "it"
+// that does something is that thing, not the time: the hour of "it takes an hour" is no topic.
+TEST_F(Turn, AThingHadOrDoingSomethingPointsBackToTheTopic) {
+  engine_.Memory({"my name is mira", "curry is lovely and warming", "a party last night was fun",
+                  "a curry last night is a treat", "bought a guitar? strings are cheap",
+                  "a parcel takes an hour to pack", "tuning a guitar takes an hour",
+                  "the weather is grey", "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%curry{|curry|curry|\r\n%night{|night|night|\r\n%guitar{|guitar|guitar|\r\n"
+               "%bought{|bought|bought|\r\n%hour{|hour|hour|\r\n%takes{|takes|takes|\r\n\r\n");
+  engine_.Text(
+      "LoadDictionary",
+      DictionaryText(
+          {{"curry", "N"}, {"guitar", "N"}, {"last", "A"}, {"night", "N"}, {"brother", "N"}}));
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nan\r\nis\r\ni\r\nit\r\nhad\r\nlove\r\nyou\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("i love curry");
+  EXPECT_EQ(engine_.Say("i had one last night"), "a curry last night is a treat.");
+  EXPECT_EQ(engine_.Say("i bought a guitar"), "bought a guitar? Strings are cheap.");
+  EXPECT_EQ(engine_.Say("it takes an hour"), "tuning a guitar takes an hour.");
+}
+
+// "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
+// so does one that asks it back in words of its own.
+TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
+  engine_.Memory({"my name is mira", "how long have you been unwell now?",
+                  "feeling unwell? rest and drink water", "being unwell at any age is miserable",
+                  "the weather is grey", "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2", "%unwell{|unwell|unwell|\r\n%dad{|dad|dad|\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nhas\r\nhave\r\n"
+               "am\r\nbeen\r\nfeeling\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  EXPECT_EQ(engine_.Say("my dad has been unwell"), "being unwell at any age is miserable.");
+  EXPECT_EQ(engine_.Say("i have been unwell"), "how long have you been unwell now?.");
+}
+
 // A name the user gave stands for what it names: after "my cat is called mango", "mango
 // sleeps all day" is about a cat, not about the fruit; the name of someone the line before
 // spoke of ("i have two dogs", then "one is called rex") names them.
