@@ -96,6 +96,20 @@ TEST_F(TurnDriverTest, AnEngineTurnIsLoggedAndKeptForCorrection) {
   EXPECT_EQ(g.TicksSinceReply, 0);
 }
 
+// "mine" answers what the user's line before asked of hers, past a turn of her own self-talk.
+TEST_F(TurnDriverTest, AnOpeningMineReachesTheEngineAsWhatTheLineBeforeAsked) {
+  g.Elaborate = "1";
+  g.BotsName = "Mira";
+  g.TurnFromUser = true;
+  CPPEngineStart("what is your favourite colour?");
+  g.TurnFromUser = false;
+  CPPEngineStart("mine is red.");
+  g.TurnFromUser = true;
+  CPPEngineStart("mine is green.");
+  EXPECT_NE(log().find("Deliver:mine is red.;"), std::string::npos) << log();
+  EXPECT_NE(log().find("Deliver:my favourite colour is green.;"), std::string::npos) << log();
+}
+
 TEST(ChatLogTest, CorrectionBoxesFollowTheReplyMode) {
   g = SharedGlobals{};
   auto& boxes = forms::get<MsgReplace>();

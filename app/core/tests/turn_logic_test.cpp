@@ -53,6 +53,29 @@ TEST(TurnLineTest, AppliesTheSpellingList) {
   EXPECT_EQ(PrepareTurnLine("teh end", "", spelling).line, "the end.");
 }
 
+TEST(TurnLineTest, AnOpeningMineIsWhatTheLineBeforeAskedOfHers) {
+  const struct {
+    const char* line;
+    const char* userLineBefore;
+    const char* replyBefore;
+    const char* named;
+  } cases[] = {
+      {"mine is green.", "whats your favourite colour?", "Deep blue. What's yours?",
+       "my favourite colour is green."},
+      {"Mine are brown.", "what colour are your eyes?", "", "my eyes are brown."},
+      {"mine's spring.", "what's your favourite season", "", "my favourite season is spring."},
+      // The user's line before asked nothing of hers: her reply did.
+      {"mine is orange.", "do you have a favourite colour?",
+       "If you tell me your favourite colour, I will keep it.", "my favourite colour is orange."},
+      // "yours" is no "your"; nor is a "mine" that does not open the line.
+      {"mine is green.", "what's yours?", "", "mine is green."},
+      {"a friend of mine is here.", "how is your day?", "", "a friend of mine is here."},
+      {"mines are deep.", "how is your day?", "", "mines are deep."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WithMineNamed(c.line, c.userLineBefore, c.replyBefore), c.named) << c.line;
+}
+
 using EngineReplyTest = TurnFixture;
 
 TEST_F(EngineReplyTest, ModeOneAsksTheEngineOnce) {

@@ -11,12 +11,15 @@
 #include "core/turn/IntimacyCheck.h"
 #include "core/turn/RelationTeaching.h"
 #include "core/turn/ReplySpeaker.h"
+#include "core/turn/TurnLine.h"
 #include "core/turn/TurnWrapUp.h"
 #include "platform/ErrorReport.h"
 
 namespace {
 
 bool g_turnRunning = false;
+// The user's line of the last turn the user typed or spoke, which the self-talk leaves as it is.
+std::string g_userLineBefore;
 
 void setHighRelWord(int slot, const std::string& word) {
   switch (slot) {
@@ -58,6 +61,9 @@ void PushHighRelWords(const std::string& line) {
 TurnOutcome RunTurn(const std::string& line) {
   TurnHooks& hooks = ProgramTurnHooks();
   TurnOutcome outcome;
+  const std::string replyBefore = g.LastOutMessage;
+  const std::string userLineBefore = g_userLineBefore;
+  if (g.TurnFromUser) g_userLineBefore = line;
   errorreport::Steps step("MainInterface", "CPPEngineStart");
   step(1, [] { PushHighRelWords(g.InMessage); });
   step(2, [] {
@@ -80,7 +86,8 @@ TurnOutcome RunTurn(const std::string& line) {
   });
   if (!answered) {
     step(5, [&] { XMeansY(line); });
-    outcome.responseLimitEnds = GetEngineReply(line);
+    outcome.responseLimitEnds =
+        GetEngineReply(g.TurnFromUser ? WithMineNamed(line, userLineBefore, replyBefore) : line);
     step(6, [&] { outcome.trigger = TriggerPictureFor(g.LastOutMessage); });
   }
   // Every reply the user sees is logged and offered for correction, the scripted ones (an

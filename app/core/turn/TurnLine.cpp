@@ -2,6 +2,9 @@
 #include "core/turn/TurnLine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <string_view>
 
 #include "core/TextFunctions.h"
 #include "core/text/SentenceSplitting.h"
@@ -28,4 +31,54 @@ TurnLine PrepareTurnLine(const std::string& typed, const std::string& previousRe
   if (last != '.' && last != '?' && last != '!') result.line += OpensAsQuestion(line) ? '?' : '.';
   for (const char* pair : {",.", ".,", "./", "/."}) replaceAll(result.line, pair, ".");
   return result;
+}
+
+namespace {
+
+bool inWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '\''; }
+
+// The words after "your" in `said`, up to its sentence's end or a word that ends the thing
+// named ("your favourite colour?", "your eyes are"), at most three; empty where it has none.
+std::string askedOfHers(const std::string& said) {
+  static const std::set<std::string_view> kEnds = {
+      "is", "are",  "was", "were", "and", "or",  "like",  "then", "for",  "at",  "in",   "on",
+      "do", "does", "did", "so",   "too", "now", "today", "if",   "when", "yet", "again"};
+  const std::string text = LCase(said);
+  size_t at = 0;
+  for (;; ++at) {
+    at = text.find("your", at);
+    if (at == std::string::npos) return {};
+    if ((at == 0 || !inWord(text[at - 1])) && (at + 4 == text.size() || !inWord(text[at + 4])))
+      break;
+  }
+  std::string phrase;
+  at += 4;
+  for (int words = 0; words < 3; ++words) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    size_t stop = at;
+    while (stop < text.size() && inWord(text[stop])) ++stop;
+    const std::string_view word = std::string_view(text).substr(at, stop - at);
+    if (word.empty() || kEnds.contains(word)) break;
+    phrase += (phrase.empty() ? "" : " ") + std::string(word);
+    at = stop;
+    if (at < text.size() && text[at] != ' ') break;  // "colour?", "colour,"
+  }
+  return phrase;
+}
+
+}  // namespace
+
+std::string WithMineNamed(const std::string& line, const std::string& userLineBefore,
+                          const std::string& replyBefore) {
+  const size_t begin = line.find_first_not_of(' ');
+  if (begin == std::string::npos) return line;
+  size_t end = begin;
+  while (end < line.size() && inWord(line[end])) ++end;
+  const std::string first = LCase(line.substr(begin, end - begin));
+  if (first != "mine" && first != "mine's") return line;
+  std::string phrase = askedOfHers(userLineBefore);
+  if (phrase.empty()) phrase = askedOfHers(replyBefore);
+  if (phrase.empty()) return line;
+  return line.substr(0, begin) + "my " + phrase + (first == "mine's" ? " is" : "") +
+         line.substr(end);
 }

@@ -16,3 +16,11 @@ struct TurnLine {
 
 TurnLine PrepareTurnLine(const std::string& typed, const std::string& previousReply,
                          const SpellingTables& spelling);
+
+// The line with an opening "mine" said as what it stands for: the user's own of what the line
+// before asked of hers ("what's your favourite colour?", then "mine is green" is "my favourite
+// colour is green"; "what colour are your eyes?", then "mine are brown" is "my eyes are
+// brown"). The user's line before is read first, then her reply shown before
+// ("If you tell me your favourite colour..."); a line either leaves unsaid stays as it is.
+std::string WithMineNamed(const std::string& line, const std::string& userLineBefore,
+                          const std::string& replyBefore);
