@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"User", "", "nice to meet you sam.", 0.0, "", "User"},
         NameCase{"Sam", "", "i'm sam!", 0.0, "And my name is Morvek.", "Sam"},
         NameCase{"User", "", "im tired.", 0.0, "", "User"},
+        // An introduction may open a later sentence of the line.
+        NameCase{"User", "", "cool name. im sarah.", 0.0, "Hi Sarah. Where have you been?",
+                 "Sarah"},
+        NameCase{"User", "", "lol! im tired.", 0.0, "", "User"},
         NameCase{"User", "", "i'm frank with you.", 0.0, "", "User"},
         NameCase{"User", "", "my friend said im sam.", 0.0, "", "User"},
         NameCase{"User", "", "im samantha's mum.", 0.0, "", "User"},

@@ -67,6 +67,7 @@ TEST(TurnLineTest, AnOpeningMineIsWhatTheLineBeforeAskedOfHers) {
       // The user's line before asked nothing of hers: her reply did.
       {"mine is orange.", "do you have a favourite colour?",
        "If you tell me your favourite colour, I will keep it.", "my favourite colour is orange."},
+      {"mine is sushi.", "do you have a favourite food?", "", "my favourite food is sushi."},
       // "yours" is no "your"; nor is a "mine" that does not open the line.
       {"mine is green.", "what's yours?", "", "mine is green."},
       {"a friend of mine is here.", "how is your day?", "", "a friend of mine is here."},

@@ -137,7 +137,11 @@ bool Asks(const std::string& line) {
 std::optional<std::string> IntroducedInSoManyWords(const std::string& line) {
   if (LikeWords(line, "*[Yy]ou are speaking to *")) return WordsBetween("speaking to", ".", line);
   if (LikeWords(line, "*[Mm]y name is *")) return WordsBetween("name is", ".", line);
-  if (auto name = IntroducedName(line)) return name;
+  // The introduction may open any sentence of the line: "cool name. im sarah".
+  for (size_t at = 0; at < line.size(); at = line.find_first_of(".!?", at) + 1) {
+    if (auto name = IntroducedName(std::string_view(line).substr(at))) return name;
+    if (line.find_first_of(".!?", at) == std::string::npos) break;
+  }
   if (LikeWords(line, "*[Ii]t is me *")) return WordsBetween("is me", ".", line);
   return std::nullopt;
 }

@@ -37,22 +37,27 @@ namespace {
 
 bool inWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '\''; }
 
-// The words after "your" in `said`, up to its sentence's end or a word that ends the thing
-// named ("your favourite colour?", "your eyes are"), at most three; empty where it has none.
+// The words after "your" in `said`, or after "you have a" or "you have any" ("do you have a
+// favourite food?"), up to its sentence's end or a word that ends the thing named ("your
+// favourite colour?", "your eyes are"), at most three; empty where it has none.
 std::string askedOfHers(const std::string& said) {
   static const std::set<std::string_view> kEnds = {
       "is", "are",  "was", "were", "and", "or",  "like",  "then", "for",  "at",  "in",   "on",
       "do", "does", "did", "so",   "too", "now", "today", "if",   "when", "yet", "again"};
   const std::string text = LCase(said);
-  size_t at = 0;
-  for (;; ++at) {
-    at = text.find("your", at);
-    if (at == std::string::npos) return {};
-    if ((at == 0 || !inWord(text[at - 1])) && (at + 4 == text.size() || !inWord(text[at + 4])))
-      break;
-  }
+  const auto find = [&text](std::string_view words) {
+    for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+      const size_t end = at + words.size();
+      if ((at == 0 || !inWord(text[at - 1])) && (end == text.size() || !inWord(text[end])))
+        return end;
+    }
+    return std::string::npos;
+  };
+  size_t at = find("your");
+  for (const std::string_view having : {"you have a", "you have any"})
+    if (at == std::string::npos) at = find(having);
+  if (at == std::string::npos) return {};
   std::string phrase;
-  at += 4;
   for (int words = 0; words < 3; ++words) {
     while (at < text.size() && text[at] == ' ') ++at;
     size_t stop = at;
