@@ -1179,6 +1179,7 @@ constexpr double kSoonWorth = 0.2;
 constexpr int kSoonWithin = 6;
 constexpr double kAskingWhatWasTold = 100;  // below every record that does not
 constexpr double kPresuming = 100;          // below every record that does not
+constexpr size_t kCheeringWithin = 8;       // the first words of a record that may cheer
 constexpr int kAnotherTime = 3;             // a word of when the line lacks counts thrice
 // Each thing the opening of a record that holds a telling word of the line brings in, that the
 // line does not speak of, lowers its standing a little (up to six of them): of records that
@@ -1969,6 +1970,25 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // Where the line tells of illness, harm or sorrow, a record that cheers in its first words
+  // presumes good news: "a little boy with leukaemia" is not met with "A little boy!
+  // Congratulations."
+  static const std::set<std::string_view> kSorrow = {
+      "leukaemia", "leukemia", "tumour",  "tumor",  "chemo",   "chemotherapy", "diagnosed",
+      "terminal",  "stroke",   "funeral", "passed", "sick",    "ill",          "unwell",
+      "sad",       "crying",   "cried",   "upset",  "injured", "hurt",         "grief"};
+  const bool lineTellsOfSorrow = std::any_of(line.begin(), line.end(), [](std::string_view word) {
+    return TellsOfHarm(word) || kSorrow.contains(word);
+  });
+  static const std::set<std::string_view> kCheers = {
+      "congratulations", "congrats", "exciting", "wonderful", "lovely", "brilliant",
+      "amazing",         "yay",      "hooray",   "fantastic", "fun"};
+  const auto cheersUnasked = [&] {
+    if (!lineTellsOfSorrow) return false;
+    for (size_t k = 0; k < std::min(said.size(), kCheeringWithin); ++k)
+      if (kCheers.contains(said.word(k))) return true;
+    return false;
+  };
   // Where the line says nothing of a thing new or just got, a record whose opening tells of a new
   // one presumes it: "my laptop keeps freezing" is not met with "A new laptop! Exciting.", nor "i
   // like painting" with "Started a new painting?".
@@ -2136,7 +2156,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
-                          newUnsaid() || presumesTheUser();
+                          newUnsaid() || presumesTheUser() || cheersUnasked();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -

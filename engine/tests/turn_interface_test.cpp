@@ -1022,6 +1022,20 @@ TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
   EXPECT_EQ(engine_.Say("i have been unwell"), "how long have you been unwell now?.");
 }
 
+// A line of illness is not met with cheer, though the cheering record holds its words alike.
+TEST_F(Turn, ALineOfIllnessIsNotMetWithCheer) {
+  engine_.Memory({"my name is mira", "a little boy! congratulations to you all",
+                  "a little boy needs his family near him", "the weather is grey",
+                  "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2", "%little{|little|little|\r\n%boy{|boy|boy|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nwith\r\nwas\r\ntoday\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  EXPECT_EQ(engine_.Say("a little boy with leukaemia"), "a little boy needs his family near him.");
+  EXPECT_EQ(engine_.Say("a little boy was born today"),
+            "a little boy! Congratulations to you all.");
+}
+
 // A name the user gave stands for what it names: after "my cat is called mango", "mango
 // sleeps all day" is about a cat, not about the fruit; the name of someone the line before
 // spoke of ("i have two dogs", then "one is called rex") names them.
