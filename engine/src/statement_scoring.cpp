@@ -1970,6 +1970,34 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // Where neither the line, nor its topic, nor the user's line before tells of a death, a record
+  // whose opening tells of one presumes it: after "my wife is away for work", "i miss her" is
+  // not met with "Missing your wife after losing her last year is such deep grief."
+  static const std::set<std::string_view> kDeath = {
+      "died",   "dead",   "death",   "dying",  "passed",  "funeral",  "grief",   "grieving",
+      "losing", "lost",   "loss",    "gone",   "widow",   "widowed",  "widower", "bereaved",
+      "buried", "killed", "suicide", "cancer", "hospice", "terminal", "rip",     "mourning"};
+  const auto tellsOfDeath = [](std::string_view word) { return kDeath.contains(word); };
+  std::string loweredBefore;
+  LowerAsciiInto(g.prevInput, loweredBefore);
+  const std::vector<std::string_view> lineBefore = WordsOf(loweredBefore);
+  const bool deathSaid = std::any_of(line.begin(), line.end(), tellsOfDeath) ||
+                         std::any_of(topic.begin(), topic.end(), tellsOfDeath) ||
+                         std::any_of(lineBefore.begin(), lineBefore.end(), tellsOfDeath);
+  const auto deathUnsaid = [&] {
+    if (deathSaid) return false;
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k) {
+      const std::string_view word = said.word(k);
+      if (word == "died" || word == "death" || word == "grief" || word == "funeral" ||
+          word == "bereaved" || word == "widowed" ||
+          ((word == "losing" || word == "lost" || word == "passed") && k + 1 < said.size() &&
+           (said.word(k + 1) == "her" || said.word(k + 1) == "him" || said.word(k + 1) == "them" ||
+            said.word(k + 1) == "away")))
+        return true;
+    }
+    return false;
+  };
   // Where the line tells of illness, harm or sorrow, a record that cheers in its first words
   // presumes good news: "a little boy with leukaemia" is not met with "A little boy!
   // Congratulations."
@@ -2156,7 +2184,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
-                          newUnsaid() || presumesTheUser() || cheersUnasked();
+                          newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
            (takesUp ? kTakingUpWorth : 0) + soon -

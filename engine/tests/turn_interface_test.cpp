@@ -1036,6 +1036,25 @@ TEST_F(Turn, ALineOfIllnessIsNotMetWithCheer) {
             "a little boy! Congratulations to you all.");
 }
 
+// A record that opens on a death answers a line of missing someone only after a death was told.
+TEST_F(Turn, MissingSomeoneIsNoDeathUntilOneIsTold) {
+  engine_.Memory({"my name is mira", "missing her after losing her is deep grief",
+                  "missing her is hard while she is away", "a wife away for work is missed",
+                  "the weather is grey", "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%miss{|miss|miss|missing|missed|\r\n%wife{|wife|wife|\r\n%work{|work|work|"
+               "\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nher\r\nfor\r\nyou\r\nyour\r\n"
+               "last\r\nyear\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("SetEgoValue", 10);
+  engine_.Say("my wife is away for work");
+  EXPECT_EQ(engine_.Say("i miss her"), "missing her is hard while she is away.");
+  engine_.Say("my wife died last year");
+  EXPECT_EQ(engine_.Say("i miss her"), "missing her after losing her is deep grief.");
+}
+
 // A name the user gave stands for what it names: after "my cat is called mango", "mango
 // sleeps all day" is about a cat, not about the fruit; the name of someone the line before
 // spoke of ("i have two dogs", then "one is called rex") names them.
