@@ -28,6 +28,14 @@ struct Library {
   QString path;
   void* handle = nullptr;
   uint64_t generation = 1;  // changes whenever the open library changes
+  // An open begun ahead of the first call (openLibraryAhead): the thread writes `opened`
+  // alone until it is joined.
+  std::thread opening;
+  QString openingPath;
+  void* opened = nullptr;
+  ~Library() {
+    if (opening.joinable()) opening.join();
+  }
 };
 
 Library& library() {
@@ -95,14 +103,31 @@ void installHostServices(void* handle) {
     setWaits(0);
 }
 
+// The handle an open ahead made, once it has ended; null when none was begun, it failed or it
+// opened another file than `path`, which it then closes again.
+void* takeOpenedAhead(Library& state, const QString& path) {
+  if (state.opening.joinable()) state.opening.join();
+  void* opened = std::exchange(state.opened, nullptr);
+  if (opened && state.openingPath != path) {
+    dlclose(opened);
+    opened = nullptr;
+  }
+  state.openingPath.clear();
+  return opened;
+}
+
 void* openLibrary() {
   Library& state = library();
   if (state.handle) return state.handle;
   const QString path = libraryPath();
   const QString fileName = QFileInfo(path).fileName();
-  if (!QFileInfo(path).isFile())
+  void* opened = takeOpenedAhead(state, path);
+  if (!QFileInfo(path).isFile()) {
+    if (opened) dlclose(opened);
     throw RuntimeError(53, "File not found: " + fileName.toStdString());
-  state.handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  }
+  state.handle =
+      opened ? opened : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!state.handle) throw RuntimeError(48, "Error in loading DLL: " + fileName.toStdString());
   installHostServices(state.handle);
   return state.handle;
@@ -121,10 +146,27 @@ QString libraryPath() {
 void setLibraryPath(const QString& path) {
   waitForBackgroundWork();
   Library& state = library();
+  if (void* opened = takeOpenedAhead(state, state.openingPath)) dlclose(opened);
   if (state.handle) dlclose(state.handle);
   state.handle = nullptr;
   state.path = path;
   ++state.generation;
+}
+
+void openLibraryAhead() {
+  Library& state = library();
+  if (state.handle || state.opening.joinable()) return;
+  const QString path = libraryPath();
+  if (!QFileInfo(path).isFile()) return;
+  state.openingPath = path;
+  try {
+    state.opening = std::thread([&state, file = QFile::encodeName(path)] {
+      state.opened = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first call opens the library, as it does without this.
+    state.openingPath.clear();
+  }
 }
 
 void* exportAddress(const char* name) {

@@ -1,9 +1,9 @@
 // The engine library as the program loads it: libxarocore.so from the program's own folder,
-// opened at the first engine call, each export looked up by name at its own first call. On
-// opening, the program's message box and event pump are installed as the engine's host
-// services. A missing library or export raises a run-time error at the call that needs it
-// (53 file not found, 48 error in loading the library, 453 missing entry point), which the
-// caller's standard error report shows.
+// opened at the first engine call (or ahead of it, openLibraryAhead), each export looked up by
+// name at its own first call. On opening, the program's message box and event pump are
+// installed as the engine's host services. A missing library or export raises a run-time
+// error at the call that needs it (53 file not found, 48 error in loading the library, 453
+// missing entry point), which the caller's standard error report shows.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,12 @@ namespace engine {
 // path (tests) closes the library opened so far and forgets every bound export.
 QString libraryPath();
 void setLibraryPath(const QString& path);
+
+// Begins opening the library on a thread of its own, so that the first engine call finds it
+// open: loading it and the libraries it needs takes a noticeable while. The first call takes
+// what this opened (waiting for it to end) and reports a missing or broken library exactly as
+// without it. Nothing when the library is open or being opened already.
+void openLibraryAhead();
 
 // An observer of every export call, told the export's name before the call (diagnostics and
 // tests record the order of the program's engine calls); an empty function removes it.

@@ -3,11 +3,13 @@
 
 #include <cstdio>
 
+#include "core/EngineLibrary.h"
 #include "core/windows/Splash.h"
 #include "platform/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/windows/Forms.h"
 #include "program/ProgramServices.h"
+#include "program/ProgramViews.h"
 
 Splash* StartProgram(const std::function<void()>& afterServices) {
   InstallProgramServices();
@@ -19,5 +21,10 @@ Splash* StartProgram(const std::function<void()>& afterServices) {
     MsgBox(problem, vbCritical);
     return nullptr;
   }
-  return &forms::get<Splash>();
+  Splash& splash = forms::get<Splash>();
+  // The engine library and the libraries it needs load while the splash and the intro are up,
+  // rather than at the start's first engine call; begun once the splash is on the screen, so
+  // the splash does not wait for it.
+  AfterFirstPaintOf(splash, [] { engine::openLibraryAhead(); });
+  return &splash;
 }

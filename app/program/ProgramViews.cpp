@@ -377,6 +377,10 @@ class SceneWindows : public SceneView {
 
 }  // namespace
 
+void AfterFirstPaintOf(QWidget& window, std::function<void()> work) {
+  new AfterFirstPaint(window, std::move(work));
+}
+
 void InstallProgramViews() {
   static TurnWindows turnWindows;
   static ReplyWindows replyWindows;

@@ -461,4 +461,21 @@ TEST(PerspectiveTests, NameOnlyInWordsOfTheirOwn) {
   EXPECT_TRUE(xaro::MeBeforeYou("Is it my turn or yours"));
 }
 
+// Where a text names her (1-based, 0 for nowhere) when it holds several forms: the first place
+// of the form that counts most, "My" over "my" over " me?", " me." and " me " over "I",
+// wherever each stands; "me" at the very end is none of the spaced forms.
+TEST(PerspectiveTests, TheFormThatCountsMostGivesThePosition) {
+  const struct {
+    const char* text;
+    size_t position;
+  } cases[] = {
+      {"I told my friend", 8}, {"give me. tell me? ok", 14},
+      {"for me and I", 4},     {"It is me. I know My way and my way", 18},
+      {"Italy and I", 11},     {"mystery myself", 9},
+      {"mexico", 0},           {"tell me", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(xaro::MePosition(c.text), c.position) << c.text;
+  EXPECT_TRUE(xaro::YouBeforeMe("I see you and my cat"));
+}
+
 }  // namespace

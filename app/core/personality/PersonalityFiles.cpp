@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -25,13 +26,22 @@ namespace {
 
 constexpr const char* kTrailerLine = "$ZIZEDE DERODODI VERSION 3.07\r\n";
 
+// Where `what` (not empty) first stands in `text` from `from` on, or npos. The texts of a memory
+// run to megabytes, and the sought line ends begin with characters they hold on every line or in
+// every word: memmem skips ahead where a character-by-character search stops at each of them.
+size_t FindFrom(const std::string& text, std::string_view what, size_t from) {
+  const void* found = memmem(text.data() + from, text.size() - from, what.data(), what.size());
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+               : std::string::npos;
+}
+
 // Replaces in place; a text without `what`, or with it once (the usual cases for a large
 // memory), is not copied.
 void Replace(std::string& text, std::string_view what, std::string_view with) {
   if (what.empty()) return;
-  const size_t first = text.find(what);
+  const size_t first = FindFrom(text, what, 0);
   if (first == std::string::npos) return;
-  if (text.find(what, first + what.size()) == std::string::npos) {
+  if (FindFrom(text, what, first + what.size()) == std::string::npos) {
     text.replace(first, what.size(), with);
     return;
   }

@@ -13,6 +13,7 @@
 #include "core/EngineLibrary.h"
 #include "platform/ErrorReport.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/tests/error_number.h"
 
 namespace {
 
@@ -116,14 +117,32 @@ TEST_F(FixtureLibrary, MissingExportFailsAtTheCallWithTheErrorReport) {
   EXPECT_EQ(engine::GetBotsName(), "Morvek");
 }
 
+// A library opened ahead of the first call serves that call as one opened by it would, with the
+// host services installed; a path set after the open ahead is the one the calls use, and a
+// missing library still fails at the call.
+TEST_F(FixtureLibrary, LibraryOpenedAheadServesTheFirstCall) {
+  auto& dialogs = ScriptedDialogs::install();
+  engine::openLibraryAhead();
+  engine::openLibraryAhead();  // once begun, not begun again
+  engine::DeliverMessage("Opened ahead.");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Opened ahead.");
+  engine::SetBotsName("Ahead");
+  EXPECT_EQ(engine::GetBotsName(), "Ahead");
+
+  for (const bool missingAhead : {false, true}) {
+    SCOPED_TRACE(missingAhead ? "missing when opened ahead" : "replaced after the open ahead");
+    engine::setLibraryPath(missingAhead ? QStringLiteral("/nonexistent/libxarocore.so")
+                                        : QStringLiteral(BINDING_FIXTURE_PATH));
+    engine::openLibraryAhead();
+    engine::setLibraryPath(QStringLiteral("/nonexistent/libxarocore.so"));
+    EXPECT_EQ(ErrorNumber([] { engine::SetBotsName("x"); }), 53);
+  }
+}
+
 TEST(EngineBinding, MissingLibraryFailsAtTheCall) {
   engine::setLibraryPath(QStringLiteral("/nonexistent/libxarocore.so"));
-  try {
-    engine::SetBotsName("x");
-    FAIL() << "no error";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), 53);
-  }
+  EXPECT_EQ(ErrorNumber([] { engine::SetBotsName("x"); }), 53);
   engine::setLibraryPath({});
 }
 

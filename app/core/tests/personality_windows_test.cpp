@@ -16,6 +16,7 @@
 #include "core/windows/LoadPersonality.h"
 #include "core/windows/MsgReplace.h"
 #include "core/windows/NewPers.h"
+#include "core/windows/PersonalityArtwork.h"
 #include "core/windows/WordWeights.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -60,6 +61,26 @@ class PersonalityWindows : public SettingsFixture {
 };
 
 using Texts = std::vector<std::string>;
+
+// The personality windows' pale face: rising diagonals of one light purple 6 pixels apart over
+// the gradient, under a darker frame, at every size (the frame alone at the smallest).
+TEST(PersonalityArtwork, PaleFaceHasItsDiagonalsInsideItsFrame) {
+  const QColor stripe(222, 206, 234), frame(180, 150, 200);
+  for (const QSize size : {QSize(2, 2), QSize(7, 5), QSize(61, 40)}) {
+    const QImage face = artwork::paleFace(size).toImage();
+    ASSERT_EQ(face.size(), size);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const bool onFrame = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
+        const QColor at = face.pixelColor(x, y);
+        if (onFrame)
+          EXPECT_EQ(at, frame) << x << "," << y;
+        else
+          EXPECT_EQ(at == stripe, (x + y) % 6 == 0) << x << "," << y;
+      }
+    }
+  }
+}
 
 TEST_F(PersonalityWindows, ChooserListsPersonalitiesWithTheirNotes) {
   put("Bert.mem", "B1" + kBlank);

@@ -1,6 +1,8 @@
 // Drawing the personality windows' faces.
 #include "core/windows/PersonalityArtwork.h"
 
+#include <QBrush>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,9 +27,13 @@ QPixmap paleFace(QSize size) {
   gradient.setColorAt(0, QColor(250, 244, 252));
   gradient.setColorAt(1, QColor(232, 220, 240));
   painter.fillRect(face.rect(), gradient);
-  painter.setPen(QColor(222, 206, 234));
-  for (int x = -size.height(); x < size.width(); x += 6)
-    painter.drawLine(x, size.height(), x + size.height(), 0);
+  // Thin rising diagonals 6 pixels apart: every pixel whose coordinates add up to a multiple of
+  // 6, laid as one repeated tile rather than drawn line by line (a window's face is made when
+  // the window is, several of them while the program starts).
+  QImage stripes(6, 6, QImage::Format_ARGB32_Premultiplied);
+  stripes.fill(Qt::transparent);
+  for (int y = 0; y < 6; ++y) stripes.setPixel((6 - y) % 6, y, QColor(222, 206, 234).rgba());
+  painter.fillRect(face.rect(), QBrush(stripes));
   painter.setPen(QColor(180, 150, 200));
   painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
   return face;

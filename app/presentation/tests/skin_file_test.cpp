@@ -8,18 +8,10 @@
 
 #include "core/Globals.h"
 #include "platform/ErrorReport.h"
+#include "platform/tests/error_number.h"
 #include "presentation/SkinFile.h"
 
 namespace {
-
-int ErrorNumber(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
 
 TEST(SkinFileTest, KeysAreFoundAnywhereWithoutRegardToCaseUpToTheLineEnd) {
   const std::string text =
