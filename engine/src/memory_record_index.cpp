@@ -9,7 +9,10 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <iterator>
+#include <system_error>
+#include <thread>
 
 #include "drive_dice.h"
 #include "message_pump.h"
@@ -129,6 +132,65 @@ class RecordChecks {
   uint32_t pass_ = 0;
 };
 
+// What a record's facts are that the record alone decides: its flags and what the rule answer
+// does with it. It reads and changes no state of the engine's, so records can be described on
+// threads of their own, each with a describer of its own.
+class RecordDescriber {
+ public:
+  // Sets the flags and the rule answer's outcome of `d` in `facts`; a subject it sets that is
+  // no piece of the record is appended to `pool`, where `facts.ruleSubject` then points.
+  void Describe(std::string_view d, RecordFacts& facts, std::string& pool) {
+    facts.flags = checks_.Flags(d);
+    // The rule answer is asked with a working subject that no outcome can produce by itself
+    // (it is longer than the record and any fixed subject): a subject it keeps is one the
+    // record leaves as it was. A record holding a blank is judged from the record alone, so
+    // that one question tells what it does; a one-word record may decide by the subject it
+    // finds, so it is asked again with the empty subject.
+    rule_.text.clear();
+    rule_.subject.clear();
+    const size_t markerLength = d.size() + 16;
+    rule_.workSubject.assign(markerLength, '\x01');
+    AnswerRuleQuestion(d, rule_);
+    const bool subjectFound = !rule_.subject.empty();
+    const bool textFound = !rule_.text.empty();
+    const bool kept = rule_.workSubject.size() == markerLength &&
+                      rule_.workSubject.find_first_not_of('\x01') == std::string::npos;
+    facts.subjectFound = subjectFound;
+    facts.ruleTextFound = textFound;
+    if (d.find(' ') != std::string_view::npos) {
+      facts.rule = kept ? RecordFacts::Rule::kKeepsSubject : RecordFacts::Rule::kSetsSubject;
+    } else {
+      marked_ = rule_.workSubject;
+      rule_.workSubject.clear();
+      AnswerRuleQuestion(d, rule_);
+      if (subjectFound != !rule_.subject.empty() || textFound != !rule_.text.empty()) {
+        facts.rule = RecordFacts::Rule::kDependsOnSubject;
+      } else if (kept && rule_.workSubject.empty()) {
+        facts.rule = RecordFacts::Rule::kKeepsSubject;
+      } else if (!kept && rule_.workSubject == marked_) {
+        facts.rule = RecordFacts::Rule::kSetsSubject;
+      } else {
+        facts.rule = RecordFacts::Rule::kDependsOnSubject;
+      }
+    }
+    if (facts.rule == RecordFacts::Rule::kSetsSubject) {
+      facts.ruleSubjectLength = static_cast<uint32_t>(rule_.workSubject.size());
+      if (const size_t at = d.find(rule_.workSubject); at != std::string_view::npos) {
+        facts.subjectInRecord = true;
+        facts.ruleSubject = static_cast<uint32_t>(at);
+      } else {
+        facts.ruleSubject = static_cast<uint32_t>(pool.size());
+        pool += rule_.workSubject;
+      }
+    }
+  }
+
+ private:
+  RecordChecks checks_;
+  RuleAnswer rule_;
+  std::string marked_;
+};
+
 MemoryRecordIndex::MemoryRecordIndex() : changes_(NextChangeStamp()) {}
 MemoryRecordIndex::~MemoryRecordIndex() = default;
 
@@ -227,6 +289,14 @@ void MemoryRecordIndex::SettleWordStarts() {
 }
 
 void MemoryRecordIndex::Append(std::string_view d) {
+  const uint32_t record = AddPieces(d);
+  RecordFacts& facts = facts_[record];
+  if (!describer_) describer_ = std::make_unique<RecordDescriber>();
+  describer_->Describe(d, facts, subjects_);
+  Settle(record, d);
+}
+
+uint32_t MemoryRecordIndex::AddPieces(std::string_view d) {
   changes_ = NextChangeStamp();
   const uint32_t record = static_cast<uint32_t>(facts_.size());
   RecordFacts& facts = facts_.emplace_back();
@@ -253,65 +323,84 @@ void MemoryRecordIndex::Append(std::string_view d) {
     RecordList& holders = recordsWithPiece_[piece.id];
     if (holders.empty() || holders.back() != record) holders.push_back(record);
   }
+  return record;
+}
 
-  if (!checks_) checks_ = std::make_unique<RecordChecks>();
-  facts.flags = checks_->Flags(d);
+void MemoryRecordIndex::AppendFrom(const MemoryLines& list, size_t end) {
+  const size_t first = facts_.size();
+  // Fewer records are described sooner than a thread is started.
+  constexpr size_t kThreadedRecords = 256;
+  if (end < first + kThreadedRecords) {
+    for (size_t record = first; record < end; ++record) Append(list[record]);
+    return;
+  }
+  // The records' own facts take their describers about twice as long as the pieces take this
+  // thread: each describer takes its share of the records, with a subject pool of its own.
+  const size_t count = end - first;
+  std::vector<RecordFacts> described(count);
+  struct Share {
+    size_t begin = 0, end = 0;
+    std::string pool;
+    std::exception_ptr failure;
+    std::thread thread;
+  };
+  std::array<Share, kBatchDescribers> shares;
+  for (size_t k = 0; k < shares.size(); ++k) {
+    shares[k].begin = count * k / shares.size();
+    shares[k].end = count * (k + 1) / shares.size();
+    if (!batchDescribers_[k]) batchDescribers_[k] = std::make_unique<RecordDescriber>();
+  }
+  const auto describe = [&](size_t k) {
+    Share& share = shares[k];
+    try {
+      for (size_t i = share.begin; i < share.end; ++i)
+        batchDescribers_[k]->Describe(list[first + i], described[i], share.pool);
+    } catch (...) {
+      share.failure = std::current_exception();
+    }
+  };
+  {
+    struct Join {
+      std::array<Share, kBatchDescribers>& shares;
+      ~Join() {
+        for (Share& share : shares)
+          if (share.thread.joinable()) share.thread.join();
+      }
+    } join{shares};
+    for (size_t k = 0; k < shares.size(); ++k) {
+      try {
+        shares[k].thread = std::thread(describe, k);
+      } catch (const std::system_error&) {
+        describe(k);  // no thread to be had: described here, before the pieces
+      }
+    }
+    for (size_t record = first; record < end; ++record) AddPieces(list[record]);
+  }
+  for (const Share& share : shares)
+    if (share.failure) std::rethrow_exception(share.failure);
+  for (const Share& share : shares) {
+    const uint32_t pooled = static_cast<uint32_t>(subjects_.size());
+    subjects_ += share.pool;
+    for (size_t i = share.begin; i < share.end; ++i) {
+      RecordFacts& facts = facts_[first + i];
+      const uint32_t lowered = facts.lowered;
+      facts = described[i];
+      facts.lowered = lowered;
+      if (facts.rule == RecordFacts::Rule::kSetsSubject && !facts.subjectInRecord)
+        facts.ruleSubject += pooled;
+      Settle(static_cast<uint32_t>(first + i), list[first + i]);
+    }
+  }
+}
+
+void MemoryRecordIndex::Settle(uint32_t record, std::string_view d) {
+  RecordFacts& facts = facts_[record];
   // A line is learned only while the list does not hold it, and the learning describes it
   // anew: the records described before it never equal it.
   facts.learnedThisSession = !g.learnedThisSession.empty() && g.learnedThisSession.contains(d);
-
-  // The rule answer is asked with a working subject that no outcome can produce by itself (it
-  // is longer than the record and any fixed subject): a subject it keeps is one the record
-  // leaves as it was. A record holding a blank is judged from the record alone, so that one
-  // question tells what it does; a one-word record may decide by the subject it finds, so it
-  // is asked again with the empty subject. The rule answer's state is the engine's: it is
-  // kept as it was.
-  std::string savedText = std::move(g.ruleAnswerText);
-  std::string savedSubject = std::move(g.ruleAnswerSubject);
-  std::string savedWork = std::move(g.ruleWorkSubject);
-  g.ruleAnswerText.clear();
-  g.ruleAnswerSubject.clear();
-  const size_t markerLength = d.size() + 16;
-  g.ruleWorkSubject.assign(markerLength, '\x01');
-  AnswerRuleQuestion(d);
-  const bool subjectFound = !g.ruleAnswerSubject.empty();
-  const bool textFound = !g.ruleAnswerText.empty();
-  const bool kept = g.ruleWorkSubject.size() == markerLength &&
-                    g.ruleWorkSubject.find_first_not_of('\x01') == std::string::npos;
-  facts.subjectFound = subjectFound;
-  facts.ruleTextFound = textFound;
-  if (d.find(' ') != std::string_view::npos) {
-    facts.rule = kept ? RecordFacts::Rule::kKeepsSubject : RecordFacts::Rule::kSetsSubject;
-  } else {
-    const std::string markedSubject = g.ruleWorkSubject;
-    g.ruleWorkSubject.clear();
-    AnswerRuleQuestion(d);
-    if (subjectFound != !g.ruleAnswerSubject.empty() || textFound != !g.ruleAnswerText.empty()) {
-      facts.rule = RecordFacts::Rule::kDependsOnSubject;
-    } else if (kept && g.ruleWorkSubject.empty()) {
-      facts.rule = RecordFacts::Rule::kKeepsSubject;
-    } else if (!kept && g.ruleWorkSubject == markedSubject) {
-      facts.rule = RecordFacts::Rule::kSetsSubject;
-    } else {
-      facts.rule = RecordFacts::Rule::kDependsOnSubject;
-    }
-  }
-  if (facts.rule == RecordFacts::Rule::kSetsSubject) {
-    facts.ruleSubjectLength = static_cast<uint32_t>(g.ruleWorkSubject.size());
-    if (const size_t at = d.find(g.ruleWorkSubject); at != std::string_view::npos) {
-      facts.subjectInRecord = true;
-      facts.ruleSubject = static_cast<uint32_t>(at);
-    } else {
-      facts.ruleSubject = static_cast<uint32_t>(subjects_.size());
-      subjects_ += g.ruleWorkSubject;
-    }
-  }
   if (d.empty() || (facts.subjectFound && !facts.ruleTextFound) ||
       facts.rule == RecordFacts::Rule::kDependsOnSubject)
     alwaysVisited_.push_back(record);
-  g.ruleAnswerText = std::move(savedText);
-  g.ruleAnswerSubject = std::move(savedSubject);
-  g.ruleWorkSubject = std::move(savedWork);
 }
 
 MemoryListWork::MemoryListWork() { ++g.memoryIndexing; }
@@ -398,9 +487,12 @@ void IndexMemoryListFrom(size_t first) {
   // wherever the index then stands.
   const MemoryListWork work;
   TimedPump pump;
+  // A batch of records is described between two of the host's turns.
+  constexpr size_t kBatch = 2048;
   while (index.size() < g.memoryList.size()) {
-    index.Append(g.memoryList[index.size()]);
-    pump.Step();
+    const size_t from = index.size();
+    index.AppendFrom(g.memoryList, std::min(g.memoryList.size(), from + kBatch));
+    pump.Step(static_cast<uint32_t>(index.size() - from));
   }
   index.SettleWordStarts();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,7 +104,7 @@ class RecordList {
   uint32_t last_ = 0;
 };
 
-class RecordChecks;
+class RecordDescriber;
 
 class MemoryRecordIndex {
  public:
@@ -117,6 +118,10 @@ class MemoryRecordIndex {
   void Reserve(size_t records, size_t bytes);
   // Describes one more record, behind the others.
   void Append(std::string_view record);
+  // Describes the records of `list` from size() to `end`, as Append does one by one. The
+  // facts that a record alone decides are worked out on a thread of their own meanwhile when
+  // the records are many.
+  void AppendFrom(const MemoryLines& list, size_t end);
 
   size_t size() const { return facts_.size(); }
   // A stamp of the records described, new at every change and never shared with another
@@ -189,6 +194,10 @@ class MemoryRecordIndex {
   uint32_t FindPiece(std::string_view piece, size_t& slot) const;
   uint32_t FindPiece(std::string_view piece, uint64_t hash, size_t& slot) const;
   uint32_t PieceId(std::string_view piece, uint64_t hash);
+  // The record's lowered text and pieces; returns its number. Its other facts are left empty.
+  uint32_t AddPieces(std::string_view record);
+  // The facts of the record described that depend on more than the record itself.
+  void Settle(uint32_t record, std::string_view text);
   void GrowPieceTable();
 
   std::string lowered_;
@@ -224,7 +233,11 @@ class MemoryRecordIndex {
     uint32_t id;
   };
   std::vector<RecordPiece> recordPieces_;
-  std::unique_ptr<RecordChecks> checks_;  // the flags' substring tests, made on first use
+  // What a record alone decides, made on first use: one describer for this thread, and one
+  // for each thread of AppendFrom.
+  static constexpr size_t kBatchDescribers = 2;
+  std::unique_ptr<RecordDescriber> describer_;
+  std::array<std::unique_ptr<RecordDescriber>, kBatchDescribers> batchDescribers_;
   uint64_t changes_;
 };
 

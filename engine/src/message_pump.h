@@ -28,10 +28,12 @@ class TimedPump {
 
   TimedPump() : last_(Clock::now()) {}
 
-  // One step of the loop. Returns true when the host serviced its events (which may have
-  // changed the engine's settings).
-  bool Step() {
-    if (++steps_ % kStepsPerClockReading != 0) return false;
+  // One step of the loop, or `steps` steps taken at once. Returns true when the host serviced
+  // its events (which may have changed the engine's settings).
+  bool Step(uint32_t steps = 1) {
+    const uint32_t before = steps_;
+    steps_ += steps;
+    if (steps_ / kStepsPerClockReading == before / kStepsPerClockReading) return false;
     const Clock::time_point now = Clock::now();
     if (now - last_ < kInterval) return false;
     PumpMessages();

@@ -192,19 +192,28 @@ void AnswerAgreement() {
   if (agreed) g.skipLearning = 1;
 }
 
-void AnswerRuleQuestion(std::string_view recordText) {
+void AnswerRuleQuestion(std::string_view recordText, RuleAnswer& state) {
   if (recordText.empty()) return;
   const std::string record(recordText);
-  g.ruleAnswerText.clear();
-  g.ruleAnswerSubject.clear();
-  std::string& subject = g.ruleWorkSubject;
+  state.text.clear();
+  state.subject.clear();
+  std::string& subject = state.workSubject;
   const bool found =
       LikeText(record, "* *") ? SubjectOfSentence(record, subject) : SubjectOfWord(record, subject);
   if (!found || subject.empty()) return;
   std::string answer = subject;
   while (!answer.empty() && LikeText(answer.substr(answer.size() - 1), "[.?!]")) answer.pop_back();
-  g.ruleAnswerText = answer;
-  g.ruleAnswerSubject = answer;
+  state.text = answer;
+  state.subject = answer;
+}
+
+void AnswerRuleQuestion(std::string_view recordText) {
+  RuleAnswer state{std::move(g.ruleAnswerText), std::move(g.ruleAnswerSubject),
+                   std::move(g.ruleWorkSubject)};
+  AnswerRuleQuestion(recordText, state);
+  g.ruleAnswerText = std::move(state.text);
+  g.ruleAnswerSubject = std::move(state.subject);
+  g.ruleWorkSubject = std::move(state.workSubject);
 }
 
 }  // namespace xaro

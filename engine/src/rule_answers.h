@@ -2,6 +2,7 @@
 // for. Neither produces a reply text of its own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace xaro {
@@ -17,5 +18,17 @@ void AnswerAgreement();
 // record changes nothing. A one-word follow-up ("Why?") takes the working subject that
 // earlier calls left.
 void AnswerRuleQuestion(std::string_view record);
+
+// The rule answer's state, apart from the engine's: what AnswerRuleQuestion leaves in
+// ruleAnswerText, ruleAnswerSubject and ruleWorkSubject.
+struct RuleAnswer {
+  std::string text;
+  std::string subject;
+  std::string workSubject;
+};
+
+// AnswerRuleQuestion over `state` in place of the engine's, so that records can be asked on
+// a thread of their own.
+void AnswerRuleQuestion(std::string_view record, RuleAnswer& state);
 
 }  // namespace xaro

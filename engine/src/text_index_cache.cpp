@@ -54,24 +54,32 @@ const std::string& RelatedWordsIndex::Update(const TrackedText& text) {
 
 void RelatedWordsIndex::Rebuild() {
   keys_.clear();
+  groups_.clear();
   built_ = true;
   const std::string_view text(text_);
+  // A key and at most one group for each "%": room for all of them at once.
+  const size_t percents = static_cast<size_t>(std::count(text.begin(), text.end(), '%'));
+  keys_.reserve(percents);
+  groups_.reserve(percents);
   ForwardSearch braces(text, "{");
   // The "%"s before one "{" share the part of their keys behind the last of them, which is
   // hashed once for all of them.
   size_t groupBrace = std::string_view::npos;
-  std::vector<Key>* group = nullptr;
+  Group* group = nullptr;
   size_t percent = text.find('%');
   while (percent != std::string_view::npos) {
     const size_t brace = braces.From(percent + 1);
     if (brace == std::string_view::npos) break;  // no later "%" has a "{" after it either
     if (brace != groupBrace) {
       const size_t last = text.rfind('%', brace);
-      group = &keys_[text.substr(last + 1, brace - last - 1)];
+      group = &groups_[text.substr(last + 1, brace - last - 1)];
       groupBrace = brace;
     }
-    group->push_back(
+    const uint32_t key = static_cast<uint32_t>(keys_.size());
+    keys_.push_back(
         Key{static_cast<uint32_t>(percent), static_cast<uint32_t>(brace - percent - 1)});
+    (group->first == kNoKey ? group->first : keys_[group->last].next) = key;
+    group->last = key;
     percent = text.find('%', percent + 1);
   }
 }
@@ -88,14 +96,16 @@ std::vector<size_t> RelatedWordsIndex::Occurrences(std::string_view key) const {
   }
   const size_t lastPercent = key.rfind('%');
   const auto entry =
-      keys_.find(lastPercent == std::string_view::npos ? key : key.substr(lastPercent + 1));
-  if (entry == keys_.end()) return found;
+      groups_.find(lastPercent == std::string_view::npos ? key : key.substr(lastPercent + 1));
+  if (entry == groups_.end()) return found;
   const std::string_view text(text_);
-  for (const Key& candidate : entry->second)
+  for (uint32_t at = entry->second.first; at != kNoKey; at = keys_[at].next) {
+    const Key& candidate = keys_[at];
     if (candidate.length == key.size() &&
         (lastPercent == std::string_view::npos ||
          text.substr(candidate.percent + 1, candidate.length) == key))
       found.push_back(candidate.percent);
+  }
   return found;
 }
 

@@ -30,17 +30,27 @@ class RelatedWordsIndex {
  private:
   void Rebuild();
 
-  // One "%" + key + "{": where its "%" stands and the key's length.
+  static constexpr uint32_t kNoKey = UINT32_MAX;
+  // One "%" + key + "{": where its "%" stands, the key's length, and the next key filed under
+  // the same part (kNoKey for the last).
   struct Key {
     uint32_t percent = 0;
     uint32_t length = 0;
+    uint32_t next = kNoKey;
+  };
+  // The keys filed under one part: the first and the last, in keys_.
+  struct Group {
+    uint32_t first = kNoKey;
+    uint32_t last = kNoKey;
   };
 
   bool built_ = false;
   std::string text_;
   uint64_t stamp_ = 0;  // the tracked text's stamp text_ was last found equal to, or 0
-  // The keys, filed under their part behind their last "%", in text order.
-  std::unordered_map<std::string_view, std::vector<Key>> keys_;
+  // Every key in text order, and its group under its part behind its last "%": one list for
+  // all of them, where a list of its own for each part made the index's building slow.
+  std::vector<Key> keys_;
+  std::unordered_map<std::string_view, Group> groups_;
 };
 
 // The word-pair lines of a pair text (word-weight map, word-relations library): a line is

@@ -64,4 +64,59 @@ TEST(MemoryRecordIndex, FindsAWordAtEveryWordStartOfItsVocabulary) {
   EXPECT_FALSE(Found(index, "zebra").empty());
 }
 
+// Many records at once are described as they are one by one: their flags, the rule answer's
+// outcome, the working subjects they set (in the record or pooled), their pieces and the
+// records always visited.
+TEST(MemoryRecordIndex, DescribesManyRecordsAsItDescribesThemOneByOne) {
+  xaro::ResetEngineState();
+  const char* const shapes[] = {"Who is it?",
+                                "My sister's dog is called Rex",
+                                "Why?",
+                                "dogs",
+                                "",
+                                "A kite means freedom to me.",
+                                "Do I know you? You said I was the best singer",
+                                "what is the tallest tree?",
+                                "I love a kiss in the rain = romance",
+                                "Let us talk about cats",
+                                "yes, maybe",
+                                "Is it you again?",
+                                "Tell me about yourself, my friend"};
+  xaro::MemoryLines list;
+  for (size_t i = 0; i < 3000; ++i) {
+    const std::string shape = shapes[i % std::size(shapes)];
+    if (i % 5 == 0) {
+      // A subject of its own that is no piece of the record: "the biggest dog 5".
+      list.push_back("We saw the  biggest dog " + std::to_string(i) + "?");
+    } else {
+      list.push_back(i % 7 == 0 && !shape.empty() ? shape + " " + std::to_string(i) : shape);
+    }
+  }
+  xaro::MemoryRecordIndex many, oneByOne;
+  many.AppendFrom(list, list.size());
+  for (size_t i = 0; i < list.size(); ++i) oneByOne.Append(list[i]);
+  ASSERT_EQ(many.size(), list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const xaro::RecordFacts &a = many.facts(i), &b = oneByOne.facts(i);
+    EXPECT_EQ(a.flags, b.flags) << list[i];
+    EXPECT_EQ(a.rule, b.rule) << list[i];
+    EXPECT_EQ(a.subjectFound, b.subjectFound) << list[i];
+    EXPECT_EQ(a.ruleTextFound, b.ruleTextFound) << list[i];
+    EXPECT_EQ(a.subjectInRecord, b.subjectInRecord) << list[i];
+    EXPECT_EQ(many.Lowered(i), oneByOne.Lowered(i));
+    EXPECT_EQ(many.RuleSubject(i, list[i]), oneByOne.RuleSubject(i, list[i])) << list[i];
+  }
+  EXPECT_EQ(many.AlwaysVisited(), oneByOne.AlwaysVisited());
+  ASSERT_EQ(many.VocabularySize(), oneByOne.VocabularySize());
+  for (size_t id = 0; id < many.VocabularySize(); ++id) {
+    EXPECT_EQ(many.VocabularyPiece(id), oneByOne.VocabularyPiece(id));
+    EXPECT_EQ(many.RecordsWith(id).cost(), oneByOne.RecordsWith(id).cost());
+  }
+  // The records set subjects of both kinds, so the pooled ones are tried too.
+  EXPECT_FALSE(many.facts(2995).subjectInRecord);
+  EXPECT_EQ(many.RuleSubject(2995, list[2995]), "the biggest dog 2995");
+  EXPECT_EQ(many.RuleSubject(1, list[1]), "My sister's dog");
+  EXPECT_TRUE(many.facts(1).subjectInRecord);
+}
+
 }  // namespace
