@@ -2748,14 +2748,12 @@ int ScoreStatements(std::string input, const ScoringValues& values,
       if (facts.rule == RecordFacts::Rule::kSetsSubject) {
         workSubject.SetFromIndex(index.RuleSubject(record, d));
       } else if (facts.rule == RecordFacts::Rule::kDependsOnSubject) {
-        const std::string savedText = g.ruleAnswerText, savedSubject = g.ruleAnswerSubject;
-        g.ruleWorkSubject = workSubject.get();
-        AnswerRuleQuestion(d);
-        subjectFound = !g.ruleAnswerSubject.empty();
-        ruleTextFound = !g.ruleAnswerText.empty();
-        workSubject.Set(g.ruleWorkSubject);
-        g.ruleAnswerText = savedText;
-        g.ruleAnswerSubject = savedSubject;
+        // Asked over a state of its own: the engine's rule answer stays as the turn left it.
+        RuleAnswer rule{{}, {}, std::string(workSubject.get())};
+        AnswerRuleQuestion(d, rule);
+        subjectFound = !rule.subject.empty();
+        ruleTextFound = !rule.text.empty();
+        workSubject.Set(rule.workSubject);
       }
       if (subjectFound && !ruleTextFound) {
         pattern += 1000;

@@ -138,9 +138,11 @@ std::optional<std::string> IntroducedInSoManyWords(const std::string& line) {
   if (LikeWords(line, "*[Yy]ou are speaking to *")) return WordsBetween("speaking to", ".", line);
   if (LikeWords(line, "*[Mm]y name is *")) return WordsBetween("name is", ".", line);
   // The introduction may open any sentence of the line: "cool name. im sarah".
-  for (size_t at = 0; at < line.size(); at = line.find_first_of(".!?", at) + 1) {
+  for (size_t at = 0; at < line.size();) {
     if (auto name = IntroducedName(std::string_view(line).substr(at))) return name;
-    if (line.find_first_of(".!?", at) == std::string::npos) break;
+    const size_t end = line.find_first_of(".!?", at);
+    if (end == std::string::npos) break;
+    at = end + 1;
   }
   if (LikeWords(line, "*[Ii]t is me *")) return WordsBetween("is me", ".", line);
   return std::nullopt;
