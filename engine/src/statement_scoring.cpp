@@ -1171,6 +1171,11 @@ constexpr size_t kTieGroupRanks = 128;
 // records that score alike with the run's first, whatever they hold.
 constexpr double kOtherWordsWorth = 0.5;
 constexpr double kPairWorth = 0.5;
+// A pair of two telling words ("night shifts", "board game") names the line's thing: a record
+// that says it is about that thing, where one that holds a rarer word of the line beside a
+// common one may only share an idiom ("Frost can kill tender plants overnight" for "night shifts
+// are killing me").
+constexpr double kTellingPairWorth = 2;
 constexpr double kTakingUpWorth = 0.25;
 constexpr double kHerOwnFirst = 1e6;
 // Coming to a telling word of the line within the record's first telling words is worth up
@@ -1499,6 +1504,19 @@ int NumberSaid(std::string_view word) {
   return known == kNumbers.end() ? -1 : known->second;
 }
 
+// "night shifts", "cold shower", "board game": two telling words, the second a thing (by the
+// dictionary's first part of speech for it) and the first a thing or what it is like, that
+// together name one thing. "next week", "doing better", "stays dry" and "favourite sport" do not.
+bool NamesAThing(std::string_view first, std::string_view second, const TrivialWordSet& trivial) {
+  if (trivial.Holds(first) || trivial.Holds(second) || NumberSaid(first) >= 0 ||
+      TellsWhenOrHowMany(second) || first == "favourite" || first == "favorite")
+    return false;
+  const std::string of = RawWordFlags(second);
+  if (of.empty() || (of[0] != 'N' && of[0] != 'p')) return false;
+  const std::string by = RawWordFlags(first);
+  return !by.empty() && (by[0] == 'N' || by[0] == 'p' || by[0] == 'A');
+}
+
 // The word and the forms the match-word table lists for it that begin with its letter: the
 // table also lists close meanings ("laptop": "computer"), which are not the word.
 std::vector<std::string> FormsOf(std::string_view word) {
@@ -1586,6 +1604,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   LowerAsciiInto(input, loweredLine);
   const std::vector<std::string_view> line = WordsOf(loweredLine);
   std::vector<std::string> phrases;
+  std::vector<char> phraseTells;  // both words of the phrase are telling ones
   std::vector<std::string_view> telling;
   std::set<std::string_view> leading;
   bool givesName = false;
@@ -1600,8 +1619,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       telling.push_back(line[k]);
     if (k + 1 == line.size() || (trivial.Holds(line[k]) && trivial.Holds(line[k + 1]))) continue;
     std::string phrase = std::string(line[k]) + ' ' + std::string(line[k + 1]);
-    if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end())
+    if (std::find(phrases.begin(), phrases.end(), phrase) == phrases.end()) {
       phrases.push_back(std::move(phrase));
+      phraseTells.push_back(NamesAThing(line[k], line[k + 1], trivial));
+    }
   }
   // "my favourite band is coldplay" (here, as the search reads it, "your favourite band is
   // coldplay") tells a favourite as "my dog is called rufus" tells a name.
@@ -2158,7 +2179,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       }
     }
     held = most + kOtherWordsWorth * (held - most);
-    const int pairsSaid = static_cast<int>(std::count(saysPair.begin(), saysPair.end(), char{1}));
+    double pairsWorth = 0;
+    for (size_t p = 0; p < saysPair.size(); ++p)
+      if (saysPair[p]) pairsWorth += phraseTells[p] ? kTellingPairWorth : kPairWorth;
     // The sooner the record comes to a telling word of the line, the more it is about it
     // ("living alone has its perks" before "the old man next door lives alone"); coming to it
     // in its first telling word takes the line up.
@@ -2186,7 +2209,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
                           newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
-    return (herOwn ? kHerOwnFirst : 0) + held - brought + kPairWorth * pairsSaid +
+    return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -
            (asksTheName || asksWhatWasDone() ? kAskingWhatWasTold : 0) -
            (presumes ? kPresuming : 0);

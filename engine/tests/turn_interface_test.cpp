@@ -1006,6 +1006,25 @@ TEST_F(Turn, AThingHadOrDoingSomethingPointsBackToTheTopic) {
   EXPECT_EQ(engine_.Say("it takes an hour"), "tuning a guitar takes an hour.");
 }
 
+// "night shifts" names one thing: a record that says the pair is about it, before one that
+// holds the line's rarer word in an idiom of its own ("kill" beside a cold night).
+TEST_F(Turn, APairOfTellingWordsNamesTheLinesThing) {
+  engine_.Memory(
+      {"my name is mira", "frost can kill tender plants on a cold night",
+       "night shifts are tough on the body", "shifts at the shop start early",
+       "shifts change every week", "long shifts make tired feet", "shifts of six hours fly by",
+       "split shifts are hard", "shifts pay more on sundays", "the night sky is clear",
+       "a quiet night in is lovely", "owls hunt at night", "a night out is fun",
+       "night buses run late", "the weather is grey", "cats sleep a lot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%killing{|killing|killing|kill|\r\n%shifts{|shifts|shifts|\r\n"
+               "%night{|night|night|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"night", "N"}, {"shifts", "pVti"}}));
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nare\r\ni\r\nme\r\nyou\r\ncan\r\non\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("night shifts are killing me"), "night shifts are tough on the body.");
+}
+
 // "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
 // so does one that asks it back in words of its own.
 TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
