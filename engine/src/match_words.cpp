@@ -213,43 +213,51 @@ class Extraction {
     ++count;
   }
 
-  void StoreUndoubledWord(std::string word) {
-    const size_t n = word.size();
-    if (n >= 2 && word[n - 1] == word[n - 2]) word.pop_back();
-    StoreMatchWord(std::move(word));
-  }
-
   // Derives stems from the row's last entry by cutting common suffixes.
   void StripWordSuffix() {
     const Count count = table_.counts[row_];
     if (count < 1) return;
     const std::string word = table_.at(row_, count - 1);
     if (count < table_.columns) table_.at(row_, count).clear();
-    auto cut = [&word](size_t n) { return word.substr(0, word.size() - n); };
-    // The ending, after at least `before` characters of any kind.
-    auto endsIn = [&word](size_t before, std::string_view ending) {
-      return word.size() >= before + ending.size() && word.ends_with(ending);
-    };
-    if (endsIn(0, "'s")) {
-      StoreMatchWord(cut(2));
-      return;
-    }
-    if (endsIn(2, "ing")) StoreUndoubledWord(cut(3));
-    if (endsIn(3, "y")) StoreUndoubledWord(cut(1));
-    if (endsIn(3, "iest")) StoreUndoubledWord(cut(4));
-    if (endsIn(2, "est")) StoreUndoubledWord(cut(3));
-    if (endsIn(3, "ed")) StoreUndoubledWord(cut(2));
-    if (endsIn(2, "s")) {
-      StoreMatchWord(cut(1));
-    } else if (endsIn(3, "er")) {
-      StoreUndoubledWord(cut(2));
-    }
+    for (std::string& stem : SuffixStems(word)) StoreMatchWord(std::move(stem));
   }
 
   const Variant& variant_;
   Table<Count> table_;
   int row_ = 0;
 };
+
+}  // namespace
+
+std::vector<std::string> SuffixStems(std::string_view word) {
+  auto cut = [word](size_t n) { return std::string(word.substr(0, word.size() - n)); };
+  // A stem that ends in a doubled letter loses one ("stopp" is "stop").
+  auto undoubled = [&cut](size_t n) {
+    std::string stem = cut(n);
+    const size_t size = stem.size();
+    if (size >= 2 && stem[size - 1] == stem[size - 2]) stem.pop_back();
+    return stem;
+  };
+  // The ending, after at least `before` characters of any kind.
+  auto endsIn = [word](size_t before, std::string_view ending) {
+    return word.size() >= before + ending.size() && word.ends_with(ending);
+  };
+  if (endsIn(0, "'s")) return {cut(2)};
+  std::vector<std::string> stems;
+  if (endsIn(2, "ing")) stems.push_back(undoubled(3));
+  if (endsIn(3, "y")) stems.push_back(undoubled(1));
+  if (endsIn(3, "iest")) stems.push_back(undoubled(4));
+  if (endsIn(2, "est")) stems.push_back(undoubled(3));
+  if (endsIn(3, "ed")) stems.push_back(undoubled(2));
+  if (endsIn(2, "s")) {
+    stems.push_back(cut(1));
+  } else if (endsIn(3, "er")) {
+    stems.push_back(undoubled(2));
+  }
+  return stems;
+}
+
+namespace {
 
 // One index per text the extraction reads entries from.
 RelatedWordsIndex& RelatedWordsTextIndex() {

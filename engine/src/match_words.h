@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xaro {
@@ -25,6 +26,10 @@ struct MatchWordRows {
     return cells[static_cast<size_t>(row) * columns + column];
   }
 };
+
+// The stems the extraction cuts from a word it stores, in the order it stores them right after
+// the word: "parties" gives "partie", "stopping" gives "stop", "mum's" gives "mum".
+std::vector<std::string> SuffixStems(std::string_view word);
 
 // Rebuilds the state's match-word table from the related-words text (work copy refreshed),
 // dropping trivial words (lists 1 and 2) and adding stems.

@@ -1506,10 +1506,17 @@ int NumberSaid(std::string_view word) {
 
 // "night shifts", "cold shower", "board game": two telling words, the second a thing (by the
 // dictionary's first part of speech for it) and the first a thing or what it is like, that
-// together name one thing. "next week", "doing better", "stays dry" and "favourite sport" do not.
+// together name one thing; or a verb and its particle ("fall out"). "next week", "doing better",
+// "stays dry" and "favourite sport" do not.
 bool NamesAThing(std::string_view first, std::string_view second, const TrivialWordSet& trivial) {
-  if (trivial.Holds(first) || trivial.Holds(second) || NumberSaid(first) >= 0 ||
-      TellsWhenOrHowMany(second) || first == "favourite" || first == "favorite")
+  if (trivial.Holds(first) || NumberSaid(first) >= 0) return false;
+  // "fall out", "give up", "calm down": a verb and its particle say one thing done.
+  static const std::set<std::string_view> kParticles = {"up",   "out",  "off", "down",
+                                                        "away", "back", "over"};
+  if (kParticles.contains(second))
+    return RawWordFlags(first).find_first_of("Vti") != std::string::npos;
+  if (trivial.Holds(second) || TellsWhenOrHowMany(second) || first == "favourite" ||
+      first == "favorite")
     return false;
   const std::string of = RawWordFlags(second);
   if (of.empty() || (of[0] != 'N' && of[0] != 'p')) return false;
@@ -1518,7 +1525,8 @@ bool NamesAThing(std::string_view first, std::string_view second, const TrivialW
 }
 
 // The word and the forms the match-word table lists for it that begin with its letter: the
-// table also lists close meanings ("laptop": "computer"), which are not the word.
+// table also lists close meanings ("laptop": "computer"), which are not the word, and the
+// stems it cuts from each entry, which are no forms ("part" of "party", "slumb" of "slumber").
 std::vector<std::string> FormsOf(std::string_view word) {
   std::vector<std::string> forms{std::string(word)};
   for (int row = 0; row < kMatchWordRows; ++row) {
@@ -1526,7 +1534,11 @@ std::vector<std::string> FormsOf(std::string_view word) {
     if (g.matchWordTable[base].empty()) break;
     if (g.matchWordTable[base] != word) continue;
     const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
-    for (int column = 2; column < count; ++column) {
+    const auto stems = [](std::string_view entry) {
+      return static_cast<int>(SuffixStems(entry).size());
+    };
+    for (int column = 1 + stems(word); column < count;
+         column += 1 + stems(g.matchWordTable[base + static_cast<size_t>(column)])) {
       std::string form;
       LowerAsciiInto(g.matchWordTable[base + column], form);
       if (!form.empty() && form[0] == word[0] &&

@@ -1025,6 +1025,19 @@ TEST_F(Turn, APairOfTellingWordsNamesTheLinesThing) {
   EXPECT_EQ(engine_.Say("night shifts are killing me"), "night shifts are tough on the body.");
 }
 
+// The stems the match-word table cuts from a word are no forms of it: "part" is not a form of
+// "party".
+TEST_F(Turn, AStemCutFromAWordIsNoFormOfIt) {
+  engine_.Memory({"my name is mira", "part of a good life is helping neighbours",
+                  "a street party is a way to meet the neighbours", "the weather is grey",
+                  "cats sleep a lot", "dogs bark at night", "tea is hot", "last record here"});
+  engine_.Text("LoadDT2", "%party{|party|parties|\r\n%neighbours{|neighbours|neighbour|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nof\r\nmy\r\nyour\r\nhad\r\nto\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my neighbours had a party"),
+            "a street party is a way to meet the neighbours.");
+}
+
 // "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
 // so does one that asks it back in words of its own.
 TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
