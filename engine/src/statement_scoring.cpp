@@ -1306,8 +1306,10 @@ struct Pronouns {
   bool he = false, she = false;
   template <class Words>
   explicit Pronouns(const Words& words) {
-    static const std::set<std::string_view> kHe = {"he", "hes", "he's", "him", "his"};
-    static const std::set<std::string_view> kShe = {"she", "shes", "she's", "her"};
+    static const std::set<std::string_view> kHe = {"he",  "hes",   "he's", "him",
+                                                   "his", "he'll", "he'd", "himself"};
+    static const std::set<std::string_view> kShe = {"she",    "shes",  "she's",   "her",
+                                                    "she'll", "she'd", "herself", "hers"};
     for (const auto& word : words) {
       he = he || kHe.contains(word);
       she = she || kShe.contains(word);
@@ -1474,12 +1476,25 @@ const std::set<std::string_view>& WordsOfHowMany() {
 
 }  // namespace
 
+namespace {
+
+// A time of day: "5am", "10pm", "7.30am".
+bool IsTimeOfDay(std::string_view word) {
+  if (word.size() < 3 || !(word.ends_with("am") || word.ends_with("pm"))) return false;
+  word.remove_suffix(2);
+  return word[0] >= '0' && word[0] <= '9' && std::all_of(word.begin(), word.end(), [](char c) {
+           return (c >= '0' && c <= '9') || c == '.' || c == ':';
+         });
+}
+
+}  // namespace
+
 bool TellsWhenOrHowMany(std::string_view word) {
   const bool number = word.find_first_of("0123456789") != std::string_view::npos &&
                       std::all_of(word.begin(), word.end(), [](char c) {
                         return (c >= '0' && c <= '9') || c == '.' || c == ',';
                       });
-  return number || WordsOfHowMany().contains(word) || TellsWhen(word);
+  return number || IsTimeOfDay(word) || WordsOfHowMany().contains(word) || TellsWhen(word);
 }
 
 namespace {
@@ -1664,12 +1679,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().howOrWhen =
         IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) || leading.contains(word);
-    // "one" is mostly no number ("a rough one", "tell me another one").
-    words.back().number = word != "one" && NumberSaid(word) >= 0;
+    // "one" is mostly no number ("a rough one", "tell me another one"); a time of day ("5am")
+    // is one.
+    words.back().number = word != "one" && (NumberSaid(word) >= 0 || IsTimeOfDay(word));
+    // The number beside a telling word ("ten years"): "at 5am" says nothing of what it is.
     for (size_t p = 0; words.back().number && p < phrases.size(); ++p) {
       const std::string_view phrase = phrases[p];
       const size_t blank = phrase.find(' ');
-      if (phrase.substr(0, blank) == word || phrase.substr(blank + 1) == word)
+      const std::string_view first = phrase.substr(0, blank), second = phrase.substr(blank + 1);
+      if ((first == word && !trivial.Holds(second)) || (second == word && !trivial.Holds(first)))
         words.back().numberPairs.push_back(p);
     }
   }
@@ -1725,8 +1743,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     static const std::set<std::string_view> kDays = {"monday", "tuesday",  "wednesday", "thursday",
                                                      "friday", "saturday", "sunday",    "weekend"};
+    // A wish is of what is to come too: "i want to get a puppy".
+    static const std::set<std::string_view> kWishes = {"want", "wants", "hoping", "hope"};
     lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
-                (line[k] == "going" && k + 1 < line.size() && line[k + 1] == "to") ||
+                line[k] == "wanna" ||
+                ((line[k] == "going" || kWishes.contains(line[k])) && k + 1 < line.size() &&
+                 line[k + 1] == "to") ||
                 ((line[k] == "on" || line[k] == "this") && k + 1 < line.size() &&
                  kDays.contains(line[k + 1]));
   }
@@ -1871,7 +1893,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       deniesUnsaid = deniesUnsaid || (!lineSaysNo && k + 2 < end && Denies(word));
       // So does a past the line, which speaks of what is to come, does not tell: "we're going
       // to the beach on sunday" is not met with "You went to the beach today?".
-      if (lineAhead && ToldInThePast(word)) return true;
+      if (lineAhead && (ToldInThePast(word) || word == "got")) return true;
       // And one of what is to come, where the line tells what was done: "i got a new job" is not
       // met with "Going for the new job, then?".
       if (lineBehind) {
@@ -1936,7 +1958,12 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         if (!SameOrFormOf(line[j], said.word(beside))) continue;
         size_t own = j - step;
         while (own < lineOwn && kBe.contains(line[own])) own -= step;
-        if (own >= lineOwn || trivial.Holds(line[own])) continue;
+        if (own >= lineOwn) continue;
+        // "Loved Elvis?" for "he loved it": the one word stands where the line points back.
+        if (line[own] == "it" || line[own] == "that" || line[own] == "them" ||
+            line[own] == "this" || line[own] == "one")
+          return true;
+        if (trivial.Holds(line[own])) continue;
         bool left = true;
         for (size_t k = 0; k < end && left; ++k) left = !SameOrFormOf(line[own], said.word(k));
         if (left) return true;
@@ -2113,19 +2140,24 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           k < end && std::find(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
                                said.word(k)) == line.begin() + static_cast<ptrdiff_t>(lineOwn);
     }
-    std::vector<std::string_view> opening;
-    for (size_t k = 0; k < end; ++k) opening.push_back(said.word(k));
-    // "She was so nervous?" is not said of him.
-    const Pronouns theirs(opening);
-    if ((pronouns.he && !pronouns.she && theirs.she && !theirs.he) ||
-        (pronouns.she && !pronouns.he && theirs.he && !theirs.she))
-      return true;
     for (size_t k = 0; k < end; ++k) {
-      const std::string_view word = opening[k];
+      const std::string_view word = said.word(k);
       if (IsSomeone(word) || kSomeoneSaid.contains(word)) return false;
       addressed = addressed || (k < 4 && kUser.contains(word));
     }
     return addressed;
+  };
+  // A line of him alone is not met with an opening of her alone, nor the other way round: "i'm
+  // worried she'll give it to me" is not met with "Maybe he hasn't seen it yet", nor "he's a bit
+  // nervous" with "She was so nervous?".
+  const bool onlyHeOrShe = pronouns.he != pronouns.she;
+  const auto otherGender = [&] {
+    if (!onlyHeOrShe) return false;
+    std::vector<std::string_view> opening;
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k) opening.push_back(said.word(k));
+    const Pronouns theirs(opening);
+    return theirs.he != theirs.she && theirs.he == pronouns.she;
   };
   // How many things the opening of `said`, the record as read, brings in that the line does not
   // speak of, counted no further than `most`: a time or a number counts thrice, as another
@@ -2219,7 +2251,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
-                          newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid();
+                          newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid() ||
+                          otherGender();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -
@@ -2384,6 +2417,8 @@ bool PointsBack(std::string_view word, bool first, bool last) {
 }
 
 bool CanNameATopic(std::string_view word);
+bool UsedAsAThing(const std::vector<std::string_view>& line, size_t k,
+                  const TrivialWordSet& trivial);
 
 // The word before a "one" that stands for a thing of the lines before: "a huge one", "the
 // other one", "a new one", "i had one" (not "one of them", "one day").
@@ -2434,6 +2469,17 @@ bool CanNameATopic(std::string_view word) {
   const std::string flags = RawWordFlags(word);
   return (flags.empty() && !IsAdverb(word)) ||
          (!flags.empty() && (flags[0] == 'N' || flags[0] == 'p'));
+}
+
+// Word `k` of the line is a thing, whatever its most usual use, where "my", "the" or "a" comes
+// before it and it ends what they name: "i hate my commute" names the commute, "the forecast
+// looks bad" the forecast.
+bool UsedAsAThing(const std::vector<std::string_view>& line, size_t k,
+                  const TrivialWordSet& trivial) {
+  static const std::set<std::string_view> kWhose = {"my",    "your", "his", "her", "our",
+                                                    "their", "the",  "a",   "an"};
+  return k > 0 && kWhose.contains(line[k - 1]) &&
+         (k + 1 == line.size() || trivial.Holds(line[k + 1]));
 }
 
 }  // namespace
@@ -2526,8 +2572,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     best = std::max(best, rarity);
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
-    if (rarity >= kOwnTopic * unheld && CanNameATopic(word) && !TellsWhenOrHowMany(word) &&
-        !LeadsAnotherVerb(line, k))
+    if (rarity >= kOwnTopic * unheld && (CanNameATopic(word) || UsedAsAThing(line, k, trivial)) &&
+        !TellsWhenOrHowMany(word) && !LeadsAnotherVerb(line, k))
       nouns.emplace_back(rarity, std::string(word));
   }
   // A thing her memory lacks tells the most a word can.

@@ -1038,6 +1038,73 @@ TEST_F(Turn, AStemCutFromAWordIsNoFormOfIt) {
             "a street party is a way to meet the neighbours.");
 }
 
+// An opening that presumes what the line leaves open comes after one that does not: a thing
+// named where the line points back ("Enjoyed Elvis?" for "he enjoyed it"), him where the line
+// speaks of her, a thing got where the line only wishes for it, and an idiom's rarer word where
+// a time of day stands beside nothing it is of.
+TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
+  struct Case {
+    std::vector<std::string> records;
+    const char* relatedWords;
+    const char* line;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {{"enjoyed elvis? so many did", "so happy and enjoyed every minute"},
+       "%enjoyed{|enjoyed|enjoyed|\r\n",
+       "he enjoyed it",
+       "so happy and enjoyed every minute."},
+      {{"he will be late? give him a call", "being late is stressful for everyone"},
+       "%late{|late|late|\r\n",
+       "i told my sister she'll be late",
+       "being late is stressful for everyone."},
+      {{"just got a puppy? how exciting", "a puppy is a big job"},
+       "%puppy{|puppy|puppy|\r\n",
+       "i want to get a puppy",
+       "a puppy is a big job."},
+      {{"kids waking you at 5am is brutal", "a cat waking you at dawn is sweet"},
+       "%cat{|cat|cat|\r\n%waking{|waking|waking|\r\n%5am{|5am|5am|\r\n",
+       "my cat keeps waking me up at 5am",
+       "a cat waking you at dawn is sweet."},
+  };
+  for (const Case& c : cases) {
+    Engine engine_;  // a newly loaded library for each case
+    engine_.Number("ChangeQuestionFrequencyValue", -1);
+    std::vector<std::string> memory{"my name is mira"};
+    memory.insert(memory.end(), c.records.begin(), c.records.end());
+    for (const char* other : {"the weather is grey", "tea is hot", "last record here"})
+      memory.push_back(other);
+    engine_.Memory(memory);
+    engine_.Text("LoadDT2", std::string(c.relatedWords) + "\r\n");
+    engine_.Text("SetTrivs1",
+                 "the\r\nand\r\na\r\nis\r\ni\r\nim\r\ni'm\r\nmy\r\nme\r\nyou\r\nyour\r\nhe\r\n"
+                 "she\r\nit\r\nat\r\nup\r\nbe\r\nto\r\nwant\r\nget\r\ngot\r\njust\r\nkeeps\r\ntold"
+                 "\r\nwill\r\n");
+    engine_.Number("ChangeMinimumRelevance", 1);
+    EXPECT_EQ(engine_.Say(c.line), c.expected) << c.line;
+  }
+}
+
+// "my commute" names the commute, though the word is mostly a verb: a line after it that
+// points back is about the commute, not the topic before.
+TEST_F(Turn, AWordAfterMyNamesTheTopic) {
+  engine_.Memory({"my name is mira", "a friend in spain is a reason to visit",
+                  "flights to spain take over an hour", "a commute that takes an hour is long",
+                  "commute", "the weather is grey", "tea is hot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%spain{|spain|spain|\r\n%commute{|commute|commute|\r\n%takes{|takes|takes|take|"
+               "\r\n%hour{|hour|hour|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"spain", "N"}, {"friend", "N"}, {"commute", "Vti"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nan\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nit\r\nto\r\nin\r\n"
+               "over\r\nhate\r\nthat\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my friend moved to spain");
+  engine_.Say("i hate my commute");
+  EXPECT_EQ(engine_.Say("it takes over an hour"), "a commute that takes an hour is long.");
+}
+
 // "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
 // so does one that asks it back in words of its own.
 TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
