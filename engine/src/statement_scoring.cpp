@@ -2147,6 +2147,31 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return addressed;
   };
+  // A line that tells a favourite is not met with another one: "my favourite film is jaws" (as the
+  // search reads it, "your favourite film is jaws") is not met with "Finding Nemo as a favourite
+  // film is a lovely choice".
+  const auto anotherFavourite = [&] {
+    if (!tellsFavourite) return false;
+    const size_t end = openingWords();
+    for (size_t k = 1; k + 2 < end; ++k) {
+      if (said.word(k) != "as" ||
+          (said.word(k + 2) != "favourite" && said.word(k + 2) != "favorite"))
+        continue;
+      // It names what the line told where one of its words before "as" is of the line ("Lucky
+      // number seven as your favourite too!" for "my favourite number is 7").
+      for (size_t j = 0; j < k; ++j) {
+        const std::string_view word = said.word(j);
+        const int number = NumberSaid(word);
+        if (lineSpeaksOf(word) ||
+            (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
+               return NumberSaid(own) == number;
+             })))
+          return false;
+      }
+      return true;
+    }
+    return false;
+  };
   // A line of him alone is not met with an opening of her alone, nor the other way round: "i'm
   // worried she'll give it to me" is not met with "Maybe he hasn't seen it yet", nor "he's a bit
   // nervous" with "She was so nervous?".
@@ -2252,7 +2277,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
                           newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid() ||
-                          otherGender();
+                          otherGender() || anotherFavourite();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -

@@ -1040,8 +1040,8 @@ TEST_F(Turn, AStemCutFromAWordIsNoFormOfIt) {
 
 // An opening that presumes what the line leaves open comes after one that does not: a thing
 // named where the line points back ("Enjoyed Elvis?" for "he enjoyed it"), him where the line
-// speaks of her, a thing got where the line only wishes for it, and an idiom's rarer word where
-// a time of day stands beside nothing it is of.
+// speaks of her, a thing got where the line only wishes for it, another favourite than the one
+// the line tells, and a record that holds a time of day that stands beside nothing it is of.
 TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
   struct Case {
     std::vector<std::string> records;
@@ -1062,6 +1062,11 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%puppy{|puppy|puppy|\r\n",
        "i want to get a puppy",
        "a puppy is a big job."},
+      {{"finding nemo as a favourite film is lovely", "a good film is worth watching again",
+        "lucky seven as a favourite number is a good choice"},
+       "%film{|film|film|films|\r\n%favourite{|favourite|favourite|\r\n",
+       "my favourite film is jaws",
+       "a good film is worth watching again."},
       {{"kids waking you at 5am is brutal", "a cat waking you at dawn is sweet"},
        "%cat{|cat|cat|\r\n%waking{|waking|waking|\r\n%5am{|5am|5am|\r\n",
        "my cat keeps waking me up at 5am",
