@@ -77,6 +77,26 @@ TEST(TurnLineTest, AnOpeningMineIsWhatTheLineBeforeAskedOfHers) {
     EXPECT_EQ(WithMineNamed(c.line, c.userLineBefore, c.replyBefore), c.named) << c.line;
 }
 
+TEST(TurnLineTest, ALineThatOnlyTellsAnAgeSaysItIsTheAge) {
+  const struct {
+    const char* line;
+    const char* named;
+  } cases[] = {
+      {"i'm 24.", "my age is 24."},
+      {"Im 31 years old!", "my age is 31."},
+      {"i am 67 yrs old.", "my age is 67."},
+      {"im 19yo", "my age is 19."},
+      // Not an age: a line that says more, a number no age is, or no number at all.
+      {"i'm 24 and a nurse.", "i'm 24 and a nurse."},
+      {"i'm 2 minutes away.", "i'm 2 minutes away."},
+      {"i'm 3.", "i'm 3."},
+      {"im 500.", "im 500."},
+      {"i'm tired.", "i'm tired."},
+      {"my son is 12.", "my son is 12."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithAgeNamed(c.line), c.named) << c.line;
+}
+
 using EngineReplyTest = TurnFixture;
 
 TEST_F(EngineReplyTest, ModeOneAsksTheEngineOnce) {

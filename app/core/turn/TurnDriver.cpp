@@ -86,8 +86,8 @@ TurnOutcome RunTurn(const std::string& line) {
   });
   if (!answered) {
     step(5, [&] { XMeansY(line); });
-    outcome.responseLimitEnds =
-        GetEngineReply(g.TurnFromUser ? WithMineNamed(line, userLineBefore, replyBefore) : line);
+    outcome.responseLimitEnds = GetEngineReply(
+        g.TurnFromUser ? WithAgeNamed(WithMineNamed(line, userLineBefore, replyBefore)) : line);
     step(6, [&] { outcome.trigger = TriggerPictureFor(g.LastOutMessage); });
   }
   // Every reply the user sees is logged and offered for correction, the scripted ones (an

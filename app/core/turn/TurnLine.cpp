@@ -87,3 +87,28 @@ std::string WithMineNamed(const std::string& line, const std::string& userLineBe
   return line.substr(0, begin) + "my " + phrase + (first == "mine's" ? " is" : "") +
          line.substr(end);
 }
+
+std::string WithAgeNamed(const std::string& line) {
+  std::string text = LCase(line);
+  while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ' '))
+    text.pop_back();
+  size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return line;
+  bool opened = false;
+  for (const std::string_view opening : {"i'm ", "im ", "i am "}) {
+    if (text.compare(at, opening.size(), opening) != 0) continue;
+    at += opening.size();
+    opened = true;
+    break;
+  }
+  if (!opened) return line;
+  const size_t digits = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  const std::string age = text.substr(digits, at - digits);
+  if (age.empty() || age.size() > 3 || std::stoi(age) < 5 || std::stoi(age) > 120) return line;
+  const std::string_view rest = std::string_view(text).substr(at);
+  static const std::set<std::string_view> kYears = {
+      "", " years old", " year old", " yrs old", " yr old", " years", " yrs", " yo", "yo"};
+  if (!kYears.contains(rest)) return line;
+  return "my age is " + age + ".";
+}

@@ -24,3 +24,8 @@ TurnLine PrepareTurnLine(const std::string& typed, const std::string& previousRe
 // ("If you tell me your favourite colour..."); a line either leaves unsaid stays as it is.
 std::string WithMineNamed(const std::string& line, const std::string& userLineBefore,
                           const std::string& replyBefore);
+
+// A line that only tells the user's age ("i'm 24", "im 31 years old") said as what it tells:
+// "my age is 24." A number alone names nothing a reply could take up; other lines stay as
+// they are.
+std::string WithAgeNamed(const std::string& line);
