@@ -2553,6 +2553,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool pointsBack = false;
   bool pointsToSomeone = false;
   bool pointsToAThing = false;
+  bool doneToAThing = false;
   bool namesUnheld = false;
   double best = 0;  // the most telling of its words that a record holds
   std::vector<std::pair<double, std::string>> nouns;
@@ -2569,6 +2570,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       pointsToSomeone = pointsToSomeone || StandsForSomeone(word);
       pointsToAThing =
           pointsToAThing || word.starts_with("it") || word.starts_with("that") || word == "one";
+      // "i dropped it on the pavement": a thing done to it is done to the thing before, however
+      // telling the line's own words.
+      doneToAThing = doneToAThing ||
+                     (k > 0 && (word == "it" || word == "them") && !trivial.Holds(line[k - 1]));
       const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") &&
                                         SaysWeatherOrTime(line) &&
                                         (word != "it" || line.size() < 2 || SaysWhatItIs(line[1]));
@@ -2603,7 +2608,13 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   }
   // A thing her memory lacks tells the most a word can.
   const double lineBest = namesUnheld ? unheld : best;
-  pointsBack = pointsBack || (asksForMore && lineBest < kOwnTopic * unheld);
+  // So does a question of trivial words alone that asks what to do ("should i say
+  // something?", "what should i do?").
+  const bool asksWhatToDo = input.find('?') != std::string::npos &&
+                            std::any_of(line.begin(), line.end(), [](std::string_view word) {
+                              return word == "should" || word == "shall";
+                            });
+  pointsBack = pointsBack || ((asksForMore || asksWhatToDo) && lineBest < kOwnTopic * unheld);
   std::vector<std::string> carried;
   // "she" or "him" stands for the person of the topic, if it names one: after "i got a lift
   // from my neighbour", "she's really nice" is about the neighbour, not the lift; and after
@@ -2619,7 +2630,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const bool someoneNamed = pointsToSomeone && !pointsToAThing &&
                             std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
   const double telling = someoneNamed ? best : lineBest;
-  if (pointsBack && telling < kCarryBelow * unheld) {
+  if (pointsBack && (telling < kCarryBelow * unheld || doneToAThing)) {
     for (const std::string& word : g.topicWords) {
       if (someoneNamed && !standsFor(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);

@@ -1110,6 +1110,40 @@ TEST_F(Turn, AWordAfterMyNamesTheTopic) {
   EXPECT_EQ(engine_.Say("it takes over an hour"), "a commute that takes an hour is long.");
 }
 
+// A thing done to "it" ("i dropped it on the pavement") is done to the thing of the lines
+// before, however telling the line's own words; a question of what to do that names nothing
+// ("should i say something?") asks about it too.
+TEST_F(Turn, ADeedDoneToItAndAQuestionOfWhatToDoTakeTheTopic) {
+  std::vector<std::string> memory{"my name is mira",
+                                  "dropped your phone? hope the screen survived",
+                                  "a cracked screen on a phone is a nuisance",
+                                  "tripping on the pavement is embarrassing",
+                                  "a flatmate who never washes up is annoying",
+                                  "flatmates who talk things through get on"};
+  for (const char* other :
+       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
+        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
+        "clocks tick", "kites fly", "frogs croak", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2",
+               "%phone{|phone|phone|phones|\r\n%dropped{|dropped|dropped|drop|\r\n"
+               "%pavement{|pavement|pavement|\r\n%flatmate{|flatmate|flatmate|flatmates|\r\n"
+               "%cracked{|cracked|cracked|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"phone", "N"}, {"screen", "N"}, {"flatmate", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nit\r\non\r\nshould\r\n"
+               "say\r\nsomething\r\nnever\r\nup\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my phone screen cracked"), "a cracked screen on a phone is a nuisance.");
+  EXPECT_EQ(engine_.Say("i dropped it on the pavement"),
+            "dropped your phone? Hope the screen survived.");
+  EXPECT_EQ(engine_.Say("my flatmate never washes up"),
+            "a flatmate who never washes up is annoying.");
+  EXPECT_EQ(engine_.Say("should i say something?"), "flatmates who talk things through get on.");
+}
+
 // "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
 // so does one that asks it back in words of its own.
 TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
