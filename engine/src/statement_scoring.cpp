@@ -2418,6 +2418,40 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
 }
 
+// What the line the user told a job in scores for a question of the user's work: above any
+// record's score.
+constexpr double kToldJob = 1e5;
+
+// A question of the user's work, as the search reads it: "what do you do for work?", "what do
+// you do for a living?", "what is your job?", "where do you work?".
+bool AsksTheUsersJob(std::string_view lowered) {
+  return SaysPhrase(lowered, "do you do for work") ||
+         SaysPhrase(lowered, "do you do for a living") || SaysPhrase(lowered, "your job") ||
+         SaysPhrase(lowered, "where do you work") || SaysPhrase(lowered, "what do you work as");
+}
+
+// A line that tells the user's job, as the memory keeps it: "you're a nurse on a children's
+// ward", "you are an electrician", "you work as a postman", "you work in a warehouse". (A thing,
+// by the dictionary, after "a": "you're a bit tired" tells none.)
+bool TellsAJob(std::string_view lowered) {
+  const std::vector<std::string_view> words = WordsOf(lowered);
+  static const std::set<std::string_view> kWhere = {"as", "in", "at", "for"};
+  size_t at = 0;
+  if (words.size() >= 3 && (words[0] == "you're" || words[0] == "youre")) {
+    at = 1;
+  } else if (words.size() >= 4 && words[0] == "you" && words[1] == "are") {
+    at = 2;
+  } else {
+    return words.size() >= 4 && words[0] == "you" && words[1] == "work" &&
+           kWhere.contains(words[2]);
+  }
+  if (words[at] != "a" && words[at] != "an") return false;
+  const std::string_view job = words[at + 1];
+  if (CurrentTrivialWords().Holds(job)) return false;
+  const std::string flags = RawWordFlags(job);
+  return !flags.empty() && flags[0] == 'N';
+}
+
 // How telling the line's own words must be to name its topic, and how telling its best word
 // may be at most for a line that points back to take the topic of the lines before: "is it
 // hard to learn" (learn) does, "its been raining all week" (raining) does not. Both are
@@ -2916,6 +2950,15 @@ int ScoreStatements(std::string input, const ScoringValues& values,
     break;
   }
   g.ruleWorkSubject = workSubject.get();
+  // "what do i do for work?" holds none of the words of "i'm a nurse": the line of this session
+  // that told the job, the latest, answers it first.
+  if (in.isQuestion && in.hasYou && !in.hasMe && AsksTheUsersJob(loweredInput)) {
+    for (size_t r = index.size(); r-- > 0;) {
+      if (!index.facts(r).learnedThisSession || !TellsAJob(index.Lowered(r))) continue;
+      AddCandidate(r, records[r], kToldJob);
+      break;
+    }
+  }
   const int found = g.recNumber;
 
   if (g.recNumber < 2) {

@@ -130,6 +130,19 @@ void LearnWithLiveForms(Engine& engine, const char* priority) {
   Learn(engine, priority);
 }
 
+// A job told ("i'm a nurse on a children's ward") holds none of the words it is asked with:
+// the line that told it answers a question of the user's work all the same.
+TEST_F(Turn, AJobToldAnswersAQuestionOfTheUsersWork) {
+  engine_.Memory({"apples are red and sweet", "travelling for work can be lonely",
+                  "people work in the fields", "last record here"});
+  engine_.Text("LoadDictionary", DictionaryText({{"nurse", "N"}, {"bit", "N"}}));
+  Learn(engine_, "shrt");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nan\r\nis\r\nbit\r\n");
+  engine_.Say("i'm a nurse on a children's ward");
+  engine_.Say("i'm a bit tired");
+  EXPECT_EQ(engine_.Say("what do i do for work?"), "You are a nurse on a children's ward.");
+}
+
 // What the user said in one turn is scored in the next, without a reload; a line said twice
 // is one record of the list.
 void TellAndAsk(Engine& engine, const char* priority, const char* told, const char* asked,
