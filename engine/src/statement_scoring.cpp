@@ -1654,11 +1654,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // "my favourite band is coldplay" (here, as the search reads it, "your favourite band is
   // coldplay") tells a favourite as "my dog is called rufus" tells a name.
   bool tellsFavourite = false;
+  std::string_view favouriteKind;  // "film" of "my favourite film is jaws"
   for (size_t k = 0; statement && k + 2 < line.size(); ++k) {
     if (line[k] != "your" || (line[k + 1] != "favourite" && line[k + 1] != "favorite")) continue;
     tellsFavourite = std::any_of(
         line.begin() + static_cast<ptrdiff_t>(k) + 2, line.end() - 1,
         [](std::string_view word) { return word == "is" || word == "are" || word == "was"; });
+    favouriteKind = line[k + 2];
     if (tellsFavourite) break;
   }
   if (phrases.empty() && telling.empty() && !putToHer) return;
@@ -2158,11 +2160,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           (said.word(k + 2) != "favourite" && said.word(k + 2) != "favorite"))
         continue;
       // It names what the line told where one of its words before "as" is of the line ("Lucky
-      // number seven as your favourite too!" for "my favourite number is 7").
+      // number seven as your favourite too!" for "my favourite number is 7"), other than the
+      // kind of favourite ("Comedy films as your favourite kind" names no film).
       for (size_t j = 0; j < k; ++j) {
         const std::string_view word = said.word(j);
         const int number = NumberSaid(word);
-        if (lineSpeaksOf(word) ||
+        if ((lineSpeaksOf(word) && !SameOrFormOf(favouriteKind, word) &&
+             !(word.size() > 1 && word.back() == 's' &&
+               favouriteKind == word.substr(0, word.size() - 1))) ||
             (number >= 0 && std::any_of(line.begin(), line.end(), [number](std::string_view own) {
                return NumberSaid(own) == number;
              })))

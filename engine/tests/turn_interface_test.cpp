@@ -1076,6 +1076,7 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "i want to get a puppy",
        "a puppy is a big job."},
       {{"finding nemo as a favourite film is lovely", "a good film is worth watching again",
+        "comedy films as a favourite kind are fun",
         "lucky seven as a favourite number is a good choice"},
        "%film{|film|film|films|\r\n%favourite{|favourite|favourite|\r\n",
        "my favourite film is jaws",
