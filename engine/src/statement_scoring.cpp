@@ -1549,11 +1549,8 @@ std::vector<std::string> FormsOf(std::string_view word) {
     if (g.matchWordTable[base].empty()) break;
     if (g.matchWordTable[base] != word) continue;
     const int count = std::min<int>(g.matchWordCounts[row], kMatchWordColumns);
-    const auto stems = [](std::string_view entry) {
-      return static_cast<int>(SuffixStems(entry).size());
-    };
-    for (int column = 1 + stems(word); column < count;
-         column += 1 + stems(g.matchWordTable[base + static_cast<size_t>(column)])) {
+    for (int column = 1 + SuffixStemCount(word); column < count;
+         column += 1 + SuffixStemCount(g.matchWordTable[base + static_cast<size_t>(column)])) {
       std::string form;
       LowerAsciiInto(g.matchWordTable[base + column], form);
       if (!form.empty() && form[0] == word[0] &&
