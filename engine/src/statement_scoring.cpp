@@ -2090,7 +2090,27 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (said.word(k) == "new") return true;
     return false;
   };
+  // The line speaks of the user alone (here, as the search reads it, "you're getting old"), and
+  // names nobody, nor stands for anyone.
+  const bool ofTheUserAlone =
+      !namesSomeone && std::any_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
+                                   [](std::string_view own) {
+                                     return own == "you" || own == "you're" || own == "youre" ||
+                                            own == "you've" || own == "your";
+                                   });
   const auto namesAnotherPerson = [&] {
+    // Of the user alone, a record whose opening names a person or a pet presumes them: "i'm
+    // getting old" is not met with "Getting old is hard for pets too".
+    if (ofTheUserAlone) {
+      const size_t end = openingWords();
+      for (size_t k = 0; k < end; ++k) {
+        const std::string_view word = said.word(k);
+        if ((NamesPersonOrPet(word) || word == "pets" || word == "pet") &&
+            !word.starts_with("friend") && !lineSpeaksOf(word))
+          return true;
+      }
+      return false;
+    }
     if (!personKnown) return false;
     const size_t end = openingWords();
     for (size_t k = 0; k < end; ++k) {

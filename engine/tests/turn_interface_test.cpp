@@ -1054,7 +1054,8 @@ TEST_F(Turn, AStemCutFromAWordIsNoFormOfIt) {
 // An opening that presumes what the line leaves open comes after one that does not: a thing
 // named where the line points back ("Enjoyed Elvis?" for "he enjoyed it"), him where the line
 // speaks of her, a thing got where the line only wishes for it, another favourite than the one
-// the line tells, and a record that holds a time of day that stands beside nothing it is of.
+// the line tells, someone where the line speaks of the user alone, and a record that holds a
+// time of day that stands beside nothing it is of.
 TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
   struct Case {
     std::vector<std::string> records;
@@ -1081,6 +1082,10 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%film{|film|film|films|\r\n%favourite{|favourite|favourite|\r\n",
        "my favourite film is jaws",
        "a good film is worth watching again."},
+      {{"getting old is hard for pets too", "nobody likes getting old"},
+       "%old{|old|old|\r\n%getting{|getting|getting|\r\n",
+       "i'm getting old",
+       "nobody likes getting old."},
       {{"kids waking you at 5am is brutal", "a cat waking you at dawn is sweet"},
        "%cat{|cat|cat|\r\n%waking{|waking|waking|\r\n%5am{|5am|5am|\r\n",
        "my cat keeps waking me up at 5am",
