@@ -741,6 +741,28 @@ int ScoreLiterally(std::string s, const xaro::ScoringValues& values) {
         presumes = presumes || !known;
       }
     }
+    // Where the line speaks of the user alone (it holds "you", "you're", "youre", "you've" or
+    // "your", no person or pet of someone's and none of "he", "she", "him", "his", "her", "hes",
+    // "he's", "shes", "she's"), a record whose opening holds a word that names a person or a pet,
+    // or "pet" or "pets" (a friend names nobody), of which no word of the line is a form, presumes.
+    static const std::set<std::string> kHeOrShe = {"he",    "hes", "he's", "she", "shes",
+                                                   "she's", "him", "his",  "her"};
+    bool userAlone = false, someoneSaid = personKnown;
+    for (const std::string& l : line) {
+      someoneSaid = someoneSaid || kHeOrShe.count(l);
+      userAlone =
+          userAlone || l == "you" || l == "you're" || l == "youre" || l == "you've" || l == "your";
+    }
+    if (userAlone && !someoneSaid) {
+      char mark = 0;
+      for (const std::string& w : openingOf(record, mark)) {
+        if (!(xaro::NamesPersonOrPet(w) || w == "pet" || w == "pets") || w.starts_with("friend"))
+          continue;
+        bool known = false;
+        for (const std::string& l : line) known = known || xaro::SameOrFormOf(l, w);
+        presumes = presumes || !known;
+      }
+    }
     // Where it holds a telling word, each thing its opening brings in (as below, at most six)
     // lowers it by 0.05.
     int brings = 0;
