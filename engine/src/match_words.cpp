@@ -100,6 +100,37 @@ struct MadeTable {
   std::vector<int> counts;
 };
 
+// Calls `each` with the stems cut from `word`, in the order the extraction stores them.
+template <class Each>
+void CutSuffixStems(std::string_view word, Each&& each) {
+  const auto cut = [word](size_t n) { return word.substr(0, word.size() - n); };
+  // A stem that ends in a doubled letter loses one ("stopp" is "stop").
+  const auto undoubled = [&cut](size_t n) {
+    std::string_view stem = cut(n);
+    const size_t size = stem.size();
+    if (size >= 2 && stem[size - 1] == stem[size - 2]) stem.remove_suffix(1);
+    return stem;
+  };
+  // The ending, after at least `before` characters of any kind.
+  const auto endsIn = [word](size_t before, std::string_view ending) {
+    return word.size() >= before + ending.size() && word.ends_with(ending);
+  };
+  if (endsIn(0, "'s")) {
+    each(cut(2));
+    return;
+  }
+  if (endsIn(2, "ing")) each(undoubled(3));
+  if (endsIn(3, "y")) each(undoubled(1));
+  if (endsIn(3, "iest")) each(undoubled(4));
+  if (endsIn(2, "est")) each(undoubled(3));
+  if (endsIn(3, "ed")) each(undoubled(2));
+  if (endsIn(2, "s")) {
+    each(cut(1));
+  } else if (endsIn(3, "er")) {
+    each(undoubled(2));
+  }
+}
+
 template <typename Count>
 class Extraction {
  public:
@@ -219,7 +250,7 @@ class Extraction {
     if (count < 1) return;
     const std::string word = table_.at(row_, count - 1);
     if (count < table_.columns) table_.at(row_, count).clear();
-    for (std::string& stem : SuffixStems(word)) StoreMatchWord(std::move(stem));
+    CutSuffixStems(word, [this](std::string_view stem) { StoreMatchWord(std::string(stem)); });
   }
 
   const Variant& variant_;
@@ -228,47 +259,6 @@ class Extraction {
 };
 
 }  // namespace
-
-namespace {
-
-// Calls `each` with the stems cut from `word`, in the order the extraction stores them.
-template <class Each>
-void CutSuffixStems(std::string_view word, Each&& each) {
-  const auto cut = [word](size_t n) { return word.substr(0, word.size() - n); };
-  // A stem that ends in a doubled letter loses one ("stopp" is "stop").
-  const auto undoubled = [&cut](size_t n) {
-    std::string_view stem = cut(n);
-    const size_t size = stem.size();
-    if (size >= 2 && stem[size - 1] == stem[size - 2]) stem.remove_suffix(1);
-    return stem;
-  };
-  // The ending, after at least `before` characters of any kind.
-  const auto endsIn = [word](size_t before, std::string_view ending) {
-    return word.size() >= before + ending.size() && word.ends_with(ending);
-  };
-  if (endsIn(0, "'s")) {
-    each(cut(2));
-    return;
-  }
-  if (endsIn(2, "ing")) each(undoubled(3));
-  if (endsIn(3, "y")) each(undoubled(1));
-  if (endsIn(3, "iest")) each(undoubled(4));
-  if (endsIn(2, "est")) each(undoubled(3));
-  if (endsIn(3, "ed")) each(undoubled(2));
-  if (endsIn(2, "s")) {
-    each(cut(1));
-  } else if (endsIn(3, "er")) {
-    each(undoubled(2));
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> SuffixStems(std::string_view word) {
-  std::vector<std::string> stems;
-  CutSuffixStems(word, [&stems](std::string_view stem) { stems.emplace_back(stem); });
-  return stems;
-}
 
 int SuffixStemCount(std::string_view word) {
   int count = 0;

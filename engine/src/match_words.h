@@ -27,10 +27,8 @@ struct MatchWordRows {
   }
 };
 
-// The stems the extraction cuts from a word it stores, in the order it stores them right after
-// the word: "parties" gives "partie", "stopping" gives "stop", "mum's" gives "mum".
-std::vector<std::string> SuffixStems(std::string_view word);
-// How many of them there are, without making them.
+// How many stems the extraction cuts from a word it stores, which it stores right after the
+// word: "parties" gives "partie", "stopping" gives "stop", "mum's" gives "mum".
 int SuffixStemCount(std::string_view word);
 
 // Rebuilds the state's match-word table from the related-words text (work copy refreshed),

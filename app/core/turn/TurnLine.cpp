@@ -105,7 +105,8 @@ std::string WithAgeNamed(const std::string& line) {
   const size_t digits = at;
   while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
   const std::string age = text.substr(digits, at - digits);
-  if (age.empty() || age.size() > 3 || std::stoi(age) < 5 || std::stoi(age) > 120) return line;
+  const int years = age.empty() || age.size() > 3 ? 0 : std::stoi(age);
+  if (years < 5 || years > 120) return line;
   const std::string_view rest = std::string_view(text).substr(at);
   static const std::set<std::string_view> kYears = {
       "", " years old", " year old", " yrs old", " yr old", " years", " yrs", " yo", "yo"};
