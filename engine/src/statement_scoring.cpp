@@ -1239,7 +1239,7 @@ class RecordsHoldingForm {
 // A telling word of the line with its forms, and how telling it is.
 struct LineWord {
   std::vector<std::string> forms;   // the word itself first
-  double rarity;                    // the fewer records hold a form of it, the higher
+  double rarity = 0;                // the fewer records hold a form of it, the higher
   bool carried = false;             // taken from the topic of the lines before
   bool howOrWhen = false;           // "probably", "yesterday": how or when, not what
   std::vector<size_t> numberPairs;  // for a number, the line's word pairs that hold it
@@ -1569,7 +1569,8 @@ RecordsHoldingForm g_holding;
 LineWord TellingWord(std::string_view word) {
   const MemoryRecordIndex& index = g.memoryIndex;
   const double records = static_cast<double>(std::max<size_t>(index.size(), 1));
-  LineWord lineWord{FormsOf(word), 0};
+  LineWord lineWord;
+  lineWord.forms = FormsOf(word);
   size_t holders = 0;
   for (const std::string& form : lineWord.forms) holders += g_holding(index, form);
   // Summed over the forms, the holders can outnumber the records: a word so common tells
@@ -1743,9 +1744,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     static const std::set<std::string_view> kDays = {"monday", "tuesday",  "wednesday", "thursday",
                                                      "friday", "saturday", "sunday",    "weekend"};
     // A wish is of what is to come too: "i want to get a puppy".
-    static const std::set<std::string_view> kWishes = {"want", "wants", "hoping", "hope"};
+    // So is what must be done: "i have to clean my room", "i need to call my mum".
+    static const std::set<std::string_view> kWishes = {"want", "wants", "hoping", "hope",
+                                                       "have", "has",   "need",   "needs"};
     lineAhead = lineAhead || kAhead.contains(line[k]) || line[k].ends_with("'ll") ||
-                line[k] == "wanna" ||
+                line[k] == "wanna" || line[k] == "gotta" || line[k] == "must" ||
                 ((line[k] == "going" || kWishes.contains(line[k])) && k + 1 < line.size() &&
                  line[k + 1] == "to") ||
                 ((line[k] == "on" || line[k] == "this") && k + 1 < line.size() &&
@@ -1897,7 +1900,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // met with "Going for the new job, then?".
       if (lineBehind) {
         static const std::set<std::string_view> kAheadWords = {
-            "tomorrow", "soon", "next", "will", "gonna", "later", "planning", "thinking"};
+            "tomorrow", "soon", "next", "will", "gonna", "later", "planning", "thinking", "ahead"};
         static const std::set<std::string_view> kGoingWhere = {"to", "for", "on"};
         if (kAheadWords.contains(word) ||
             (word == "going" && k + 1 < end && kGoingWhere.contains(said.word(k + 1))))
@@ -2206,6 +2209,22 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const Pronouns theirs(opening);
     return theirs.he != theirs.she && theirs.he == pronouns.she;
   };
+  // Where the line speaks of what is to come, an opening that tells its own deed done presumes
+  // it: "i have to clean my room" is not met with "So you finally cleaned your room!". (One
+  // that asks it back, "Skipped the gym again?" for "i'll probably skip it", asks.)
+  const auto doneUnsaid = [&] {
+    if (!lineAhead || openingQuestionWords() > 0) return false;
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k) {
+      const std::string_view word = said.word(k);
+      // (The wish or the need is no deed: "wanted", "needed".)
+      if (word.size() > 4 && word.ends_with("ed") && !word.starts_with("want") &&
+          !word.starts_with("need") && !word.starts_with("hope") && formOfTellingWord(k) &&
+          std::find(line.begin(), line.end(), word) == line.end())
+        return true;
+    }
+    return false;
+  };
   // How many things the opening of `said`, the record as read, brings in that the line does not
   // speak of, counted no further than `most`: a time or a number counts thrice, as another
   // occasion ("i hate the dentist" is not met with "Going to the dentist tomorrow?").
@@ -2299,7 +2318,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
                           newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid() ||
-                          otherGender() || anotherFavourite();
+                          otherGender() || anotherFavourite() || doneUnsaid();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -

@@ -1090,6 +1090,14 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%cat{|cat|cat|\r\n%waking{|waking|waking|\r\n%5am{|5am|5am|\r\n",
        "my cat keeps waking me up at 5am",
        "a cat waking you at dawn is sweet."},
+      {{"so you finally cleaned your room! well done", "cleaning a room goes faster with music"},
+       "%clean{|clean|clean|cleaned|cleaning|\r\n%room{|room|room|\r\n",
+       "i have to clean my room",
+       "cleaning a room goes faster with music."},
+      {{"a busy week ahead? plan it now", "a busy week deserves a rest after"},
+       "%busy{|busy|busy|\r\n%week{|week|week|\r\n",
+       "i had a busy week",
+       "a busy week deserves a rest after."},
   };
   for (const Case& c : cases) {
     Engine engine_;  // a newly loaded library for each case
