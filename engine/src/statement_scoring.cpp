@@ -1857,6 +1857,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   // of the line the opening leaves out: "i joined a book club" is not met with "Joined a rugby
   // club?", "twelve years married" not with "Ten years married?". An opening that asks ("What is it
   // called?", "Do you ...") asks, and presumes nothing. Read from `said`, the record as read.
+  // Word `k` of `said`, the record as read, before `end`, speaks of what is to come, where the
+  // line tells what was done.
+  const auto tellsWhatIsToCome = [&](size_t k, size_t end) {
+    if (!lineBehind) return false;
+    static const std::set<std::string_view> kAheadWords = {
+        "tomorrow", "soon", "next", "will", "gonna", "later", "planning", "thinking", "ahead"};
+    static const std::set<std::string_view> kGoingWhere = {"to", "for", "on"};
+    const std::string_view word = said.word(k);
+    return kAheadWords.contains(word) ||
+           (word == "going" && k + 1 < end && kGoingWhere.contains(said.word(k + 1)));
+  };
   const auto openingPresumes = [&] {
     static const std::set<std::string_view> kAsking = {
         "do",   "does",  "did",   "are",   "is",    "was",    "were",  "have", "has",
@@ -1898,14 +1909,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (lineAhead && (ToldInThePast(word) || word == "got")) return true;
       // And one of what is to come, where the line tells what was done: "i got a new job" is not
       // met with "Going for the new job, then?".
-      if (lineBehind) {
-        static const std::set<std::string_view> kAheadWords = {
-            "tomorrow", "soon", "next", "will", "gonna", "later", "planning", "thinking", "ahead"};
-        static const std::set<std::string_view> kGoingWhere = {"to", "for", "on"};
-        if (kAheadWords.contains(word) ||
-            (word == "going" && k + 1 < end && kGoingWhere.contains(said.word(k + 1))))
-          return true;
-      }
+      if (tellsWhatIsToCome(k, end)) return true;
       // So does an opening feeling the line does not say: "i think its gonna snow" is not met
       // with "Hate snow?" (though "Legs like jelly?" compares).
       if (k == 0 && FeelsAbout(word) &&
@@ -2211,10 +2215,15 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   };
   // Where the line speaks of what is to come, an opening that tells its own deed done presumes
   // it: "i have to clean my room" is not met with "So you finally cleaned your room!". (One
-  // that asks it back, "Skipped the gym again?" for "i'll probably skip it", asks.)
+  // that asks it back, "Skipped the gym again?" for "i'll probably skip it", asks.) Where the
+  // line tells what was done, an opening of what is to come presumes just as well: "my boss
+  // was in a meeting all day" is not met with "A meeting with your boss tomorrow can feel big".
   const auto doneUnsaid = [&] {
-    if (!lineAhead || openingQuestionWords() > 0) return false;
+    if (openingQuestionWords() > 0) return false;
     const size_t end = openingWords();
+    for (size_t k = 0; lineBehind && k < end; ++k)
+      if (tellsWhatIsToCome(k, end)) return true;
+    if (!lineAhead) return false;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
       // (The wish or the need is no deed: "wanted", "needed".)

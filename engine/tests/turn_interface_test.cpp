@@ -1098,6 +1098,10 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%busy{|busy|busy|\r\n%week{|week|week|\r\n",
        "i had a busy week",
        "a busy week deserves a rest after."},
+      {{"a meeting all day tomorrow", "a meeting all day is dull, slow, long and hard"},
+       "%meeting{|meeting|meeting|\r\n",
+       "i was in a meeting all day",
+       "a meeting all day is dull, slow, long and hard."},
   };
   for (const Case& c : cases) {
     Engine engine_;  // a newly loaded library for each case
