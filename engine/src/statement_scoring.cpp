@@ -279,7 +279,8 @@ void SortByRecord(std::vector<uint64_t>& keys, size_t records) {
 class SearchWords {
  public:
   SearchWords(const std::vector<std::string>& inputWords, const PairRows& weightRows,
-              const PairRows& webRows, int64_t webFactor)
+              const PairRows& webRows, int64_t webFactor,
+              const std::vector<std::string>& phrases = {})
       : trivial_(CurrentTrivialWords()) {
     // A word counts once in a row, however many of the row's forms it is the stem of ("work"
     // from "works", "working" and "worked"): the record holding the input word itself is not
@@ -300,6 +301,16 @@ class SearchWords {
             static_cast<int64_t>(FormLetters(matcher_.needle(id), lineWords_.back())));
       }
       rowCount_ = row + 1;
+    }
+    // A line of trivial words alone is sought by the runs of words it says ("so much to do"),
+    // a row each, in the order the line says them: a later run is worth a little more, as the
+    // end of such a line says what it is about ("much to do" of "i have so much to do").
+    for (size_t k = 0; k < phrases.size(); ++k) {
+      lineWords_.push_back(phrases[k]);
+      const int id = matcher_.Add(phrases[k]);
+      Worth(id).rows.push_back(rowCount_);
+      Worth(id).letters.push_back(static_cast<int64_t>(k));
+      ++rowCount_;
     }
     rowBest_.assign(static_cast<size_t>(rowCount_), -1);
     rowRelated_.assign(static_cast<size_t>(rowCount_), 0);
@@ -2846,8 +2857,23 @@ int ScoreStatements(std::string input, const ScoringValues& values,
     if (word.empty()) break;
     inputWords.push_back(word);
   }
+  // A line whose words are all trivial ones has no row of the match-word table: the runs of
+  // three words it says stand for it ("i have so much to do" meets "So much to do? That feels
+  // heavy"), or the two words of a line of two.
+  std::vector<std::string> phrases;
+  if (relevanceType == 0 && g.matchWordTable[0].empty() && !carried && !in.isQuestion) {
+    std::string lowered;
+    LowerAsciiInto(input, lowered);
+    const std::vector<std::string_view> said = WordsOf(lowered);
+    const size_t run = std::min<size_t>(said.size(), 3);
+    for (size_t k = 0; run >= 2 && k + run <= said.size(); ++k) {
+      std::string phrase(said[k]);
+      for (size_t j = 1; j < run; ++j) phrase += " " + std::string(said[k + j]);
+      phrases.push_back(std::move(phrase));
+    }
+  }
   SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
-                     relevanceType == 1 ? webFactor : 0);
+                     relevanceType == 1 ? webFactor : 0, phrases);
   // The loaders keep the index up to date; a list changed past them is described here.
   if (g.memoryIndex.size() != g.memoryList.size()) IndexMemoryListFrom(0);
   const MemoryRecordIndex& index = g.memoryIndex;

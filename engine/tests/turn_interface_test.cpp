@@ -1121,6 +1121,20 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
   }
 }
 
+// A line of trivial words alone is sought by the runs of words it says: "i have so much to do"
+// meets the record that says "much to do", not one that shares the line's first words, nor a
+// record from a random place.
+TEST_F(Turn, ALineOfTrivialWordsAloneIsSoughtByItsRunsOfWords) {
+  engine_.Memory({"my name is mira", "you have so many friends", "so much to do? write a list",
+                  "the weather is grey", "tea is hot", "last record here"});
+  engine_.Text("LoadDT2", "%weather{|weather|weather|\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nhave\r\nso\r\nmuch\r\nmany\r\n"
+               "to\r\ndo\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i have so much to do"), "so much to do? Write a list.");
+}
+
 // "my commute" names the commute, though the word is mostly a verb: a line after it that
 // points back is about the commute, not the topic before.
 TEST_F(Turn, AWordAfterMyNamesTheTopic) {
