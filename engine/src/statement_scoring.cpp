@@ -605,7 +605,8 @@ class SearchWords {
 
   // The rows at the end that are for the words taken from the topic of the lines before (a
   // phrase of them may share a row).
-  void SetCarriedRows(const std::vector<std::string>& topic) {
+  void SetCarriedRows(const std::vector<std::string>& topic,
+                      const std::set<std::string, std::less<>>& howItFeels) {
     const auto carried = [&topic](std::string_view rowWord) {
       bool all = !rowWord.empty();
       for (size_t at = 0; at < rowWord.size();) {
@@ -622,13 +623,14 @@ class SearchWords {
       ++carriedRows_;
     // A word of when or how many ("i have to retake it in june") tells nothing the topic
     // could be chosen by, and is worth a quarter of a word: "my sister rang at nine tonight" is
-    // not answered with whatever happens at nine tonight.
+    // not answered with whatever happens at nine tonight. So is a saying of how it feels: "it
+    // drives me crazy" is not answered with whatever drives fans crazy.
     ownTelling_ = false;
     telling_.assign(static_cast<size_t>(rowCount_), false);
     rowWorth_.assign(static_cast<size_t>(rowCount_), 1.0);
     for (int row = 0; row < rowCount_ - carriedRows_; ++row) {
       const std::string& word = lineWords_[static_cast<size_t>(row)];
-      const bool detail = TellsWhenOrHowMany(word);
+      const bool detail = TellsWhenOrHowMany(word) || howItFeels.contains(word);
       if (detail) rowWorth_[static_cast<size_t>(row)] = kDetailWordWorth;
       telling_[static_cast<size_t>(row)] = !IsTrivial(word) && !detail;
       ownTelling_ = ownTelling_ || telling_[static_cast<size_t>(row)];
@@ -926,6 +928,37 @@ std::vector<std::string_view> WordsOf(std::string_view lowered) {
     if (word.empty()) return words;
     words.push_back(word);
   }
+}
+
+// The words of a saying of how a thing makes the user feel, in a line as the search reads it:
+// "it drives you crazy", "it nearly killed you", "she does your head in", "it gets on your
+// nerves". They tell how it feels, not what it is: the thing is that of the lines before.
+std::set<std::string, std::less<>> WordsOfHowItFeels(const std::vector<std::string_view>& line) {
+  static const std::set<std::string_view> kDrive = {"drive", "drives", "driving", "drove"};
+  static const std::set<std::string_view> kCrazy = {"crazy",  "mad",     "nuts",
+                                                    "insane", "bonkers", "mental"};
+  static const std::set<std::string_view> kKill = {"kill", "kills", "killing", "killed"};
+  static const std::set<std::string_view> kDoes = {"does", "doing", "did", "do"};
+  static const std::set<std::string_view> kGets = {"gets", "getting", "got", "get"};
+  std::set<std::string, std::less<>> said;
+  const auto add = [&](size_t from, size_t count) {
+    for (size_t k = from; k < from + count; ++k)
+      if (line[k] != "you" && line[k] != "your") said.emplace(line[k]);
+  };
+  for (size_t k = 0; k + 1 < line.size(); ++k) {
+    const bool you = line[k + 1] == "you";
+    if (you && k + 2 < line.size() && kDrive.contains(line[k]) && kCrazy.contains(line[k + 2]))
+      add(k, 3);
+    else if (you && kKill.contains(line[k]))
+      add(k, 2);
+    else if (k + 3 < line.size() && kDoes.contains(line[k]) && line[k + 1] == "your" &&
+             line[k + 2] == "head" && line[k + 3] == "in")
+      add(k, 4);
+    else if (k + 3 < line.size() && kGets.contains(line[k]) && line[k + 1] == "on" &&
+             line[k + 2] == "your" && line[k + 3] == "nerves")
+      add(k, 4);
+  }
+  return said;
 }
 
 // Word `k` of a line is a name it gives ("a cat called biscuit", "her name is ana", "my brother
@@ -1684,12 +1717,13 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (!trivial.Holds(line[j])) toldThings.push_back(line[j]);
     if (!toldThings.empty()) toldVerb = line[k + 1];
   }
+  const auto howItFeels = WordsOfHowItFeels(line);
   std::vector<LineWord> words;
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().howOrWhen =
-        IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) || leading.contains(word);
+    words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
+                             leading.contains(word) || howItFeels.contains(word);
     // "one" is mostly no number ("a rough one", "tell me another one"); a time of day ("5am")
     // is one.
     words.back().number = word != "one" && (NumberSaid(word) >= 0 || IsTimeOfDay(word));
@@ -1702,6 +1736,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         words.back().numberPairs.push_back(p);
     }
   }
+  // Where the line's own words tell only how or when ("it drives me crazy", "i saw her
+  // yesterday"), the thing of the lines before is what it tells of.
+  const bool ownMost = std::any_of(words.begin(), words.end(), [](const LineWord& word) {
+    return !word.carried && !word.howOrWhen;
+  });
   // The user's own things or doings a question about the user asks of ("what are your cats
   // called?", "what are you studying?"): the line the user told them in answers it before any
   // record that says more of its words ("A group of cats is called a clowder", "Working nights
@@ -2305,7 +2344,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                         [&](size_t p) { return saysPair[p] != 0; }))
           continue;
         held += word.rarity;
-        if (!word.carried && !word.howOrWhen) most = std::max(most, word.rarity);
+        if ((!word.carried || !ownMost) && !word.howOrWhen) most = std::max(most, word.rarity);
       }
     }
     held = most + kOtherWordsWorth * (held - most);
@@ -2657,8 +2696,12 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   static const std::set<std::string_view> kAsksForMore = {
       "tips", "tip", "advice", "ideas", "idea", "suggestions", "suggestion", "thoughts"};
   bool asksForMore = false;
+  // "it drives me crazy", "it nearly killed me": how the thing of the lines before feels, however
+  // telling the saying's words.
+  const auto howItFeels = WordsOfHowItFeels(line);
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
+    if (howItFeels.contains(word)) continue;
     if (PointsBack(word, k == 0, k + 1 == line.size()) ||
         (word == "one" && k > 0 &&
          StandsForAThing(line[k - 1], k + 1 < line.size() ? line[k + 1] : std::string_view()))) {
@@ -2725,7 +2768,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const bool someoneNamed = pointsToSomeone && !pointsToAThing &&
                             std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
   const double telling = someoneNamed ? best : lineBest;
-  if (pointsBack && (telling < kCarryBelow * unheld || doneToAThing)) {
+  if (pointsBack && (telling < kCarryBelow * unheld || doneToAThing || !howItFeels.empty())) {
     for (const std::string& word : g.topicWords) {
       if (someoneNamed && !standsFor(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);
@@ -2879,7 +2922,9 @@ int ScoreStatements(std::string input, const ScoringValues& values,
   const MemoryRecordIndex& index = g.memoryIndex;
   const MemoryLines& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
-  search.SetCarriedRows(topic);
+  std::string loweredLine;
+  LowerAsciiInto(input, loweredLine);
+  search.SetCarriedRows(topic, WordsOfHowItFeels(WordsOf(loweredLine)));
   search.FindInRecords(index);
   g_candidateRecords.changes = index.changes();
 

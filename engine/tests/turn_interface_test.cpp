@@ -1121,6 +1121,24 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
   }
 }
 
+// "it drives me crazy" tells how the thing of the lines before feels, not what drives anyone
+// crazy: the line is about the flatmate.
+TEST_F(Turn, ASayingOfHowItFeelsIsAboutTheThingBefore) {
+  engine_.Memory({"my name is mira", "a flatmate who never washes up is hard work",
+                  "transfer season drives fans crazy", "a flatmate can be a good friend too",
+                  "the weather is grey", "tea is hot", "last record here"});
+  engine_.Text("LoadDT2",
+               "%flatmate{|flatmate|flatmate|flatmates|\r\n%washes{|washes|washes|wash|\r\n"
+               "%drives{|drives|drives|drive|\r\n%crazy{|crazy|crazy|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"flatmate", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nme\r\nyou\r\nyour\r\nit\r\nup\r\n"
+               "never\r\nwho\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Say("my flatmate never washes up");
+  EXPECT_EQ(engine_.Say("it drives me crazy"), "a flatmate can be a good friend too.");
+}
+
 // A line of trivial words alone is sought by the runs of words it says: "i have so much to do"
 // meets the record that says "much to do", not one that shares the line's first words, nor a
 // record from a random place.
