@@ -2775,8 +2775,11 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
     }
   }
   const std::vector<std::string> before = someoneNamed ? g.topicWords : std::vector<std::string>{};
-  if (namesUnheld) g.topicWords.clear();
-  if (!nouns.empty()) {
+  // A thing done to the thing before keeps the topic: after "i dropped it on the pavement", said
+  // of a phone, "should i get it fixed" is about the phone, not the pavement.
+  const bool keepsTheThing = doneToAThing && !carried.empty();
+  if (namesUnheld && !keepsTheThing) g.topicWords.clear();
+  if (!nouns.empty() && !keepsTheThing) {
     std::sort(nouns.begin(), nouns.end(), std::greater<>());
     g.topicWords.clear();
     for (size_t k = 0; k < std::min<size_t>(nouns.size(), 2); ++k)

@@ -1181,6 +1181,8 @@ TEST_F(Turn, ADeedDoneToItAndAQuestionOfWhatToDoTakeTheTopic) {
                                   "dropped your phone? hope the screen survived",
                                   "a cracked screen on a phone is a nuisance",
                                   "tripping on the pavement is embarrassing",
+                                  "a cracked pavement gets fixed by the council",
+                                  "a screen can be fixed in a day",
                                   "a flatmate who never washes up is annoying",
                                   "flatmates who talk things through get on"};
   for (const char* other :
@@ -1192,16 +1194,21 @@ TEST_F(Turn, ADeedDoneToItAndAQuestionOfWhatToDoTakeTheTopic) {
   engine_.Text("LoadDT2",
                "%phone{|phone|phone|phones|\r\n%dropped{|dropped|dropped|drop|\r\n"
                "%pavement{|pavement|pavement|\r\n%flatmate{|flatmate|flatmate|flatmates|\r\n"
-               "%cracked{|cracked|cracked|\r\n\r\n");
-  engine_.Text("LoadDictionary",
-               DictionaryText({{"phone", "N"}, {"screen", "N"}, {"flatmate", "N"}}));
+               "%cracked{|cracked|cracked|\r\n%fixed{|fixed|fixed|fix|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"phone", "N"},
+                                                 {"screen", "N"},
+                                                 {"flatmate", "N"},
+                                                 {"pavement", "N"},
+                                                 {"cracked", "V"}}));
   engine_.Text("SetTrivs1",
                "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nit\r\non\r\nshould\r\n"
-               "say\r\nsomething\r\nnever\r\nup\r\n");
+               "say\r\nsomething\r\nnever\r\nup\r\nget\r\ngets\r\nby\r\ncan\r\nbe\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   EXPECT_EQ(engine_.Say("my phone screen cracked"), "a cracked screen on a phone is a nuisance.");
   EXPECT_EQ(engine_.Say("i dropped it on the pavement"),
             "dropped your phone? Hope the screen survived.");
+  // The pavement is where it was dropped: the topic stays the phone and its screen.
+  EXPECT_EQ(engine_.Say("should i get it fixed?"), "a screen can be fixed in a day.");
   EXPECT_EQ(engine_.Say("my flatmate never washes up"),
             "a flatmate who never washes up is annoying.");
   EXPECT_EQ(engine_.Say("should i say something?"), "flatmates who talk things through get on.");
