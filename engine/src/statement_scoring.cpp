@@ -2105,8 +2105,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const size_t end = openingWords();
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
-      if (word == "died" || word == "death" || word == "grief" || word == "funeral" ||
-          word == "bereaved" || word == "widowed" ||
+      if (word == "died" || word == "death" || word == "grief" || word == "grieving" ||
+          word == "funeral" || word == "bereaved" || word == "widowed" || word == "mourning" ||
           ((word == "losing" || word == "lost" || word == "passed") && k + 1 < said.size() &&
            (said.word(k + 1) == "her" || said.word(k + 1) == "him" || said.word(k + 1) == "them" ||
             said.word(k + 1) == "away")))

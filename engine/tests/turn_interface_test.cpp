@@ -1248,17 +1248,21 @@ TEST_F(Turn, ALineOfIllnessIsNotMetWithCheer) {
 TEST_F(Turn, MissingSomeoneIsNoDeathUntilOneIsTold) {
   engine_.Memory({"my name is mira", "missing her after losing her is deep grief",
                   "missing her is hard while she is away", "a wife away for work is missed",
-                  "the weather is grey", "cats sleep a lot", "last record here"});
+                  "a present for someone grieving can be small",
+                  "a present can be small, fun, cheap and kind", "the weather is grey",
+                  "cats sleep a lot", "last record here"});
   engine_.Text("LoadDT2",
                "%miss{|miss|miss|missing|missed|\r\n%wife{|wife|wife|\r\n%work{|work|work|"
-               "\r\n\r\n");
+               "\r\n%present{|present|present|\r\n\r\n");
   engine_.Text("SetTrivs1",
                "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nher\r\nfor\r\nyou\r\nyour\r\n"
-               "last\r\nyear\r\n");
+               "last\r\nyear\r\ncan\r\nbe\r\nneed\r\nhim\r\n");
   engine_.Number("ChangeMinimumRelevance", 1);
   engine_.Number("SetEgoValue", 10);
   engine_.Say("my wife is away for work");
   EXPECT_EQ(engine_.Say("i miss her"), "missing her is hard while she is away.");
+  EXPECT_EQ(engine_.Say("i need a present for him"),
+            "a present can be small, fun, cheap and kind.");
   engine_.Say("my wife died last year");
   EXPECT_EQ(engine_.Say("i miss her"), "missing her after losing her is deep grief.");
 }
