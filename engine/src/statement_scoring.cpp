@@ -2284,6 +2284,32 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     }
     return false;
   };
+  // An opening that tells the contrary of the line's outcome or feeling presumes it: "i passed my
+  // test" is not met with "Second time failing the test...", "we won on saturday" not with "Team
+  // lost again?".
+  static const std::array<std::array<std::set<std::string_view>, 2>, 3> kContraries = {{
+      {{{"pass", "passed", "passes", "passing"}, {"fail", "failed", "fails", "failing"}}},
+      {{{"win", "won", "wins", "winning"}, {"lose", "lost", "loses", "losing"}}},
+      {{{"love", "loved", "loves", "loving"}, {"hate", "hated", "hates", "hating"}}},
+  }};
+  const auto saysOfGroup = [&](const std::set<std::string_view>& group) {
+    return std::any_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
+                       [&group](std::string_view own) { return group.contains(own); });
+  };
+  std::vector<const std::set<std::string_view>*> contrary;
+  for (const auto& [one, other] : kContraries) {
+    const bool saysOne = saysOfGroup(one), saysOther = saysOfGroup(other);
+    if (saysOne != saysOther) contrary.push_back(saysOne ? &other : &one);
+  }
+  // (A line that denies, "i didn't pass", may well be met with "Failed the test?".)
+  const auto tellsTheContrary = [&] {
+    if (contrary.empty() || lineSaysNo) return false;
+    const size_t end = openingWords();
+    for (size_t k = 0; k < end; ++k)
+      for (const auto* group : contrary)
+        if (group->contains(said.word(k))) return true;
+    return false;
+  };
   // How many things the opening of `said`, the record as read, brings in that the line does not
   // speak of, counted no further than `most`: a time or a number counts thrice, as another
   // occasion ("i hate the dentist" is not met with "Going to the dentist tomorrow?").
@@ -2377,7 +2403,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                                   SaysPhrase(said.lowered(), "your favorite"))));
     const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
                           newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid() ||
-                          otherGender() || anotherFavourite() || doneUnsaid();
+                          otherGender() || anotherFavourite() || doneUnsaid() || tellsTheContrary();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -

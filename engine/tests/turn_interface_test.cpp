@@ -1102,6 +1102,10 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%meeting{|meeting|meeting|\r\n",
        "i was in a meeting all day",
        "a meeting all day is dull, slow, long and hard."},
+      {{"failing the test? many pass the next time", "good news, a test you pass is a good day"},
+       "%passed{|passed|passed|pass|\r\n%test{|test|test|\r\n",
+       "i passed my test",
+       "good news, a test you pass is a good day."},
   };
   for (const Case& c : cases) {
     Engine engine_;  // a newly loaded library for each case
