@@ -2162,7 +2162,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const size_t end = openingWords();
       for (size_t k = 0; k < end; ++k) {
         const std::string_view word = said.word(k);
-        if ((NamesPersonOrPet(word) || word == "pets" || word == "pet") &&
+        if ((NamesPersonOrPet(word) || word == "pets" || word == "pet" || StandsForSomeone(word)) &&
             !word.starts_with("friend") && !lineSpeaksOf(word))
           return true;
       }

@@ -1106,6 +1106,10 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%passed{|passed|passed|pass|\r\n%test{|test|test|\r\n",
        "i passed my test",
        "good news, a test you pass is a good day."},
+      {{"feel so happy for him! good news", "feeling happy is a gift, a joy and a treat"},
+       "%happy{|happy|happy|\r\n%feel{|feel|feel|feeling|\r\n",
+       "i feel happy",
+       "feeling happy is a gift, a joy and a treat."},
   };
   for (const Case& c : cases) {
     Engine engine_;  // a newly loaded library for each case
