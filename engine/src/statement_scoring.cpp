@@ -1945,7 +1945,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       }
     }
     int brought = 0, untrivial = 0, heldSomeone = 0, heldOther = 0;
-    bool deniesUnsaid = false;
+    bool deniesUnsaid = false, deniesNot = false;
     size_t broughtAt = 0;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
@@ -1954,6 +1954,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // aren't they?", asks for agreement).
       if (!lineSaysNo && k < 2 && Denies(word)) return true;
       deniesUnsaid = deniesUnsaid || (!lineSaysNo && k + 2 < end && Denies(word));
+      deniesNot = deniesNot || (!lineSaysNo && k + 2 < end && Denies(word) &&
+                                (word == "not" || word.ends_with("n't") || word.ends_with("nt")));
       // So does a past the line, which speaks of what is to come, does not tell: "we're going
       // to the beach on sunday" is not met with "You went to the beach today?".
       if (lineAhead && (ToldInThePast(word) || word == "got")) return true;
@@ -1995,6 +1997,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     // not with "Your dad was a builder and so are you?", "my parents are over the moon" not
     // with "Your parents don't know yet?".
     if ((brought >= 1 || deniesUnsaid) && heldOther == 0 && heldSomeone > 0) return true;
+    // So does one that says "not" of what the line tells, and brings in a thing of its own: "i
+    // play video games a lot" is not met with "You just play video games and don't talk about
+    // it?" ("...and never had a promotion?" may ask back what the line leaves out).
+    if (deniesNot && brought >= 1) return true;
     if (brought != 1) return brought >= 2;
     // An opening that asks back nothing but the one thing it brings in presumes it:
     // "Psychology?" for "i study law at uni".

@@ -1110,6 +1110,11 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
        "%happy{|happy|happy|\r\n%feel{|feel|feel|feeling|\r\n",
        "i feel happy",
        "feeling happy is a gift, a joy and a treat."},
+      {{"play games and don't talk about it?",
+        "play games to rest, laugh, relax, smile, sing and hum"},
+       "%play{|play|play|\r\n%games{|games|games|\r\n",
+       "i play games a lot",
+       "play games to rest, laugh, relax, smile, sing and hum."},
   };
   for (const Case& c : cases) {
     Engine engine_;  // a newly loaded library for each case
@@ -1123,7 +1128,7 @@ TEST(TurnOpenings, AnOpeningThatPresumesWhatTheLineLeavesOpenComesAfter) {
     engine_.Text("SetTrivs1",
                  "the\r\nand\r\na\r\nis\r\ni\r\nim\r\ni'm\r\nmy\r\nme\r\nyou\r\nyour\r\nhe\r\n"
                  "she\r\nit\r\nat\r\nup\r\nbe\r\nto\r\nwant\r\nget\r\ngot\r\njust\r\nkeeps\r\ntold"
-                 "\r\nwill\r\n");
+                 "\r\nwill\r\ndon't\r\nabout\r\n");
     engine_.Number("ChangeMinimumRelevance", 1);
     EXPECT_EQ(engine_.Say(c.line), c.expected) << c.line;
   }
