@@ -80,3 +80,16 @@ TEST_F(SmallTalkTest, ALineOfDespairIsMetWithCareAndACrisisLine) {
         << line << " -> " << reply;
   }
 }
+
+// A time of day said alone is a greeting, greeted back as "good evening" is, not searched for in
+// her memory ("evening" had met "It was so nice? Evenings like that are worth a lot").
+TEST_F(SmallTalkTest, ATimeOfDaySaidAloneIsGreetedBack) {
+  MainInterface& main = startChattingAs("Sam.");
+  g.SpeechOff = true;
+  for (const auto& [line, greeting] : {std::pair{"evening", "vening!"}, {"morning", "orning!"}}) {
+    typeLine(main.Text2, line);
+    ASSERT_TRUE(waitForTurnEnd(main)) << line;
+    EXPECT_NE(g.LastOutMessage.find(greeting), std::string::npos)
+        << line << " -> " << g.LastOutMessage;
+  }
+}
