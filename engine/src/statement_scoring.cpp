@@ -1719,8 +1719,29 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   }
   const auto howItFeels = WordsOfHowItFeels(line);
   std::vector<LineWord> words;
+  // A word the line uses as a verb, after its subject ("she still lives on her own"): a form of
+  // it the dictionary knows only as a thing is another word ("life" of "lives").
+  const auto usedAsAVerb = [&](std::string_view word) {
+    static const std::set<std::string_view> kSubjects = {"he", "she", "it", "they",
+                                                         "i",  "you", "we"};
+    static const std::set<std::string_view> kBetween = {"still", "also",   "never", "always",
+                                                        "just",  "really", "often", "usually"};
+    for (size_t k = 1; k < line.size(); ++k) {
+      if (line[k] != word) continue;
+      size_t before = k - 1;
+      if (before > 0 && kBetween.contains(line[before])) --before;
+      if (kSubjects.contains(line[before])) return true;
+    }
+    return false;
+  };
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
+    if (usedAsAVerb(word))
+      std::erase_if(words.back().forms, [&](const std::string& form) {
+        if (form == word) return false;
+        const std::string flags = RawWordFlags(form);
+        return !flags.empty() && flags.find('V') == std::string::npos;
+      });
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
                              leading.contains(word) || howItFeels.contains(word);

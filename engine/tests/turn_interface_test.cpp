@@ -1152,6 +1152,21 @@ TEST_F(Turn, ASayingOfHowItFeelsIsAboutTheThingBefore) {
   EXPECT_EQ(engine_.Say("it drives me crazy"), "a flatmate can be a good friend too.");
 }
 
+// "she still lives on her own" uses "lives" as a verb: "life", a form the dictionary knows only
+// as a thing, is another word there.
+TEST_F(Turn, AWordUsedAsAVerbIsNoThingOfTheSameLetters) {
+  engine_.Memory({"my name is mira", "a life of her own is a treasure",
+                  "living on her own takes spirit", "the weather is grey", "tea is hot",
+                  "last record here"});
+  engine_.Text("LoadDT2", "%lives{|lives|lives|life|living|lived|\r\n%own{|own|own|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"life", "N"}, {"lives", "NV"}, {"living", "VA"}, {"own", "A"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nshe\r\nher\r\non\r\nof\r\nstill\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("she still lives on her own"), "living on her own takes spirit.");
+}
+
 // A line of trivial words alone is sought by the runs of words it says: "i have so much to do"
 // meets the record that says "much to do", not one that shares the line's first words, nor a
 // record from a random place.
