@@ -1663,9 +1663,12 @@ bool Denies(std::string_view word) {
 // the records that take up the line in their first telling word ("I bought new shoes" meets
 // "New shoes! What kind did you get?"), except for a question about the user's own life
 // (`aboutTheUser`), which the user's own line answers best. The words of the `topic` the line
-// took from the lines before count as the others, never as its most telling.
+// took from the lines before count as the others, never as its most telling unless the line's
+// own words tell only how or when; `howItFeels` are the words of its saying of how a thing feels
+// (WordsOfHowItFeels), which tell how.
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser, bool statement,
-                          const std::vector<std::string>& topic) {
+                          const std::vector<std::string>& topic,
+                          const std::set<std::string, std::less<>>& howItFeels) {
   const size_t n = static_cast<size_t>(std::max<int>(g.recNumber, 0));
   if (n < 2) return;
   const TrivialWordSet& trivial = CurrentTrivialWords();
@@ -1717,7 +1720,6 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if (!trivial.Holds(line[j])) toldThings.push_back(line[j]);
     if (!toldThings.empty()) toldVerb = line[k + 1];
   }
-  const auto howItFeels = WordsOfHowItFeels(line);
   std::vector<LineWord> words;
   // A word the line uses as a verb, after its subject ("she still lives on her own"): a form of
   // it the dictionary knows only as a thing is another word ("life" of "lives").
@@ -2959,18 +2961,21 @@ int ScoreStatements(std::string input, const ScoringValues& values,
   // A line whose words are all trivial ones has no row of the match-word table: the runs of
   // three words it says stand for it ("i have so much to do" meets "So much to do? That feels
   // heavy"), or the two words of a line of two.
+  std::string loweredLine;
+  LowerAsciiInto(input, loweredLine);
+  const std::vector<std::string_view> lineWords = WordsOf(loweredLine);
   std::vector<std::string> phrases;
   if (relevanceType == 0 && g.matchWordTable[0].empty() && !carried && !in.isQuestion) {
-    std::string lowered;
-    LowerAsciiInto(input, lowered);
-    const std::vector<std::string_view> said = WordsOf(lowered);
-    const size_t run = std::min<size_t>(said.size(), 3);
-    for (size_t k = 0; run >= 2 && k + run <= said.size(); ++k) {
-      std::string phrase(said[k]);
-      for (size_t j = 1; j < run; ++j) phrase += " " + std::string(said[k + j]);
+    const size_t run = std::min<size_t>(lineWords.size(), 3);
+    for (size_t k = 0; run >= 2 && k + run <= lineWords.size(); ++k) {
+      std::string phrase(lineWords[k]);
+      for (size_t j = 1; j < run; ++j) phrase += " " + std::string(lineWords[k + j]);
       phrases.push_back(std::move(phrase));
     }
   }
+  // A saying of how a thing feels weighs as a word of when, in the search and in the order of
+  // alike candidates.
+  const std::set<std::string, std::less<>> howItFeels = WordsOfHowItFeels(lineWords);
   SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
                      relevanceType == 1 ? webFactor : 0, phrases);
   // The loaders keep the index up to date; a list changed past them is described here.
@@ -2978,9 +2983,7 @@ int ScoreStatements(std::string input, const ScoringValues& values,
   const MemoryRecordIndex& index = g.memoryIndex;
   const MemoryLines& records = g.memoryList;
   const long recordCount = static_cast<long>(records.size());
-  std::string loweredLine;
-  LowerAsciiInto(input, loweredLine);
-  search.SetCarriedRows(topic, WordsOfHowItFeels(WordsOf(loweredLine)));
+  search.SetCarriedRows(topic, howItFeels);
   search.FindInRecords(index);
   g_candidateRecords.changes = index.changes();
 
@@ -3181,7 +3184,7 @@ int ScoreStatements(std::string input, const ScoringValues& values,
   RankCandidates(aboutTheUser);
   // "how do you keep slugs away" asks for a way, not for her own life.
   BreakTiesByWordOrder(input, in.hasMe && !in.hasYou && !asksHow, aboutTheUser, !in.isQuestion,
-                       topic);
+                       topic, howItFeels);
   return found;
 }
 
