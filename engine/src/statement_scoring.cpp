@@ -961,6 +961,18 @@ std::set<std::string, std::less<>> WordsOfHowItFeels(const std::vector<std::stri
   return said;
 }
 
+// A verb that only frames the clause after it ("i hope i made the right call", "i bet it was
+// fun", "i reckon he's right"): the line is about the clause.
+bool FramesTheClause(const std::vector<std::string_view>& line, size_t k) {
+  static const std::set<std::string_view> kFraming = {
+      "hope",    "hoped",    "hoping",  "wish",     "wished",  "bet",     "reckon",
+      "guess",   "suppose",  "think",   "thought",  "believe", "doubt",   "suspect",
+      "realise", "realised", "realize", "realized", "worry",   "worried", "heard"};
+  static const std::set<std::string_view> kSubjects = {"i",  "you",  "we",   "he",   "she",
+                                                       "it", "they", "that", "there"};
+  return k + 1 < line.size() && kFraming.contains(line[k]) && kSubjects.contains(line[k + 1]);
+}
+
 // Word `k` of a line is a name it gives ("a cat called biscuit", "her name is ana", "my brother
 // tom"): it tells her memory nothing of the cat, whatever records hold the word in its own sense.
 bool IsName(const std::vector<std::string_view>& line, size_t k, const TrivialWordSet& trivial) {
@@ -1288,7 +1300,31 @@ struct LineWord {
   bool howOrWhen = false;           // "probably", "yesterday": how or when, not what
   std::vector<size_t> numberPairs;  // for a number, the line's word pairs that hold it
   bool number = false;
+  bool verb = false;          // the dictionary knows it as a verb
+  bool frames = false;        // "hope" of "i hope it works": it only frames the clause
+  std::string_view particle;  // "out" of "passed out": the particle after it in the line
 };
+
+// A particle that makes another verb of the one before it: "pass out", "look after".
+bool IsParticle(std::string_view word) {
+  static const std::set<std::string_view> kParticles = {"up",   "down",  "out",  "off",
+                                                        "away", "after", "over", "forward"};
+  return kParticles.contains(word);
+}
+
+// The particle after `word` in the first `own` words of the line, or after the one word that
+// stands for what it is done to ("i locked myself out", "she picked it up").
+std::string_view ParticleAfter(const std::vector<std::string_view>& line, size_t own,
+                               std::string_view word) {
+  static const std::set<std::string_view> kDoneTo = {"it",      "them",    "him",       "her",
+                                                     "me",      "us",      "myself",    "yourself",
+                                                     "himself", "herself", "themselves"};
+  const size_t k =
+      static_cast<size_t>(std::find(line.begin(), line.begin() + own, word) - line.begin());
+  if (k + 1 < own && IsParticle(line[k + 1])) return line[k + 1];
+  if (k + 2 < own && kDoneTo.contains(line[k + 1]) && IsParticle(line[k + 2])) return line[k + 2];
+  return {};
+}
 
 // A word that tells how rather than what: an adverb by the dictionary, or a word it lacks that
 // ends as adverbs do ("probably", "literally").
@@ -1745,6 +1781,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         return !flags.empty() && flags.find('V') == std::string::npos;
       });
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
+    words.back().verb = RawWordFlags(word).find('V') != std::string::npos;
+    words.back().particle = ParticleAfter(line, lineOwn, word);
+    for (size_t k = 0; k < line.size(); ++k)
+      words.back().frames = words.back().frames || (line[k] == word && FramesTheClause(line, k));
     words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
                              leading.contains(word) || howItFeels.contains(word);
     // "one" is mostly no number ("a rough one", "tell me another one"); a time of day ("5am")
@@ -2376,7 +2416,17 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       if ((mayMatter[static_cast<unsigned char>(word[0])] &
            LineWordLookup::LengthBit(word.size())) == 0)
         continue;
-      const auto hold = [&](uint32_t w) { holds[w] = 1; };
+      // A verb whose particle changes its meaning is another verb: "passed out" is not "passed
+      // down", "looked after" not "looking forward".
+      const std::string_view particle = said.NextBehindBlank(k) && IsParticle(said.word(k + 1))
+                                            ? said.word(k + 1)
+                                            : std::string_view();
+      const auto hold = [&](uint32_t w) {
+        if (words[w].verb && !particle.empty() && !words[w].particle.empty() &&
+            particle != words[w].particle)
+          return;
+        holds[w] = 1;
+      };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
       if (word.size() > 2 && word.back() == 's' && word[word.size() - 2] == '\'') {
         const std::string_view whose = word.substr(0, word.size() - 2);
@@ -2398,6 +2448,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         if (word.number && std::none_of(word.numberPairs.begin(), word.numberPairs.end(),
                                         [&](size_t p) { return saysPair[p] != 0; }))
           continue;
+        if (word.frames) continue;
         held += word.rarity;
         if ((!word.carried || !ownMost) && !word.howOrWhen) most = std::max(most, word.rarity);
       }
@@ -2743,6 +2794,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   bool pointsToSomeone = false;
   bool pointsToAThing = false;
   bool doneToAThing = false;
+  bool opensWithIt = false;
   bool namesUnheld = false;
   double best = 0;  // the most telling of its words that a record holds
   std::vector<std::pair<double, std::string>> nouns;
@@ -2756,7 +2808,7 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const auto howItFeels = WordsOfHowItFeels(line);
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
-    if (howItFeels.contains(word)) continue;
+    if (howItFeels.contains(word) || FramesTheClause(line, k)) continue;
     if (PointsBack(word, k == 0, k + 1 == line.size()) ||
         (word == "one" && k > 0 &&
          StandsForAThing(line[k - 1], k + 1 < line.size() ? line[k + 1] : std::string_view()))) {
@@ -2767,6 +2819,8 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       // telling the line's own words.
       doneToAThing = doneToAThing ||
                      (k > 0 && (word == "it" || word == "them") && !trivial.Holds(line[k - 1]));
+      // "they came out a bit flat", said of pancakes, tells what the pancakes were like.
+      opensWithIt = opensWithIt || (k == 0 && (word.starts_with("it") || word.starts_with("they")));
       const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") &&
                                         SaysWeatherOrTime(line) &&
                                         (word != "it" || line.size() < 2 || SaysWhatItIs(line[1]));
@@ -2831,8 +2885,9 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   }
   const std::vector<std::string> before = someoneNamed ? g.topicWords : std::vector<std::string>{};
   // A thing done to the thing before keeps the topic: after "i dropped it on the pavement", said
-  // of a phone, "should i get it fixed" is about the phone, not the pavement.
-  const bool keepsTheThing = doneToAThing && !carried.empty();
+  // of a phone, "should i get it fixed" is about the phone, not the pavement. So does a line that
+  // opens on it: after "they came out a bit flat", "my daughter loved them" is of the pancakes.
+  const bool keepsTheThing = (doneToAThing || opensWithIt) && !carried.empty();
   if (namesUnheld && !keepsTheThing) g.topicWords.clear();
   if (!nouns.empty() && !keepsTheThing) {
     std::sort(nouns.begin(), nouns.end(), std::greater<>());
@@ -2974,8 +3029,10 @@ int ScoreStatements(std::string input, const ScoringValues& values,
     }
   }
   // A saying of how a thing feels weighs as a word of when, in the search and in the order of
-  // alike candidates.
-  const std::set<std::string, std::less<>> howItFeels = WordsOfHowItFeels(lineWords);
+  // alike candidates; so does a verb that only frames the clause after it.
+  std::set<std::string, std::less<>> howItFeels = WordsOfHowItFeels(lineWords);
+  for (size_t k = 0; k < lineWords.size(); ++k)
+    if (FramesTheClause(lineWords, k)) howItFeels.emplace(lineWords[k]);
   SearchWords search(inputWords, weightRows, relevanceType == 1 ? webRows : PairRows(),
                      relevanceType == 1 ? webFactor : 0, phrases);
   // The loaders keep the index up to date; a list changed past them is described here.

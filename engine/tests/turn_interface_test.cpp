@@ -1242,6 +1242,71 @@ TEST_F(Turn, ADeedDoneToItAndAQuestionOfWhatToDoTakeTheTopic) {
   EXPECT_EQ(engine_.Say("should i say something?"), "flatmates who talk things through get on.");
 }
 
+// "passed out" is another verb than "passed down": a record that says the verb with another
+// particle holds none of it.
+TEST_F(Turn, AVerbWithAnotherParticleIsAnotherVerb) {
+  std::vector<std::string> memory{"my name is mira", "a grandad passed down his old trains",
+                                  "a grandad fainting in the shops needs air"};
+  for (const char* other : {"the shops shut at six", "shops sell bread", "shops are busy",
+                            "the weather is grey", "tea is hot", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2",
+               "%grandad{|grandad|grandad|\r\n%passed{|passed|passed|pass|\r\n"
+               "%shops{|shops|shops|shop|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"grandad", "N"}, {"passed", "Vt"}, {"shops", "p"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nhis\r\nat\r\nin\r\nout\r\ndown\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my grandad passed out at the shops"),
+            "a grandad fainting in the shops needs air.");
+}
+
+// "they came out a bit flat", said of pancakes, tells how the pancakes were: "them" of the
+// line after is the pancakes still, not a flat.
+TEST_F(Turn, ALineOpeningOnTheThingBeforeKeepsIt) {
+  std::vector<std::string> memory{"my name is mira", "pancakes on a sunday are a treat",
+                                  "a flat tyre is a pain",
+                                  "a daughter loving pancakes makes breakfast easy",
+                                  "a daughter loving the flat makes moving easy"};
+  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
+                            "rain falls", "snow is cold", "bread is fresh", "owls hunt",
+                            "boats float", "stars shine", "bees buzz", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2",
+               "%pancakes{|pancakes|pancakes|pancake|\r\n%flat{|flat|flat|\r\n"
+               "%daughter{|daughter|daughter|\r\n%loved{|loved|loved|loving|love|\r\n\r\n");
+  engine_.Text("LoadDictionary",
+               DictionaryText({{"pancakes", "p"}, {"flat", "NA"}, {"daughter", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nthey\r\nthem\r\ncame\r\n"
+               "out\r\nbit\r\nmade\r\nsome\r\nwho\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i made some pancakes"), "pancakes on a sunday are a treat.");
+  engine_.Say("they came out a bit flat");
+  EXPECT_EQ(engine_.Say("my daughter loved them"),
+            "a daughter loving pancakes makes breakfast easy.");
+}
+
+// "i hope i made the right call" is about the call: "hope" only frames it.
+TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
+  std::vector<std::string> memory{"my name is mira",
+                                  "retirement is called the golden years, hope yours shine",
+                                  "staying home was the right call"};
+  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
+                            "rain falls", "snow is cold", "bread is fresh", "owls hunt",
+                            "boats float", "stars shine", "bees buzz", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2", "%hope{|hope|hope|\r\n%call{|call|call|called|\r\n\r\n");
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nmade\r\nwas\r\nright\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i hope i made the right call"), "staying home was the right call.");
+}
+
 // "my dad has been unwell" tells of the dad: a record that says it of the user presumes, and
 // so does one that asks it back in words of its own.
 TEST_F(Turn, ALineOfSomeoneElseIsNotAnsweredAsTheUsers) {
