@@ -2664,7 +2664,7 @@ bool TellsAJob(std::string_view lowered) {
 // shares of what a word no record holds would tell, so that they mean the same in a memory of
 // any size: in one of 20,000 records a word held by 200 records names a topic, and a line
 // whose best word is held by a dozen or more takes one.
-constexpr double kOwnTopic = 0.45;
+constexpr double kOwnTopic = 0.42;
 constexpr double kCarryBelow = 0.75;
 
 // The words that point back to somebody or something of the lines before, or to whose it is
