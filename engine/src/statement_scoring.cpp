@@ -2806,10 +2806,17 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   // "it drives me crazy", "it nearly killed me": how the thing of the lines before feels, however
   // telling the saying's words.
   const auto howItFeels = WordsOfHowItFeels(line);
+  // The line opens after the words that only join it to the one before: "and now it's out of
+  // ink" opens on "it's".
+  static const std::set<std::string_view> kJoining = {"and",  "but",   "so",     "now",  "then",
+                                                      "well", "oh",    "also",   "plus", "anyway",
+                                                      "cos",  "cause", "because"};
+  size_t opening = 0;
+  while (opening + 1 < line.size() && kJoining.contains(line[opening])) ++opening;
   for (size_t k = 0; k < line.size(); ++k) {
     const std::string_view word = line[k];
     if (howItFeels.contains(word) || FramesTheClause(line, k)) continue;
-    if (PointsBack(word, k == 0, k + 1 == line.size()) ||
+    if (PointsBack(word, k == opening, k + 1 == line.size()) ||
         (word == "one" && k > 0 &&
          StandsForAThing(line[k - 1], k + 1 < line.size() ? line[k + 1] : std::string_view()))) {
       pointsToSomeone = pointsToSomeone || StandsForSomeone(word);
@@ -2820,10 +2827,11 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       doneToAThing = doneToAThing ||
                      (k > 0 && (word == "it" || word == "them") && !trivial.Holds(line[k - 1]));
       // "they came out a bit flat", said of pancakes, tells what the pancakes were like.
-      opensWithIt = opensWithIt || (k == 0 && (word.starts_with("it") || word.starts_with("they")));
-      const bool opensAsWeatherOrTime = k == 0 && word.starts_with("it") &&
-                                        SaysWeatherOrTime(line) &&
-                                        (word != "it" || line.size() < 2 || SaysWhatItIs(line[1]));
+      opensWithIt =
+          opensWithIt || (k == opening && (word.starts_with("it") || word.starts_with("they")));
+      const bool opensAsWeatherOrTime =
+          k == opening && word.starts_with("it") && SaysWeatherOrTime(line) &&
+          (word != "it" || k + 1 == line.size() || SaysWhatItIs(line[k + 1]));
       pointsBack = pointsBack || !opensAsWeatherOrTime;
       continue;
     }
@@ -2877,7 +2885,10 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
   const bool someoneNamed = pointsToSomeone && !pointsToAThing &&
                             std::any_of(g.topicWords.begin(), g.topicWords.end(), standsFor);
   const double telling = someoneNamed ? best : lineBest;
-  if (pointsBack && (telling < kCarryBelow * unheld || doneToAThing || !howItFeels.empty())) {
+  // A line that opens on the thing before tells what it is like, however telling its own words:
+  // "and now it's out of ink", said of a printer.
+  if (pointsBack &&
+      (telling < kCarryBelow * unheld || doneToAThing || opensWithIt || !howItFeels.empty())) {
     for (const std::string& word : g.topicWords) {
       if (someoneNamed && !standsFor(word)) continue;
       if (std::find(line.begin(), line.end(), word) == line.end()) carried.push_back(word);

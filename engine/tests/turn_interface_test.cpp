@@ -1290,6 +1290,28 @@ TEST_F(Turn, ALineOpeningOnTheThingBeforeKeepsIt) {
             "a daughter loving pancakes makes breakfast easy.");
 }
 
+// "and now it's out of ink", said of a printer, tells what the printer is like, however telling
+// its own words: the ink is the printer's.
+TEST_F(Turn, ALineThatOpensOnTheThingBeforeIsAboutIt) {
+  std::vector<std::string> memory{"my name is mira", "a new printer takes ages to set up",
+                                  "out of ink, a pen is no use",
+                                  "a printer out of ink strikes at night"};
+  for (const char* other :
+       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
+        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
+        "clocks tick", "kites fly", "frogs croak", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2", "%printer{|printer|printer|\r\n%ink{|ink|ink|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"printer", "N"}, {"ink", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nit\r\nit's\r\nnow\r\n"
+               "out\r\nof\r\nnew\r\nset\r\nup\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i set up a new printer"), "a new printer takes ages to set up.");
+  EXPECT_EQ(engine_.Say("and now it's out of ink"), "a printer out of ink strikes at night.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
