@@ -970,6 +970,11 @@ bool FramesTheClause(const std::vector<std::string_view>& line, size_t k) {
       "realise", "realised", "realize", "realized", "worry",   "worried", "heard"};
   static const std::set<std::string_view> kSubjects = {"i",  "you",  "we",   "he",   "she",
                                                        "it", "they", "that", "there"};
+  // "thinking of taking up running", "i've been thinking about getting a dog"
+  static const std::set<std::string_view> kThinking = {"thinking", "think", "thought"};
+  if (k + 1 < line.size() && kThinking.contains(line[k]) &&
+      (line[k + 1] == "of" || line[k + 1] == "about"))
+    return true;
   return k + 1 < line.size() && kFraming.contains(line[k]) && kSubjects.contains(line[k + 1]);
 }
 
@@ -1490,12 +1495,12 @@ bool TellsOfHarm(std::string_view word) { return HarmWords().contains(word); }
 
 bool IsLeadingVerb(std::string_view word) {
   static const std::set<std::string_view> kLeading = {
-      "stop",     "stops", "stopped", "stopping",  "start",   "starts",  "started",
-      "starting", "keep",  "keeps",   "kept",      "keeping", "quit",    "quits",
-      "quitting", "try",   "tries",   "tried",     "trying",  "finish",  "finished",
-      "begin",    "began", "begun",   "enjoy",     "enjoys",  "enjoyed", "avoid",
-      "avoided",  "miss",  "missed",  "hate",      "hated",   "love",    "loved",
-      "like",     "liked", "prefer",  "preferred", "gave",    "give",    "giving"};
+      "stop",  "stops",  "stopped", "stopping", "start",    "starts", "started",   "starting",
+      "keep",  "keeps",  "kept",    "keeping",  "quit",     "quits",  "quitting",  "try",
+      "tries", "tried",  "trying",  "finish",   "finished", "begin",  "began",     "begun",
+      "enjoy", "enjoys", "enjoyed", "avoid",    "avoided",  "miss",   "missed",    "hate",
+      "hated", "love",   "loved",   "like",     "liked",    "prefer", "preferred", "gave",
+      "give",  "giving", "take",    "takes",    "taking",   "took",   "taken"};
   return kLeading.contains(word);
 }
 
@@ -2665,6 +2670,7 @@ bool TellsAJob(std::string_view lowered) {
 // any size: in one of 20,000 records a word held by 200 records names a topic, and a line
 // whose best word is held by a dozen or more takes one.
 constexpr double kOwnTopic = 0.42;
+constexpr double kOwnDoing = 0.35;
 constexpr double kCarryBelow = 0.75;
 
 // The words that point back to somebody or something of the lines before, or to whose it is
@@ -2732,7 +2738,16 @@ bool SaysWhatItIs(std::string_view next) {
 // that does not end as adverbs do.
 bool CanNameATopic(std::string_view word) {
   const std::string flags = RawWordFlags(word);
-  return (flags.empty() && !IsAdverb(word)) ||
+  // A word the dictionary lacks that is a known word with an ending of what a thing is like
+  // ("sporty", "beachy", "clueless") is no name.
+  const auto saysWhatItIsLike = [&] {
+    for (const std::string_view ending : {"y", "ish", "ful", "less"})
+      if (word.size() > ending.size() + 3 && word.ends_with(ending) &&
+          !RawWordFlags(word.substr(0, word.size() - ending.size())).empty())
+        return true;
+    return false;
+  };
+  return (flags.empty() && !IsAdverb(word) && !saysWhatItIsLike()) ||
          (!flags.empty() && (flags[0] == 'N' || flags[0] == 'p'));
 }
 
@@ -2855,9 +2870,15 @@ std::vector<std::string> TopicPointedTo(const std::string& input) {
       continue;
     }
     best = std::max(best, rarity);
+    // A doing another verb leads names a topic as a thing does, though doings are more common
+    // words: "i'm thinking of taking up running" is about running.
+    const bool ledByAVerb = (k > 0 && LeadsAnotherVerb(line, k - 1)) ||
+                            (k > 1 && line[k - 1] == "up" && LeadsAnotherVerb(line, k - 2));
     // A day, a month or a number is when or how many, no topic: "we have a gig next friday",
     // then "i'm nervous about it", is about the gig, not about Fridays.
-    if (rarity >= kOwnTopic * unheld && (CanNameATopic(word) || UsedAsAThing(line, k, trivial)) &&
+    if (((rarity >= kOwnTopic * unheld &&
+          (CanNameATopic(word) || UsedAsAThing(line, k, trivial))) ||
+         (rarity >= kOwnDoing * unheld && ledByAVerb)) &&
         !TellsWhenOrHowMany(word) && !LeadsAnotherVerb(line, k))
       nouns.emplace_back(rarity, std::string(word));
   }

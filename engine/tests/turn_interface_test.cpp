@@ -1312,6 +1312,47 @@ TEST_F(Turn, ALineThatOpensOnTheThingBeforeIsAboutIt) {
   EXPECT_EQ(engine_.Say("and now it's out of ink"), "a printer out of ink strikes at night.");
 }
 
+// "i'm thinking of taking up running" is about running: "thinking of" frames it, and a doing
+// another verb leads can be the topic. "sporty", a quality the dictionary lacks, is no name to
+// take its place, and "where should i start?" asks about running.
+TEST_F(Turn, ADoingThatAVerbLeadsIsTheTopic) {
+  std::vector<std::string> memory{"my name is mira",
+                                  "still thinking it over? take your time",
+                                  "taken up running? go slow at first",
+                                  "a good time to start running is spring",
+                                  "start the day with tea",
+                                  "not sporty? walking counts too",
+                                  "a late start is fine",
+                                  "start small",
+                                  "the start of june",
+                                  "the engine would not start"};
+  for (const char* other :
+       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
+        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
+        "clocks tick", "kites fly", "frogs croak", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2",
+               "%thinking{|thinking|thinking|\r\n%running{|running|running|\r\n"
+               "%taking{|taking|taking|taken|\r\n%start{|start|start|\r\n"
+               "%sporty{|sporty|sporty|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"thinking", "NV"},
+                                                 {"running", "Vt"},
+                                                 {"taking", "Vt"},
+                                                 {"start", "NV"},
+                                                 {"sport", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nof\r\nup\r\nit\r\n"
+               "over\r\nare\r\nam\r\nnever\r\nbeen\r\nwhere\r\nshould\r\nto\r\nat\r\n"
+               "first\r\ngo\r\nslow\r\nyou've\r\ni've\r\n");
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("i'm thinking of taking up running"),
+            "taken up running? Go slow at first.");
+  EXPECT_EQ(engine_.Say("i've never been sporty"), "not sporty? Walking counts too.");
+  EXPECT_EQ(engine_.Say("where should i start?"), "a good time to start running is spring.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
