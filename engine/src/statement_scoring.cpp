@@ -2290,6 +2290,23 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
           k < end && std::find(line.begin(), line.begin() + static_cast<ptrdiff_t>(lineOwn),
                                said.word(k)) == line.begin() + static_cast<ptrdiff_t>(lineOwn);
     }
+    // The user put in the place of the one the line tells of: "Bored out of your mind?" for
+    // "he's bored out of his mind", "Boyfriend broke up with you?" for "my sister broke up with
+    // her boyfriend". (Not "You must be worried", which asks after the user.)
+    const std::string_view person = line[0] == "your" ? line[1] : std::string_view();
+    bool namesThem = false, saysYou = false, saysTheDeed = false, theirsMadeYours = false;
+    for (size_t k = 0; k < end; ++k) {
+      const std::string_view word = said.word(k);
+      namesThem = namesThem || kSomeoneSaid.contains(word) ||
+                  (!person.empty() && SameOrFormOf(word, person));
+      saysYou = saysYou || word == "you" || word == "yourself";
+      saysTheDeed = saysTheDeed || (!IsSomeone(word) && tellsOfTheLine(word));
+      if (word == "your" && k + 1 < end)
+        for (size_t j = 1; j < lineOwn; ++j)
+          theirsMadeYours = theirsMadeYours || ((line[j - 1] == "his" || line[j - 1] == "her") &&
+                                                line[j] == said.word(k + 1));
+    }
+    if (!namesThem && ((saysYou && saysTheDeed) || theirsMadeYours)) return true;
     for (size_t k = 0; k < end; ++k) {
       const std::string_view word = said.word(k);
       if (IsSomeone(word) || kSomeoneSaid.contains(word)) return false;

@@ -1353,6 +1353,41 @@ TEST_F(Turn, ADoingThatAVerbLeadsIsTheTopic) {
   EXPECT_EQ(engine_.Say("where should i start?"), "a good time to start running is spring.");
 }
 
+// A line of someone else is not met with an opening that puts the user in their place: "he's
+// bored out of his mind" (of a son) not with "Bored out of your mind?", "my sister broke up with
+// her boyfriend" not with "Boyfriend broke up with you?".
+TEST_F(Turn, AnOpeningDoesNotPutTheUserInTheirPlace) {
+  std::vector<std::string> memory{"my name is mira",
+                                  "a son off school is a handful",
+                                  "bored out of your mind? play a game with me",
+                                  "a bored mind has room for new things",
+                                  "boyfriend broke up with you? that hurts",
+                                  "a break up after years is hard on anyone"};
+  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
+                            "rain falls", "snow is cold", "bread is fresh", "last record here"})
+    memory.push_back(other);
+  engine_.Memory(memory);
+  engine_.Text("LoadDT2",
+               "%son{|son|son|\r\n%bored{|bored|bored|\r\n%mind{|mind|mind|\r\n"
+               "%broke{|broke|broke|break|\r\n%boyfriend{|boyfriend|boyfriend|\r\n"
+               "%sister{|sister|sister|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"son", "N"},
+                                                 {"boyfriend", "N"},
+                                                 {"sister", "N"},
+                                                 {"mind", "N"},
+                                                 {"broke", "V"},
+                                                 {"bored", "A"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nhe\r\nhe's\r\nhis\r\n"
+               "her\r\nout\r\nof\r\noff\r\nup\r\nwith\r\nschool\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Function<void (*)(int32_t)>("SetHostWaitsForSearch")(0);
+  EXPECT_EQ(engine_.Say("my son is off school"), "a son off school is a handful.");
+  EXPECT_EQ(engine_.Say("he's bored out of his mind"), "a bored mind has room for new things.");
+  EXPECT_EQ(engine_.Say("my sister broke up with her boyfriend"),
+            "a break up after years is hard on anyone.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
