@@ -1308,6 +1308,7 @@ struct LineWord {
   bool verb = false;          // the dictionary knows it as a verb
   bool frames = false;        // "hope" of "i hope it works": it only frames the clause
   std::string_view particle;  // "out" of "passed out": the particle after it in the line
+  bool measure = false;       // "miles" of "about 8 miles": a measure after a number
 };
 
 // A particle that makes another verb of the one before it: "pass out", "look after".
@@ -1788,6 +1789,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().verb = RawWordFlags(word).find('V') != std::string::npos;
     words.back().particle = ParticleAfter(line, lineOwn, word);
+    for (size_t k = 1; k < lineOwn; ++k)
+      words.back().measure =
+          words.back().measure || (line[k] == word && NumberSaid(line[k - 1]) >= 0);
     for (size_t k = 0; k < line.size(); ++k)
       words.back().frames = words.back().frames || (line[k] == word && FramesTheClause(line, k));
     words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
@@ -2443,10 +2447,23 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       const std::string_view particle = said.NextBehindBlank(k) && IsParticle(said.word(k + 1))
                                             ? said.word(k + 1)
                                             : std::string_view();
+      // A measure ("about 8 miles") is no name of two capitalised words ("Miles Davis").
+      const auto saidAsAName = [&] {
+        std::string name(word);
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        name += ' ';
+        for (size_t at = record.find(name); at != std::string_view::npos;
+             at = record.find(name, at + 1))
+          if (at + name.size() < record.size() && record[at + name.size()] >= 'A' &&
+              record[at + name.size()] <= 'Z')
+            return true;
+        return false;
+      };
       const auto hold = [&](uint32_t w) {
         if (words[w].verb && !particle.empty() && !words[w].particle.empty() &&
             particle != words[w].particle)
           return;
+        if (words[w].measure && IsLowerLetter(word[0]) && saidAsAName()) return;
         holds[w] = 1;
       };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);

@@ -1388,6 +1388,17 @@ TEST_F(Turn, AnOpeningDoesNotPutTheUserInTheirPlace) {
             "a break up after years is hard on anyone.");
 }
 
+// "about 8 miles" is a measure: a name of two capitalised words ("Miles Davis") is another word.
+TEST_F(Turn, AMeasureIsNoName) {
+  engine_.Memory({"my name is mira", "Miles Davis played the trumpet like nobody else",
+                  "long drives make the miles fly by", "the weather is grey", "tea is hot",
+                  "last record here"});
+  engine_.Text("LoadDT2", "%miles{|miles|miles|mile|\r\n\r\n");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nit\r\nit's\r\nabout\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("it's about 8 miles"), "long drives make the miles fly by.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
