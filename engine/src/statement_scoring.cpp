@@ -1309,6 +1309,7 @@ struct LineWord {
   bool frames = false;        // "hope" of "i hope it works": it only frames the clause
   std::string_view particle;  // "out" of "passed out": the particle after it in the line
   bool measure = false;       // "miles" of "about 8 miles": a measure after a number
+  bool thing = false;         // "cold" of "my son has a cold": a thing, not what a thing is
 };
 
 // A particle that makes another verb of the one before it: "pass out", "look after".
@@ -1708,6 +1709,9 @@ bool Denies(std::string_view word) {
 // took from the lines before count as the others, never as its most telling unless the line's
 // own words tell only how or when; `howItFeels` are the words of its saying of how a thing feels
 // (WordsOfHowItFeels), which tell how.
+bool UsedAsAThing(const std::vector<std::string_view>& line, size_t k,
+                  const TrivialWordSet& trivial);
+
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser, bool statement,
                           const std::vector<std::string>& topic,
                           const std::set<std::string, std::less<>>& howItFeels) {
@@ -1789,9 +1793,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
     words.back().verb = RawWordFlags(word).find('V') != std::string::npos;
     words.back().particle = ParticleAfter(line, lineOwn, word);
-    for (size_t k = 1; k < lineOwn; ++k)
-      words.back().measure =
-          words.back().measure || (line[k] == word && NumberSaid(line[k - 1]) >= 0);
+    const std::string flags = RawWordFlags(word);
+    const bool thingOrQuality =
+        flags.find('N') != std::string::npos && flags.find('A') != std::string::npos;
+    for (size_t k = 1; k < lineOwn; ++k) {
+      if (line[k] != word) continue;
+      words.back().measure = words.back().measure || NumberSaid(line[k - 1]) >= 0;
+      words.back().thing = words.back().thing || (thingOrQuality && UsedAsAThing(line, k, trivial));
+    }
     for (size_t k = 0; k < line.size(); ++k)
       words.back().frames = words.back().frames || (line[k] == word && FramesTheClause(line, k));
     words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
@@ -1933,7 +1942,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const RecordFacts& facts = index.facts(g_candidateRecords.bySlot[static_cast<size_t>(slot)]);
     return facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kIsQuestion);
   };
-  std::vector<char> holds(words.size()), saysPair(phrases.size());
+  std::vector<char> holds(words.size()), saysPair(phrases.size()), otherSense(words.size());
   // A word of a record's opening that the line speaks of: a form of one of its words, or a
   // word of its topic.
   FormSieve lineOrTopic, herLastWords, tellingWords;
@@ -2437,6 +2446,7 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     const bool herOwn = putToHer && closeToFirst && herStatement(slot, record);
     std::fill(holds.begin(), holds.end(), 0);
     std::fill(saysPair.begin(), saysPair.end(), 0);
+    std::fill(otherSense.begin(), otherSense.end(), 0);
     for (size_t k = 0; k < said.size(); ++k) {
       const std::string_view word = said.word(k);
       if ((mayMatter[static_cast<unsigned char>(word[0])] &
@@ -2459,11 +2469,28 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
             return true;
         return false;
       };
+      // A thing the line names ("my son has a cold") is another word where the record says what
+      // a thing is like by it ("a cold drink", "so cold").
+      const auto saidOfAThing = [&] {
+        static const std::set<std::string_view> kOfAThing = {
+            "so",      "too",  "very",    "still",   "really", "quite", "feel", "feels",
+            "feeling", "felt", "getting", "gets",    "get",    "got",   "is",   "was",
+            "are",     "were", "stay",    "staying", "be",     "being", "bit",  "always"};
+        const auto namesAThing = [&] {
+          const std::string flags = RawWordFlags(said.word(k + 1));
+          return !flags.empty() && (flags[0] == 'N' || flags[0] == 'A' || flags[0] == 'p');
+        };
+        return (said.NextBehindBlank(k) && !trivial.HoldsWord(said, k + 1) && namesAThing()) ||
+               (k > 0 && said.NextBehindBlank(k - 1) && kOfAThing.contains(said.word(k - 1)));
+      };
       const auto hold = [&](uint32_t w) {
-        if (words[w].verb && !particle.empty() && !words[w].particle.empty() &&
-            particle != words[w].particle)
+        if ((words[w].verb && !particle.empty() && !words[w].particle.empty() &&
+             particle != words[w].particle) ||
+            (words[w].measure && IsLowerLetter(word[0]) && saidAsAName()) ||
+            (words[w].thing && saidOfAThing())) {
+          otherSense[w] = 1;
           return;
-        if (words[w].measure && IsLowerLetter(word[0]) && saidAsAName()) return;
+        }
         holds[w] = 1;
       };
       if (formsOfWords.MayHold(word)) formsOfWords.ForEach(word, said.hash(k), hold);
@@ -2520,9 +2547,14 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
                                              SaysPhrase(said.lowered(), "name"))) ||
                               (tellsFavourite && (SaysPhrase(said.lowered(), "your favourite") ||
                                                   SaysPhrase(said.lowered(), "your favorite"))));
-    const bool presumes = openingPresumes() || namesAnotherPerson() || tellsOfHarmUnsaid() ||
-                          newUnsaid() || presumesTheUser() || cheersUnasked() || deathUnsaid() ||
-                          otherGender() || anotherFavourite() || doneUnsaid() || tellsTheContrary();
+    // A record that says a word of the line only in another sense is about something else.
+    bool inAnotherSense = false;
+    for (size_t w = 0; w < words.size(); ++w)
+      inAnotherSense = inAnotherSense || (otherSense[w] && !holds[w]);
+    const bool presumes = inAnotherSense || openingPresumes() || namesAnotherPerson() ||
+                          tellsOfHarmUnsaid() || newUnsaid() || presumesTheUser() ||
+                          cheersUnasked() || deathUnsaid() || otherGender() || anotherFavourite() ||
+                          doneUnsaid() || tellsTheContrary();
     const double brought = held > 0 ? kBringsWorth * openingBrings(kBringsCounted) : 0;
     return (herOwn ? kHerOwnFirst : 0) + held - brought + pairsWorth +
            (takesUp ? kTakingUpWorth : 0) + soon -

@@ -1399,6 +1399,21 @@ TEST_F(Turn, AMeasureIsNoName) {
   EXPECT_EQ(engine_.Say("it's about 8 miles"), "long drives make the miles fly by.");
 }
 
+// "my son has a cold" names a cold: a record that says what a thing is like by the word ("a cold
+// drink") says it in another sense, and is about something else.
+TEST_F(Turn, AThingNamedIsNoQualityOfAnother) {
+  engine_.Memory({"my name is mira", "a son who mows the lawn earns a cold drink",
+                  "a cold lasts about a week", "the weather is grey", "tea is hot",
+                  "last record here"});
+  engine_.Text("LoadDT2", "%son{|son|son|\r\n%cold{|cold|cold|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"son", "N"}, {"cold", "NA"}, {"drink", "N"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nhas\r\nwho\r\n"
+               "about\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("my son has a cold"), "a cold lasts about a week.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
