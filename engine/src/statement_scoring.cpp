@@ -1305,11 +1305,12 @@ struct LineWord {
   bool howOrWhen = false;           // "probably", "yesterday": how or when, not what
   std::vector<size_t> numberPairs;  // for a number, the line's word pairs that hold it
   bool number = false;
-  bool verb = false;          // the dictionary knows it as a verb
-  bool frames = false;        // "hope" of "i hope it works": it only frames the clause
-  std::string_view particle;  // "out" of "passed out": the particle after it in the line
-  bool measure = false;       // "miles" of "about 8 miles": a measure after a number
-  bool thing = false;         // "cold" of "my son has a cold": a thing, not what a thing is
+  bool verb = false;           // the dictionary knows it as a verb
+  bool frames = false;         // "hope" of "i hope it works": it only frames the clause
+  std::string_view particle;   // "out" of "passed out": the particle after it in the line
+  bool measure = false;        // "miles" of "about 8 miles": a measure after a number
+  bool thing = false;          // "cold" of "my son has a cold": a thing, not what a thing is
+  bool doneBySubject = false;  // "lost" of "we lost in the end": a deed of the line's subject
 };
 
 // A particle that makes another verb of the one before it: "pass out", "look after".
@@ -1784,7 +1785,8 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
   };
   for (const std::string_view word : telling) {
     words.push_back(TellingWord(word));
-    if (usedAsAVerb(word))
+    words.back().doneBySubject = usedAsAVerb(word);
+    if (words.back().doneBySubject)
       std::erase_if(words.back().forms, [&](const std::string& form) {
         if (form == word) return false;
         const std::string flags = RawWordFlags(form);
@@ -2483,11 +2485,19 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         return (said.NextBehindBlank(k) && !trivial.HoldsWord(said, k + 1) && namesAThing()) ||
                (k > 0 && said.NextBehindBlank(k - 1) && kOfAThing.contains(said.word(k - 1)));
       };
+      // A deed the line's subject does ("we lost in the end") is another word where the record
+      // says it of what befell someone ("Got lost?").
+      const auto saidOfWhatBefell = [&] {
+        static const std::set<std::string_view> kBefell = {"got", "get", "gets", "getting"};
+        return k > 0 && said.NextBehindBlank(k - 1) && kBefell.contains(said.word(k - 1)) &&
+               std::none_of(line.begin(), line.end(),
+                            [](std::string_view own) { return kBefell.contains(own); });
+      };
       const auto hold = [&](uint32_t w) {
         if ((words[w].verb && !particle.empty() && !words[w].particle.empty() &&
              particle != words[w].particle) ||
             (words[w].measure && IsLowerLetter(word[0]) && saidAsAName()) ||
-            (words[w].thing && saidOfAThing())) {
+            (words[w].thing && saidOfAThing()) || (words[w].doneBySubject && saidOfWhatBefell())) {
           otherSense[w] = 1;
           return;
         }

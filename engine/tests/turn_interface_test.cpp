@@ -1414,6 +1414,20 @@ TEST_F(Turn, AThingNamedIsNoQualityOfAnother) {
   EXPECT_EQ(engine_.Say("my son has a cold"), "a cold lasts about a week.");
 }
 
+// "we lost in the end" tells what they did: "Got lost?" says what befell someone.
+TEST_F(Turn, ADeedIsNotWhatBefellSomeone) {
+  engine_.Memory({"my name is mira", "got lost? you found your way in the end",
+                  "a match lost at the end hurts", "the weather is grey", "tea is hot",
+                  "last record here"});
+  engine_.Text("LoadDT2", "%lost{|lost|lost|\r\n%end{|end|end|\r\n\r\n");
+  engine_.Text("LoadDictionary", DictionaryText({{"lost", "VA"}, {"end", "NV"}}));
+  engine_.Text("SetTrivs1",
+               "the\r\nand\r\na\r\nis\r\ni\r\nmy\r\nyou\r\nyour\r\nwe\r\nin\r\nat\r\n"
+               "got\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  EXPECT_EQ(engine_.Say("we lost in the end"), "a match lost at the end hurts.");
+}
+
 // "i hope i made the right call" is about the call: "hope" only frames it.
 TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
