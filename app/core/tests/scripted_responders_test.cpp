@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"Hellos", Hellos, "greets everyone", Pick(6, 10), "Hi! I can't wait to talk."},
         PatternCase{"Hellos", Hellos, "Hey.", Pick(9, 10), "Hello, I hope you feel like talking."},
         PatternCase{"Hellos", Hellos, "Oh, hello.", 0.0, ""},
+        // A greeting that asks how she is is left to the answer to that.
+        PatternCase{"Hellos", Hellos, "hello mira how is it going.", 0.0, ""},
+        PatternCase{"Hellos", Hellos, "hi how are you doing today", 0.0, ""},
         PatternCase{"Hellos", Hellos, "vortexpadling.", 0.0, "Dero Rozud is now activated."},
         PatternCase{"Hellos", Hellos, "vortexpadling", 0.0, "Dero Rozud is now activated."},
         PatternCase{"Hellos", Hellos, "Vortexpadling.", 0.0, ""}));
@@ -155,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     HowAreYous, PatternTable,
     ::testing::Values(
         PatternCase{"HowAreYous", HowAreYous, "How are you.", 0.0, "I am doing ok."},
+        PatternCase{"HowAreYous", HowAreYous, "hello mira how is it going.", 0.0, "I am doing ok."},
         PatternCase{"HowAreYous", HowAreYous, "ow are you?", Pick(1, 16), "I am doing pretty good"},
         PatternCase{"HowAreYous", HowAreYous, "How do you feel today?", Pick(12, 16),
                     "I couldn't be happier."},

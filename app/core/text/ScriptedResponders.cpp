@@ -438,6 +438,19 @@ void MyNameIs(ResponderContext& turn) {
   turn.OutMessage = "Hi " + turn.UsersName + "." + welcome;
 }
 
+namespace {
+
+// The line asks how she is: "how are you", "how's it going", "you ok?".
+bool AsksHowSheIs(const std::string& line) {
+  return LikeAny(line, {"*[Hh]ow are you*", "ow are you*[?]*", "*[Hh]ow *you *today[?]*",
+                        "*[Hh]ow * doing[?]*", "*[Hh]ow are you feeling[?]*",
+                        "*[Hh]ow are you this * morning[?]*", "*[Aa]re you ok[?]*",
+                        "*[Yy]ou ok[?]*", "*[Hh]ow* it going[?.!]*", "*[Hh]ow* it going",
+                        "*[Hh]ow* it hanging[?]*", "*[Hh]ow goes it[?]*"});
+}
+
+}  // namespace
+
 void Hellos(ResponderContext& turn) {
   std::string_view line = turn.InMessage;
   if (line.ends_with('.')) line.remove_suffix(1);
@@ -447,6 +460,8 @@ void Hellos(ResponderContext& turn) {
     return;
   }
   if (!LikeAny(LCase(turn.InMessage), {"hello*", "hi*", "greets*", "hey*"})) return;
+  // "hi how are you doing today" asks how she is, and is answered so.
+  if (AsksHowSheIs(turn.InMessage)) return;
   // A greeting given for the name question is greeted back, and the name asked again.
   const bool forTheName = NameAsked(turn) && OnlyGreets(turn);
   turn.OutMessage = forTheName ? std::string(kNameAskedAgain) : DrawFrom(turn, kGreetingReplies);
@@ -494,11 +509,7 @@ void ByeBye(ResponderContext& turn) {
 }
 
 void HowAreYous(ResponderContext& turn) {
-  if (LikeAny(turn.InMessage,
-              {"*[Hh]ow are you*", "ow are you*[?]*", "*[Hh]ow *you *today[?]*",
-               "*[Hh]ow * doing[?]*", "*[Hh]ow are you feeling[?]*",
-               "*[Hh]ow are you this * morning[?]*", "*[Aa]re you ok[?]*", "*[Yy]ou ok[?]*",
-               "*[Hh]ow* it going[?]*", "*[Hh]ow* it hanging[?]*", "*[Hh]ow goes it[?]*"})) {
+  if (AsksHowSheIs(turn.InMessage)) {
     turn.OutMessage = DrawFrom(turn, kHowAreYouReplies);
   } else if (LikeAny(turn.InMessage, {"*[Tt]hanks*", "*[Tt]hank you*"}) &&
              OpensWithThanks(turn.InMessage)) {
