@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A greeting that asks how she is is left to the answer to that.
         PatternCase{"Hellos", Hellos, "hello mira how is it going.", 0.0, ""},
         PatternCase{"Hellos", Hellos, "hi how are you doing today", 0.0, ""},
+        // So is one that tells something; a word or two beside it only greet.
+        PatternCase{"Hellos", Hellos, "hey mira, i had such a rough day.", 0.0, ""},
+        PatternCase{"Hellos", Hellos, "hello again, Mira.", 0.0, "Hi babe."},
         PatternCase{"Hellos", Hellos, "vortexpadling.", 0.0, "Dero Rozud is now activated."},
         PatternCase{"Hellos", Hellos, "vortexpadling", 0.0, "Dero Rozud is now activated."},
         PatternCase{"Hellos", Hellos, "Vortexpadling.", 0.0, ""}));

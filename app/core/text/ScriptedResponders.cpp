@@ -116,16 +116,33 @@ bool NameAsked(const ResponderContext& turn) {
   return turn.PreviousReply == kNameQuestion || turn.LastReplyShown == kNameAskedAgain;
 }
 
-// The line greets and says nothing else: "hello", "hi there", "good morning", "hi mira".
-bool OnlyGreets(const ResponderContext& turn) {
+// How many words the line has, and how many of them are neither greeting words nor her name.
+struct GreetingWords {
+  size_t all = 0, besides = 0;
+};
+GreetingWords CountGreetingWords(const ResponderContext& turn) {
   static const std::set<std::string_view> kGreeting = {
       "hi",   "hello",   "hey",       "hiya",    "heya",      "hullo", "howdy", "yo",
       "good", "morning", "afternoon", "evening", "greetings", "there", "oh"};
   const std::string lowered = LCase(turn.InMessage), botsName = LCase(turn.BotsName);
   const std::vector<std::string_view> words = WordsOfLine(lowered);
-  return !words.empty() && std::all_of(words.begin(), words.end(), [&](std::string_view word) {
-    return kGreeting.contains(word) || word == botsName;
-  });
+  GreetingWords count{words.size(), 0};
+  for (const std::string_view word : words)
+    if (!kGreeting.contains(word) && word != botsName) ++count.besides;
+  return count;
+}
+
+// The line greets and says nothing else: "hello", "hi there", "good morning", "hi mira".
+bool OnlyGreets(const ResponderContext& turn) {
+  const GreetingWords count = CountGreetingWords(turn);
+  return count.all > 0 && count.besides == 0;
+}
+
+// The line greets and goes on to say more: three words or more besides the greeting and her
+// name ("hey mira, i had such a rough day"), where "hi there" or "hello again" only greet.
+bool SaysMoreThanAGreeting(const ResponderContext& turn) {
+  constexpr size_t kMoreThanAGreeting = 3;
+  return CountGreetingWords(turn).besides >= kMoreThanAGreeting;
 }
 
 // The line asks something: it holds a question mark or opens the way a question does.
@@ -460,8 +477,9 @@ void Hellos(ResponderContext& turn) {
     return;
   }
   if (!LikeAny(LCase(turn.InMessage), {"hello*", "hi*", "greets*", "hey*"})) return;
-  // "hi how are you doing today" asks how she is, and is answered so.
-  if (AsksHowSheIs(turn.InMessage)) return;
+  // "hi how are you doing today" asks how she is, and is answered so; "hey mira, i had such a
+  // rough day" tells something, which is answered rather than greeted.
+  if (AsksHowSheIs(turn.InMessage) || SaysMoreThanAGreeting(turn)) return;
   // A greeting given for the name question is greeted back, and the name asked again.
   const bool forTheName = NameAsked(turn) && OnlyGreets(turn);
   turn.OutMessage = forTheName ? std::string(kNameAskedAgain) : DrawFrom(turn, kGreetingReplies);
