@@ -424,8 +424,19 @@ void Finish(int rank) {
 
 // The line without her name where it only addresses her, at its start or its end ("good
 // morning mira", "mira, are you there?"): there it names no topic, and records about her name
-// would answer it. A line about the name keeps it ("is mira your real name").
+// would answer it. A line about the name keeps it ("is mira your real name"). So goes a
+// greeting before what the line tells.
 std::string WithoutAddress(const std::string& line) {
+  // "hey mira, work was rubbish today" is about work, not about greetings.
+  static const std::set<std::string_view> kGreeting = {"hi", "hey", "hello", "hiya", "heya"};
+  if (const size_t blank = line.find_first_of(" ,!");
+      blank != std::string::npos && kGreeting.contains(LowerCopy(line.substr(0, blank)))) {
+    const size_t rest = line.find_first_not_of(" ,!", blank);
+    constexpr ptrdiff_t kToldAfter = 2;  // blanks in what follows: three words or more
+    if (rest != std::string::npos &&
+        std::count(line.begin() + static_cast<ptrdiff_t>(rest), line.end(), ' ') >= kToldAfter)
+      return WithoutAddress(line.substr(rest));
+  }
   const std::string name = LowerCopy(g.botsName);
   if (name.empty()) return line;
   const std::string lowered = LowerCopy(line);

@@ -477,6 +477,18 @@ TEST_F(Turn, HerNameThatOnlyAddressesHerIsNoTopic) {
   EXPECT_EQ(engine_.Say("why that name, mira"), "mira is a short name.");
 }
 
+// A greeting before what the line tells addresses her too: "hey mira, work was rubbish today" is
+// about work.
+TEST_F(Turn, AGreetingBeforeWhatTheLineTellsIsNoTopic) {
+  engine_.Memory({"hey, today is a fine day", "rubbish days pass", "cats sleep a lot",
+                  "the sea looks blue", "last one"});
+  engine_.Text("SetBotsName", "Mira");
+  engine_.Text("SetTrivs1", "the\r\nand\r\na\r\nis\r\nwas\r\nyou\r\nyour\r\n");
+  engine_.Number("ChangeMinimumRelevance", 1);
+  engine_.Number("ChangeSameWordValue", 20);
+  EXPECT_EQ(engine_.Say("hey mira, work was rubbish today"), "rubbish days pass.");
+}
+
 TEST_F(Turn, ForceReturnFromASecondThreadEndsTheWait) {
   LoadWaitingMemory(engine_);
   auto force = engine_.Function<void (*)()>("ForceReturn");

@@ -292,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"User", kQuestion, "hello.", 0.0, "", "User"},
         NameCase{"User", kQuestion, "hi there morvek!", 0.0, "", "User"},
         NameCase{"User", kQuestion, "who are you?", 0.0, "", "User"},
-        NameCase{"User", kQuestion, "what is your name.", 0.0, "", "User"}));
+        NameCase{"User", kQuestion, "what is your name.", 0.0, "", "User"},
+        // Nor a sentence longer than a name.
+        NameCase{"User", kQuestion, "hey mira, work was rubbish today.", 0.0, "", "User"}));
 
 TEST(MyNameIs, NameLearnedOverTwoTurns) {
   Turn turn;

@@ -174,11 +174,14 @@ std::optional<std::string> ToldName(const ResponderContext& turn) {
   if (LikeAny(line, {"*[Ii]t is " + name + "[!a-z]*", "*[Tt]hat is " + name + "[!a-z]*"}))
     return turn.UsersName;
   // Right after the name question the whole line is the name, unless the line is the question
-  // itself, replayed because the user pressed Enter on an empty box, a greeting ("hello") or a
-  // question of the user's own ("who are you?").
+  // itself, replayed because the user pressed Enter on an empty box, a greeting ("hello"), a
+  // question of the user's own ("who are you?") or a sentence longer than any name ("hey mira,
+  // work was rubbish today").
   const bool replayed =
       turn.InMessage == turn.PreviousReply || turn.InMessagePlain == turn.PreviousReply;
-  if (NameAsked(turn) && !replayed && !OnlyGreets(turn) && !Asks(turn.InMessage))
+  constexpr size_t kNameWordsAtMost = 3;
+  if (NameAsked(turn) && !replayed && !OnlyGreets(turn) && !Asks(turn.InMessage) &&
+      WordsOfLine(LCase(line)).size() <= kNameWordsAtMost)
     return turn.InMessage;
   return std::nullopt;
 }
