@@ -65,6 +65,17 @@ class Turn : public ::testing::Test {
   Engine engine_;
 };
 
+// Records of nothing the tests speak of, `count` of them and a last one, after `memory`: they
+// make the words of the records a test is about rarer.
+void AddOtherRecords(std::vector<std::string>& memory, size_t count) {
+  static const char* const kOther[] = {
+      "the weather is grey", "tea is hot",     "cats sleep a lot", "dogs bark",   "rain falls",
+      "snow is cold",        "bread is fresh", "owls hunt",        "boats float", "stars shine",
+      "bees buzz",           "clocks tick",    "kites fly",        "frogs croak"};
+  for (size_t k = 0; k < count && k < std::size(kOther); ++k) memory.push_back(kOther[k]);
+  memory.push_back("last record here");
+}
+
 const std::vector<std::string> kFruit = {"apples are red and sweet", "bananas are yellow and long",
                                          "cherries are dark red",    "grapes grow on vines here",
                                          "my dog likes bones",       "last record here"};
@@ -1225,11 +1236,7 @@ TEST_F(Turn, ADeedDoneToItAndAQuestionOfWhatToDoTakeTheTopic) {
                                   "a screen can be fixed in a day",
                                   "a flatmate who never washes up is annoying",
                                   "flatmates who talk things through get on"};
-  for (const char* other :
-       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
-        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
-        "clocks tick", "kites fly", "frogs croak", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 14);
   engine_.Memory(memory);
   engine_.Text("LoadDT2",
                "%phone{|phone|phone|phones|\r\n%dropped{|dropped|dropped|drop|\r\n"
@@ -1282,10 +1289,7 @@ TEST_F(Turn, ALineOpeningOnTheThingBeforeKeepsIt) {
                                   "a flat tyre is a pain",
                                   "a daughter loving pancakes makes breakfast easy",
                                   "a daughter loving the flat makes moving easy"};
-  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
-                            "rain falls", "snow is cold", "bread is fresh", "owls hunt",
-                            "boats float", "stars shine", "bees buzz", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 11);
   engine_.Memory(memory);
   engine_.Text("LoadDT2",
                "%pancakes{|pancakes|pancakes|pancake|\r\n%flat{|flat|flat|\r\n"
@@ -1308,11 +1312,7 @@ TEST_F(Turn, ALineThatOpensOnTheThingBeforeIsAboutIt) {
   std::vector<std::string> memory{"my name is mira", "a new printer takes ages to set up",
                                   "out of ink, a pen is no use",
                                   "a printer out of ink strikes at night"};
-  for (const char* other :
-       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
-        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
-        "clocks tick", "kites fly", "frogs croak", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 14);
   engine_.Memory(memory);
   engine_.Text("LoadDT2", "%printer{|printer|printer|\r\n%ink{|ink|ink|\r\n\r\n");
   engine_.Text("LoadDictionary", DictionaryText({{"printer", "N"}, {"ink", "N"}}));
@@ -1338,11 +1338,7 @@ TEST_F(Turn, ADoingThatAVerbLeadsIsTheTopic) {
                                   "start small",
                                   "the start of june",
                                   "the engine would not start"};
-  for (const char* other :
-       {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark", "rain falls",
-        "snow is cold", "bread is fresh", "owls hunt", "boats float", "stars shine", "bees buzz",
-        "clocks tick", "kites fly", "frogs croak", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 14);
   engine_.Memory(memory);
   engine_.Text("LoadDT2",
                "%thinking{|thinking|thinking|\r\n%running{|running|running|\r\n"
@@ -1375,9 +1371,7 @@ TEST_F(Turn, AnOpeningDoesNotPutTheUserInTheirPlace) {
                                   "a bored mind has room for new things",
                                   "boyfriend broke up with you? that hurts",
                                   "a break up after years is hard on anyone"};
-  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
-                            "rain falls", "snow is cold", "bread is fresh", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 7);
   engine_.Memory(memory);
   engine_.Text("LoadDT2",
                "%son{|son|son|\r\n%bored{|bored|bored|\r\n%mind{|mind|mind|\r\n"
@@ -1445,10 +1439,7 @@ TEST_F(Turn, AVerbThatFramesTheClauseTellsNothingOfIt) {
   std::vector<std::string> memory{"my name is mira",
                                   "retirement is called the golden years, hope yours shine",
                                   "staying home was the right call"};
-  for (const char* other : {"the weather is grey", "tea is hot", "cats sleep a lot", "dogs bark",
-                            "rain falls", "snow is cold", "bread is fresh", "owls hunt",
-                            "boats float", "stars shine", "bees buzz", "last record here"})
-    memory.push_back(other);
+  AddOtherRecords(memory, 11);
   engine_.Memory(memory);
   engine_.Text("LoadDT2", "%hope{|hope|hope|\r\n%call{|call|call|called|\r\n\r\n");
   engine_.Text("SetTrivs1",
