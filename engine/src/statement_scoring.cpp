@@ -1693,6 +1693,9 @@ bool Denies(std::string_view word) {
   return word.ends_with("n't") || kDenials.contains(word);
 }
 
+bool UsedAsAThing(const std::vector<std::string_view>& line, size_t k,
+                  const TrivialWordSet& trivial);
+
 // Orders candidates of alike scores by how well they answer the line, each keeping its score;
 // candidates alike in that too keep their order. First, when the line is put to her
 // (`putToHer`: "do you like cats" reaches the search as "do I like cats"), her own statements:
@@ -1710,9 +1713,6 @@ bool Denies(std::string_view word) {
 // took from the lines before count as the others, never as its most telling unless the line's
 // own words tell only how or when; `howItFeels` are the words of its saying of how a thing feels
 // (WordsOfHowItFeels), which tell how.
-bool UsedAsAThing(const std::vector<std::string_view>& line, size_t k,
-                  const TrivialWordSet& trivial);
-
 void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUser, bool statement,
                           const std::vector<std::string>& topic,
                           const std::set<std::string, std::less<>>& howItFeels) {
@@ -1793,18 +1793,18 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         return !flags.empty() && flags.find('V') == std::string::npos;
       });
     words.back().carried = std::find(topic.begin(), topic.end(), word) != topic.end();
-    words.back().verb = RawWordFlags(word).find('V') != std::string::npos;
-    words.back().particle = ParticleAfter(line, lineOwn, word);
     const std::string flags = RawWordFlags(word);
+    words.back().verb = flags.find('V') != std::string::npos;
+    words.back().particle = ParticleAfter(line, lineOwn, word);
     const bool thingOrQuality =
         flags.find('N') != std::string::npos && flags.find('A') != std::string::npos;
-    for (size_t k = 1; k < lineOwn; ++k) {
+    for (size_t k = 0; k < line.size(); ++k) {
       if (line[k] != word) continue;
+      words.back().frames = words.back().frames || FramesTheClause(line, k);
+      if (k == 0 || k >= lineOwn) continue;
       words.back().measure = words.back().measure || NumberSaid(line[k - 1]) >= 0;
       words.back().thing = words.back().thing || (thingOrQuality && UsedAsAThing(line, k, trivial));
     }
-    for (size_t k = 0; k < line.size(); ++k)
-      words.back().frames = words.back().frames || (line[k] == word && FramesTheClause(line, k));
     words.back().howOrWhen = IsAdverb(word) || OnlyRelates(word) || TellsWhenOrHowMany(word) ||
                              leading.contains(word) || howItFeels.contains(word);
     // "one" is mostly no number ("a rough one", "tell me another one"); a time of day ("5am")
@@ -1945,6 +1945,10 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
     return facts.has(RecordFacts::kHasMe) && !facts.has(RecordFacts::kIsQuestion);
   };
   std::vector<char> holds(words.size()), saysPair(phrases.size()), otherSense(words.size());
+  // "got lost" says what befell someone, unless the line says it so too.
+  static const std::set<std::string_view> kBefell = {"got", "get", "gets", "getting"};
+  const bool lineSaysBefell = std::any_of(
+      line.begin(), line.end(), [](std::string_view own) { return kBefell.contains(own); });
   // A word of a record's opening that the line speaks of: a form of one of its words, or a
   // word of its topic.
   FormSieve lineOrTopic, herLastWords, tellingWords;
@@ -2456,9 +2460,9 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
         continue;
       // A verb whose particle changes its meaning is another verb: "passed out" is not "passed
       // down", "looked after" not "looking forward".
-      const std::string_view particle = said.NextBehindBlank(k) && IsParticle(said.word(k + 1))
-                                            ? said.word(k + 1)
-                                            : std::string_view();
+      const auto anotherParticle = [&](std::string_view own) {
+        return said.NextBehindBlank(k) && IsParticle(said.word(k + 1)) && said.word(k + 1) != own;
+      };
       // A measure ("about 8 miles") is no name of two capitalised words ("Miles Davis").
       const auto saidAsAName = [&] {
         std::string name(word);
@@ -2488,14 +2492,11 @@ void BreakTiesByWordOrder(std::string_view input, bool putToHer, bool aboutTheUs
       // A deed the line's subject does ("we lost in the end") is another word where the record
       // says it of what befell someone ("Got lost?").
       const auto saidOfWhatBefell = [&] {
-        static const std::set<std::string_view> kBefell = {"got", "get", "gets", "getting"};
-        return k > 0 && said.NextBehindBlank(k - 1) && kBefell.contains(said.word(k - 1)) &&
-               std::none_of(line.begin(), line.end(),
-                            [](std::string_view own) { return kBefell.contains(own); });
+        return !lineSaysBefell && k > 0 && said.NextBehindBlank(k - 1) &&
+               kBefell.contains(said.word(k - 1));
       };
       const auto hold = [&](uint32_t w) {
-        if ((words[w].verb && !particle.empty() && !words[w].particle.empty() &&
-             particle != words[w].particle) ||
+        if ((words[w].verb && !words[w].particle.empty() && anotherParticle(words[w].particle)) ||
             (words[w].measure && IsLowerLetter(word[0]) && saidAsAName()) ||
             (words[w].thing && saidOfAThing()) || (words[w].doneBySubject && saidOfWhatBefell())) {
           otherSense[w] = 1;
